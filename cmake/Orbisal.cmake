@@ -1,0 +1,53 @@
+# Shared build helpers. Each subsystem folder brings its own CMakeLists.txt;
+# the parent folders pick up whichever subfolders exist, so a new subsystem
+# needs no edit outside its own folder.
+
+set(ORBISAL_WARNINGS -Wall -Wextra -Wpedantic)
+
+function(orbisal_warnings target)
+  target_compile_options(${target} PRIVATE ${ORBISAL_WARNINGS})
+endfunction()
+
+# Adds every immediate subfolder of the current source folder that has a
+# CMakeLists.txt, in a fixed order (platform first, then alphabetical).
+function(orbisal_add_subfolders)
+  file(GLOB children RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  list(SORT children)
+  if("platform" IN_LIST children)
+    list(REMOVE_ITEM children platform)
+    list(PREPEND children platform)
+  endif()
+  foreach(child IN LISTS children)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+       AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+      add_subdirectory(${child})
+    endif()
+  endforeach()
+endfunction()
+
+# orbisal_test(NAME name [QT] SOURCES ... LIBS ...)
+# One GoogleTest executable; its cases are listed to CTest when the tests run.
+# QT gives it a main that holds a QApplication for the whole run.
+function(orbisal_test)
+  cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
+  if(T_QT)
+    add_executable(${T_NAME} ${T_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/QtTestMain.cpp)
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} Qt6::Widgets GTest::gtest)
+  else()
+    add_executable(${T_NAME} ${T_SOURCES})
+    target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main)
+  endif()
+  orbisal_warnings(${T_NAME})
+  set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  gtest_discover_tests(${T_NAME} DISCOVERY_MODE PRE_TEST
+    PROPERTIES ENVIRONMENT "ORBISAL_TEST_TMP=${CMAKE_BINARY_DIR}/test-tmp;QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# orbisal_bench(NAME name SOURCES ... LIBS ...)
+function(orbisal_bench)
+  cmake_parse_arguments(B "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${B_NAME} ${B_SOURCES})
+  target_link_libraries(${B_NAME} PRIVATE ${B_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  orbisal_warnings(${B_NAME})
+  set_target_properties(${B_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Configures and builds Orbisal into ./build (or the folder given as $1).
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"

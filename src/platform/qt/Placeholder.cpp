@@ -1,0 +1,4 @@
+// The Qt stand-ins grow here (desktop services, key state, sound).
+namespace orbisal::platform_qt {
+void LinkAnchor() {}
+}  // namespace orbisal::platform_qt
