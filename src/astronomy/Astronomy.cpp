@@ -1,0 +1,1 @@
+// Calendar and astronomy routines are added beside this file.
