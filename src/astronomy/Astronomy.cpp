@@ -1,1 +1,0 @@
-// Calendar and astronomy routines are added beside this file.
