@@ -1,0 +1,211 @@
+#include "platform/DateTime.h"
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace orbisal {
+namespace {
+
+constexpr std::int64_t kMsPerDay = 86400000;
+
+std::string DateText(int year, int month, int day) {
+  return std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year);
+}
+
+std::string TimeText(int hour, int minute, int second, int millisecond) {
+  return std::to_string(hour) + ":" + std::to_string(minute) + ":" + std::to_string(second) +
+         "." + std::to_string(millisecond);
+}
+
+// Splits a date-time into its day count and the milliseconds of its time of
+// day, rounding to the nearest millisecond first (so 0.99999999999 is the
+// next midnight, as the clock would show it).
+void Split(DateTime value, int& day, int& msOfDay) {
+  if (!std::isfinite(value) || value <= kMinDateDay - 1.0 || value >= kMaxDateDay + 1.0) {
+    throw ConvertError("date-time value " + std::to_string(value) +
+                       " lies outside the years 1 to 9999");
+  }
+  const std::int64_t total = std::llround(value * static_cast<double>(kMsPerDay));
+  const std::int64_t whole = total / kMsPerDay;  // truncates towards zero
+  const std::int64_t rest = total % kMsPerDay;
+  if (whole < kMinDateDay || whole > kMaxDateDay) {
+    throw ConvertError("date-time value " + std::to_string(value) +
+                       " lies outside the years 1 to 9999");
+  }
+  day = static_cast<int>(whole);
+  msOfDay = static_cast<int>(rest < 0 ? -rest : rest);
+}
+
+int FloorMod(int a, int b) {
+  const int r = a % b;
+  return r < 0 ? r + b : r;
+}
+
+const Clock* g_currentClock = nullptr;
+
+class LocalSystemClock : public Clock {
+ public:
+  DateTime Now() const override {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::time_t seconds = system_clock::to_time_t(now);
+    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&seconds, &local);
+    // A leap second (tm_sec 60) is shown as the last second of its minute.
+    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
+    return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                          local.tm_min, second, static_cast<int>(ms < 0 ? ms + 1000 : ms));
+  }
+};
+
+}  // namespace
+
+CivilDate CivilFromDayNumber(int dayNumber) {
+  // Hinnant's civil_from_days, counted from 1 March of year 0.
+  const int z = dayNumber + 693899;
+  const int era = (z >= 0 ? z : z - 146096) / 146097;
+  const int doe = z - era * 146097;                                      // [0, 146096]
+  const int yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;  // [0, 399]
+  const int doy = doe - (365 * yoe + yoe / 4 - yoe / 100);               // [0, 365]
+  const int mp = (5 * doy + 2) / 153;                                    // [0, 11]
+  CivilDate date;
+  date.day = doy - (153 * mp + 2) / 5 + 1;
+  date.month = mp < 10 ? mp + 3 : mp - 9;
+  date.year = yoe + era * 400 + (date.month <= 2 ? 1 : 0);
+  return date;
+}
+
+bool TryEncodeDate(int year, int month, int day, DateTime& result) {
+  if (!IsValidDate(year, month, day)) return false;
+  result = DayNumber(year, month, day);
+  return true;
+}
+
+DateTime EncodeDate(int year, int month, int day) {
+  DateTime result = 0;
+  if (!TryEncodeDate(year, month, day, result)) {
+    throw ConvertError("not a valid date: " + DateText(year, month, day));
+  }
+  return result;
+}
+
+bool TryEncodeTime(int hour, int minute, int second, int millisecond, DateTime& result) {
+  if (!IsValidTime(hour, minute, second, millisecond)) return false;
+  const std::int64_t ms = ((hour * 60LL + minute) * 60 + second) * 1000 + millisecond;
+  result = static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+  return true;
+}
+
+DateTime EncodeTime(int hour, int minute, int second, int millisecond) {
+  DateTime result = 0;
+  if (!TryEncodeTime(hour, minute, second, millisecond, result)) {
+    throw ConvertError("not a valid time: " + TimeText(hour, minute, second, millisecond));
+  }
+  return result;
+}
+
+bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                       int millisecond, DateTime& result) {
+  DateTime date = 0;
+  DateTime time = 0;
+  if (!TryEncodeDate(year, month, day, date) ||
+      !TryEncodeTime(hour, minute, second, millisecond, time)) {
+    return false;
+  }
+  result = ComposeDateTime(date, time);
+  return true;
+}
+
+DateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second,
+                        int millisecond) {
+  return ComposeDateTime(EncodeDate(year, month, day),
+                         EncodeTime(hour, minute, second, millisecond));
+}
+
+DateTime ComposeDateTime(DateTime date, DateTime time) {
+  return date < 0 ? date - time : date + time;
+}
+
+int DayNumberOf(DateTime value) {
+  int day = 0;
+  int ms = 0;
+  Split(value, day, ms);
+  return day;
+}
+
+DateTime DateOf(DateTime value) { return DayNumberOf(value); }
+
+DateTime TimeOf(DateTime value) {
+  int day = 0;
+  int ms = 0;
+  Split(value, day, ms);
+  return static_cast<double>(ms) / static_cast<double>(kMsPerDay);
+}
+
+CivilDate DecodeDate(DateTime value) { return CivilFromDayNumber(DayNumberOf(value)); }
+
+ClockTime DecodeTime(DateTime value) {
+  CivilDate date;
+  ClockTime time;
+  DecodeDateTime(value, date, time);
+  return time;
+}
+
+void DecodeDateTime(DateTime value, CivilDate& date, ClockTime& time) {
+  int day = 0;
+  int ms = 0;
+  Split(value, day, ms);
+  date = CivilFromDayNumber(day);
+  time.millisecond = ms % 1000;
+  ms /= 1000;
+  time.second = ms % 60;
+  ms /= 60;
+  time.minute = ms % 60;
+  time.hour = ms / 60;
+}
+
+int DayOfWeek(DateTime value) {
+  // Day 0 (30/12/1899) was a Saturday.
+  return FloorMod(DayNumberOf(value) + 6, 7) + 1;
+}
+
+int WeekdayFromMonday(DateTime value) { return FloorMod(DayNumberOf(value) + 5, 7); }
+
+DateTime IncMonth(DateTime value, int months) {
+  const CivilDate date = DecodeDate(value);
+  const long long index = date.year * 12LL + (date.month - 1) + months;
+  const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
+  const int month = static_cast<int>(index - year * 12) + 1;
+  if (year < 1 || year > 9999) {
+    throw ConvertError("month step of " + std::to_string(months) +
+                       " leaves the years 1 to 9999");
+  }
+  const int y = static_cast<int>(year);
+  const int day = date.day < DaysInMonth(y, month) ? date.day : DaysInMonth(y, month);
+  return ComposeDateTime(DayNumber(y, month, day), TimeOf(value));
+}
+
+const Clock& SystemClock() {
+  static const LocalSystemClock clock;
+  return clock;
+}
+
+const Clock& CurrentClock() { return g_currentClock ? *g_currentClock : SystemClock(); }
+
+ScopedClock::ScopedClock(const Clock& clock) : previous_(g_currentClock) {
+  g_currentClock = &clock;
+}
+
+ScopedClock::~ScopedClock() { g_currentClock = previous_; }
+
+DateTime Now() { return CurrentClock().Now(); }
+
+DateTime Date() { return DateOf(Now()); }
+
+DateTime Time() { return TimeOf(Now()); }
+
+}  // namespace orbisal
