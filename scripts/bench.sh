@@ -7,5 +7,5 @@ build=${1:-$here/build-bench}
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)"
 for b in "$build"/bench/*; do
-  [ -x "$b" ] && "$b" --benchmark_min_time=0.2
+  if [ -f "$b" ] && [ -x "$b" ]; then "$b" --benchmark_min_time=0.2; fi
 done

@@ -25,14 +25,14 @@ std::string TimeText(int hour, int minute, int second, int millisecond) {
 // next midnight, as the clock would show it).
 void Split(DateTime value, int& day, int& msOfDay) {
   if (!std::isfinite(value) || value <= kMinDateDay - 1.0 || value >= kMaxDateDay + 1.0) {
-    throw ConvertError("date-time value " + std::to_string(value) +
+    throw EConvertError("date-time value " + std::to_string(value) +
                        " lies outside the years 1 to 9999");
   }
   const std::int64_t total = std::llround(value * static_cast<double>(kMsPerDay));
   const std::int64_t whole = total / kMsPerDay;  // truncates towards zero
   const std::int64_t rest = total % kMsPerDay;
   if (whole < kMinDateDay || whole > kMaxDateDay) {
-    throw ConvertError("date-time value " + std::to_string(value) +
+    throw EConvertError("date-time value " + std::to_string(value) +
                        " lies outside the years 1 to 9999");
   }
   day = static_cast<int>(whole);
@@ -88,7 +88,7 @@ bool TryEncodeDate(int year, int month, int day, DateTime& result) {
 DateTime EncodeDate(int year, int month, int day) {
   DateTime result = 0;
   if (!TryEncodeDate(year, month, day, result)) {
-    throw ConvertError("not a valid date: " + DateText(year, month, day));
+    throw EConvertError("not a valid date: " + DateText(year, month, day));
   }
   return result;
 }
@@ -103,7 +103,7 @@ bool TryEncodeTime(int hour, int minute, int second, int millisecond, DateTime& 
 DateTime EncodeTime(int hour, int minute, int second, int millisecond) {
   DateTime result = 0;
   if (!TryEncodeTime(hour, minute, second, millisecond, result)) {
-    throw ConvertError("not a valid time: " + TimeText(hour, minute, second, millisecond));
+    throw EConvertError("not a valid time: " + TimeText(hour, minute, second, millisecond));
   }
   return result;
 }
@@ -181,7 +181,7 @@ DateTime IncMonth(DateTime value, int months) {
   const long long year = index >= 0 ? index / 12 : (index - 11) / 12;
   const int month = static_cast<int>(index - year * 12) + 1;
   if (year < 1 || year > 9999) {
-    throw ConvertError("month step of " + std::to_string(months) +
+    throw EConvertError("month step of " + std::to_string(months) +
                        " leaves the years 1 to 9999");
   }
   const int y = static_cast<int>(year);

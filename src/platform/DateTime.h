@@ -11,21 +11,14 @@
 // when it is decoded, so encode/decode round trips are exact.
 //
 // Encoding checks its arguments: the Try forms return false, the plain forms
-// throw ConvertError with a message that names the bad value.
+// throw EConvertError with a message that names the bad value.
 
-#include <stdexcept>
-#include <string>
+#include "platform/ConvertError.h"
 
 namespace orbisal {
 
 // Days from 30 December 1899, time of day as the fraction (see above).
 using DateTime = double;
-
-// Thrown for a date, time or text that is not a valid date-time.
-class ConvertError : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 struct CivilDate {
   int year = 0;   // 1 to 9999
@@ -90,7 +83,7 @@ CivilDate CivilFromDayNumber(int dayNumber);
 
 // Date at midnight; false (and `result` untouched) for an invalid date.
 bool TryEncodeDate(int year, int month, int day, DateTime& result);
-DateTime EncodeDate(int year, int month, int day);  // throws ConvertError
+DateTime EncodeDate(int year, int month, int day);  // throws EConvertError
 
 // Fraction of a day, in [0, 1); false for an invalid time.
 bool TryEncodeTime(int hour, int minute, int second, int millisecond, DateTime& result);
@@ -99,7 +92,7 @@ DateTime EncodeTime(int hour, int minute, int second = 0, int millisecond = 0); 
 bool TryEncodeDateTime(int year, int month, int day, int hour, int minute, int second,
                        int millisecond, DateTime& result);
 DateTime EncodeDateTime(int year, int month, int day, int hour, int minute, int second = 0,
-                        int millisecond = 0);  // throws ConvertError
+                        int millisecond = 0);  // throws EConvertError
 
 // Joins a date (whole day count) and a time of day (fraction in [0, 1)),
 // following the rule for days before 30/12/1899.
@@ -111,7 +104,7 @@ int DayNumberOf(DateTime value);
 DateTime DateOf(DateTime value);
 DateTime TimeOf(DateTime value);
 
-// Decoding throws ConvertError for a value outside years 1 to 9999 or not a number.
+// Decoding throws EConvertError for a value outside years 1 to 9999 or not a number.
 CivilDate DecodeDate(DateTime value);
 ClockTime DecodeTime(DateTime value);
 void DecodeDateTime(DateTime value, CivilDate& date, ClockTime& time);
@@ -123,7 +116,7 @@ int WeekdayFromMonday(DateTime value);
 
 // The same day and time `months` later (earlier when negative); the day is
 // cut to the target month's length (31/1 + 1 month = 28/2 or 29/2).
-// Throws ConvertError when the result leaves years 1 to 9999.
+// Throws EConvertError when the result leaves years 1 to 9999.
 DateTime IncMonth(DateTime value, int months = 1);
 
 // Source of the current local date and time. The process has one current

@@ -276,7 +276,7 @@ bool TryStrToDate(std::string_view text, DateTime& result, const FormatSettings&
 DateTime StrToDate(std::string_view text, const FormatSettings& settings) {
   DateTime result = 0;
   if (!TryStrToDate(text, result, settings)) {
-    throw ConvertError("'" + std::string(text) + "' is not a valid date");
+    throw EConvertError("'" + std::string(text) + "' is not a valid date");
   }
   return result;
 }
@@ -314,7 +314,7 @@ bool TryStrToTime(std::string_view text, DateTime& result, const FormatSettings&
 DateTime StrToTime(std::string_view text, const FormatSettings& settings) {
   DateTime result = 0;
   if (!TryStrToTime(text, result, settings)) {
-    throw ConvertError("'" + std::string(text) + "' is not a valid time");
+    throw EConvertError("'" + std::string(text) + "' is not a valid time");
   }
   return result;
 }

@@ -65,7 +65,7 @@ void SetLocaleNames(const LocaleNames& names);
 //                them after an hour makes that hour 12-hour (0 and 12 show as 12)
 //   /  :         the date / time separator of the settings
 //   '...' "..."  copied as written (an unclosed quote runs to the end)
-// Every other character is copied. Throws ConvertError when `value` is not a
+// Every other character is copied. Throws EConvertError when `value` is not a
 // date-time of the years 1 to 9999.
 std::string FormatDateTime(std::string_view pattern, DateTime value,
                            const FormatSettings& settings = CurrentFormatSettings());
@@ -77,7 +77,7 @@ std::string DateToStr(DateTime value, const FormatSettings& settings = CurrentFo
 // format, separated by the date separator: "5/11/2018", " 05/11/2018 ". Day
 // and month take one or two digits, the year one to four; a year of one or
 // two digits lies within 50 years before or after the current year. Text
-// that is no valid date fails: false, or ConvertError naming the text.
+// that is no valid date fails: false, or EConvertError naming the text.
 bool TryStrToDate(std::string_view text, DateTime& result,
                   const FormatSettings& settings = CurrentFormatSettings());
 DateTime StrToDate(std::string_view text, const FormatSettings& settings = CurrentFormatSettings());
@@ -86,7 +86,7 @@ DateTime StrToDate(std::string_view text, const FormatSettings& settings = Curre
 // separators of the settings, blanks allowed around the numbers (" 9: 5"),
 // optionally followed by "am" or "pm" (any case), which reads the hour on the
 // 12-hour clock (1 to 12). Returns the fraction of a day; text that is no
-// valid time fails: false, or ConvertError naming the text.
+// valid time fails: false, or EConvertError naming the text.
 bool TryStrToTime(std::string_view text, DateTime& result,
                   const FormatSettings& settings = CurrentFormatSettings());
 DateTime StrToTime(std::string_view text, const FormatSettings& settings = CurrentFormatSettings());

@@ -122,7 +122,7 @@ TEST(FormatDateTime, YearsAndDaysAtTheEdges) {
   for (const Case& c : cases) {
     EXPECT_EQ(FormatDateTime(c.pattern, c.value), c.expected) << c.pattern;
   }
-  EXPECT_THROW(FormatDateTime("dd", 1e9), ConvertError);
+  EXPECT_THROW(FormatDateTime("dd", 1e9), EConvertError);
 }
 
 TEST(FormatDateTime, NamesComeFromTheSettings) {
@@ -194,12 +194,12 @@ TEST(StrToDate, RefusesTextThatIsNoDate) {
     DateTime value = 77;
     EXPECT_FALSE(TryStrToDate(text, value)) << "'" << text << "'";
     EXPECT_EQ(value, 77);
-    EXPECT_THROW(StrToDate(text), ConvertError) << text;
+    EXPECT_THROW(StrToDate(text), EConvertError) << text;
   }
   try {
     StrToDate("31/04/2019");
     FAIL();
-  } catch (const ConvertError& e) {
+  } catch (const EConvertError& e) {
     EXPECT_NE(std::string(e.what()).find("31/04/2019"), std::string::npos) << e.what();
   }
 }
@@ -240,7 +240,7 @@ TEST(StrToTime, RefusesTextThatIsNoTime) {
                            "10-20"}) {
     DateTime value = 0;
     EXPECT_FALSE(TryStrToTime(text, value)) << "'" << text << "'";
-    EXPECT_THROW(StrToTime(text), ConvertError) << text;
+    EXPECT_THROW(StrToTime(text), EConvertError) << text;
   }
 }
 

@@ -94,7 +94,7 @@ TEST(DateTime, InvalidDatesAndTimesAreRefused) {
     DateTime result = 123;
     EXPECT_FALSE(TryEncodeDate(b.year, b.month, b.day, result));
     EXPECT_EQ(result, 123) << "untouched on failure";
-    EXPECT_THROW(EncodeDate(b.year, b.month, b.day), ConvertError);
+    EXPECT_THROW(EncodeDate(b.year, b.month, b.day), EConvertError);
   }
   struct BadTime {
     int hour, minute, second, millisecond;
@@ -103,12 +103,12 @@ TEST(DateTime, InvalidDatesAndTimesAreRefused) {
                            BadTime{0, 0, 0, 1000}, BadTime{-1, 0, 0, 0}}) {
     DateTime result = 0;
     EXPECT_FALSE(TryEncodeTime(b.hour, b.minute, b.second, b.millisecond, result));
-    EXPECT_THROW(EncodeTime(b.hour, b.minute, b.second, b.millisecond), ConvertError);
+    EXPECT_THROW(EncodeTime(b.hour, b.minute, b.second, b.millisecond), EConvertError);
   }
   try {
     EncodeDate(2019, 2, 29);
     FAIL();
-  } catch (const ConvertError& e) {
+  } catch (const EConvertError& e) {
     EXPECT_NE(std::string(e.what()).find("29/2/2019"), std::string::npos) << e.what();
   }
 }
@@ -156,8 +156,8 @@ TEST(DateTime, DecodeRoundsToTheNearestMillisecond) {
 TEST(DateTime, ValuesOutsideTheCalendarAreReported) {
   for (double bad : {std::numeric_limits<double>::quiet_NaN(),
                      std::numeric_limits<double>::infinity(), 2958466.0, -693594.0, 1e300}) {
-    EXPECT_THROW(DecodeDate(bad), ConvertError) << bad;
-    EXPECT_THROW(DayOfWeek(bad), ConvertError) << bad;
+    EXPECT_THROW(DecodeDate(bad), EConvertError) << bad;
+    EXPECT_THROW(DayOfWeek(bad), EConvertError) << bad;
   }
 }
 
@@ -179,8 +179,8 @@ TEST(DateTime, IncMonthCutsTheDayToTheMonthLength) {
     EXPECT_EQ(DecodeDate(to), c.to) << c.from.day << "/" << c.from.month << " + " << c.months;
     EXPECT_EQ(DecodeTime(to), (ClockTime{14, 30, 0, 0}));
   }
-  EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 1), 1), ConvertError);
-  EXPECT_THROW(IncMonth(EncodeDate(1, 1, 1), -1), ConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(9999, 12, 1), 1), EConvertError);
+  EXPECT_THROW(IncMonth(EncodeDate(1, 1, 1), -1), EConvertError);
 }
 
 TEST(DateTime, NowDateAndTimeReadTheCurrentClock) {
