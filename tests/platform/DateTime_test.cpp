@@ -36,7 +36,7 @@ const KnownDay kKnownDays[] = {
 
 TEST(DateTime, KnownDaysEncodeDecodeAndWeekday) {
   for (const KnownDay& k : kKnownDays) {
-    SCOPED_TRACE(testing::Message() << k.day << "/" << k.month << "/" << k.year);
+    SCOPED_TRACE(::testing::Message() << k.day << "/" << k.month << "/" << k.year);
     const DateTime value = EncodeDate(k.year, k.month, k.day);
     EXPECT_EQ(value, k.dayNumber);
     EXPECT_EQ(DecodeDate(value), (CivilDate{k.year, k.month, k.day}));
@@ -117,15 +117,14 @@ TEST(DateTime, TimesRoundTripToTheMillisecond) {
   const ClockTime times[] = {{0, 0, 0, 0},     {6, 0, 0, 0},    {12, 0, 0, 0},
                              {10, 20, 29, 500}, {10, 20, 30, 0}, {23, 59, 59, 999},
                              {13, 7, 1, 1}};
-  const DateTime days[] = {EncodeDate(2000, 1, 1), 0, EncodeDate(1899, 12, 29),
-                           EncodeDate(1066, 10, 14)};
-  for (DateTime day : days) {
+  const CivilDate days[] = {{2000, 1, 1}, {1899, 12, 30}, {1899, 12, 29}, {1066, 10, 14}};
+  for (const CivilDate& d : days) {
     for (const ClockTime& t : times) {
       const DateTime value =
-          EncodeDateTime(static_cast<int>(DecodeDate(day).year), DecodeDate(day).month,
-                         DecodeDate(day).day, t.hour, t.minute, t.second, t.millisecond);
+          EncodeDateTime(d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond);
       EXPECT_EQ(DecodeTime(value), t) << value;
-      EXPECT_EQ(DateOf(value), day);
+      EXPECT_EQ(DecodeDate(value), d) << value;
+      EXPECT_EQ(DateOf(value), EncodeDate(d.year, d.month, d.day));
     }
   }
   EXPECT_EQ(EncodeTime(6, 0), 0.25);
