@@ -1,0 +1,130 @@
+#pragma once
+
+// The program's settings files: INI text with "[Section]" header lines and
+// "name=value" lines below them.
+//
+// Matching: section and key names are compared without regard to ASCII
+// letter case and after removing surrounding blanks, so "Scheme Count: " and
+// "scheme count:" name one entry. The first matching section, and in it the
+// first matching key, is the one read and written.
+//
+// Values: read as text with surrounding blanks removed, at most 2047
+// characters. Integers are written in signed decimal and read as decimal, or
+// as hexadecimal after "0x", "0X" or "$"; booleans are written "1" or "0" and
+// read as integers (non-zero is true). Text that is not a number yields the
+// caller's default, as does a missing key.
+//
+// Writing keeps every other line (comments, blank lines, unknown keys) and
+// their order. A key that is not there yet is added at the end of its
+// section, spelt exactly as the caller spells it ("Font Name: 3=Arial"); a
+// missing section is added at the end of the file; a missing file is created.
+//
+// Files are UTF-8. A byte-order mark and CRLF line ends are accepted; a save
+// keeps the file's own line end (CRLF when its first line ended so, else LF)
+// and its byte-order mark, and a new file gets LF and no mark.
+//
+// Two ways of writing:
+//  - kWriteThrough (the default): every write is on disk, saved atomically,
+//    when the call returns, and every access first picks up changes another
+//    writer made to the file since.
+//  - kBatch: the file is read once when the object is made; writes change the
+//    copy in memory and Save() puts them all on disk in one atomic save.
+// A failed save returns false, keeps the old file whole and leaves the
+// reason in LastError() ("Unable to write to <path>: <reason>"). A file that
+// exists but cannot be read is never overwritten: reads yield the defaults
+// and writes fail.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <sys/types.h>
+
+namespace orbisal {
+
+class IniFile {
+ public:
+  enum class Mode { kWriteThrough, kBatch };
+
+  // Longest value text a read returns, in characters.
+  static constexpr std::size_t kMaxValueLength = 2047;
+
+  explicit IniFile(std::filesystem::path path, Mode mode = Mode::kWriteThrough);
+
+  const std::filesystem::path& Path() const { return path_; }
+
+  // The reason of the last failed read or save; empty when the last one
+  // succeeded.
+  const std::string& LastError() const { return lastError_; }
+
+  bool SectionExists(std::string_view section) const;
+  bool ValueExists(std::string_view section, std::string_view key) const;
+
+  // Section names in file order, each once, spelt as in the file (trimmed).
+  std::vector<std::string> Sections() const;
+  // Key names of the section in file order, each once, spelt as in the file
+  // (trimmed).
+  std::vector<std::string> Keys(std::string_view section) const;
+
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view defaultValue) const;
+  std::int32_t ReadInteger(std::string_view section, std::string_view key,
+                           std::int32_t defaultValue) const;
+  bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+
+  // Each returns false when the file could not be saved (see LastError()).
+  // Line breaks inside a value would split it into lines of their own, so
+  // each CR or LF in `value` is written as a blank.
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
+  bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
+  bool WriteBool(std::string_view section, std::string_view key, bool value);
+
+  // Removes every section of that name with all its lines. True when the
+  // file is saved (or nothing had to change).
+  bool EraseSection(std::string_view section);
+  // Removes the key's lines from the section. True when the file is saved
+  // (or nothing had to change).
+  bool DeleteKey(std::string_view section, std::string_view key);
+
+  // Puts pending changes on disk (a batch's writes). True when there was
+  // nothing to save or the save succeeded.
+  bool Save();
+  bool HasUnsavedChanges() const { return dirty_; }
+
+ private:
+  struct Stamp {
+    bool exists = false;
+    bool regular = false;
+    int error = 0;  // errno of a failed look-up
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    std::int64_t modifiedNs = 0;
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+  };
+  static Stamp StampOf(const std::filesystem::path& path);
+
+  void Refresh() const;  // reload when the file changed on disk (write-through only)
+  void Load() const;
+  bool Commit();         // save now in write-through mode
+  bool CheckWritable();
+
+  std::size_t FindSection(std::string_view section) const;      // header line, or npos
+  std::size_t SectionEnd(std::size_t header) const;              // next header line, or size
+  std::size_t FindKey(std::size_t header, std::string_view key) const;  // entry line, or npos
+  void SetValue(std::string_view section, std::string_view key, std::string_view value);
+
+  std::filesystem::path path_;
+  Mode mode_;
+  mutable std::vector<std::string> lines_;  // without line ends; BOM removed
+  mutable bool crlf_ = false;
+  mutable bool bom_ = false;
+  mutable bool unreadable_ = false;
+  mutable Stamp stamp_;
+  mutable std::string lastError_;
+  bool dirty_ = false;
+};
+
+}  // namespace orbisal
