@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/DateTimeFormat.h"
 
 #include <cerrno>
 #include <charconv>
@@ -106,6 +107,13 @@ bool ParseInteger(std::string_view text, std::int32_t* result) {
   if (value < INT32_MIN || value > INT32_MAX) return false;
   *result = static_cast<std::int32_t>(value);
   return true;
+}
+
+// Settings files use the fixed separators and "dd/mm/yyyy" always; only the
+// names of months and days could follow the user, and dates here use none.
+const FormatSettings& FileDateFormat() {
+  static const FormatSettings settings;
+  return settings;
 }
 
 std::string OneLine(std::string_view value) {
@@ -305,6 +313,12 @@ bool IniFile::ReadBool(std::string_view section, std::string_view key, bool defa
   return ReadInteger(section, key, defaultValue ? 1 : 0) != 0;
 }
 
+DateTime IniFile::ReadDate(std::string_view section, std::string_view key,
+                          DateTime defaultValue) const {
+  DateTime value = 0;
+  return TryStrToDate(ReadString(section, key, ""), value, FileDateFormat()) ? value : defaultValue;
+}
+
 void IniFile::SetValue(std::string_view section, std::string_view key, std::string_view value) {
   const std::string text = OneLine(value);
   std::size_t header = FindSection(section);
@@ -352,6 +366,17 @@ bool IniFile::WriteInteger(std::string_view section, std::string_view key, std::
 
 bool IniFile::WriteBool(std::string_view section, std::string_view key, bool value) {
   return WriteString(section, key, value ? "1" : "0");
+}
+
+bool IniFile::WriteDate(std::string_view section, std::string_view key, DateTime value) {
+  std::string text;
+  try {
+    text = DateToStr(value, FileDateFormat());
+  } catch (const EConvertError& error) {
+    lastError_ = "Unable to write to " + path_.string() + ": " + error.what();
+    return false;
+  }
+  return WriteString(section, key, text);
 }
 
 bool IniFile::EraseSection(std::string_view section) {

@@ -11,7 +11,9 @@
 // Values: read as text with surrounding blanks removed, at most 2047
 // characters. Integers are written in signed decimal and read as decimal, or
 // as hexadecimal after "0x", "0X" or "$"; booleans are written "1" or "0" and
-// read as integers (non-zero is true). Text that is not a number yields the
+// read as integers (non-zero is true). Dates are written "dd/mm/yyyy" and
+// read day, month, year in that order, whatever the user's regional
+// settings. Text that is not a number (or not a valid date) yields the
 // caller's default, as does a missing key.
 //
 // Writing keeps every other line (comments, blank lines, unknown keys) and
@@ -41,6 +43,8 @@
 #include <vector>
 
 #include <sys/types.h>
+
+#include "platform/DateTime.h"
 
 namespace orbisal {
 
@@ -73,6 +77,8 @@ class IniFile {
   std::int32_t ReadInteger(std::string_view section, std::string_view key,
                            std::int32_t defaultValue) const;
   bool ReadBool(std::string_view section, std::string_view key, bool defaultValue) const;
+  // The date at midnight, or `defaultValue` as given.
+  DateTime ReadDate(std::string_view section, std::string_view key, DateTime defaultValue) const;
 
   // Each returns false when the file could not be saved (see LastError()).
   // Line breaks inside a value would split it into lines of their own, so
@@ -80,6 +86,9 @@ class IniFile {
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
   bool WriteInteger(std::string_view section, std::string_view key, std::int32_t value);
   bool WriteBool(std::string_view section, std::string_view key, bool value);
+  // The day of `value` (its time of day is dropped); false, with nothing
+  // written, when it is no date of the years 1 to 9999.
+  bool WriteDate(std::string_view section, std::string_view key, DateTime value);
 
   // Removes every section of that name with all its lines. True when the
   // file is saved (or nothing had to change).

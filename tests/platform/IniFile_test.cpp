@@ -131,6 +131,38 @@ TEST(IniFile, BooleansReadAsIntegers) {
   EXPECT_EQ(ReadFile(ini.Path()), "[Prefs 2003]\nShow Quotes: =1\nRestart Prompt: =0\n");
 }
 
+TEST(IniFile, DatesAreDayMonthYear) {
+  const DateTime fallback = EncodeDate(2001, 2, 3);
+  struct Case {
+    const char* text;
+    DateTime expected;
+  };
+  const Case cases[] = {
+      {"31/12/2019", EncodeDate(2019, 12, 31)},
+      {" 5/1/2000 ", EncodeDate(2000, 1, 5)},
+      {"29/02/2020", EncodeDate(2020, 2, 29)},
+      {"29/02/2021", fallback},  // no such day
+      {"12/31/2019", fallback},  // month and day the other way round
+      {"2019-12-31", fallback},
+      {"31.12.2019", fallback},
+      {"", fallback},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TempDir dir;
+    IniFile ini(dir.Write("OR600.INI", std::string("[Statistics]\nChosen Date =") + c.text + "\n"));
+    EXPECT_EQ(ini.ReadDate("Statistics", "Chosen Date ", fallback), c.expected);
+  }
+
+  TempDir dir;
+  IniFile ini(dir.path() / "OR600.INI");
+  ASSERT_TRUE(ini.WriteDate("Statistics", "Chosen Date ", EncodeDateTime(2000, 1, 5, 18, 30)));
+  EXPECT_EQ(ReadFile(ini.Path()), "[Statistics]\nChosen Date =05/01/2000\n");
+  EXPECT_FALSE(ini.WriteDate("Statistics", "Chosen Date ", 1e9));  // beyond the year 9999
+  EXPECT_NE(ini.LastError(), "");
+  EXPECT_EQ(ReadFile(ini.Path()), "[Statistics]\nChosen Date =05/01/2000\n");
+}
+
 TEST(IniFile, WritesKeepSpellingOrderAndEveryOtherLine) {
   TempDir dir;
   const fs::path file = dir.Write("OR600.INI", kSettings);
