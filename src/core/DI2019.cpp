@@ -1,24 +1,116 @@
-// Program entry.
+// Program entry: one copy per user, the maintenance actions chosen at start,
+// then the main form and its message loop.
+#include "core/startup/RunFirst.h"
 #include "core/gui/PagesF.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/HeldKeysQuery.h"
+#include "platform/qt/SingleInstance.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+namespace {
+
+using orbisal::EntryAction;
+
+constexpr const char* kTitle = "Orbisal 2019";
+
+// Stores the answer of a Shift question. The settings files are written by
+// the settings service; until it is linked here the answer cannot be kept,
+// and the user is told so rather than left believing it was.
+bool WriteStartSwitches(const std::filesystem::path& /*programFolder*/, const char* /*section*/,
+                        bool /*value*/) {
+  return false;
+}
+
+int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, const char* section) {
+  const auto answer = QMessageBox::question(nullptr, kTitle, question,
+                                            QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+  if (!WriteStartSwitches(folder, section, answer == QMessageBox::Yes)) {
+    QMessageBox::warning(nullptr, kTitle, "Your answer could not be stored in OR2018.INI.");
+  }
+  return 0;
+}
+
+int Restore(const std::filesystem::path& folder, const char* question, bool factory) {
+  if (QMessageBox::warning(nullptr, kTitle, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+    return 0;
+  }
+  const orbisal::RestoreReport report =
+      factory ? orbisal::RestoreFactorySettings(folder) : orbisal::RestoreDefaultLocations(folder);
+  const std::string text = orbisal::RestoreOutcomeText(
+      report, factory ? orbisal::kFactoryRestoredText : orbisal::kLocationsRestoredText);
+  QMessageBox::warning(nullptr, kTitle, QString::fromStdString(text));
+  return 0;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // Closing the main window only hides it; the program ends by its Exit
+  // command or with the session.
+  QApplication::setQuitOnLastWindowClosed(false);
+
+  const orbisal::StartParameter parameter =
+      orbisal::ParseStartParameter(argc > 1 ? std::string_view(argv[1]) : std::string_view());
+
+  // The single-instance lock comes before any file is touched.
+  orbisal::SingleInstance instance;
+  orbisal::OtherInstance other = orbisal::OtherInstance::None;
+  switch (instance.ClaimInstance()) {
+    case orbisal::SingleInstance::Claim::Primary: break;
+    case orbisal::SingleInstance::Claim::OtherAnswered: other = orbisal::OtherInstance::Answered; break;
+    case orbisal::SingleInstance::Claim::OtherSilent: other = orbisal::OtherInstance::Silent; break;
+  }
+  const orbisal::HeldKeys keys =
+      other == orbisal::OtherInstance::None ? orbisal::QueryHeldKeys() : orbisal::HeldKeys{};
+  const orbisal::EntryDecision decision = orbisal::DecideEntry(parameter, other, keys);
+
+  switch (decision.action) {
+    case EntryAction::ShowRunning:
+      return 0;
+    case EntryAction::RunningMessage:
+      if (!decision.message.empty()) {
+        QMessageBox::warning(nullptr, kTitle, QString::fromStdString(decision.message));
+      }
+      return 0;
+    case EntryAction::AltAbort:
+      QMessageBox::information(nullptr, kTitle, QString::fromStdString(decision.message));
+      return 0;
+    default:
+      break;
+  }
 
   // The program works in its per-user folder; without one it cannot keep a
   // single setting or note, so it says why and does not start.
   const auto env = orbisal::FolderEnvironment::FromProcess();
-  const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), orbisal::UserProgramFolder(env));
+  const std::filesystem::path folder = orbisal::UserProgramFolder(env);
+  const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), folder);
   if (!seed.ok) {
-    QMessageBox::critical(nullptr, "Orbisal", QString::fromStdString(seed.message));
+    QMessageBox::critical(nullptr, kTitle, QString::fromStdString(seed.message));
     return 1;
   }
 
+  switch (decision.action) {
+    case EntryAction::AskStopDownloads:
+      return AskAndStoreSwitches(folder, orbisal::kAskStopDownloadsText, orbisal::kInternetSection);
+    case EntryAction::AskStopSearches:
+      return AskAndStoreSwitches(folder, orbisal::kAskStopSearchesText, orbisal::kMathSection);
+    case EntryAction::FactoryRestore:
+      return Restore(folder, orbisal::kAskFactoryRestoreText, true);
+    case EntryAction::LocationsRestore:
+      return Restore(folder, orbisal::kAskLocationsRestoreText, false);
+    default:
+      break;
+  }
+
   orbisal::TForm1 form;
-  form.show();
-  return QApplication::exec();
+  QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
+                   &orbisal::TForm1::ShowFromOtherInstance);
+  form.Details1Click();
+  QApplication::exec();
+  // Every end once the main form exists (Exit, end of the session) has code 1.
+  return 1;
 }
