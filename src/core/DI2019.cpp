@@ -15,18 +15,10 @@ using orbisal::EntryAction;
 
 constexpr const char* kTitle = "Orbisal 2019";
 
-// Stores the answer of a Shift question. The settings files are written by
-// the settings service; until it is linked here the answer cannot be kept,
-// and the user is told so rather than left believing it was.
-bool WriteStartSwitches(const std::filesystem::path& /*programFolder*/, const char* /*section*/,
-                        bool /*value*/) {
-  return false;
-}
-
-int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, const char* section) {
+int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
   const auto answer = QMessageBox::question(nullptr, kTitle, question,
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-  if (!WriteStartSwitches(folder, section, answer == QMessageBox::Yes)) {
+  if (!orbisal::WriteStartSwitches(folder, searches, answer == QMessageBox::Yes)) {
     QMessageBox::warning(nullptr, kTitle, "Your answer could not be stored in OR2018.INI.");
   }
   return 0;
@@ -95,9 +87,9 @@ int main(int argc, char** argv) {
 
   switch (decision.action) {
     case EntryAction::AskStopDownloads:
-      return AskAndStoreSwitches(folder, orbisal::kAskStopDownloadsText, orbisal::kInternetSection);
+      return AskAndStoreSwitches(folder, orbisal::kAskStopDownloadsText, false);
     case EntryAction::AskStopSearches:
-      return AskAndStoreSwitches(folder, orbisal::kAskStopSearchesText, orbisal::kMathSection);
+      return AskAndStoreSwitches(folder, orbisal::kAskStopSearchesText, true);
     case EntryAction::FactoryRestore:
       return Restore(folder, orbisal::kAskFactoryRestoreText, true);
     case EntryAction::LocationsRestore:

@@ -1,5 +1,6 @@
 #include "core/startup/RunFirst.h"
 
+#include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -64,6 +65,18 @@ void Merge(RestoreReport& report, const CopyReport& copy) {
 }
 
 }  // namespace
+
+bool WriteStartSwitches(const fs::path& programFolder, bool searches, bool prevent) {
+  const auto path = PathResolver(programFolder).ResolveForWrite("OR2018.INI");
+  if (!path) return false;
+  IniFile ini(*path, IniFile::Mode::kBatch);
+  if (searches) {
+    for (const char* key : kMathSwitchKeys) ini.WriteBool(kMathSection, key, prevent);
+  } else {
+    for (const char* key : kInternetSwitchKeys) ini.WriteBool(kInternetSection, key, prevent);
+  }
+  return ini.Save();
+}
 
 RestoreReport RestoreFactorySettings(const fs::path& programFolder) {
   RestoreReport report;

@@ -84,6 +84,12 @@ inline constexpr const char* kMathSwitchKeys[] = {"PreventPerihelion:", "Prevent
                                                   "PreventClosest:", "PreventSolar:",
                                                   "PreventLunar:"};
 
+// Stores the answer of a Shift question in OR2018.INI of the program folder:
+// the three Internet switches (`searches` false) or the five astronomy
+// search switches (`searches` true), all set to `prevent`. False when the
+// file could not be saved.
+bool WriteStartSwitches(const std::filesystem::path& programFolder, bool searches, bool prevent);
+
 struct RestoreReport {
   int copied = 0;
   std::vector<std::string> failures;  // one line per file or folder that was not restored

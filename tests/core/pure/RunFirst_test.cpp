@@ -1,5 +1,6 @@
 #include "core/startup/RunFirst.h"
 
+#include "platform/IniFile.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +141,25 @@ TEST(RunFirst, LocationsRestoreCopiesTheThreeFilesAndNamesAMissingOne) {
   EXPECT_EQ(ReadFile(dir.path() / "Data/User Defined_4.TXT"), "user cities");
   EXPECT_NE(orbisal::RestoreOutcomeText(report, orbisal::kLocationsRestoredText).find("User Defined_4.TXT"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RunFirst, ShiftAnswersAreStoredInOr2018) {
+  orbisal::testing::TempDir dir;
+  dir.Write("or2018.ini", "[Internet]\nPreventRSS: =0\n[Other]\nKeep: =1\n");
+  ASSERT_TRUE(orbisal::WriteStartSwitches(dir.path(), /*searches=*/false, /*prevent=*/true));
+  ASSERT_TRUE(orbisal::WriteStartSwitches(dir.path(), /*searches=*/true, /*prevent=*/false));
+  orbisal::IniFile ini(dir.path() / "or2018.ini");
+  for (const char* key : orbisal::kInternetSwitchKeys) EXPECT_TRUE(ini.ReadBool("Internet", key, false)) << key;
+  for (const char* key : orbisal::kMathSwitchKeys) {
+    EXPECT_TRUE(ini.ValueExists("Math", key)) << key;
+    EXPECT_FALSE(ini.ReadBool("Math", key, true)) << key;
+  }
+  EXPECT_TRUE(ini.ReadBool("Other", "Keep:", false));
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "OR2018.INI"));  // the existing spelling is kept
 }
 
 }  // namespace
