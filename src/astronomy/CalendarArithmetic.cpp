@@ -1,5 +1,7 @@
 #include "astronomy/CalendarArithmetic.h"
 
+#include "platform/DateTime.h"
+
 namespace orbisal {
 
 std::uint8_t JulianMode = 0;
@@ -7,7 +9,7 @@ std::uint8_t Changeover1752 = 0;
 
 namespace {
 
-bool GregorianLeap(int year) { return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0); }
+bool GregorianLeap(int year) { return IsLeapYear(year); }
 
 bool JulianLeap(int year) { return year % 4 == 0; }
 

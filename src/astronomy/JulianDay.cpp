@@ -4,21 +4,16 @@
 #include <cstdint>
 
 #include "platform/ConvertError.h"
+#include "platform/DateTime.h"
 
 namespace orbisal {
 namespace {
 
 enum class Calendar { Julian, Gregorian };
 
-bool IsLeap(int year, Calendar calendar) {
-  if (calendar == Calendar::Julian) return year % 4 == 0;
-  return year % 400 == 0 || (year % 4 == 0 && year % 100 != 0);
-}
-
 int MonthLength(int year, int month, Calendar calendar) {
-  static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month == 2 && IsLeap(year, calendar)) return 29;
-  return kLengths[month - 1];
+  if (calendar == Calendar::Julian && month == 2) return year % 4 == 0 ? 29 : 28;
+  return DaysInMonth(year, month);
 }
 
 std::int64_t Trunc(long double x) { return static_cast<std::int64_t>(std::trunc(x)); }
@@ -128,10 +123,10 @@ double ReencodeDateTimeByCalendar(double dateTime, bool negativeTimeIsAbsolute) 
   return dayValue + timeOfDay;
 }
 
-bool DetectDateTimeCalendar(const std::function<int(double)>& decodedHour) {
+bool DetectDateTimeCalendar() {
   // -1.9 is 28 December 1899 02:24 as a linear count, 29 December 21:36 when
   // the fraction is read as an absolute time of day.
-  return decodedHour(-1.9) > 12;
+  return DecodeTime(-1.9).hour > 12;
 }
 
 }  // namespace orbisal

@@ -14,8 +14,6 @@
 // "Invalid year", "Invalid month", "Invalid day",
 // "Date invalid due to calendar change", "Negative julian dates not supported".
 
-#include <functional>
-
 namespace orbisal {
 
 // Julian day of date-time 0 (30 December 1899 0 h).
@@ -54,19 +52,17 @@ double AstronomicalDateToDateTime(int year, int month, int day);
 // Historical date (Julian before 15 Oct 1582) of a date-time instant.
 CalendarDate DateTimeToCalendarDate(double dateTime);
 
+// Probes the platform's date-time decoding: true when the time of day of a
+// date-time below 0 is read from the absolute value of its fraction (so that
+// -2.75 reads 28 December 1899 18:00), false when values are linear.
+bool DetectDateTimeCalendar();
+
 // Re-expresses a linear instant (a date-time value continuous through 0, as
 // JulianDayToDateTime gives it) so that the platform's date-time decoding
-// shows its historical date and its time of day. negativeTimeIsAbsolute is the
-// platform's convention for values below 0 (see DetectDateTimeCalendar): true
-// when the time of day of a negative value is the absolute value of its
-// fraction, so that -2.75 reads 28 December 1899 18:00. Values of 0 and above
+// shows its historical date and its time of day; negativeTimeIsAbsolute is
+// the platform's convention (DetectDateTimeCalendar). Values of 0 and above
 // come back unchanged. Raises "Invalid day" when the historical date has no
 // proleptic Gregorian date-time (29 February of a Julian-only leap year).
-double ReencodeDateTimeByCalendar(double dateTime, bool negativeTimeIsAbsolute);
-
-// Probes the platform's date-time convention: decodedHour(t) is the hour the
-// platform's time decoding gives for the date-time t. Returns true when the
-// time of day of negative values comes from the absolute fraction.
-bool DetectDateTimeCalendar(const std::function<int(double)>& decodedHour);
+double ReencodeDateTimeByCalendar(double dateTime, bool negativeTimeIsAbsolute = DetectDateTimeCalendar());
 
 }  // namespace orbisal

@@ -250,9 +250,9 @@ TEST(JulianDay, ReencodingShowsTheHistoricalDateAndTime) {
             "Invalid day");
 }
 
-TEST(JulianDay, DetectsThePlatformConventionForNegativeTimes) {
-  EXPECT_TRUE(DetectDateTimeCalendar([](double t) { return static_cast<int>(std::fabs(t - std::trunc(t)) * 24); }));
-  EXPECT_FALSE(DetectDateTimeCalendar([](double t) { return static_cast<int>((t - std::floor(t)) * 24); }));
+TEST(JulianDay, ThePlatformReadsNegativeTimesByTheirAbsoluteFraction) {
+  EXPECT_TRUE(DetectDateTimeCalendar());
+  EXPECT_EQ(ReencodeDateTimeByCalendar(-1.25), -2.75);
 }
 
 }  // namespace
