@@ -1,0 +1,142 @@
+#pragma once
+// Cosine and sine on the 80-bit extended format (long double on x86-64,
+// 64-bit significand), for the planetary series.
+//
+// Why our own: every series term takes one cosine, some 32,000 for the nine
+// planets. The C library's cosl costs about 240 ns here and the x87 fcos
+// instruction about 40 ns; this routine costs about 30 ns and stays within a
+// few units in the last place of the extended format (about 3e-19 absolute)
+// of cosl over the arguments the series produce.
+//
+// Method: Cody-Waite reduction by pi, x = n*pi + r with |r| <= pi/2, pi held
+// as three pieces (32 + 32 + 53 bits) so that n*pi_hi and n*pi_mid are exact
+// for |n| < 2^32; then cos x = (-1)^n cos r and sin x = (-1)^n sin r, with
+// the Taylor polynomials of cos r up to r^24 and of sin r up to r^25 (their
+// remainders stay below 2^-70 on |r| <= pi/2). n and its parity are found
+// branch-free by the round-to-integer trick of adding and subtracting
+// 1.5 * 2^63, which needs the x87 unit at its Linux default: 64-bit precision,
+// rounding to nearest.
+//
+// Arguments of magnitude 2^33 or more go to the C library (cosl, sinl);
+// arguments of magnitude 2^63 or more yield 0, so a series term whose
+// argument has grown that large adds nothing. NaN gives NaN.
+//
+// Pure functions: no state, no errno, re-entrant.
+
+namespace orbisal::series {
+
+namespace detail {
+
+constexpr long double Factorial(int n) {
+  long double f = 1.0L;
+  for (int i = 2; i <= n; ++i) f *= i;
+  return f;
+}
+
+// 1/pi only picks n; its last bits do not matter.
+constexpr double kInvPi = 0.318309886183790671537767526745028724;
+// pi = kPiHi + kPiMid + kPiLo to about 117 bits.
+constexpr double kPiHi = 0xc90fdaa2p-30;
+constexpr double kPiMid = 0x85a308d3p-64;
+constexpr double kPiLo = 0x98cc51701b839a25p-131;
+constexpr double kRoundShift = 0x1.8p63;
+constexpr long double kReduceLimit = 0x1p33L;
+constexpr long double kZeroLimit = 0x1p63L;
+
+// Taylor coefficients (-1)^k / (2k)! and (-1)^k / (2k+1)!. The terms of low
+// degree need the full 64-bit significand; from r^10 and r^11 on, the
+// rounding of a coefficient to double changes the result by less than 2^-70.
+constexpr long double kC4 = 1.0L / Factorial(4);
+constexpr long double kC6 = -1.0L / Factorial(6);
+constexpr long double kC8 = 1.0L / Factorial(8);
+constexpr double kC10 = -1.0L / Factorial(10);
+constexpr double kC12 = 1.0L / Factorial(12);
+constexpr double kC14 = -1.0L / Factorial(14);
+constexpr double kC16 = 1.0L / Factorial(16);
+constexpr double kC18 = -1.0L / Factorial(18);
+constexpr double kC20 = 1.0L / Factorial(20);
+constexpr double kC22 = -1.0L / Factorial(22);
+constexpr double kC24 = 1.0L / Factorial(24);
+
+constexpr long double kS3 = -1.0L / Factorial(3);
+constexpr long double kS5 = 1.0L / Factorial(5);
+constexpr long double kS7 = -1.0L / Factorial(7);
+constexpr long double kS9 = 1.0L / Factorial(9);
+constexpr double kS11 = -1.0L / Factorial(11);
+constexpr double kS13 = 1.0L / Factorial(13);
+constexpr double kS15 = -1.0L / Factorial(15);
+constexpr double kS17 = 1.0L / Factorial(17);
+constexpr double kS19 = -1.0L / Factorial(19);
+constexpr double kS21 = 1.0L / Factorial(21);
+constexpr double kS23 = -1.0L / Factorial(23);
+constexpr double kS25 = 1.0L / Factorial(25);
+
+// The rare paths, out of line: |x| >= 2^33, or NaN.
+long double LargeArgumentCos(long double x);
+long double LargeArgumentSin(long double x);
+
+struct Reduced {
+  long double r;     // x - n*pi, |r| <= pi/2 (a hair more when n is picked off by one)
+  long double sign;  // (-1)^n
+};
+
+// x = n*pi + r for |x| < 2^33.
+[[gnu::always_inline]] inline Reduced ReduceByPi(long double x) {
+  const long double n = (x * kInvPi + kRoundShift) - kRoundShift;
+  const long double half = (n * 0.5L + kRoundShift) - kRoundShift;  // n/2 rounded: n - 2*half is -1, 0 or 1
+  const long double odd = n - 2.0L * half;
+  const long double r = ((x - n * kPiHi) - n * kPiMid) - n * kPiLo;
+  return {r, 1.0L - 2.0L * (odd * odd)};
+}
+
+}  // namespace detail
+
+// cos x for x in radians, extended precision.
+[[gnu::always_inline]] inline long double ExtendedCos(long double x) {
+  using namespace detail;
+  if (!(__builtin_fabsl(x) < kReduceLimit)) return LargeArgumentCos(x);
+  const Reduced red = ReduceByPi(x);
+  const long double z = red.r * red.r;
+  const long double w = z * z;
+  // Even and odd powers of z in two chains (Estrin's split) to shorten the
+  // dependency chain; the two are independent until the last step.
+  long double even = kC24;
+  even = even * w + kC20;
+  even = even * w + kC16;
+  even = even * w + kC12;
+  even = even * w + kC8;
+  even = even * w + kC4;
+  even = even * w + 1.0L;
+  long double odd = kC22;
+  odd = odd * w + kC18;
+  odd = odd * w + kC14;
+  odd = odd * w + kC10;
+  odd = odd * w + kC6;
+  odd = odd * w - 0.5L;
+  return (odd * z + even) * red.sign;
+}
+
+// sin x for x in radians, extended precision.
+[[gnu::always_inline]] inline long double ExtendedSin(long double x) {
+  using namespace detail;
+  if (!(__builtin_fabsl(x) < kReduceLimit)) return LargeArgumentSin(x);
+  const Reduced red = ReduceByPi(x);
+  const long double z = red.r * red.r;
+  const long double w = z * z;
+  long double even = kS25;
+  even = even * w + kS21;
+  even = even * w + kS17;
+  even = even * w + kS13;
+  even = even * w + kS9;
+  even = even * w + kS5;
+  even = even * w + 1.0L;
+  long double odd = kS23;
+  odd = odd * w + kS19;
+  odd = odd * w + kS15;
+  odd = odd * w + kS11;
+  odd = odd * w + kS7;
+  odd = odd * w + kS3;
+  return ((odd * z + even) * red.r) * red.sign;
+}
+
+}  // namespace orbisal::series

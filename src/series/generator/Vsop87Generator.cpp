@@ -1,0 +1,325 @@
+// Build-time generator: turns the published VSOP87 term files (fixed-column
+// text, Bretagnon & Francou 1988, CDS catalogue VI/81) into C++ sources.
+//
+//   vsop87_generator series FILE PLANET OUTDIR [--split-r]
+//       One source per coordinate, Vsop87<PLANET>L.cpp, ...B.cpp, ...R.cpp:
+//       straight-line code, one statement per term, terms in file order.
+//       --split-r writes the radius vector as two routines, ...R.cpp for the
+//       blocks T^0..T^2 and ...RHigh.cpp, which adds the blocks T^3..T^5.
+//   vsop87_generator table FILE PLANET OUTFILE SCALE
+//       One source with the planet's terms as constant tables, one per
+//       coordinate and power of t, amplitudes multiplied by 10^SCALE (done on
+//       the decimal text, so the table holds the nearest extended value to the
+//       scaled decimal, not a product rounded at run time).
+//   vsop87_generator pluto FILE OUTFILE
+//       The Pluto term table (whitespace-separated rows j s p and six
+//       coefficients) as a constant table.
+//
+// Every coefficient is copied as the file prints it, with an L suffix, so
+// the compiler rounds each decimal once to the nearest 80-bit value.
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <array>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Term {
+  std::string amplitude;  // A, as printed
+  std::string phase;      // B, radians, as printed
+  std::string frequency;  // C, radians per Julian millennium, as printed
+  bool constant = false;  // C == 0: contributes +A or -A, no cosine
+  bool negative = false;  // constant term with phase pi
+};
+
+// blocks[coordinate 0..2][power 0..5]
+using Series = std::array<std::array<std::vector<Term>, 6>, 3>;
+
+[[noreturn]] void Fail(const std::string& file, int line, const std::string& what) {
+  throw std::runtime_error(file + ":" + std::to_string(line) + ": " + what);
+}
+
+std::string Trim(const std::string& s) {
+  const auto first = s.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  const auto last = s.find_last_not_of(' ');
+  return s.substr(first, last - first + 1);
+}
+
+bool IsDecimal(const std::string& s) {
+  bool digit = false;
+  bool point = false;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    const char c = s[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else if (c == '-' && i == 0) {
+    } else {
+      return false;
+    }
+  }
+  return digit;
+}
+
+bool IsZero(const std::string& s) {
+  for (char c : s)
+    if (c >= '1' && c <= '9') return false;
+  return true;
+}
+
+// Moves the decimal point of a non-negative decimal `scale` places right.
+std::string ScaleDecimal(const std::string& s, int scale) {
+  const auto point = s.find('.');
+  std::string whole = point == std::string::npos ? s : s.substr(0, point);
+  std::string fraction = point == std::string::npos ? "" : s.substr(point + 1);
+  while (static_cast<int>(fraction.size()) < scale) fraction += '0';
+  whole += fraction.substr(0, scale);
+  fraction = fraction.substr(scale);
+  const auto nonzero = whole.find_first_not_of('0');
+  whole = nonzero == std::string::npos ? "0" : whole.substr(nonzero);
+  return fraction.empty() ? whole + ".0" : whole + "." + fraction;
+}
+
+// Reads one VSOP87 version D file: header records and term records in the
+// columns the catalogue's notice gives.
+Series ReadSeries(const std::string& path) {
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error("cannot open " + path);
+  Series series;
+  std::vector<Term>* block = nullptr;
+  int expected = 0;
+  int lineNo = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    if (line.size() < 131) Fail(path, lineNo, "line shorter than 131 characters");
+    if (line.compare(0, 15, " VSOP87 VERSION") == 0) {
+      if (block && static_cast<int>(block->size()) != expected)
+        Fail(path, lineNo, "previous series has a wrong number of terms");
+      if (line[17] != '4') Fail(path, lineNo, "not a version D file");
+      const int coordinate = line[41] - '1';
+      const int power = line[59] - '0';
+      if (coordinate < 0 || coordinate > 2 || power < 0 || power > 5)
+        Fail(path, lineNo, "bad coordinate or power in header");
+      block = &series[coordinate][power];
+      if (!block->empty()) Fail(path, lineNo, "series given twice");
+      expected = std::atoi(line.substr(60, 7).c_str());
+      if (expected <= 0) Fail(path, lineNo, "bad term count in header");
+      continue;
+    }
+    if (!block) Fail(path, lineNo, "term before the first header");
+    Term term;
+    term.amplitude = Trim(line.substr(79, 18));
+    term.phase = Trim(line.substr(97, 14));
+    term.frequency = Trim(line.substr(111, 20));
+    for (const std::string* field : {&term.amplitude, &term.phase, &term.frequency})
+      if (!IsDecimal(*field) || (*field)[0] == '-') Fail(path, lineNo, "bad coefficient '" + *field + "'");
+    if (IsZero(term.frequency)) {
+      term.constant = true;
+      if (IsZero(term.phase)) {
+        term.negative = false;
+      } else if (term.phase == "3.14159265359") {
+        term.negative = true;
+      } else {
+        Fail(path, lineNo, "constant term with a phase other than 0 or pi");
+      }
+    }
+    block->push_back(term);
+  }
+  if (block && static_cast<int>(block->size()) != expected)
+    Fail(path, lineNo, "last series has a wrong number of terms");
+  return series;
+}
+
+const char* const kCoordinateLetter[3] = {"L", "B", "R"};
+const char* const kCoordinateName[3] = {"heliocentric longitude, radians, not reduced to one turn",
+                                        "heliocentric latitude, radians",
+                                        "radius vector, astronomical units"};
+
+void WriteFile(const std::string& path, const std::string& text) {
+  const std::string temp = path + ".tmp";
+  {
+    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+    out << text;
+    out.flush();
+    if (!out) throw std::runtime_error("cannot write " + temp);
+  }
+  if (std::rename(temp.c_str(), path.c_str()) != 0) throw std::runtime_error("cannot rename to " + path);
+}
+
+// Terms per helper function. The block sum is a double between any two
+// terms, so handing it from one helper to the next changes no bit; the split
+// only keeps each function small enough for the compiler to optimise quickly.
+constexpr std::size_t kTermsPerChunk = 200;
+
+// One routine over blocks first..last of one coordinate. `addToResult`
+// makes it add its blocks to the value the result variable holds.
+std::string Routine(const std::string& name, const std::string& planet, const Series& series, int coordinate,
+                    int first, int last, bool addToResult) {
+  std::ostringstream out;
+  out << "// Generated by vsop87_generator from the VSOP87D file of " << planet << "; do not edit.\n"
+      << "#include \"series/Vsop87.h\"\n\n#include \"series/ExtendedCosine.h\"\n\n"
+      << "namespace orbisal::series {\n\nnamespace {\n";
+  // chunks[k] = number of helper functions of block k
+  std::array<std::size_t, 6> chunks{};
+  for (int k = first; k <= last; ++k) {
+    const auto& terms = series[coordinate][k];
+    for (std::size_t begin = 0; begin < terms.size(); begin += kTermsPerChunk) {
+      const std::size_t end = std::min(terms.size(), begin + kTermsPerChunk);
+      const bool periodic = std::any_of(terms.begin() + static_cast<std::ptrdiff_t>(begin),
+                                        terms.begin() + static_cast<std::ptrdiff_t>(end),
+                                        [](const Term& term) { return !term.constant; });
+      out << "\n// T^" << k << ", terms " << begin + 1 << " to " << end << " of " << terms.size() << ".\n"
+          << "[[gnu::noinline]] double Block" << k << "Part" << chunks[k] << "(double s, long double"
+          << (periodic ? " tl" : "") << ") {\n";
+      for (std::size_t i = begin; i < end; ++i) {
+        const Term& term = terms[i];
+        if (term.constant) {
+          out << "  s = static_cast<double>(s" << (term.negative ? " - " : " + ") << term.amplitude << "L);\n";
+        } else {
+          out << "  s = static_cast<double>(s + ExtendedCos(" << term.frequency << "L * tl + " << term.phase
+              << "L) * " << term.amplitude << "L);\n";
+        }
+      }
+      out << "  return s;\n}\n";
+      ++chunks[k];
+    }
+  }
+  out << "\n}  // namespace\n\n"
+      << "// " << kCoordinateName[coordinate] << ", blocks T^" << first << " to T^" << last << ".\n"
+      << "void " << name << "(double& result, double t) {\n"
+      << "  const long double tl = t;\n";
+  for (int k = first; k <= last; ++k) {
+    out << "  double s" << k << " = 0.0;\n";
+    for (std::size_t c = 0; c < chunks[k]; ++c)
+      out << "  s" << k << " = Block" << k << "Part" << c << "(s" << k << ", tl);\n";
+    if (k == 0) {
+      out << "  const double p0 = s0;\n";
+    } else {
+      out << "  const double p" << k << " = static_cast<double>(";
+      for (int i = 0; i < k; ++i) out << '(';
+      out << "s" << k;
+      for (int i = 0; i < k; ++i) out << " * tl)";
+      out << ");\n";
+    }
+  }
+  out << "  result = static_cast<double>(";
+  const int count = last - first + 1 + (addToResult ? 1 : 0);
+  for (int i = 1; i < count; ++i) out << '(';
+  if (addToResult) {
+    out << "static_cast<long double>(result)";
+  } else {
+    out << "static_cast<long double>(p" << first << ")";
+  }
+  for (int k = addToResult ? first : first + 1; k <= last; ++k) out << " + p" << k << ")";
+  out << ");\n}\n\n}  // namespace orbisal::series\n";
+  return out.str();
+}
+
+void GenerateSeries(const std::string& file, const std::string& planet, const std::string& outDir, bool splitR) {
+  const Series series = ReadSeries(file);
+  for (int c = 0; c < 3; ++c) {
+    const std::string name = "Vsop87" + planet + kCoordinateLetter[c];
+    if (c == 2 && splitR) {
+      WriteFile(outDir + "/" + name + ".cpp", Routine(name, planet, series, c, 0, 2, false));
+      WriteFile(outDir + "/" + name + "High.cpp", Routine(name + "High", planet, series, c, 3, 5, true));
+    } else {
+      WriteFile(outDir + "/" + name + ".cpp", Routine(name, planet, series, c, 0, 5, false));
+    }
+  }
+}
+
+void GenerateTable(const std::string& file, const std::string& planet, const std::string& outFile, int scale) {
+  const Series series = ReadSeries(file);
+  std::ostringstream out;
+  out << "// Generated by vsop87_generator from the VSOP87D file of " << planet << "; do not edit.\n"
+      << "#include \"series/Vsop87" << planet << "Table.h\"\n\n"
+      << "namespace orbisal::series {\n\nnamespace {\n\n";
+  for (int c = 0; c < 3; ++c) {
+    for (int k = 0; k < 6; ++k) {
+      const auto& terms = series[c][k];
+      if (terms.empty()) continue;
+      out << "constexpr Vsop87TableTerm k" << kCoordinateLetter[c] << k << "[" << terms.size() << "] = {\n";
+      for (const Term& term : terms)
+        out << "    {" << ScaleDecimal(term.amplitude, scale) << "L, " << term.phase << "L, " << term.frequency
+            << "L},\n";
+      out << "};\n\n";
+    }
+  }
+  out << "}  // namespace\n\n"
+      << "std::span<const Vsop87TableTerm> Vsop87" << planet << "Terms(int coordinate, int power) {\n"
+      << "  switch (coordinate * 10 + power) {\n";
+  for (int c = 0; c < 3; ++c)
+    for (int k = 0; k < 6; ++k)
+      if (!series[c][k].empty())
+        out << "    case " << c * 10 + k << ": return k" << kCoordinateLetter[c] << k << ";\n";
+  out << "    default: return {};\n  }\n}\n\n}  // namespace orbisal::series\n";
+  WriteFile(outFile, out.str());
+}
+
+void GeneratePluto(const std::string& file, const std::string& outFile) {
+  std::ifstream in(file);
+  if (!in) throw std::runtime_error("cannot open " + file);
+  std::ostringstream rows;
+  int count = 0;
+  int lineNo = 0;
+  std::string line;
+  while (std::getline(in, line)) {
+    ++lineNo;
+    const auto hash = line.find('#');
+    if (hash != std::string::npos) line.erase(hash);
+    std::istringstream fields(line);
+    std::vector<std::string> values;
+    for (std::string v; fields >> v;) {
+      if (!IsDecimal(v)) Fail(file, lineNo, "bad value '" + v + "'");
+      values.push_back(v);
+    }
+    if (values.empty()) continue;
+    if (values.size() != 9) Fail(file, lineNo, "a row needs nine values");
+    rows << "    {";
+    for (std::size_t i = 0; i < values.size(); ++i) rows << (i ? ", " : "") << values[i] << (i < 3 ? ".0" : "");
+    rows << "},\n";
+    ++count;
+  }
+  if (count == 0) Fail(file, lineNo, "no rows");
+  std::ostringstream out;
+  out << "// Generated by vsop87_generator from the Pluto term table; do not edit.\n"
+      << "#include \"series/PlutoTermTable.h\"\n\n"
+      << "namespace orbisal::series {\n\n"
+      << "const std::array<PlutoTerm, " << count << "> PlutoTermTable = {{\n"
+      << rows.str() << "}};\n\n}  // namespace orbisal::series\n";
+  WriteFile(outFile, out.str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() >= 4 && args[0] == "series" && (args.size() == 4 || (args.size() == 5 && args[4] == "--split-r"))) {
+      GenerateSeries(args[1], args[2], args[3], args.size() == 5);
+    } else if (args.size() == 5 && args[0] == "table") {
+      GenerateTable(args[1], args[2], args[3], std::atoi(args[4].c_str()));
+    } else if (args.size() == 3 && args[0] == "pluto") {
+      GeneratePluto(args[1], args[2]);
+    } else {
+      std::cerr << "usage: vsop87_generator series FILE PLANET OUTDIR [--split-r]\n"
+                   "       vsop87_generator table FILE PLANET OUTFILE SCALE\n"
+                   "       vsop87_generator pluto FILE OUTFILE\n";
+      return 2;
+    }
+  } catch (const std::exception& e) {
+    std::cerr << "vsop87_generator: " << e.what() << "\n";
+    return 1;
+  }
+  return 0;
+}
