@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/DateTimeFormat.h"
+
 namespace orbisal {
 namespace {
 
@@ -13,7 +15,6 @@ constexpr Months kEnglishShortMonths = {"Jan", "Feb", "Mar", "Apr", "May", "Jun"
 constexpr Months kEnglishLongMonths = {"January", "February", "March",     "April",   "May",      "June",
                                        "July",    "August",   "September", "October", "November", "December"};
 constexpr Days kEnglishShortDays = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
-constexpr Days kEnglishLongDays = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
 
 // Printing languages 0 English, 1 French, 2 Italian, 3 German.
 constexpr std::array<Months, 4> kLongMonths = {{
@@ -53,16 +54,6 @@ constexpr std::array<Days, 4> kLongDaysMonday = {{
     {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"},
 }};
 
-class English final : public LocaleNames {
- public:
-  std::string ShortMonth(int month) const override { return kEnglishShortMonths.at(month - 1); }
-  std::string LongMonth(int month) const override { return kEnglishLongMonths.at(month - 1); }
-  std::string ShortDay(int day) const override { return kEnglishShortDays.at(day - 1); }
-  std::string LongDay(int day) const override { return kEnglishLongDays.at(day - 1); }
-};
-
-const LocaleNames* g_locale = nullptr;
-
 bool Put(std::string value, std::string& text, std::size_t capacity) {
   text = CutToCapacity(std::move(value), capacity);
   return true;
@@ -77,18 +68,12 @@ int LanguageRow(int language, bool defaultIsEnglish) {
   return language >= 0 && language <= 3 ? language : -1;
 }
 
-// Monday-first index 0..6 -> locale day number 1 (Sunday) .. 7.
-int LocaleDayFromMonday(int weekday) { return weekday == 6 ? 1 : weekday + 2; }
+// Monday-first index 0..6 -> Sunday-first index 0..6.
+int SundayIndex(int mondayIndex) { return (mondayIndex + 1) % 7; }
+
+const LocaleNames& Names() { return CurrentFormatSettings().names; }
 
 }  // namespace
-
-const LocaleNames& EnglishLocaleNames() {
-  static const English names;
-  return names;
-}
-
-const LocaleNames& CurrentLocaleNames() { return g_locale ? *g_locale : EnglishLocaleNames(); }
-void SetCurrentLocaleNames(const LocaleNames* names) { g_locale = names; }
 
 std::string CutToCapacity(std::string text, std::size_t capacity) {
   if (text.size() <= capacity) return text;
@@ -103,26 +88,26 @@ bool MonthName(int month, std::string& text, std::size_t capacity) {
 }
 
 bool ShortMonthName(int month, std::string& text, std::size_t capacity) {
-  return MonthOk(month) && Put(CurrentLocaleNames().ShortMonth(month), text, capacity);
+  return MonthOk(month) && Put(Names().shortMonthNames[month - 1], text, capacity);
 }
 bool LongMonthName(int month, std::string& text, std::size_t capacity) {
-  return MonthOk(month) && Put(CurrentLocaleNames().LongMonth(month), text, capacity);
+  return MonthOk(month) && Put(Names().longMonthNames[month - 1], text, capacity);
 }
 bool WeekdayName(int weekday, std::string& text, std::size_t capacity) {
-  return WeekdayOk(weekday) && Put(CurrentLocaleNames().LongDay(weekday + 1), text, capacity);
+  return WeekdayOk(weekday) && Put(Names().longDayNames[weekday], text, capacity);
 }
 bool WeekdayNameMonday(int weekday, std::string& text, std::size_t capacity) {
-  return WeekdayOk(weekday) && Put(CurrentLocaleNames().LongDay(LocaleDayFromMonday(weekday)), text, capacity);
+  return WeekdayOk(weekday) && Put(Names().longDayNames[SundayIndex(weekday)], text, capacity);
 }
 bool ShortWeekdayName(int weekday, std::string& text, std::size_t capacity) {
-  return WeekdayOk(weekday) && Put(CurrentLocaleNames().ShortDay(weekday + 1), text, capacity);
+  return WeekdayOk(weekday) && Put(Names().shortDayNames[weekday], text, capacity);
 }
 bool ShortWeekdayNameMonday(int weekday, std::string& text, std::size_t capacity) {
-  return WeekdayOk(weekday) && Put(CurrentLocaleNames().ShortDay(LocaleDayFromMonday(weekday)), text, capacity);
+  return WeekdayOk(weekday) && Put(Names().shortDayNames[SundayIndex(weekday)], text, capacity);
 }
 bool TwoLetterWeekdayName(int weekday, std::string& text, std::size_t capacity) {
   if (!WeekdayOk(weekday)) return false;
-  std::string name = CurrentLocaleNames().ShortDay(LocaleDayFromMonday(weekday));
+  std::string name = Names().shortDayNames[SundayIndex(weekday)];
   // Two characters, not two bytes: a locale name may start with an accent.
   std::size_t end = 0;
   for (int chars = 0; chars < 2 && end < name.size(); ++chars) {
@@ -146,7 +131,7 @@ bool LocalWeekday2(int weekday, int language, std::string& text) {
 }
 bool LocalWeekday2Monday(int weekday, int language, std::string& text) {
   int row = LanguageRow(language, false);
-  return row >= 0 && WeekdayOk(weekday) && Put(kTwoLetterDays[row][(weekday + 1) % 7], text, kShortTextCapacity);
+  return row >= 0 && WeekdayOk(weekday) && Put(kTwoLetterDays[row][SundayIndex(weekday)], text, kShortTextCapacity);
 }
 bool LocalWeekday3(int weekday, int language, std::string& text) {
   int row = LanguageRow(language, true);

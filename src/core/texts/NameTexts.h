@@ -25,30 +25,11 @@ enum PrinterLanguageIndex : int {
   kLanguageGerman = 3,
 };
 
-// The month and day names of the user's locale. Days are numbered 1 (Sunday)
-// to 7 (Saturday), months 1 to 12. Only read, never replaced.
-class LocaleNames {
- public:
-  virtual ~LocaleNames() = default;
-  virtual std::string ShortMonth(int month) const = 0;
-  virtual std::string LongMonth(int month) const = 0;
-  virtual std::string ShortDay(int day) const = 0;
-  virtual std::string LongDay(int day) const = 0;
-};
-
-// English names ("Jan", "January", "Sun", "Sunday"); the names in use until
-// the desktop layer installs the user's locale, and in tests.
-const LocaleNames& EnglishLocaleNames();
-
-// The names the locale routines below use. `names` must outlive its use;
-// nullptr goes back to the English names.
-const LocaleNames& CurrentLocaleNames();
-void SetCurrentLocaleNames(const LocaleNames* names);
-
 // The program's own table "Jan" .. "Dec", independent of locale and language.
 bool MonthName(int month, std::string& text, std::size_t capacity = kShortTextCapacity);
 
-// Locale names. Weekday indices: 0 = Sunday for WeekdayName and
+// Locale names, from CurrentFormatSettings() (platform/DateTimeFormat.h):
+// English until the desktop layer installs the user's. Weekday indices: 0 = Sunday for WeekdayName and
 // ShortWeekdayName (callers pass the platform's day of week minus 1), 0 =
 // Monday for the ...Monday routines and TwoLetterWeekdayName.
 bool ShortMonthName(int month, std::string& text, std::size_t capacity = kShortTextCapacity);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "platform/ConvertError.h"
+#include "platform/DateTime.h"
+#include "platform/DateTimeFormat.h"
 
 namespace orbisal {
 namespace {
@@ -19,85 +21,44 @@ std::string Pad2(int value) {
   return buffer;
 }
 
-// hh or h, then the separator and the minutes (and seconds), 12-hour with
-// " am"/" pm" unless `hour24`.
-std::string WriteClock(int seconds, bool hour24, bool withSeconds, bool padHour12, char separator) {
-  int hour = seconds / 3600;
-  int minute = seconds / 60 % 60;
-  int second = seconds % 60;
-  const char* suffix = "";
-  bool padHour = hour24 || padHour12;
-  if (!hour24) {
-    suffix = hour < 12 ? " am" : " pm";
-    hour = hour % 12 == 0 ? 12 : hour % 12;
-  }
-  char buffer[64];
-  if (withSeconds) {
-    std::snprintf(buffer, sizeof buffer, padHour ? "%02d%c%02d%c%02d%s" : "%d%c%02d%c%02d%s", hour, separator,
-                  minute, separator, second, suffix);
-  } else {
-    std::snprintf(buffer, sizeof buffer, padHour ? "%02d%c%02d%s" : "%d%c%02d%s", hour, separator, minute, suffix);
-  }
-  return buffer;
+// The settings with the time separator the caller uses.
+FormatSettings WithSeparator(char separator) {
+  FormatSettings settings = CurrentFormatSettings();
+  settings.timeSeparator = separator;
+  return settings;
 }
 
-int SecondsOfDay(double dateTime) {
-  double fraction = std::fabs(dateTime - std::trunc(dateTime));
-  long long ms = std::llround(fraction * 86400000.0);
-  return static_cast<int>(ms / 1000 % 86400);
+// Reads `joined` as a clock time and writes it with `pattern`.
+std::string Reformat(const std::string& joined, const char* pattern, char separator) {
+  FormatSettings settings = WithSeparator(separator);
+  return FormatDateTime(pattern, StrToTime(joined, settings), settings);
 }
+
+int SecondsOfDay(double dateTime) { return DecodeTime(dateTime).second; }
 
 }  // namespace
 
-int ParseClockTime(std::string_view text, char separator) {
-  int parts[3] = {0, 0, 0};
-  int count = 0;
-  std::size_t i = 0;
-  auto skipBlanks = [&] {
-    while (i < text.size() && text[i] == ' ') ++i;
-  };
-  while (true) {
-    skipBlanks();
-    std::size_t start = i;
-    long value = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - start < 6) {
-      value = value * 10 + (text[i] - '0');
-      ++i;
-    }
-    if (i == start || count == 3) NotATime(text);
-    parts[count++] = static_cast<int>(value);
-    skipBlanks();
-    if (i == text.size()) break;
-    if (text[i] != separator) NotATime(text);
-    ++i;
-  }
-  if (count < 2 || parts[0] > 23 || parts[1] > 59 || parts[2] > 59) NotATime(text);
-  return parts[0] * 3600 + parts[1] * 60 + parts[2];
-}
-
 void FormatHourMinute(int hour, int minute, int flag, std::string& text, std::size_t capacity, char separator) {
   std::string joined = Pad2(hour) + separator + Pad2(minute);
-  text = CutToCapacity(WriteClock(ParseClockTime(joined, separator), flag == 1, false, false, separator), capacity);
+  text = CutToCapacity(Reformat(joined, flag == 1 ? "hh:mm" : "h:mm am/pm", separator), capacity);
 }
 
 void FormatHourMinuteSecond(int hour, int minute, int second, int flag, std::string& text, std::size_t capacity,
                             char separator) {
   std::string joined = Pad2(hour) + separator + Pad2(minute) + separator + Pad2(second);
-  text = CutToCapacity(WriteClock(ParseClockTime(joined, separator), flag == 1, true, false, separator), capacity);
+  text = CutToCapacity(Reformat(joined, flag == 1 ? "hh:mm:ss" : "h:mm:ss am/pm", separator), capacity);
 }
 
 std::string FormatClockText(std::string_view hourText, std::string_view minuteText, int flag, char separator) {
   std::string joined = std::string(hourText) + separator + std::string(minuteText);
-  return CutToCapacity(WriteClock(ParseClockTime(joined, separator), flag != 0, false, false, separator),
-                       kShortTextCapacity);
+  return CutToCapacity(Reformat(joined, flag != 0 ? "hh:mm" : "h:mm am/pm", separator), kShortTextCapacity);
 }
 
 std::string FormatClockTextAs(std::string_view hourText, std::string_view minuteText, int flag, char separator) {
   // Joined with ":" whatever the separator; read back and written with the
   // separator, as the time conversion does.
   std::string joined = std::string(hourText) + ":" + std::string(minuteText);
-  return CutToCapacity(WriteClock(ParseClockTime(joined, separator), flag != 0, false, false, separator),
-                       kShortTextCapacity);
+  return CutToCapacity(Reformat(joined, flag != 0 ? "hh:mm" : "h:mm am/pm", separator), kShortTextCapacity);
 }
 
 std::string AmPmSuffix(int flag, int& hour) {
@@ -110,7 +71,7 @@ std::string AmPmSuffix(int flag, int& hour) {
 
 void RoundToMinute(double& dateTime, bool round) {
   if (!round) return;
-  int second = SecondsOfDay(dateTime) % 60;
+  int second = SecondsOfDay(dateTime);
   double step = second < 30 ? -second : 60 - second;
   dateTime += (dateTime < 0 ? -step : step) / 86400.0;
 }

@@ -18,10 +18,6 @@
 
 namespace orbisal {
 
-// Reads "h:m" or "h:m:s" (blanks around the numbers allowed) as a time of day
-// in seconds from midnight. Raises EConvertError when it is no clock time.
-int ParseClockTime(std::string_view text, char separator = ':');
-
 // "hh:mm" (flag == 1) or "h:mm am/pm". Hour and minute are joined with the
 // time separator and read back as a clock time first.
 void FormatHourMinute(int hour, int minute, int flag, std::string& text,

@@ -1,5 +1,7 @@
 #include "core/texts/NameTexts.h"
 
+#include "platform/DateTimeFormat.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -111,20 +113,16 @@ TEST(NameTexts, LocaleRoutinesCountTheirWeekdaysFromTheirOwnFirstDay) {
 }
 
 TEST(NameTexts, InstalledLocaleSuppliesTheLocaleNamesButNotTheProgramTable) {
-  class French final : public LocaleNames {
-   public:
-    std::string ShortMonth(int) const override { return "févr."; }
-    std::string LongMonth(int) const override { return "février"; }
-    std::string ShortDay(int) const override { return "éte"; }
-    std::string LongDay(int) const override { return "mercredi"; }
-  } french;
-  SetCurrentLocaleNames(&french);
+  LocaleNames french = EnglishLocaleNames();
+  french.longMonthNames[1] = "février";
+  french.shortDayNames[3] = "éte";
+  SetLocaleNames(french);
   std::string a, b, c, d;
   LongMonthName(2, a);
   MonthName(2, b);
   TwoLetterWeekdayName(2, c);
   LongMonthName(2, d, 4);
-  SetCurrentLocaleNames(nullptr);
+  SetLocaleNames(EnglishLocaleNames());
   EXPECT_EQ(a, "février");
   EXPECT_EQ(b, "Feb");
   EXPECT_EQ(c, "ét");      // two characters, the accented one whole
