@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
   orbisal::TForm1 form;
   QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                    &orbisal::TForm1::ShowFromOtherInstance);
+  form.AddTrayIcon();
   form.Details1Click();
   QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.

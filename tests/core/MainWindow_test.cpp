@@ -1,20 +1,109 @@
 #include "core/gui/PagesF.h"
+#include "core/gui/TabStrip.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTabWidget>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTest>
 
 namespace {
 
-TEST(MainWindow, OpensAndClosesCleanly) {
-  auto* form = new orbisal::TForm1;
-  form->show();
+using orbisal::TForm1;
+
+TEST(MainWindow, HasEveryPageInOrderWithItsCaption) {
+  TForm1 form;
+  auto* pages = form.findChild<QStackedWidget*>("PageControl1");
+  ASSERT_NE(pages, nullptr);
+  ASSERT_EQ(pages->count(), orbisal::kTabPageCount);
+  EXPECT_EQ(form.Tabs()->Count(), orbisal::kTabPageCount);
+  EXPECT_EQ(pages->widget(0)->objectName(), "CalendarTabSheet");
+  EXPECT_EQ(pages->widget(12)->objectName(), "OROriginalTabSheet");
+  EXPECT_EQ(pages->widget(21)->objectName(), "AboutTabSheet");
+  EXPECT_EQ(form.centralWidget()->size(), QSize(TForm1::kClientWidth, TForm1::kClientHeight));
+}
+
+TEST(MainWindow, TabsWrapOntoRowsAndEachCanBeClicked) {
+  TForm1 form;
+  form.show();
   QApplication::processEvents();
-  EXPECT_TRUE(form->isVisible());
-  EXPECT_NE(form->findChild<QTabWidget*>("PageControl1"), nullptr);
-  EXPECT_TRUE(form->close());
-  delete form;
+  orbisal::TabStrip* tabs = form.Tabs();
+  EXPECT_GT(tabs->RowCount(), 1);  // 22 tabs never fit one 576-pixel row
+  for (int i = 0; i < tabs->Count(); ++i) {
+    EXPECT_TRUE(tabs->rect().contains(tabs->TabRect(i))) << i;
+  }
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(18).center());
+  EXPECT_EQ(form.ActivePageIndex(), 18);
+  // The clicked tab's row is now the bottom one, next to the page.
+  const int bottom = tabs->TabRect(18).bottom();
+  for (int i = 0; i < tabs->Count(); ++i) EXPECT_LE(tabs->TabRect(i).bottom(), bottom) << i;
+  // The Options page paints light green while shown.
+  EXPECT_EQ(form.Sheet(18)->BackColor(), QColor(0xC0, 0xDC, 0xC0));
+  form.hide();
+}
+
+TEST(MainWindow, CaptionFollowsThePage) {
+  TForm1 form;
+  form.homeCountryText = "United Kingdom";
+  form.weatherProviderName = "Dark Sky";
+  form.selectedYear = 2024;
+  form.selectedMonth = 3;
+  form.selectedDay = 7;
+  form.show();
+  QApplication::processEvents();
+  orbisal::TabStrip* tabs = form.Tabs();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(15).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - Dark Sky");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(2).center());
+  EXPECT_EQ(form.windowTitle(), "Selected Date: 7 Mar 2024");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(5).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - United Kingdom");
+  form.hide();
+}
+
+TEST(MainWindow, ClosingHidesOrMinimisesButNeverEnds) {
+  TForm1 form;
+  form.show();
+  QApplication::processEvents();
+  form.close();
+  QApplication::processEvents();
+  EXPECT_FALSE(form.programStopping);
+  if (form.TrayAvailable()) {
+    EXPECT_FALSE(form.isVisible());
+  } else {
+    EXPECT_TRUE(form.isMinimized() || form.isVisible());
+  }
+  form.Details1Click();
+  QApplication::processEvents();
+  EXPECT_TRUE(form.isVisible());
+  form.hide();
+}
+
+TEST(MainWindow, ShowCommandIsDeadWhileStoppingAndHiddenStartStaysHidden) {
+  TForm1 form;
+  form.programStopping = true;
+  form.Details1Click();
+  EXPECT_FALSE(form.isVisible());
+  form.programStopping = false;
+  int shows = 0;
+  form.SetPageShowHook(0, [&] { ++shows; });
+  form.tabShowGuard = true;
+  form.Details1Click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(shows, 1);  // the page's show handler ran all the same
+  EXPECT_FALSE(form.tabShowGuard);
+  form.Details1Click();
+  EXPECT_TRUE(form.isVisible());
+  form.hide();
+}
+
+TEST(MainWindow, RunValueAtExitOnlyOnTheFirstRunOfOldSystems) {
+  EXPECT_TRUE(TForm1::RunValueDueAtExit(1, true, 10));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(2, true, 10));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, false, 10));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, 11));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, 100));
 }
 
 }  // namespace

@@ -1,24 +1,211 @@
 #include "core/gui/PagesF.h"
 
+#include "core/gui/TabStrip.h"
+#include "core/gui/TrayPictures.h"
+#include "core/texts/NameTexts.h"
 #include "platform/Version.h"
 
-#include <QGuiApplication>
-#include <QLabel>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QMessageBox>
+#include <QPainter>
 #include <QScreen>
-#include <QTabWidget>
+#include <QSessionManager>
+#include <QStackedWidget>
+#include <QSystemTrayIcon>
+#include <QVBoxLayout>
+#include <QWindow>
 
 namespace orbisal {
 
+namespace {
+
+constexpr const char* kCaption = "Orbisal 2019";
+
+QColor FromBgr(std::uint32_t bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+}  // namespace
+
+TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
+
+void TTabSheet::SetBackColor(const QColor& colour) {
+  if (colour == backColor_) return;
+  backColor_ = colour;
+  update();
+}
+
+void TTabSheet::SetPaintsItself(bool paintsItself) {
+  paintsItself_ = paintsItself;
+  setAttribute(Qt::WA_OpaquePaintEvent, paintsItself);
+}
+
+void TTabSheet::paintEvent(QPaintEvent*) {
+  if (paintsItself_ || !backColor_.isValid()) return;
+  QPainter(this).fillRect(rect(), backColor_);
+}
+
+void TTabSheet::mousePressEvent(QMouseEvent* event) {
+  // The window can be dragged by any bare part of a page.
+  if (event->button() == Qt::LeftButton) {
+    if (QWindow* handle = window()->windowHandle()) {
+      handle->startSystemMove();
+      return;
+    }
+  }
+  QWidget::mousePressEvent(event);
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
-  setWindowTitle(QString("%1 %2").arg(kProductName, kVersionText));
-  auto* pages = new QTabWidget(this);
-  pages->setObjectName("PageControl1");
-  auto* calendar = new QLabel(tr("Calendar"), pages);
-  calendar->setAlignment(Qt::AlignCenter);
-  pages->addTab(calendar, tr("Calendar"));
-  setCentralWidget(pages);
-  resize(960, 640);
+  setWindowTitle(kCaption);
+  setWindowIcon(TrayPicture("NADICON"));
+
+  auto* client = new QWidget(this);
+  auto* layout = new QVBoxLayout(client);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  tabs_ = new TabStrip(client);
+  pages_ = new QStackedWidget(client);
+  pages_->setObjectName("PageControl1");
+  layout->addWidget(tabs_);
+  layout->addWidget(pages_, 1);
+  client->setFixedSize(kClientWidth, kClientHeight);
+  setCentralWidget(client);
+
+  BuildPages();
+  BuildMenus();
+
+  tray_ = new QSystemTrayIcon(TrayPicture(trayPictureName_), this);
+  tray_->setObjectName("TrayIcon");
+  tray_->setToolTip(windowTitle());
+  tray_->setContextMenu(trayMenu_);
+  connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    if (programStopping) return;
+    if (reason == (oneClickOpen ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick)) Details1Click();
+  });
+
+  // The window is a fixed frame with a close button only; without a tray the
+  // minimise button stays, since closing then minimises.
+  Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+  if (!TrayAvailable()) flags |= Qt::WindowMinimizeButtonHint;
+  setWindowFlags(flags);
+
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &TForm1::WMQueryEndSession);
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &TForm1::WMEndSession);
+}
+
+TForm1::~TForm1() {
+  if (tray_) tray_->hide();
+}
+
+void TForm1::BuildPages() {
+  QStringList captions;
+  for (int i = 0; i < kTabPageCount; ++i) {
+    const TabPage& page = kTabPages[i];
+    auto* sheet = new TTabSheet(pages_);
+    sheet->setObjectName(QString::fromUtf8(page.sheet.data(), static_cast<int>(page.sheet.size())));
+    sheet->SetPaintsItself(page.background == TabBackground::None);
+    sheets_[i] = sheet;
+    pages_->addWidget(sheet);
+    captions << QString::fromUtf8(page.caption.data(), static_cast<int>(page.caption.size()));
+  }
+  tabs_->SetCaptions(captions);
+  connect(tabs_, &TabStrip::CurrentChanging, this, &TForm1::PageControl1Changing);
+  connect(tabs_, &TabStrip::CurrentChanged, this, [this](int index) {
+    pages_->setCurrentIndex(index);
+    TabSheetShow(index);
+    PageControl1Change(index);
+  });
+}
+
+void TForm1::BuildMenus() {
+  // The tray menu's program items; the desktop utility items are added by
+  // the tools subsystem.
+  trayMenu_ = new QMenu(this);
+  trayMenu_->setObjectName("PopupMenu1");
+  QAction* show = trayMenu_->addAction(kCaption, this, &TForm1::Details1Click);
+  trayMenu_->setDefaultAction(show);
+  trayMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
+  trayMenu_->addSeparator();
+  trayMenu_->addAction("Exit", this, &TForm1::About1Click);
+  connect(trayMenu_, &QMenu::aboutToShow, this, [this] { trayMenu_->setEnabled(!programStopping); });
+
+  // The main menu, reached from the window's context menu.
+  mainMenu_ = new QMenu(this);
+  mainMenu_->setObjectName("MainMenu1");
+  mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::AddTrayIcon);
+  mainMenu_->addSeparator();
+  mainMenu_->addAction(kCaption, this, &TForm1::Details1Click);
+  mainMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
+  mainMenu_->addSeparator();
+  mainMenu_->addAction("Exit", this, &TForm1::About1Click);
+}
+
+bool TForm1::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
+
+void TForm1::AddTrayIcon() {
+  tray_->setIcon(TrayPicture(trayPictureName_));
+  tray_->setToolTip(windowTitle());
+  if (!tray_->isVisible()) tray_->show();
+}
+
+void TForm1::SetTrayPicture(const QString& name) {
+  if (name != trayPictureName_) {
+    trayPictureName_ = name;
+    tray_->setIcon(TrayPicture(name));
+  }
+  if (tray_->toolTip() != windowTitle()) tray_->setToolTip(windowTitle());
+}
+
+int TForm1::ActivePageIndex() const { return tabs_->Current(); }
+
+TTabSheet* TForm1::Sheet(int index) const {
+  return index >= 0 && index < kTabPageCount ? sheets_[index] : nullptr;
+}
+
+void TForm1::SetPageShowHook(int index, std::function<void()> hook) {
+  if (index >= 0 && index < kTabPageCount) showHooks_[index] = std::move(hook);
+}
+
+void TForm1::SetActivePage(int index) {
+  if (index < 0 || index >= kTabPageCount) return;
+  if (index == tabs_->Current()) {
+    // Already the current page: it is shown again all the same.
+    pages_->setCurrentIndex(index);
+    TabSheetShow(index);
+    return;
+  }
+  // The program's own switch runs only the new page's show handler.
+  QSignalBlocker blocker(tabs_);
+  tabs_->SetCurrent(index);
+  pages_->setCurrentIndex(index);
+  TabSheetShow(index);
+}
+
+int TForm1::CentredLeft() const {
+  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  return area.x() + (area.width() - kClientWidth) / 2;
+}
+
+int TForm1::CentredTop() const {
+  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  return area.y() + (area.height() - 480 + screenYOffset) / 2;
+}
+
+int TForm1::HiddenStartTop() const {
+  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  return area.y() + area.height() + 1;
+}
+
+QString TForm1::DefaultCaption() const {
+  return homeCountryText.isEmpty() ? QString(kCaption) : QString("%1 - %2").arg(kCaption, homeCountryText);
 }
 
 void TForm1::Details1Click() {
@@ -27,12 +214,16 @@ void TForm1::Details1Click() {
     // The form goes through its show events without appearing.
     setAttribute(Qt::WA_DontShowOnScreen, true);
     show();
+    TabSheetShow(ActivePageIndex());
     hide();
     setAttribute(Qt::WA_DontShowOnScreen, false);
     tabShowGuard = false;
     return;
   }
+  const bool wasVisible = isVisible();
   showNormal();
+  if (!wasVisible) TabSheetShow(ActivePageIndex());
+  move(x(), CentredTop());
   raise();
   activateWindow();
 }
@@ -40,10 +231,103 @@ void TForm1::Details1Click() {
 void TForm1::ShowFromOtherInstance() {
   if (programStopping) return;
   Details1Click();
-  if (const QScreen* screen = this->screen()) {
-    const QRect area = screen->geometry();
-    move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
+  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
+}
+
+void TForm1::Close1Click() {
+  QMessageBox::about(this, "About Orbisal",
+                     QString("%1, v%2 (Build %3)").arg(kCaption, kVersionText, kBuildText));
+}
+
+void TForm1::Stop() {
+  programStopping = true;
+  if (stopTimers) {
+    auto stop = std::move(stopTimers);
+    stopTimers = nullptr;
+    stop();
   }
+}
+
+void TForm1::About1Click() {
+  Stop();
+  if (RunValueDueAtExit(startCount, runAtStartup, windowsVersionIndex) && writeRunAtStartValue) {
+    writeRunAtStartValue();
+  }
+  QCoreApplication::exit(1);
+}
+
+void TForm1::WMQueryEndSession(QSessionManager& manager) {
+  // The session may end; the program keeps running until it really does (a
+  // cancelled logout leaves it as it was).
+  Q_UNUSED(manager);
+  if (RunValueDueAtExit(startCount, runAtStartup, windowsVersionIndex) && writeRunAtStartValue) {
+    writeRunAtStartValue();
+  }
+}
+
+void TForm1::WMEndSession() { Stop(); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  // Closing only hides the window; the program ends by Exit or with the
+  // session. Without a tray to come back from, it is minimised instead.
+  event->ignore();
+  if (TrayAvailable() && tray_->isVisible()) {
+    hide();
+  } else {
+    showMinimized();
+  }
+}
+
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+  if (!programStopping) mainMenu_->popup(event->globalPos());
+}
+
+void TForm1::PageControl1Changing(int from, int to) {
+  Q_UNUSED(from);
+  Q_UNUSED(to);
+  // Leaving a page switches the Julian display off (the Julian page keeps it).
+  if (from != static_cast<int>(TabPageIndex::Julian) && clearJulianCalendar) clearJulianCalendar();
+}
+
+void TForm1::TabSheetShow(int index) {
+  TTabSheet* sheet = Sheet(index);
+  if (!sheet) return;
+  const TabPage& page = kTabPages[index];
+  // 1. The page's own background while it is shown.
+  if (page.background == TabBackground::Colour) sheet->SetBackColor(FromBgr(page.colour));
+  // 3. Centre the window when the user asked for it; a hidden start puts it
+  // below the screen instead. The Nature page always centres normally.
+  if (autoCentre && isVisible()) {
+    if (index == static_cast<int>(TabPageIndex::Nature)) {
+      move(CentredLeft(), CentredTop());
+    } else {
+      move(CentredLeft(), tabShowGuard ? HiddenStartTop() : CentredTop());
+      tabShowGuard = false;
+    }
+  }
+  // 7. The page's own steps, ending with the Julian display switched off.
+  if (showHooks_[index]) showHooks_[index]();
+  if (clearJulianCalendar) clearJulianCalendar();
+  if (index == static_cast<int>(TabPageIndex::Events)) {
+    std::string month;
+    if (MonthName(selectedMonth, month)) {
+      setWindowTitle(QString("Selected Date: %1 %2 %3")
+                         .arg(selectedDay)
+                         .arg(QString::fromStdString(month))
+                         .arg(selectedYear));
+    }
+  }
+}
+
+void TForm1::PageControl1Change(int index) {
+  // The window's caption follows the page.
+  if (index == static_cast<int>(TabPageIndex::Weather)) {
+    setWindowTitle(QString("%1 - %2").arg(kCaption, weatherProviderName));
+  } else if (index != static_cast<int>(TabPageIndex::Events)) {
+    setWindowTitle(DefaultCaption());
+  }
+  tray_->setToolTip(windowTitle());
 }
 
 }  // namespace orbisal

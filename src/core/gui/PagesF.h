@@ -1,24 +1,144 @@
 #pragma once
 
+// The main form: one window of a fixed 576 x 454 client area holding the
+// multi-row tab strip and the 22 tab pages, the tray icon with its menu, and
+// the roads by which the program ends (Exit, the end of the session).
+// Closing the window only hides it; the tray icon brings it back. Where the
+// desktop has no tray, closing minimises the window instead, so it stays
+// reachable.
+
+#include "core/pages/TabPages.h"
+
 #include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class QMenu;
+class QSessionManager;
+class QStackedWidget;
+class QSystemTrayIcon;
 
 namespace orbisal {
 
-// The main form. It grows tab by tab.
+class TabStrip;
+
+// A tab page. Its background follows `BackColor` while the page is shown;
+// an invalid colour means the desktop's own, and `paintsItself` leaves the
+// background alone entirely.
+class TTabSheet : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TTabSheet(QWidget* parent = nullptr);
+  void SetBackColor(const QColor& colour);
+  QColor BackColor() const { return backColor_; }
+  void SetPaintsItself(bool paintsItself);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QColor backColor_;
+  bool paintsItself_ = false;
+};
+
 class TForm1 : public QMainWindow {
   Q_OBJECT
  public:
+  static constexpr int kClientWidth = 576;
+  static constexpr int kClientHeight = 454;
+
   explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
 
   // The command that shows the main window (tray item "Orbisal 2019", tray
-  // click, a second start of the program).
+  // click, the main timer, the start-up). While `tabShowGuard` is set it runs
+  // the active page's show handler without the window appearing.
   void Details1Click();
-  // A second copy of the program asked this one to come to the front: it is
-  // shown centred for its fixed 576 x 480 frame, keeping its size.
+  // A second copy of the program asked this one to come to the front: shown
+  // and centred for its 576 x 480 frame, keeping its size.
   void ShowFromOtherInstance();
+  // Exit: ends the program with exit code 1.
+  void About1Click();
+  // The About box.
+  void Close1Click();
 
-  bool programStopping = false;  // set before every halt: the show command does nothing then
-  bool tabShowGuard = false;     // hidden start: the next show command keeps the window hidden
+  // The tray icon: (re)adds it, and shows the picture named `name` (see
+  // TrayPicture) with the window's caption as tip.
+  void AddTrayIcon();
+  void SetTrayPicture(const QString& name);
+  bool TrayAvailable() const;
+  QSystemTrayIcon* TrayIcon() const { return tray_; }
+
+  // Pages. SetActivePage is the program's own switch: only the new page's
+  // show handler runs. A click on a tab also runs the before- and
+  // after-change steps.
+  int ActivePageIndex() const;
+  void SetActivePage(int index);
+  TTabSheet* Sheet(int index) const;
+  TabStrip* Tabs() const { return tabs_; }
+  // Another subsystem's part of a page's show handler, run where the
+  // handler's own steps go.
+  void SetPageShowHook(int index, std::function<void()> hook);
+  // Switches the Julian display off; every show handler ends with it. The
+  // calendar subsystem installs what it means for its controls.
+  std::function<void()> clearJulianCalendar;
+
+  // Placement values, in screen coordinates of the window's screen.
+  int CentredLeft() const;
+  int CentredTop() const;
+  int HiddenStartTop() const;
+
+  // The window's caption for a page that sets no caption of its own.
+  QString DefaultCaption() const;
+
+  // Shared state the window reads (owned by the start-up and the settings).
+  bool programStopping = false;  // set before every halt: the show command and the tray are dead
+  bool tabShowGuard = false;     // hidden start (see Details1Click)
+  bool oneClickOpen = false;     // "One Click To Open": a single click on the tray icon opens
+  bool autoCentre = false;       // "Auto-Centre View": page show handlers centre the window
+  int screenYOffset = 0;         // added to the centred top
+  int startCount = 0;
+  bool runAtStartup = false;
+  int windowsVersionIndex = 100;  // this desktop counts as "newer than any known"
+  QString homeCountryText;
+  QString weatherProviderName;
+  int selectedYear = 0, selectedMonth = 0, selectedDay = 0;
+  // Stores the run-at-start entry; called on Exit and at the end of the
+  // session under the rule of RunValueDueAtExit.
+  std::function<void()> writeRunAtStartValue;
+  // Called once when the program is ending (Exit or the session's end),
+  // after `programStopping` is set: timers stop here.
+  std::function<void()> stopTimers;
+
+  static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
+    return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
+  }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void BuildPages();
+  void BuildMenus();
+  void PageControl1Changing(int from, int to);
+  void PageControl1Change(int index);
+  void TabSheetShow(int index);
+  void WMQueryEndSession(QSessionManager& manager);
+  void WMEndSession();
+  void Stop();
+
+  TabStrip* tabs_ = nullptr;
+  QStackedWidget* pages_ = nullptr;
+  std::array<TTabSheet*, kTabPageCount> sheets_{};
+  std::array<std::function<void()>, kTabPageCount> showHooks_;
+  QSystemTrayIcon* tray_ = nullptr;
+  QMenu* trayMenu_ = nullptr;   // PopupMenu1
+  QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
+  QString trayPictureName_ = "NADICON";
 };
 
 }  // namespace orbisal

@@ -1,0 +1,134 @@
+#include "core/gui/TabStrip.h"
+
+#include "core/pages/TabPages.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionTab>
+#include <QStylePainter>
+
+namespace orbisal {
+
+namespace {
+constexpr int kTabPadding = 14;  // blank on both sides of a caption, in pixels
+}
+
+TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
+  setObjectName("PageControl1Tabs");
+  setMouseTracking(true);
+  setCursor(Qt::PointingHandCursor);
+  setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+void TabStrip::SetCaptions(const QStringList& captions) {
+  captions_ = captions;
+  if (current_ >= Count()) current_ = 0;
+  Relayout();
+}
+
+void TabStrip::SetCurrent(int index) {
+  if (index < 0 || index >= Count() || index == current_) return;
+  current_ = index;
+  Relayout();
+  emit CurrentChanged(index);
+}
+
+QRect TabStrip::TabRect(int index) const {
+  return index >= 0 && index < static_cast<int>(rects_.size()) ? rects_[index] : QRect();
+}
+
+int TabStrip::RowHeight() const { return fontMetrics().height() + 8; }
+
+QSize TabStrip::sizeHint() const {
+  return QSize(width() > 0 ? width() : 576, RowHeight() * std::max<int>(1, RowCount()) + 2);
+}
+
+void TabStrip::Relayout() {
+  widths_.clear();
+  for (const QString& caption : captions_) {
+    widths_.push_back(fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding);
+  }
+  const int available = std::max(1, width() > 0 ? width() : 576);
+  const int before = RowCount();
+  rows_ = TabRows(widths_, available, current_);
+  rects_.assign(captions_.size(), QRect());
+  const int h = RowHeight();
+  for (int r = 0; r < RowCount(); ++r) {
+    // Like the rows of a card index, every row is spread over the full width.
+    int natural = 0;
+    for (int i : rows_[r]) natural += widths_[i];
+    const bool stretch = RowCount() > 1;
+    const int extra = stretch ? std::max(0, available - natural) : 0;
+    int x = 0;
+    for (std::size_t k = 0; k < rows_[r].size(); ++k) {
+      const int i = rows_[r][k];
+      int w = widths_[i];
+      if (extra > 0) w += extra / static_cast<int>(rows_[r].size()) +
+                          (static_cast<int>(k) < extra % static_cast<int>(rows_[r].size()) ? 1 : 0);
+      rects_[i] = QRect(x, r * h + 2, w, h);
+      x += w;
+    }
+  }
+  if (before != RowCount()) updateGeometry();
+  update();
+}
+
+int TabStrip::TabAt(const QPoint& point) const {
+  for (int i = 0; i < static_cast<int>(rects_.size()); ++i) {
+    if (rects_[i].contains(point)) return i;
+  }
+  return -1;
+}
+
+void TabStrip::paintEvent(QPaintEvent*) {
+  QStylePainter painter(this);
+  for (int r = 0; r < RowCount(); ++r) {
+    for (std::size_t k = 0; k < rows_[r].size(); ++k) {
+      const int i = rows_[r][k];
+      QStyleOptionTab option;
+      option.initFrom(this);
+      option.rect = rects_[i];
+      option.text = captions_[i];
+      option.shape = QTabBar::RoundedNorth;
+      option.row = r;
+      option.position = rows_[r].size() == 1 ? QStyleOptionTab::OnlyOneTab
+                        : k == 0                ? QStyleOptionTab::Beginning
+                        : k + 1 == rows_[r].size() ? QStyleOptionTab::End
+                                                   : QStyleOptionTab::Middle;
+      option.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
+      if (i == current_) option.state |= QStyle::State_Selected;
+      if (i == hover_) option.state |= QStyle::State_MouseOver;
+      painter.drawControl(QStyle::CE_TabBarTab, option);
+    }
+  }
+}
+
+void TabStrip::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
+  const int index = TabAt(event->position().toPoint());
+  if (index < 0 || index == current_) return;
+  emit CurrentChanging(current_, index);
+  SetCurrent(index);
+}
+
+void TabStrip::mouseMoveEvent(QMouseEvent* event) {
+  const int index = TabAt(event->position().toPoint());
+  if (index != hover_) {
+    hover_ = index;
+    update();
+  }
+}
+
+void TabStrip::leaveEvent(QEvent*) {
+  hover_ = -1;
+  update();
+}
+
+void TabStrip::resizeEvent(QResizeEvent*) { Relayout(); }
+
+bool TabStrip::event(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) Relayout();
+  return QWidget::event(event);
+}
+
+}  // namespace orbisal

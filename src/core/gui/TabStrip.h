@@ -1,0 +1,58 @@
+#pragma once
+
+// The main window's tab strip: every tab on one of several rows, the way
+// the program has always shown its 22 pages (Qt's own tab bar scrolls a
+// single row instead). The row of the current tab sits at the bottom, next
+// to the page; hovering a tab marks it, and a click selects it.
+
+#include <QStringList>
+#include <QWidget>
+
+#include <vector>
+
+namespace orbisal {
+
+class TabStrip : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TabStrip(QWidget* parent = nullptr);
+
+  void SetCaptions(const QStringList& captions);
+  int Count() const { return static_cast<int>(captions_.size()); }
+  int Current() const { return current_; }
+  // Selects `index` without asking; emits CurrentChanged when it changes.
+  void SetCurrent(int index);
+  // The screen rectangle of tab `index` in this widget's coordinates.
+  QRect TabRect(int index) const;
+  int RowCount() const { return static_cast<int>(rows_.size()); }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override { return sizeHint(); }
+
+ signals:
+  // Before a click changes the tab: the page being left and the new one.
+  void CurrentChanging(int from, int to);
+  void CurrentChanged(int index);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  void Relayout();
+  int TabAt(const QPoint& point) const;
+  int RowHeight() const;
+
+  QStringList captions_;
+  std::vector<int> widths_;
+  std::vector<std::vector<int>> rows_;
+  std::vector<QRect> rects_;
+  int current_ = 0;
+  int hover_ = -1;
+};
+
+}  // namespace orbisal
