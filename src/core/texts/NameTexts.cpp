@@ -76,10 +76,14 @@ const LocaleNames& Names() { return CurrentFormatSettings().names; }
 }  // namespace
 
 std::string CutToCapacity(std::string text, std::size_t capacity) {
-  if (text.size() <= capacity) return text;
-  std::size_t cut = capacity;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  text.resize(cut);
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) continue;  // inside a character
+    if (characters++ == capacity) {
+      text.resize(i);
+      break;
+    }
+  }
   return text;
 }
 

@@ -6,7 +6,7 @@
 // shown them).
 //
 // The name routines write into the caller's text and cut the name to the
-// capacity the caller gives. An index outside a table writes nothing and
+// capacity the caller gives, in characters. An index outside a table writes nothing and
 // returns false, so the caller's text keeps what it held.
 
 #include <cstddef>
@@ -54,7 +54,7 @@ bool LocalWeekday3(int weekday, int language, std::string& text);       // 0 = S
 bool LocalLongWeekdayName(int weekday, int language, std::string& text,  // 0 = Monday
                           std::size_t capacity = kShortTextCapacity);
 
-// Cuts `text` to at most `capacity` bytes without splitting a UTF-8 character.
+// Cuts `text` to at most `capacity` characters (UTF-8, a character whole).
 std::string CutToCapacity(std::string text, std::size_t capacity);
 
 }  // namespace orbisal

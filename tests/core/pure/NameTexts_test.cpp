@@ -126,7 +126,7 @@ TEST(NameTexts, InstalledLocaleSuppliesTheLocaleNamesButNotTheProgramTable) {
   EXPECT_EQ(a, "février");
   EXPECT_EQ(b, "Feb");
   EXPECT_EQ(c, "ét");      // two characters, the accented one whole
-  EXPECT_EQ(d, "fév");     // cut to 4 bytes without splitting "é"
+  EXPECT_EQ(d, "févr");    // cut to 4 characters, not bytes
 }
 
 }  // namespace
