@@ -20,6 +20,8 @@ namespace orbisal {
 inline constexpr long double JulianDayOffset = 2415018.5L;
 // Julian day of 15 October 1582 0 h, the first day of the Gregorian calendar.
 inline constexpr long double ReformJulianDay = 2299160.5L;
+// Julian day of 14 September 1752 0 h, the first Gregorian day of the 1752 reform.
+inline constexpr long double kChangeover1752JulianDay = 2361221.5L;
 
 struct CalendarDate {
   int year = 0;

@@ -62,7 +62,7 @@ void LayOutByArithmetic(const MonthGridData& grid, bool weekStartsSunday, Reform
 // The month as the reformed calendar has it, day by day through Julian days,
 // so the removed dates simply never come up.
 void LayOutByJulianDays(bool weekStartsSunday, bool changeover1752, int month, int year, ReformMonthLayout& layout) {
-  const long double change = changeover1752 ? GregorianDateToJulianDay(1752, 9, 14) : ReformJulianDay;
+  const long double change = changeover1752 ? kChangeover1752JulianDay : ReformJulianDay;
   const long double first = CalendarDateToJulianDay(year, month, 1, change);
   const int weekday = static_cast<int>(static_cast<long long>(first + 0.5L) % 7);
   int leadIn = weekStartsSunday ? weekday + 1 : weekday;

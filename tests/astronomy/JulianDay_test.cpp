@@ -199,6 +199,8 @@ TEST(JulianDay, DateTimeValues) {
   EXPECT_EQ(JulianDayToDateTime(2451544.5L), 36526.0);  // 1 January 2000
   EXPECT_NEAR(static_cast<double>(DateTimeToJulianDay(36526.75)), 2451545.25, 1e-9);
   EXPECT_EQ(AstronomicalDateToDateTime(1899, 12, 30), 0.0);
+  EXPECT_EQ(GregorianDateToJulianDay(1752, 9, 14), kChangeover1752JulianDay);
+  EXPECT_EQ(JulianDateToJulianDay(1752, 9, 2) + 1, kChangeover1752JulianDay);
   EXPECT_EQ(AstronomicalDateToDateTime(1582, 10, 15), JulianDayToDateTime(2299160.5L));
   EXPECT_EQ(AstronomicalDateToDateTime(1582, 10, 4), JulianDayToDateTime(2299159.5L));
   EXPECT_EQ(DateTimeToCalendarDate(JulianDayToDateTime(2299160.25L)), (CalendarDate{1582, 10, 4}));

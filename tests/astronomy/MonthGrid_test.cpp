@@ -84,7 +84,7 @@ TEST(MonthGrid, EdgesOfTheLayout) {
 TEST(MonthGrid, EveryMonthIsLaidOutAsTheReformedCalendarHasIt) {
   int failures = 0;
   for (const bool changeover1752 : {false, true}) {
-    const long double change = changeover1752 ? 2361221.5L : ReformJulianDay;  // 14 September 1752
+    const long double change = changeover1752 ? kChangeover1752JulianDay : ReformJulianDay;
     for (const bool sundayFirst : {false, true}) {
       for (int year = 1; year <= 1753 && failures < 5; ++year) {
         for (int month = 1; month <= 12; ++month) {
