@@ -1,5 +1,7 @@
 #include "astronomy/CalendarArithmetic.h"
 
+#include <algorithm>
+
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -131,7 +133,7 @@ std::array<int, 6> MonthGridWeekNumbers(int year, int month, int jan1Weekday, in
   int k = first + 1 > 52 ? 1 : first + 1;
   for (int row = 2; row <= rows - 1 && row <= 6; ++row) weeks[row - 1] = k++;
   k = last + 1 > 52 ? 1 : last + 1;
-  for (int row = rows + 1; row <= 6; ++row) weeks[row - 1] = k++;
+  for (int row = std::max(rows + 1, 1); row <= 6; ++row) weeks[static_cast<std::size_t>(row - 1)] = k++;
   return weeks;
 }
 
