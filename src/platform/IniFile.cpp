@@ -74,9 +74,7 @@ std::string_view CapLength(std::string_view value) {
   return value;
 }
 
-// Decimal, or hexadecimal after "0x", "0X" or "$", with an optional sign.
-// Hexadecimal takes up to 8 digits as the 32-bit pattern ("$FFFFFFFF" is
-// -1); decimal must lie in the 32-bit signed range.
+// Decimal must lie in the 32-bit signed range.
 bool ParseInteger(std::string_view text, std::int32_t* result) {
   bool negative = false;
   if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
@@ -125,6 +123,8 @@ std::string OneLine(std::string_view value) {
 }
 
 }  // namespace
+
+bool ParseIniInteger(std::string_view text, std::int32_t& value) { return ParseInteger(text, &value); }
 
 IniFile::IniFile(fs::path path, Mode mode) : path_(std::move(path)), mode_(mode) { Load(); }
 
@@ -249,6 +249,11 @@ std::size_t IniFile::FindKey(std::size_t header, std::string_view key) const {
     if (EntryParts(lines_[i], &name, &value) && SameName(name, key)) return i;
   }
   return npos;
+}
+
+bool IniFile::Readable() const {
+  Refresh();
+  return !unreadable_;
 }
 
 bool IniFile::SectionExists(std::string_view section) const {

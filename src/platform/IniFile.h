@@ -48,6 +48,11 @@
 
 namespace orbisal {
 
+// The integer reading of a value: decimal, or hexadecimal after "0x", "0X"
+// or "$" (up to 8 digits, taken as the 32-bit pattern: "$FFFFFFFF" is -1),
+// with an optional sign, nothing else around it. False for any other text.
+bool ParseIniInteger(std::string_view text, std::int32_t& value);
+
 class IniFile {
  public:
   enum class Mode { kWriteThrough, kBatch };
@@ -62,6 +67,10 @@ class IniFile {
   // The reason of the last failed read or save; empty when the last one
   // succeeded.
   const std::string& LastError() const { return lastError_; }
+
+  // False when the file exists but cannot be read (a folder of that name,
+  // no read permission); a missing file reads as empty and is readable.
+  bool Readable() const;
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
