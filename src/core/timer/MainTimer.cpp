@@ -1,0 +1,332 @@
+#include "core/timer/MainTimer.h"
+
+#include "locations/DaylightSaving.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <tuple>
+#include <vector>
+
+namespace orbisal {
+
+namespace {
+
+bool ConnectedKind(const std::string& kind) { return kind == "Modem" || kind == "LAN" || kind == "Proxy"; }
+
+// Whole minutes from `from` to `to`.
+long WholeMinutes(DateTime from, DateTime to) {
+  return static_cast<long>(std::floor((to - from) * kMinutesPerDay + 1e-9));
+}
+
+const char* ChimeFile(int kind) {
+  switch (kind) {
+    case 0: return "Sounds\\CHIME.WAV";
+    case 1: return "Sounds\\CUCKOO.WAV";
+    case 5: return "Sounds\\GRANDFATHER.WAV";
+    case 6: return "Sounds\\BIG BEN.WAV";
+    case 7: return "Sounds\\CHIME2.WAV";
+    default: return nullptr;
+  }
+}
+
+const char* AlarmFile(AlarmAction action) {
+  switch (action) {
+    case AlarmAction::Notify: return "Sounds\\NOTIFY.WAV";
+    case AlarmAction::DrumRoll: return "Sounds\\DRUM.WAV";
+    case AlarmAction::Alarm: return "Sounds\\ALARM.WAV";
+    case AlarmAction::LaserBeam: return "Sounds\\LASER.WAV";
+    case AlarmAction::Honk: return "Sounds\\HONK.WAV";
+    case AlarmAction::Rooster: return "Sounds\\ROOSTER.WAV";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+MainTimerSchedule::MainTimerSchedule(MainTimerServices& services, MainTimerSettings& settings)
+    : services_(services), settings_(settings) {}
+
+void MainTimerSchedule::Start() { lastTickTime = services_.Now(); }
+
+void MainTimerSchedule::Tick() {
+  if (ticking_) return;
+  ticking_ = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{ticking_};
+  RunTick();
+}
+
+std::string MainTimerSchedule::ChimeSound(int choice) {
+  if (choice == 3) return settings_.chimeSoundPath;
+  if (choice != 4) {
+    const char* file = ChimeFile(choice);
+    return file ? file : "";
+  }
+  // Random: only among the sounds that are there, so it never stays silent
+  // while one exists.
+  std::vector<std::string> present;
+  for (int kind : {0, 1, 3, 5, 6, 7}) {
+    const std::string path = kind == 3 ? settings_.chimeSoundPath : ChimeFile(kind);
+    if (!path.empty() && services_.SoundExists(path)) present.push_back(path);
+  }
+  if (present.empty()) return {};
+  const int pick = services_.Random(static_cast<int>(present.size()));
+  return present[static_cast<std::size_t>(pick) % present.size()];
+}
+
+void MainTimerSchedule::RunTick() {
+  services_.UpdateAboutCountdown();
+  services_.RunLog("Timer1Time: TASKBAR ICON ADDED");
+  services_.UpdateScreenLayout();
+  services_.RunLog("Timer1Time: LUNAR_DX ADDRESSED");
+
+  const DateTime now = services_.Now();
+  CivilDate today;
+  ClockTime time;
+  DecodeDateTime(now, today, time);
+
+  if (time.second % 20 == 0) services_.AddTrayIcon();
+
+  // A jump of the PC clock: the whole date-time is compared, so the normal
+  // passing of midnight is a day change, not a jump.
+  if (std::fabs(now - lastTickTime) > kClockJumpDays) {
+    calendarRefreshFlag = true;
+    services_.ReturnToToday();
+    forceRefresh = true;
+    services_.RedrawGlobes();
+  }
+  services_.RunLog("Timer1Time: RIGHTBUTTONCAL OK");
+
+  if (time.second == 45) Downloads(time);
+  services_.RunLog("Timer1Time: NEWS CHECKED");
+  Weather(time, now);
+  services_.RunLog("Timer1Time: WEATHER CHECKED");
+
+  if (DayNumberOf(lastTickTime) != DayNumberOf(now)) DayChange(today, time, now);
+
+  homeDstNow = settings_.daylightRule < 2 &&
+               DaylightInForce(settings_.home.startDay, settings_.home.endDay, settings_.daylightRule,
+                               settings_.home.startHour, settings_.home.endHour, today.year, today.month,
+                               today.day, time.hour, time.minute);
+  services_.SetDaylightClockPictures(homeDstNow);
+
+  const bool minuteTick = forceRefresh || time.second == 0;
+  services_.UpdateClockTexts(now, minuteTick);
+
+  if (time.minute == 0 && time.second == 0) {
+    const std::string chime = ChimeSound(settings_.chimeChoice);
+    if (!chime.empty()) services_.PlaySound(chime, false);
+  }
+
+  services_.RunLog("Timer1Time: ABOUT TO REDRAW GLOBES");
+  if (--globeCountdown <= 0) {
+    globeCountdown = 40;
+    services_.RedrawGlobes();
+  }
+  services_.RunLog("Timer1Time: GLOBES REDRAWN");
+
+  services_.MinuteStatus(now, minuteTick, forceRefresh);
+  TrayPicture(time);
+  lastTickTime = now;
+
+  if (!CheckAlarms(today, time)) return;
+  if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
+}
+
+bool MainTimerSchedule::DownloadNews() {
+  if (!services_.DownloadNewsFile()) {
+    services_.SetDownloadStatus(
+        ">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<");
+    return false;
+  }
+  return true;
+}
+
+void MainTimerSchedule::Downloads(const ClockTime& time) {
+  if (++newsCheckCount <= 1) return;  // the first second 45 after start is skipped
+  const bool resync = settings_.syncPcClock && time.minute == 0 &&
+                      (time.hour == 10 || time.hour == 15 || time.hour == 20);
+  if (newsDownloaded && !resync) return;
+  if (!ConnectedKind(services_.InternetConnectionKind())) return;
+  if (!services_.PingWebsite()) return;
+  if (!DownloadNews()) return;
+  newsDownloaded = true;
+  const std::string backup = services_.LastBackupText();
+  if (!backup.empty()) {
+    services_.SetDownloadStatus(">> " + backup + ", Location Files: " + services_.LocationsReleaseDate() + " <<");
+  }
+  if (!settings_.preventCurrencies) services_.UpdateExchangeRates();
+  if (!rssFeedLoaded) services_.DownloadFeeds();
+
+  const NewsState news = services_.ReadNews();
+  latestVersionRunning = news.version == kVersion && news.build == kBuild;
+  latestLocationsRelease = news.locations;
+  if (std::atol(news.locations.c_str()) > std::atol(news.oldLocations.c_str())) {
+    services_.RecordPendingLocationUpdate();
+    locationUpdatePending = true;
+  }
+  services_.UpdateCheck(true);
+  services_.SetDownloadStatus(">> PC Clock Synchronized: " + services_.SynchronisePcClock() + " <<");
+
+  const bool newer = std::tie(news.newsYear, news.newsMonth, news.newsDay) >
+                     std::tie(news.oldYear, news.oldMonth, news.oldDay);
+  if (newer) {
+    // The date is recorded only once the newsletter is here, so a failed
+    // download is offered again at the next check.
+    if (services_.DownloadNewsletter()) {
+      services_.WriteNewsletterDate(news.newsDay, news.newsMonth, news.newsYear);
+      services_.ShowNewsletter(news, settings_.autoDetectNews);
+      if (settings_.autoDetectNews) latestVersionRunning = true;
+    }
+  } else if (locationUpdatePending && !services_.LocationUpdateHeldBack()) {
+    services_.OfferLocationUpdate();
+  }
+}
+
+void MainTimerSchedule::Weather(const ClockTime& time, DateTime now) {
+  if (settings_.preventWeather) weatherFetchRequested = false;
+  if (!weatherDone) {
+    if (weatherFetchRequested || (time.second == 50 && weatherArmed && !settings_.preventWeather)) {
+      FetchWeather(true, now);
+    } else if (time.second == 50) {
+      weatherArmed = true;
+    }
+  } else if (time.second == 50 && (time.minute == 7 || time.minute == 27 || time.minute == 47)) {
+    FetchWeather(false, now);
+  }
+}
+
+void MainTimerSchedule::FetchWeather(bool first, DateTime now) {
+  services_.ProcessPendingEvents();
+  services_.SetTrayPicture("WEBICON");
+  if (!services_.PingWebsite() || (!first && settings_.preventWeather)) {
+    services_.WeatherFailed(0, first);
+    weatherDone = false;
+    return;
+  }
+  const std::string kind = first ? services_.InternetConnectionKind() : std::string();
+  if (first && !ConnectedKind(kind)) return;
+
+  const DateTime start = services_.Now();
+  int failed = 0;
+  for (int slot = 1; slot <= 8 && failed == 0; ++slot) {
+    bool ok = false;
+    if (weatherFeedYahoo && services_.YahooLocationCode(slot) != "XXXXXXXX") {
+      ok = services_.ReadWeatherYahoo(slot) || services_.ReadWeatherDarkSky(slot);
+    } else {
+      ok = services_.ReadWeatherDarkSky(slot);
+    }
+    if (!ok) failed = slot;
+  }
+  if (failed == 0) {
+    weatherDone = true;
+    if (first) weatherFetchRequested = false;
+    lastWeatherTime = services_.Now();
+    services_.WeatherSucceeded(lastWeatherTime, std::round((lastWeatherTime - start) * kMillisecondsPerDay));
+  } else {
+    if (first) weatherFetchRequested = false;
+    services_.WeatherFailed(failed, first);
+    weatherDone = false;
+  }
+
+  if (first) {
+    if (!newsDownloaded && ConnectedKind(kind) && services_.PingWebsite() && DownloadNews()) {
+      services_.UpdateCheck(true);
+      newsDownloaded = true;
+    }
+    if (!settings_.preventRss && (!rssListDownloaded || WholeMinutes(lastRssTime, now) >= 60)) {
+      services_.DownloadFeeds();
+    }
+    if (!settings_.preventCurrencies && (!ratesDownloaded || WholeMinutes(lastRatesTime, now) >= 240)) {
+      services_.UpdateExchangeRates();
+    }
+  } else if (!settings_.preventRss && (!rssFeedDownloaded || WholeMinutes(lastRssTime, now) >= 30)) {
+    services_.RefreshFeed();
+  }
+}
+
+void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time, DateTime now) {
+  services_.RedrawGlobes();
+  for (int n = 0; n < 8; ++n) {
+    const DaylightPeriod& p = settings_.favourites[static_cast<std::size_t>(n)];
+    bool active = settings_.daylightRule < 2 &&
+                  DaylightInForce(p.startDay, p.endDay, settings_.daylightRule, p.startHour, p.endHour,
+                                  today.year, today.month, today.day, time.hour, time.minute);
+    if (n + 1 == settings_.homeLocationSlot) homeDstNow = active;
+    if (settings_.moroccoRamadanActive && now >= settings_.ramadanStart && now <= settings_.ramadanEnd &&
+        settings_.favouriteNames[static_cast<std::size_t>(n)].find("Morocco") != std::string::npos) {
+      active = false;
+    }
+    favouriteDstActive[static_cast<std::size_t>(n)] = active;
+  }
+  services_.DayChanged();
+  forceRefresh = true;
+}
+
+void MainTimerSchedule::TrayPicture(const ClockTime& time) {
+  const double t = (time.hour + time.minute / 60.0) / 24.0;
+  if (t < settings_.dawn || t > settings_.dusk) {
+    dayPhase = 0;
+  } else if (t < settings_.sunrise || t > settings_.sunset) {
+    dayPhase = 2;
+  } else {
+    dayPhase = 1;
+  }
+  static const char* const kPlain[] = {"NADICON", "PADDAY", "PADTWI"};
+  static const char* const kHeld[] = {"ZNIGHT", "ZDAY", "ZTWI"};
+  trayIconName = settings_.screenSaverPrevented ? kHeld[dayPhase] : kPlain[dayPhase];
+  forceRefresh = false;
+  if (!settings_.nightDayIcon) trayIconName = "NADICON";
+  if (!settings_.moonRealTime) services_.SetTrayPicture(trayIconName);
+}
+
+bool MainTimerSchedule::CheckAlarms(const CivilDate& today, const ClockTime& time) {
+  for (int k = 0; k < 4; ++k) {
+    AlarmClockSlot& alarm = alarms[static_cast<std::size_t>(k)];
+    if (!alarm.on) continue;
+    const bool atTime = time.hour == alarm.hour && time.minute == alarm.minute && time.second == alarm.second;
+    const bool onDate = today.year == alarm.year && today.month == alarm.month && today.day == alarm.day;
+    bool rings = false;
+    bool dayAlarm = false;
+    if (alarm.timeEnabled) {
+      rings = atTime && (!alarm.dateEnabled || onDate);
+    } else if (alarm.dateEnabled) {
+      rings = onDate;
+      dayAlarm = true;
+    }
+    if (!rings) continue;
+    if (dayAlarm) {
+      alarm.on = false;  // a day alarm rings once and switches itself off
+      services_.AlarmSwitchedOff(k + 1);
+    }
+    const auto action = static_cast<AlarmAction>(alarm.action);
+    if (action == AlarmAction::ShutDownPc || action == AlarmAction::HibernatePc ||
+        action == AlarmAction::LogOffPc) {
+      services_.EndSession(action);
+      return false;
+    }
+    if (action == AlarmAction::UserSound) {
+      if (!alarm.soundPath.empty()) services_.PlaySound(alarm.soundPath, false);
+    } else if (const char* file = AlarmFile(action)) {
+      services_.PlaySound(file, action == AlarmAction::Alarm);
+    }
+    if (alarm.note.empty()) alarm.note = "Your Orbisal alarm call is ready!";
+    services_.BringWindowForward();
+    const AlarmAnswer answer = services_.AskAlarm(alarm.note, !dayAlarm);
+    if (action == AlarmAction::Alarm) services_.StopLoopingSound();
+    if (!dayAlarm && answer != AlarmAnswer::Cancel) {
+      // Snooze moves this alarm's own time on (closing the box counts as 10).
+      alarm.minute += answer == AlarmAnswer::Snooze5 ? 5 : 10;
+      if (alarm.minute > 59) {
+        alarm.minute -= 60;
+        if (++alarm.hour > 23) alarm.hour -= 24;
+      }
+      services_.AlarmSnoozed(k + 1);
+    }
+  }
+  return true;
+}
+
+}  // namespace orbisal

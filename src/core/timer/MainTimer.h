@@ -1,0 +1,221 @@
+#pragma once
+
+// The main timer's schedule: what the program does in each one-second tick.
+// A tick keeps the clock texts current, notices a jump of the PC clock and the
+// change of day, runs the downloads at second 45 and the weather at second 50,
+// refreshes the minute-bound texts at second 0, sounds the hourly chime, keeps
+// the tray picture in step with the sun and rings the four alarm clocks.
+//
+// The schedule is a plain class: the clock and every outside effect come in
+// through MainTimerServices, so a test drives it second by second. The
+// window's QTimer only calls Tick(), and never while a tick is running.
+//
+// Times are the PC's local civil time as date-time values (days from
+// 30/12/1899, see platform/DateTime.h).
+
+#include "platform/DateTime.h"
+
+#include <array>
+#include <functional>
+#include <string>
+
+namespace orbisal {
+
+// One of the four alarm clocks.
+struct AlarmClockSlot {
+  bool on = false;
+  bool dateEnabled = false;  // rings on its date only
+  bool timeEnabled = false;  // rings at its time
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+  std::string note;       // shown when it rings
+  std::string soundPath;  // the user sound (action 2)
+  int action = 0;         // index of the alarm action list (AlarmAction)
+};
+
+enum class AlarmAction : int {
+  Notify = 0,
+  DrumRoll = 1,
+  UserSound = 2,
+  None = 3,
+  Alarm = 4,  // loops until the box is answered
+  LaserBeam = 5,
+  Honk = 6,
+  Rooster = 7,
+  ShutDownPc = 8,
+  HibernatePc = 9,  // the list's name; the action restarts the PC
+  LogOffPc = 10,
+};
+
+enum class AlarmAnswer { Cancel, Snooze5, Snooze10, Ok };
+
+// What a tick needs to know of the news files.
+struct NewsState {
+  int oldDay = 0, oldMonth = 0, oldYear = 0;  // the newsletter last shown (OLDNEWS9.INI)
+  std::string oldLocations;                   // the location release last known
+  int newsDay = 0, newsMonth = 0, newsYear = 0;  // the current newsletter (news file)
+  std::string version, build, locations, released;
+};
+
+// A location's daylight-saving period in the current year.
+struct DaylightPeriod {
+  int startDay = 0, endDay = 0;  // days of the year, 0 = no rule
+  double startHour = 0, endHour = 0;
+};
+
+// Everything a tick does outside itself. Every call returns before the tick
+// goes on. The defaults do nothing and report failure, so a service that is
+// not there yet leaves its part of the schedule idle.
+class MainTimerServices {
+ public:
+  virtual ~MainTimerServices() = default;
+
+  virtual DateTime Now() = 0;
+  virtual void RunLog(const char* /*marker*/) {}
+
+  // Every tick.
+  virtual void UpdateAboutCountdown() {}
+  virtual void UpdateScreenLayout() {}  // screen size, tray-menu items, ScreenYOffset
+  virtual void AddTrayIcon() {}
+  virtual void SetDaylightClockPictures(bool /*visible*/) {}
+  virtual void UpdateClockTexts(DateTime /*now*/, bool /*minuteTick*/) {}
+  virtual void RedrawGlobes() {}
+  virtual void MinuteStatus(DateTime /*now*/, bool /*minuteTick*/, bool /*forceRefresh*/) {}
+  virtual void SetTrayPicture(const std::string& /*name*/) {}
+  virtual void SetMemoryCaption(DateTime /*now*/) {}
+
+  // Clock jump and day change.
+  virtual void ReturnToToday() {}  // every date display back to today
+  // Today's date moved on by itself: today's texts follow, the selected date
+  // and unsaved edits stay.
+  virtual void DayChanged() {}
+
+  // Downloads.
+  virtual std::string InternetConnectionKind() { return {}; }  // "Modem", "LAN", "Proxy", ...
+  virtual bool PingWebsite() { return false; }
+  virtual bool DownloadNewsFile() { return false; }
+  virtual void SetDownloadStatus(const std::string& /*help526*/) {}
+  virtual std::string LastBackupText() { return {}; }
+  virtual std::string LocationsReleaseDate() { return {}; }
+  virtual void UpdateExchangeRates() {}
+  virtual void DownloadFeeds() {}  // the RSS feed list
+  virtual void RefreshFeed() {}    // the selected RSS feed
+  virtual NewsState ReadNews() { return {}; }
+  virtual void RecordPendingLocationUpdate() {}
+  virtual bool LocationUpdateHeldBack() { return false; }
+  virtual void UpdateCheck(bool /*fromTimer*/) {}
+  virtual std::string SynchronisePcClock() { return {}; }  // the last synchronisation stamp
+  virtual bool WriteNewsletterDate(int /*day*/, int /*month*/, int /*year*/) { return false; }
+  virtual bool DownloadNewsletter() { return false; }
+  virtual void ShowNewsletter(const NewsState& /*news*/, bool /*autoDetect*/) {}
+  virtual void OfferLocationUpdate() {}
+
+  // Weather.
+  virtual void ProcessPendingEvents() {}
+  virtual std::string YahooLocationCode(int /*slot*/) { return "XXXXXXXX"; }
+  virtual bool ReadWeatherDarkSky(int /*slot*/) { return false; }
+  virtual bool ReadWeatherYahoo(int /*slot*/) { return false; }
+  virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
+  // `failedSlot` 0: the ping failed; else the first slot that failed.
+  virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
+
+  // Sounds (paths relative to the program folder, or the user's own).
+  virtual bool SoundExists(const std::string& /*path*/) { return false; }
+  virtual void PlaySound(const std::string& /*path*/, bool /*loop*/) {}
+  virtual void StopLoopingSound() {}
+  virtual int Random(int /*n*/) { return 0; }  // 0 .. n-1
+
+  // Alarms.
+  virtual void BringWindowForward() {}
+  virtual AlarmAnswer AskAlarm(const std::string& /*note*/, bool /*withSnooze*/) { return AlarmAnswer::Ok; }
+  virtual void AlarmSwitchedOff(int /*slot*/) {}
+  virtual void AlarmSnoozed(int /*slot*/) {}
+  virtual void EndSession(AlarmAction /*action*/) {}
+};
+
+// The settings a tick reads.
+struct MainTimerSettings {
+  bool syncPcClock = false;      // "Synchronize PC Clock"
+  bool preventRss = false, preventWeather = false, preventCurrencies = false;
+  bool autoDetectNews = false;   // "Auto-Detect News: "
+  bool nightDayIcon = true;      // "Night-Day Icon"
+  bool screenSaverPrevented = false;
+  bool moonRealTime = false;     // the Moon tab's real-time switch holds the tray picture
+  bool memoryInCaption = false;
+  int chimeChoice = 2;           // 0 Chime, 1 Cuckoo, 2 None, 3 User, 4 Random, 5..7 optional sounds
+  std::string chimeSoundPath;
+  int daylightRule = 0;          // `DaylightRule`
+  DaylightPeriod home;
+  int homeLocationSlot = 0;      // 1..8, 0 = none
+  std::array<DaylightPeriod, 8> favourites{};
+  std::array<std::string, 8> favouriteNames{};
+  DateTime ramadanStart = 0, ramadanEnd = 0;
+  bool moroccoRamadanActive = false;
+  // Today's sunrise, sunset, dawn and dusk as fractions of a day (written by
+  // the per-minute status).
+  double sunrise = 0.25, sunset = 0.75, dawn = 0.22, dusk = 0.78;
+};
+
+class MainTimerSchedule {
+ public:
+  // The version the news file must name for LatestVersionRunning.
+  static constexpr const char* kVersion = "1.06";
+  static constexpr const char* kBuild = "1126";
+  // A gap between two ticks larger than this (in days, about 1.9 minutes)
+  // means the PC clock was set.
+  static constexpr double kClockJumpDays = 0.0013;
+
+  MainTimerSchedule(MainTimerServices& services, MainTimerSettings& settings);
+
+  // The start-up sets LastTickTime to now before its own first tick.
+  void Start();
+  // One tick. Does nothing when called again from inside a tick (a dialog or
+  // a slow download lets the event loop run).
+  void Tick();
+  bool Ticking() const { return ticking_; }
+
+  // Shared state (names as the rest of the program knows them).
+  DateTime lastTickTime = 0;
+  bool forceRefresh = false;
+  bool calendarRefreshFlag = false;
+  int newsCheckCount = 0;
+  bool newsDownloaded = false;
+  bool latestVersionRunning = false;
+  std::string latestLocationsRelease;
+  bool locationUpdatePending = false;
+  bool weatherDone = false;
+  bool weatherArmed = false;
+  bool weatherFetchRequested = false;
+  bool weatherFeedYahoo = false;
+  DateTime lastWeatherTime = 0;
+  bool rssFeedLoaded = false, rssListDownloaded = false, rssFeedDownloaded = false;
+  DateTime lastRssTime = 0, lastRatesTime = 0;
+  bool ratesDownloaded = false;
+  bool homeDstNow = false;
+  std::array<bool, 8> favouriteDstActive{};
+  int dayPhase = 0;  // 0 night, 1 day, 2 twilight
+  std::string trayIconName = "NADICON";
+  int globeCountdown = 0;
+  std::array<AlarmClockSlot, 4> alarms{};
+
+  // The sound of a chime choice, or "" for none; kind 4 (random) draws among
+  // the kinds whose sound exists.
+  std::string ChimeSound(int choice);
+
+ private:
+  void RunTick();
+  void Downloads(const ClockTime& time);
+  void Weather(const ClockTime& time, DateTime now);
+  void FetchWeather(bool first, DateTime now);
+  bool DownloadNews();
+  void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
+  void TrayPicture(const ClockTime& time);
+  // False when an alarm ended the session (the tick stops there).
+  bool CheckAlarms(const CivilDate& today, const ClockTime& time);
+
+  MainTimerServices& services_;
+  MainTimerSettings& settings_;
+  bool ticking_ = false;
+};
+
+}  // namespace orbisal

@@ -1,0 +1,395 @@
+#include "core/timer/MainTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+using orbisal::AlarmAnswer;
+using orbisal::DateTime;
+using orbisal::EncodeDateTime;
+using orbisal::MainTimerSchedule;
+using orbisal::MainTimerSettings;
+
+// Records what the schedule asks for; the clock is set by the test.
+struct FakeServices : orbisal::MainTimerServices {
+  DateTime now = 0;
+  std::string connection = "LAN";
+  bool ping = true;
+  bool newsOk = true;
+  bool newsletterOk = true;
+  int failingWeatherSlot = 0;  // 0: every slot succeeds
+  orbisal::NewsState news;
+  std::set<std::string> sounds;  // the sound files that exist
+  std::vector<AlarmAnswer> answers;
+  std::function<void()> insideAlarm;
+
+  std::vector<std::string> log;  // "what@hh:mm:ss"
+  std::vector<int> weatherSlots;
+  std::vector<std::string> played;
+  std::vector<std::string> trayPictures;
+  int returnToToday = 0, dayChanged = 0, trayAdds = 0, asked = 0, newsletterDateWrites = 0;
+  std::vector<int> weatherFailures;
+
+  std::string Stamp() const {
+    orbisal::CivilDate d;
+    orbisal::ClockTime t;
+    orbisal::DecodeDateTime(now, d, t);
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", t.hour, t.minute, t.second);
+    return text;
+  }
+  void Note(const std::string& what) { log.push_back(what + "@" + Stamp()); }
+
+  DateTime Now() override { return now; }
+  void AddTrayIcon() override { ++trayAdds; }
+  void ReturnToToday() override { ++returnToToday; }
+  void DayChanged() override { ++dayChanged; }
+  std::string InternetConnectionKind() override { return connection; }
+  bool PingWebsite() override { return ping; }
+  bool DownloadNewsFile() override {
+    Note("news");
+    return newsOk;
+  }
+  orbisal::NewsState ReadNews() override { return news; }
+  bool WriteNewsletterDate(int, int, int) override {
+    ++newsletterDateWrites;
+    return true;
+  }
+  bool DownloadNewsletter() override {
+    Note("newsletter");
+    return newsletterOk;
+  }
+  bool ReadWeatherDarkSky(int slot) override {
+    if (slot == 1) Note("weather");
+    weatherSlots.push_back(slot);
+    return slot != failingWeatherSlot;
+  }
+  void WeatherFailed(int slot, bool) override { weatherFailures.push_back(slot); }
+  bool SoundExists(const std::string& path) override { return sounds.count(path) > 0; }
+  void PlaySound(const std::string& path, bool) override { played.push_back(path); }
+  int Random(int n) override { return n - 1; }
+  void SetTrayPicture(const std::string& name) override { trayPictures.push_back(name); }
+  AlarmAnswer AskAlarm(const std::string& note, bool) override {
+    Note("alarm:" + note);
+    ++asked;
+    if (insideAlarm) insideAlarm();
+    if (answers.empty()) return AlarmAnswer::Cancel;
+    const AlarmAnswer a = answers.front();
+    answers.erase(answers.begin());
+    return a;
+  }
+};
+
+DateTime At(int y, int mo, int d, int h, int mi, int s) { return EncodeDateTime(y, mo, d, h, mi, s); }
+
+struct Harness {
+  FakeServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+
+  explicit Harness(DateTime start) {
+    services.now = start;
+    schedule.Start();
+  }
+  // Ticks once per second from the current time for `seconds` seconds.
+  void Run(int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      schedule.Tick();
+      services.now += 1.0 / 86400.0;
+    }
+  }
+  void TickAt(DateTime when) {
+    services.now = when;
+    schedule.Tick();
+  }
+};
+
+TEST(MainTimer, ClockJumpAndDayChange) {
+  struct Case {
+    const char* name;
+    DateTime from, to;
+    int returns, dayChanges;
+  };
+  const Case cases[] = {
+      {"one second", At(2024, 5, 1, 12, 0, 0), At(2024, 5, 1, 12, 0, 1), 0, 0},
+      {"clock set one minute on", At(2024, 5, 1, 12, 0, 0), At(2024, 5, 1, 12, 1, 0), 0, 0},
+      {"clock set two minutes on", At(2024, 5, 1, 12, 0, 0), At(2024, 5, 1, 12, 2, 0), 1, 0},
+      {"clock set two minutes back", At(2024, 5, 1, 12, 2, 0), At(2024, 5, 1, 12, 0, 0), 1, 0},
+      {"midnight passes", At(2024, 5, 1, 23, 59, 59), At(2024, 5, 2, 0, 0, 0), 0, 1},
+      {"clock set a day on", At(2024, 5, 1, 12, 0, 0), At(2024, 5, 2, 12, 0, 0), 1, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(c.from);
+    h.TickAt(c.to);
+    EXPECT_EQ(h.services.returnToToday, c.returns);
+    EXPECT_EQ(h.services.dayChanged, c.dayChanges);
+    EXPECT_EQ(h.schedule.calendarRefreshFlag, c.returns > 0);
+  }
+}
+
+TEST(MainTimer, NewsAndWeatherTiming) {
+  // Started at 12:00:30: the second 45 at 12:00:45 is skipped, the news comes
+  // at 12:01:45; weather is armed at 12:00:50 and fetched at 12:01:50.
+  Harness h(At(2024, 5, 1, 12, 0, 30));
+  h.Run(150);
+  const std::vector<std::string> expected = {"news@12:01:45", "weather@12:01:50"};
+  EXPECT_EQ(h.services.log, expected);
+  EXPECT_TRUE(h.schedule.newsDownloaded);
+  EXPECT_TRUE(h.schedule.weatherDone);
+}
+
+TEST(MainTimer, NewsAgainOnlyAtTheSyncHoursWithTheOption) {
+  for (bool sync : {false, true}) {
+    SCOPED_TRACE(sync);
+    Harness h(At(2024, 5, 1, 9, 58, 0));
+    h.settings.syncPcClock = sync;
+    h.Run(60 * 6);  // 9:58 .. 10:04
+    std::vector<std::string> news;
+    for (const auto& entry : h.services.log) {
+      if (entry.rfind("news@", 0) == 0) news.push_back(entry);
+    }
+    std::vector<std::string> expected = {"news@09:59:45"};
+    if (sync) expected.push_back("news@10:00:45");
+    EXPECT_EQ(news, expected);
+  }
+}
+
+TEST(MainTimer, FailedNewsIsRetriedEveryMinute) {
+  Harness h(At(2024, 5, 1, 12, 0, 0));
+  h.services.newsOk = false;
+  h.Run(60 * 4);
+  EXPECT_EQ(std::count(h.services.log.begin(), h.services.log.end(), "news@12:01:45") +
+                std::count(h.services.log.begin(), h.services.log.end(), "news@12:02:45") +
+                std::count(h.services.log.begin(), h.services.log.end(), "news@12:03:45"),
+            3);
+  EXPECT_FALSE(h.schedule.newsDownloaded);
+}
+
+TEST(MainTimer, NoConnectionMeansNoDownloads) {
+  for (const char* kind : {"", "Modem Busy"}) {
+    Harness h(At(2024, 5, 1, 12, 0, 0));
+    h.services.connection = kind;
+    h.Run(60 * 3);
+    EXPECT_TRUE(h.services.log.empty()) << kind;
+  }
+}
+
+TEST(MainTimer, WeatherChainStopsAtTheFirstFailedSlotAndIsRetried) {
+  Harness h(At(2024, 5, 1, 12, 0, 0));
+  h.services.failingWeatherSlot = 3;
+  h.services.newsOk = false;
+  h.Run(60 * 3 + 1);  // to 12:03:00
+  // Fetches at 12:01:50 and 12:02:50, each asking slots 1 to 3 only.
+  EXPECT_EQ(h.services.weatherSlots, (std::vector<int>{1, 2, 3, 1, 2, 3}));
+  EXPECT_EQ(h.services.weatherFailures, (std::vector<int>{3, 3}));
+  EXPECT_FALSE(h.schedule.weatherDone);
+
+  // Once a download succeeded, the refresh comes at minutes 7, 27 and 47.
+  h.services.failingWeatherSlot = 0;
+  h.services.log.clear();
+  h.Run(60 * 25);  // to 12:28
+  std::vector<std::string> weather;
+  for (const auto& entry : h.services.log) {
+    if (entry.rfind("weather@", 0) == 0) weather.push_back(entry);
+  }
+  EXPECT_EQ(weather, (std::vector<std::string>{"weather@12:03:50", "weather@12:07:50", "weather@12:27:50"}));
+}
+
+TEST(MainTimer, PreventedWeatherIsNeverFetched) {
+  Harness h(At(2024, 5, 1, 12, 0, 0));
+  h.settings.preventWeather = true;
+  h.schedule.weatherFetchRequested = true;
+  h.Run(60 * 3);
+  EXPECT_TRUE(h.services.weatherSlots.empty());
+}
+
+TEST(MainTimer, NewsletterDateIsRecordedOnlyAfterItsDownload) {
+  for (bool ok : {false, true}) {
+    SCOPED_TRACE(ok);
+    Harness h(At(2024, 5, 1, 12, 0, 0));
+    h.services.newsletterOk = ok;
+    h.services.news.oldYear = 2024;
+    h.services.news.oldMonth = 3;
+    h.services.news.oldDay = 1;
+    h.services.news.newsYear = 2024;
+    h.services.news.newsMonth = 4;
+    h.services.news.newsDay = 1;
+    h.Run(110);
+    EXPECT_EQ(std::count(h.services.log.begin(), h.services.log.end(), "newsletter@12:01:45"), 1);
+    EXPECT_EQ(h.services.newsletterDateWrites, ok ? 1 : 0);
+  }
+}
+
+TEST(MainTimer, HourlyChime) {
+  struct Case {
+    const char* name;
+    int choice;
+    std::set<std::string> present;
+    std::string expected;  // "" = silence
+  };
+  const Case cases[] = {
+      {"chime", 0, {}, "Sounds\\CHIME.WAV"},
+      {"cuckoo", 1, {}, "Sounds\\CUCKOO.WAV"},
+      {"none", 2, {"Sounds\\CHIME.WAV"}, ""},
+      {"user sound", 3, {}, "/home/user/gong.wav"},
+      {"big ben", 6, {}, "Sounds\\BIG BEN.WAV"},
+      // The fake draws the last of the sounds that exist.
+      {"random among the present", 4, {"Sounds\\CHIME.WAV", "Sounds\\BIG BEN.WAV"}, "Sounds\\BIG BEN.WAV"},
+      {"random takes the user sound", 4, {"Sounds\\CHIME.WAV", "/home/user/gong.wav"}, "/home/user/gong.wav"},
+      {"random with nothing present", 4, {}, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(At(2024, 5, 1, 13, 59, 58));
+    h.settings.chimeChoice = c.choice;
+    h.settings.chimeSoundPath = "/home/user/gong.wav";
+    h.services.sounds = c.present;
+    h.Run(4);  // 13:59:58 .. 14:00:01
+    if (c.expected.empty()) {
+      EXPECT_TRUE(h.services.played.empty());
+    } else {
+      EXPECT_EQ(h.services.played, std::vector<std::string>{c.expected});
+    }
+  }
+}
+
+TEST(MainTimer, TrayPictureFollowsTheSun) {
+  struct Case {
+    int hour, minute;
+    bool held, nightDay;
+    const char* expected;
+    int phase;
+  };
+  // Dawn 05:00, sunrise 05:30, sunset 20:00, dusk 20:30.
+  const Case cases[] = {
+      {4, 59, false, true, "NADICON", 0}, {5, 10, false, true, "PADTWI", 2}, {12, 0, false, true, "PADDAY", 1},
+      {20, 15, false, true, "PADTWI", 2}, {21, 0, false, true, "NADICON", 0}, {12, 0, true, true, "ZDAY", 1},
+      {5, 10, true, true, "ZTWI", 2},     {2, 0, true, true, "ZNIGHT", 0},    {12, 0, false, false, "NADICON", 1},
+  };
+  for (const auto& c : cases) {
+    Harness h(At(2024, 6, 21, c.hour, c.minute, 10));
+    h.settings.dawn = 5.0 / 24;
+    h.settings.sunrise = 5.5 / 24;
+    h.settings.sunset = 20.0 / 24;
+    h.settings.dusk = 20.5 / 24;
+    h.settings.screenSaverPrevented = c.held;
+    h.settings.nightDayIcon = c.nightDay;
+    h.schedule.forceRefresh = true;
+    h.schedule.Tick();
+    EXPECT_EQ(h.services.trayPictures.back(), c.expected) << c.hour << ":" << c.minute;
+    EXPECT_EQ(h.schedule.dayPhase, c.phase) << c.hour << ":" << c.minute;
+    EXPECT_FALSE(h.schedule.forceRefresh);
+  }
+  Harness h(At(2024, 6, 21, 12, 0, 10));
+  h.settings.moonRealTime = true;
+  h.schedule.Tick();
+  EXPECT_TRUE(h.services.trayPictures.empty());
+}
+
+TEST(MainTimer, TrayIconIsAddedAgainEveryTwentySeconds) {
+  Harness h(At(2024, 5, 1, 12, 0, 1));
+  h.Run(60);
+  EXPECT_EQ(h.services.trayAdds, 3);  // :20, :40, :00
+}
+
+orbisal::AlarmClockSlot Alarm(bool date, bool time, int h, int m, int s, int y = 2024, int mo = 5, int d = 1) {
+  orbisal::AlarmClockSlot a;
+  a.on = true;
+  a.dateEnabled = date;
+  a.timeEnabled = time;
+  a.year = y;
+  a.month = mo;
+  a.day = d;
+  a.hour = h;
+  a.minute = m;
+  a.second = s;
+  a.action = static_cast<int>(orbisal::AlarmAction::Notify);
+  return a;
+}
+
+TEST(MainTimer, AlarmsRingByTheirKind) {
+  struct Case {
+    const char* name;
+    orbisal::AlarmClockSlot alarm;
+    DateTime from;
+    int seconds;
+    int rings;
+    bool stillOn;
+  };
+  const Case cases[] = {
+      {"daily at its time", Alarm(false, true, 7, 0, 0), At(2024, 5, 3, 6, 59, 58), 4, 1, true},
+      {"daily not at another time", Alarm(false, true, 7, 0, 0), At(2024, 5, 3, 7, 0, 1), 4, 0, true},
+      {"dated on its date", Alarm(true, true, 7, 0, 0, 2024, 5, 3), At(2024, 5, 3, 6, 59, 58), 4, 1, true},
+      {"dated on another date", Alarm(true, true, 7, 0, 0, 2024, 5, 4), At(2024, 5, 3, 6, 59, 58), 4, 0, true},
+      {"day alarm rings once and goes off", Alarm(true, false, 0, 0, 0, 2024, 5, 3), At(2024, 5, 3, 15, 0, 0), 5, 1,
+       false},
+      {"neither date nor time", Alarm(false, false, 7, 0, 0), At(2024, 5, 3, 6, 59, 58), 4, 0, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Harness h(c.from);
+    h.schedule.alarms[1] = c.alarm;
+    h.Run(c.seconds);
+    EXPECT_EQ(h.services.asked, c.rings);
+    EXPECT_EQ(h.schedule.alarms[1].on, c.stillOn);
+    if (c.rings) {
+      EXPECT_EQ(h.services.played.front(), "Sounds\\NOTIFY.WAV");
+    }
+  }
+}
+
+TEST(MainTimer, SnoozeMovesTheRingingAlarmsOwnTime) {
+  struct Case {
+    AlarmAnswer answer;
+    int hour, minute;
+  };
+  const Case cases[] = {
+      {AlarmAnswer::Snooze10, 0, 5},  // 23:55 + 10 minutes wraps to 0:05
+      {AlarmAnswer::Snooze5, 0, 0},
+      {AlarmAnswer::Cancel, 23, 55},
+  };
+  for (const auto& c : cases) {
+    Harness h(At(2024, 5, 3, 23, 54, 59));
+    h.schedule.alarms[0] = Alarm(false, true, 6, 30, 0);  // another alarm, not ringing
+    h.schedule.alarms[2] = Alarm(false, true, 23, 55, 0);
+    h.services.answers = {c.answer};
+    h.Run(2);
+    EXPECT_EQ(h.services.asked, 1);
+    EXPECT_EQ(h.schedule.alarms[2].hour, c.hour);
+    EXPECT_EQ(h.schedule.alarms[2].minute, c.minute);
+    EXPECT_EQ(h.schedule.alarms[2].second, 0);
+    EXPECT_EQ(h.schedule.alarms[0].minute, 30);  // untouched
+  }
+}
+
+TEST(MainTimer, EmptyNoteGetsTheStandardText) {
+  Harness h(At(2024, 5, 3, 6, 59, 59));
+  h.schedule.alarms[0] = Alarm(false, true, 7, 0, 0);
+  h.Run(2);
+  ASSERT_EQ(h.services.asked, 1);
+  EXPECT_EQ(h.schedule.alarms[0].note, "Your Orbisal alarm call is ready!");
+}
+
+TEST(MainTimer, ATickInsideATickDoesNothing) {
+  Harness h(At(2024, 5, 3, 6, 59, 59));
+  h.schedule.alarms[0] = Alarm(false, true, 7, 0, 0);
+  int innerTrayPictures = -1;
+  h.services.insideAlarm = [&] {
+    const auto before = h.services.trayPictures.size();
+    h.services.now += 1.0 / 86400.0;
+    h.schedule.Tick();  // the event loop ran the timer while the box was open
+    innerTrayPictures = static_cast<int>(h.services.trayPictures.size() - before);
+  };
+  h.Run(2);
+  EXPECT_EQ(h.services.asked, 1);
+  EXPECT_EQ(innerTrayPictures, 0);
+  EXPECT_FALSE(h.schedule.Ticking());
+}
+
+}  // namespace
