@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                    &orbisal::TForm1::ShowFromOtherInstance);
   form.AddTrayIcon();
+  form.StartMainTimer(folder);
   form.Details1Click();
   QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.

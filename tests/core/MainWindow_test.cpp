@@ -7,6 +7,9 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QTimer>
+
+#include "support/TempDir.h"
 
 namespace {
 
@@ -104,6 +107,21 @@ TEST(MainWindow, RunValueAtExitOnlyOnTheFirstRunOfOldSystems) {
   EXPECT_FALSE(TForm1::RunValueDueAtExit(1, false, 10));
   EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, 11));
   EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, 100));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, ExitEndsTheLoopWithCodeOneAndStopsTheTimer) {
+  orbisal::testing::TempDir dir;
+  TForm1 form;
+  form.StartMainTimer(dir.path());
+  ASSERT_TRUE(form.Timer1->isActive());
+  QTimer::singleShot(0, &form, [&] { form.About1Click(); });
+  EXPECT_EQ(QApplication::exec(), 1);
+  EXPECT_TRUE(form.programStopping);
+  EXPECT_FALSE(form.Timer1->isActive());
 }
 
 }  // namespace

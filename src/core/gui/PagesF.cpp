@@ -1,5 +1,6 @@
 #include "core/gui/PagesF.h"
 
+#include "core/gui/FormTimerServices.h"
 #include "core/gui/TabStrip.h"
 #include "core/gui/TrayPictures.h"
 #include "core/texts/NameTexts.h"
@@ -16,6 +17,7 @@
 #include <QSessionManager>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -102,7 +104,28 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
+  if (Timer1) Timer1->stop();
   if (tray_) tray_->hide();
+}
+
+void TForm1::StartMainTimer(const std::filesystem::path& programFolder) {
+  timerServices_ = std::make_unique<FormTimerServices>(*this, programFolder);
+  schedule_ = std::make_unique<MainTimerSchedule>(*timerServices_, timerSettings);
+  schedule_->Start();
+  schedule_->Tick();
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(1000);
+  Timer1->setTimerType(Qt::CoarseTimer);
+  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  Timer1->start();
+  stopTimers = [this] { Timer1->stop(); };
+}
+
+void TForm1::Timer1Timer() {
+  // The schedule itself refuses a tick inside a tick (an alarm box or a slow
+  // download lets the event loop run meanwhile).
+  if (schedule_ && !programStopping) schedule_->Tick();
 }
 
 void TForm1::BuildPages() {

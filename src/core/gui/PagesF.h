@@ -8,20 +8,25 @@
 // reachable.
 
 #include "core/pages/TabPages.h"
+#include "core/timer/MainTimer.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
 #include <functional>
+#include <memory>
 
 class QMenu;
 class QSessionManager;
 class QStackedWidget;
 class QSystemTrayIcon;
+class QTimer;
 
 namespace orbisal {
 
+class FormTimerServices;
 class TabStrip;
 
 // A tab page. Its background follows `BackColor` while the page is shown;
@@ -113,6 +118,14 @@ class TForm1 : public QMainWindow {
   // after `programStopping` is set: timers stop here.
   std::function<void()> stopTimers;
 
+  // The main timer: StartMainTimer makes the schedule, runs its first tick by
+  // hand and starts `Timer1` (once a second). Timer1Timer is one tick.
+  void StartMainTimer(const std::filesystem::path& programFolder);
+  void Timer1Timer();
+  MainTimerSchedule* Schedule() const { return schedule_.get(); }
+  MainTimerSettings timerSettings;
+  QTimer* Timer1 = nullptr;
+
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
   }
@@ -139,6 +152,8 @@ class TForm1 : public QMainWindow {
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
   QString trayPictureName_ = "NADICON";
+  std::unique_ptr<FormTimerServices> timerServices_;
+  std::unique_ptr<MainTimerSchedule> schedule_;
 };
 
 }  // namespace orbisal

@@ -1,0 +1,101 @@
+#include "core/gui/FormTimerServices.h"
+
+#include "core/gui/PagesF.h"
+#include "platform/PathResolver.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace orbisal {
+
+FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
+    : form_(form), folder_(std::move(programFolder)) {}
+
+FormTimerServices::~FormTimerServices() = default;
+
+DateTime FormTimerServices::Now() { return orbisal::Now(); }
+
+void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
+
+void FormTimerServices::SetTrayPicture(const std::string& name) {
+  form_.SetTrayPicture(QString::fromStdString(name));
+}
+
+void FormTimerServices::ProcessPendingEvents() {
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+std::filesystem::path FormTimerServices::Resolve(const std::string& path) const {
+  const std::filesystem::path given(path);
+  if (given.is_absolute()) return given;
+  return PathResolver(folder_).Resolve(path).value_or(std::filesystem::path());
+}
+
+bool FormTimerServices::SoundExists(const std::string& path) {
+  const auto file = Resolve(path);
+  std::error_code ec;
+  return !file.empty() && std::filesystem::is_regular_file(file, ec);
+}
+
+void FormTimerServices::PlaySound(const std::string& path, bool loop) {
+  const auto file = Resolve(path);
+  if (file.empty()) return;
+  sound_ = std::make_unique<QSoundEffect>();
+  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  sound_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
+  sound_->play();
+}
+
+void FormTimerServices::StopLoopingSound() {
+  if (sound_) sound_->stop();
+}
+
+int FormTimerServices::Random(int n) { return n > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(n)) : 0; }
+
+void FormTimerServices::BringWindowForward() {
+  if (form_.isVisible()) form_.raise();
+}
+
+AlarmAnswer FormTimerServices::AskAlarm(const std::string& note, bool withSnooze) {
+  QMessageBox box(QMessageBox::Information, "Orbisal 2019", QString::fromStdString(note), QMessageBox::NoButton,
+                  form_.isVisible() ? &form_ : nullptr);
+  if (!withSnooze) {
+    box.addButton(QMessageBox::Ok);
+    box.exec();
+    return AlarmAnswer::Ok;
+  }
+  QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
+  QPushButton* five = box.addButton("Snooze 5", QMessageBox::AcceptRole);
+  box.addButton("Snooze 10", QMessageBox::AcceptRole);
+  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
+  box.exec();
+  if (box.clickedButton() == cancel) return AlarmAnswer::Cancel;
+  if (box.clickedButton() == five) return AlarmAnswer::Snooze5;
+  return AlarmAnswer::Snooze10;
+}
+
+void FormTimerServices::EndSession(AlarmAction action) {
+  // An alarm never ends the session unasked: the user confirms, and the
+  // system's own service (logind, with its authorisation) does the rest.
+  const char* what = action == AlarmAction::ShutDownPc    ? "turn off the computer"
+                     : action == AlarmAction::HibernatePc ? "restart the computer"
+                                                          : "log off";
+  const auto answer = QMessageBox::question(form_.isVisible() ? &form_ : nullptr, "Orbisal 2019",
+                                            QString("Your Orbisal alarm asks to %1.\n\nDo it now?").arg(what));
+  if (answer != QMessageBox::Yes) return;
+  if (action == AlarmAction::ShutDownPc) {
+    QProcess::startDetached("systemctl", {"poweroff"});
+  } else if (action == AlarmAction::HibernatePc) {
+    QProcess::startDetached("systemctl", {"reboot"});
+  } else {
+    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    if (!session.isEmpty()) QProcess::startDetached("loginctl", {"terminate-session", session});
+  }
+}
+
+}  // namespace orbisal

@@ -1,0 +1,48 @@
+#pragma once
+
+// What the main timer's schedule does through the main window: the tray
+// picture, sounds, the alarm box and the session-ending alarm actions. The
+// downloads, weather and feeds come from the feeds subsystem, the clock
+// texts and the per-minute status from the tabs that show them; until they
+// are linked in, their calls keep the defaults of MainTimerServices (nothing
+// connected, nothing to show), so the schedule runs idle for them.
+
+#include "core/timer/MainTimer.h"
+
+#include <QPointer>
+
+#include <filesystem>
+#include <memory>
+
+class QSoundEffect;
+
+namespace orbisal {
+
+class TForm1;
+
+class FormTimerServices : public MainTimerServices {
+ public:
+  FormTimerServices(TForm1& form, std::filesystem::path programFolder);
+  ~FormTimerServices() override;
+
+  DateTime Now() override;
+  void AddTrayIcon() override;
+  void SetTrayPicture(const std::string& name) override;
+  void ProcessPendingEvents() override;
+  bool SoundExists(const std::string& path) override;
+  void PlaySound(const std::string& path, bool loop) override;
+  void StopLoopingSound() override;
+  int Random(int n) override;
+  void BringWindowForward() override;
+  AlarmAnswer AskAlarm(const std::string& note, bool withSnooze) override;
+  void EndSession(AlarmAction action) override;
+
+ private:
+  std::filesystem::path Resolve(const std::string& path) const;
+
+  TForm1& form_;
+  std::filesystem::path folder_;
+  std::unique_ptr<QSoundEffect> sound_;
+};
+
+}  // namespace orbisal
