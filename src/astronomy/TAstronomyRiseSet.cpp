@@ -1,0 +1,231 @@
+// Rise, transit and set of the astronomy object: one rise-and-set step for a
+// fixed position (Meeus AFC ch. 12), the sun with its twilights, and the moon
+// followed through its motion by three refinement passes.
+#include <cmath>
+
+#include "astronomy/AstronomyMath.h"
+#include "astronomy/U_Astronomy.h"
+
+namespace orbisal {
+
+using astro::kDegToRad;
+using astro::kRadToDeg;
+
+namespace {
+
+struct StepResult {
+  double riseAzimuth = 0, setAzimuth = 0, riseLst = 0, transitLst = 0, setLst = 0;
+  std::string text;
+};
+
+// u (added to the hour angle) and v (added to the right ascension), radians.
+void PlanetCorrections(int type, double& u, double& v) {
+  static constexpr double kV[8] = {0.005, -0.0035, 0.003, -0.015, 0, 0, 0, 0.0041};
+  static constexpr double kU[8] = {0.02585, 0.0235, 0.02, 0.0181, 0.0217, 0.0168, 0.0167, 0.0168};
+  if (type < 0 || type > 7) {
+    u = v = 0;
+    return;
+  }
+  u = kU[type];
+  v = kV[type];
+}
+
+StepResult RiseSetStep(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double u, double v,
+                       const char* missingLatitudeText) {
+  StepResult r;
+  const double alpha = position.First * kDegToRad;
+  const double delta = position.Second * kDegToRad;
+  const double xr = x * kDegToRad;
+  if (astronomy.CosLat == 0) {
+    r.text = missingLatitudeText;
+    return r;
+  }
+  const double cosH = -(astronomy.SinLat * std::sin(delta) + std::sin(xr)) / (astronomy.CosLat * std::cos(delta));
+  if (cosH < -1) {
+    r.text = "NEVER SETS";
+    return r;
+  }
+  if (cosH > 1) {
+    r.text = "NEVER RISES";
+    return r;
+  }
+  const double cosA = (std::sin(xr) * astronomy.SinLat + std::sin(delta)) / (std::cos(xr) * astronomy.CosLat);
+  const double h = std::acos(cosH);
+  const double a = std::acos(std::fmax(-1.0, std::fmin(1.0, cosA)));
+  const double hh = (h + u) * kRadToDeg / 15.0;
+  const double ah = (alpha + v) * kRadToDeg / 15.0;
+  r.riseLst = astro::Wrap24(ah + 24.0 - hh);
+  r.setLst = astro::Wrap24(ah + hh);
+  r.transitLst = astro::Wrap24(ah);
+  r.riseAzimuth = astro::WrapTwoPi(a) * kRadToDeg;
+  r.setAzimuth = astro::WrapTwoPi(astro::kTwoPi - a) * kRadToDeg;
+  return r;
+}
+
+}  // namespace
+
+void PlanetRiseSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, int correctionType, double x,
+                      double& riseAzimuth, double& setAzimuth, double& riseLst, double& transitLst, double& setLst,
+                      std::string& text) {
+  double u = 0, v = 0;
+  PlanetCorrections(correctionType, u, v);
+  const StepResult r = RiseSetStep(astronomy, position, x, u, v, "No Latitude entered!");
+  riseAzimuth = r.riseAzimuth;
+  setAzimuth = r.setAzimuth;
+  riseLst = r.riseLst;
+  transitLst = r.transitLst;
+  setLst = r.setLst;
+  text = r.text;
+}
+
+void RiseSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double& riseAzimuth,
+                double& setAzimuth, double& riseLst, double& setLst, std::string& text) {
+  const StepResult r = RiseSetStep(astronomy, position, x, 0, 0, "No Latitude entered");
+  riseAzimuth = r.riseAzimuth;
+  setAzimuth = r.setAzimuth;
+  riseLst = r.riseLst;
+  setLst = r.setLst;
+  text = r.text;
+}
+
+void RiseTransitSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double& riseAzimuth,
+                       double& setAzimuth, double& riseLst, double& transitLst, double& setLst, std::string& text) {
+  const StepResult r = RiseSetStep(astronomy, position, x, 0, 0, "No Latitude entered");
+  riseAzimuth = r.riseAzimuth;
+  setAzimuth = r.setAzimuth;
+  riseLst = r.riseLst;
+  transitLst = r.transitLst;
+  setLst = r.setLst;
+  text = r.text;
+}
+
+namespace {
+
+// One sun step: the apparent sun at the object's time and its rise and set.
+StepResult SunRiseSetPass(TAstronomy& astronomy, double x) {
+  TSunRec sun;
+  astronomy.SunPosition(sun);
+  astronomy.CalcNutation();
+  const TCoordinatePair position =
+      SetCoordinatePair(sun.ApparentEquatorial.First * 15.0, sun.ApparentEquatorial.Second);
+  StepResult r;
+  RiseSetLst(astronomy, position, x, r.riseAzimuth, r.setAzimuth, r.riseLst, r.setLst, r.text);
+  return r;
+}
+
+// One moon step; x := semi-diameter plus 34' of refraction, less the parallax.
+StepResult MoonRiseSetPass(TAstronomy& astronomy, double& x) {
+  TMoonRec moon;
+  astronomy.MoonPosition(moon);
+  astronomy.CalcNutation();
+  const double p = moon.HorizontalParallax;
+  x = (0.27249 * std::sin(p * kDegToRad) + 0.0098902) * kRadToDeg - p;
+  TCoordinatePair position;
+  astronomy.Transform(
+      6, SetCoordinatePair(moon.Ecliptic.First + astronomy.NutationLongitude, moon.Ecliptic.Second), position);
+  StepResult r;
+  RiseTransitSetLst(astronomy, position, x, r.riseAzimuth, r.setAzimuth, r.riseLst, r.transitLst, r.setLst, r.text);
+  return r;
+}
+
+}  // namespace
+
+void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set) {
+  text.clear();
+  double x = 0.0145441;
+  switch (kind) {
+    case 0: x = 0.8333333; break;
+    case 1: x = 6.0000026; break;
+    case 2: x = 11.9999994; break;
+    case 3: x = 18.000002; break;
+    default: break;
+  }
+  const double savedUt = UT;
+  SetUniversalTime((12.0 + ZoneHours + DaylightHours) / 24.0);
+  StepResult first = SunRiseSetPass(*this, x);
+  rise.First = first.riseLst;
+  rise.Second = first.riseAzimuth;
+  set.First = first.setLst;
+  set.Second = first.setAzimuth;
+  if (!first.text.empty()) {
+    text = first.text;
+    SetUniversalTime(savedUt);
+    return;
+  }
+  SetLocalSiderealTime(first.riseLst / 24.0);
+  const StepResult atRise = SunRiseSetPass(*this, x);
+  if (!atRise.text.empty()) {
+    text = atRise.text;
+    SetUniversalTime(savedUt);
+    return;
+  }
+  rise.First = atRise.riseLst;
+  rise.Second = atRise.riseAzimuth;
+  SetLocalSiderealTime(first.setLst / 24.0);
+  const StepResult atSet = SunRiseSetPass(*this, x);
+  if (!atSet.text.empty()) {
+    text = atSet.text;
+  } else {
+    set.First = atSet.setLst;
+    set.Second = atSet.setAzimuth;
+  }
+  SetUniversalTime(savedUt);
+}
+
+void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
+                                std::string& text) {
+  text.clear();
+  const double savedUt = UT;
+  SetUniversalTime((12.0 + ZoneHours + DaylightHours) / 24.0);
+  double x = 0;
+  StepResult step = MoonRiseSetPass(*this, x);
+  rise.First = step.riseLst;
+  rise.Second = step.riseAzimuth;
+  set.First = step.setLst;
+  set.Second = step.setAzimuth;
+  transitLst = step.transitLst;
+  std::string stepText = step.text;
+  // Universal times of the last two passes of each event: rise, set, transit.
+  double previousUt[3] = {UT, UT, UT};
+  double lastUt[3] = {UT, UT, UT};
+  for (int pass = 0; pass < 3 && stepText.empty(); ++pass) {
+    for (int event = 0; event < 3 && stepText.empty(); ++event) {
+      const double lst = event == 0 ? rise.First : event == 1 ? set.First : transitLst;
+      SetLocalSiderealTime(lst / 24.0);
+      previousUt[event] = lastUt[event];
+      lastUt[event] = UT;
+      // The moon is computed for the same local date.
+      const double localHours = UT * 24.0 + ZoneHours + DaylightHours;
+      const double savedDate = Date;
+      if (localHours > 24.0) Date -= 1.0;
+      if (localHours < 0.0) Date += 1.0;
+      step = MoonRiseSetPass(*this, x);
+      Date = savedDate;
+      if (!step.text.empty()) {
+        stepText = step.text;
+        break;
+      }
+      if (event == 0) {
+        rise.First = step.riseLst;
+        rise.Second = step.riseAzimuth;
+      } else if (event == 1) {
+        set.First = step.setLst;
+        set.Second = step.setAzimuth;
+      } else {
+        transitLst = step.transitLst;
+      }
+    }
+  }
+  SetUniversalTime(savedUt);
+  if (!stepText.empty())
+    text = stepText;
+  else if (std::fabs(lastUt[0] - previousUt[0]) > 0.25)
+    text = "Rises on next day";
+  else if (std::fabs(lastUt[1] - previousUt[1]) > 0.25)
+    text = "Sets on next day";
+  else if (std::fabs(lastUt[2] - previousUt[2]) > 0.25)
+    text = "No transit today";
+  altitude = -x;
+}
+
+}  // namespace orbisal
