@@ -6,7 +6,7 @@ packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sox fonts-dejavu-core
+  sox fonts-dejavu-core fonts-comfortaa
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -212,7 +212,7 @@ def region_of(code: str, zone: str) -> int:
 
 
 def ascii_name(text: str) -> str:
-    """The program's files are single-byte text: keep Latin-1, spell the rest plainly."""
+    """Names stay within Latin-1, so they also fit the single-byte forms of the files."""
     return text.encode("latin-1", "replace").decode("latin-1").replace("?", "")
 
 

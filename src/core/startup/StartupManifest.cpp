@@ -29,7 +29,18 @@ constexpr int kMonthWidth = 480;       // nature pictures of the month
 constexpr int kMonthHeight = 360;
 constexpr int kTrayIconSize = 32;
 
+std::string Lower(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+// Adds a file unless it is listed already (in any letter case: the program
+// folder holds one file per name, however the callers spell it).
 void Add(std::vector<ShippedFile>& files, std::string path, K kind, N need, int w = 0, int h = 0) {
+  for (const ShippedFile& file : files)
+    if (Lower(file.path) == Lower(path)) return;
   files.push_back(ShippedFile{std::move(path), kind, need, w, h});
 }
 
@@ -95,7 +106,7 @@ std::vector<ShippedFile> BuildManifest() {
   Add(f, "Backgrounds\\Type-42.bmp", K::Bitmap, N::Startup, 200, 283);
   for (const char* jpeg : {"On This Day 2.jpg", "Clouds.jpg", "Clouds2.jpg", "Clouds3.jpg", "Planets.jpg"})
     Add(f, std::string("Backgrounds\\") + jpeg, K::Jpeg, N::Startup, kTabWidth, kTabHeight);
-  Add(f, "Seasons_Nature_01\\November.jpg", K::Jpeg, N::Startup, kMonthWidth, kMonthHeight);
+  Add(f, "Seasons_Nature_01\\November.JPG", K::Jpeg, N::Startup, kMonthWidth, kMonthHeight);
 
   // Stock header pictures: stand in for the user's pictures when those are missing.
   for (const char* stock : {"Lunar Surface.JPG", "Mars.JPG", "Seashore.JPG"})
