@@ -58,6 +58,16 @@ void Save(const QImage& image, const std::string& programPath) {
   }
 }
 
+// Draws one picture on a canvas of its manifest size, filled first, and saves it.
+void Paint(const ShippedFile& f, QColor fill, const std::function<void(QPainter&)>& draw) {
+  QImage image = Canvas(f.width, f.height, fill);
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  draw(p);
+  p.end();
+  Save(image, f.path);
+}
+
 QFont Font(double pixels, bool bold = true, const char* family = "DejaVu Sans") {
   QFont font(family);
   font.setPixelSize(static_cast<int>(std::lround(pixels)));
@@ -304,65 +314,62 @@ void CategoryIcon(const ShippedFile& f, int index) {
 void WeatherIcon(const ShippedFile& f, int number) {
   const double w = f.width, h = f.height;
   const bool night = number <= 2;
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const bool grey = number >= 3 && number <= 9;
-  Sky(p, QRectF(0, 0, w, h), night ? QColor(10, 20, 60) : grey ? QColor(120, 140, 165) : QColor(70, 150, 230),
-      night ? QColor(40, 60, 120) : grey ? QColor(180, 190, 205) : QColor(170, 215, 250));
-  if (night) {
-    Stars(p, QRectF(0, 0, w, h * 0.6), 12, 7u + static_cast<quint32>(number));
-    MoonPhase(p, QPointF(w * 0.42, h * 0.4), h * 0.24, 0.2, QColor(20, 30, 70));
-  }
-  if (number == 11 || number == 12 || number == 13 || number == 15 || number == 16)
-    Sun(p, QPointF(w * (number == 16 ? 0.5 : 0.36), h * (number == 16 ? 0.5 : 0.36)), h * (number == 16 ? 0.2 : 0.16));
-  const bool cloud = number != 1 && number != 10 && number != 14 && number != 15 && number != 16;
-  if (cloud) {
-    const QColor light = number == 7 || number == 6 ? QColor(150, 150, 165) : QColor(250, 250, 252);
-    Cloud(p, QPointF(w * 0.55, h * 0.5), h * 0.2, light, QColor(120, 130, 150), 40u + static_cast<quint32>(number));
-  }
-  p.setPen(QPen(QColor(40, 90, 220), h * 0.035, Qt::SolidLine, Qt::RoundCap));
-  const int drops = number == 4 || number == 12 ? 3 : number == 5 ? 5 : number == 6 || number == 7 ? 7 : 0;
-  for (int i = 0; i < drops; ++i) {
-    const double x = w * (0.28 + 0.5 * i / std::max(1, drops - 1));
-    p.drawLine(QPointF(x, h * 0.72), QPointF(x - w * 0.06, h * 0.9));
-  }
-  if (number == 7 || number == 11) {
-    QPolygonF bolt;
-    bolt << QPointF(w * 0.55, h * 0.58) << QPointF(w * 0.45, h * 0.78) << QPointF(w * 0.53, h * 0.78)
-         << QPointF(w * 0.46, h * 0.97) << QPointF(w * 0.66, h * 0.72) << QPointF(w * 0.57, h * 0.72)
-         << QPointF(w * 0.64, h * 0.58);
-    p.setPen(QPen(QColor(160, 110, 0), 1));
-    p.setBrush(QColor(255, 215, 0));
-    p.drawPolygon(bolt);
-  }
-  if (number == 8 || number == 9) {
-    p.setPen(QPen(Qt::white, h * 0.03));
-    const int flakes = number == 9 ? 6 : 3;
-    for (int i = 0; i < flakes; ++i) {
-      const QPointF c(w * (0.25 + 0.5 * (i % 3) / 2.0), h * (0.75 + 0.13 * (i / 3)));
-      for (int arm = 0; arm < 3; ++arm) {
-        const double a = arm * kPi / 3;
-        p.drawLine(c - QPointF(std::cos(a), std::sin(a)) * h * 0.06, c + QPointF(std::cos(a), std::sin(a)) * h * 0.06);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    const bool grey = number >= 3 && number <= 9;
+    Sky(p, QRectF(0, 0, w, h), night ? QColor(10, 20, 60) : grey ? QColor(120, 140, 165) : QColor(70, 150, 230),
+        night ? QColor(40, 60, 120) : grey ? QColor(180, 190, 205) : QColor(170, 215, 250));
+    if (night) {
+      Stars(p, QRectF(0, 0, w, h * 0.6), 12, 7u + static_cast<quint32>(number));
+      MoonPhase(p, QPointF(w * 0.42, h * 0.4), h * 0.24, 0.2, QColor(20, 30, 70));
+    }
+    if (number == 11 || number == 12 || number == 13 || number == 15 || number == 16)
+      Sun(p, QPointF(w * (number == 16 ? 0.5 : 0.36), h * (number == 16 ? 0.5 : 0.36)), h * (number == 16 ? 0.2 : 0.16));
+    const bool cloud = number != 1 && number != 10 && number != 14 && number != 15 && number != 16;
+    if (cloud) {
+      const QColor light = number == 7 || number == 6 ? QColor(150, 150, 165) : QColor(250, 250, 252);
+      Cloud(p, QPointF(w * 0.55, h * 0.5), h * 0.2, light, QColor(120, 130, 150), 40u + static_cast<quint32>(number));
+    }
+    p.setPen(QPen(QColor(40, 90, 220), h * 0.035, Qt::SolidLine, Qt::RoundCap));
+    const int drops = number == 4 || number == 12 ? 3 : number == 5 ? 5 : number == 6 || number == 7 ? 7 : 0;
+    for (int i = 0; i < drops; ++i) {
+      const double x = w * (0.28 + 0.5 * i / std::max(1, drops - 1));
+      p.drawLine(QPointF(x, h * 0.72), QPointF(x - w * 0.06, h * 0.9));
+    }
+    if (number == 7 || number == 11) {
+      QPolygonF bolt;
+      bolt << QPointF(w * 0.55, h * 0.58) << QPointF(w * 0.45, h * 0.78) << QPointF(w * 0.53, h * 0.78)
+           << QPointF(w * 0.46, h * 0.97) << QPointF(w * 0.66, h * 0.72) << QPointF(w * 0.57, h * 0.72)
+           << QPointF(w * 0.64, h * 0.58);
+      p.setPen(QPen(QColor(160, 110, 0), 1));
+      p.setBrush(QColor(255, 215, 0));
+      p.drawPolygon(bolt);
+    }
+    if (number == 8 || number == 9) {
+      p.setPen(QPen(Qt::white, h * 0.03));
+      const int flakes = number == 9 ? 6 : 3;
+      for (int i = 0; i < flakes; ++i) {
+        const QPointF c(w * (0.25 + 0.5 * (i % 3) / 2.0), h * (0.75 + 0.13 * (i / 3)));
+        for (int arm = 0; arm < 3; ++arm) {
+          const double a = arm * kPi / 3;
+          p.drawLine(c - QPointF(std::cos(a), std::sin(a)) * h * 0.06, c + QPointF(std::cos(a), std::sin(a)) * h * 0.06);
+        }
       }
     }
-  }
-  if (number == 10) {
-    p.setPen(QPen(Qt::white, h * 0.05, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    for (int i = 0; i < 3; ++i) {
-      QPainterPath gust;
-      const double y = h * (0.3 + 0.2 * i);
-      gust.moveTo(w * 0.12, y);
-      gust.cubicTo(w * 0.4, y - h * 0.08, w * 0.6, y + h * 0.08, w * (0.8 - 0.1 * i), y - h * 0.05);
-      p.drawPath(gust);
+    if (number == 10) {
+      p.setPen(QPen(Qt::white, h * 0.05, Qt::SolidLine, Qt::RoundCap));
+      p.setBrush(Qt::NoBrush);
+      for (int i = 0; i < 3; ++i) {
+        QPainterPath gust;
+        const double y = h * (0.3 + 0.2 * i);
+        gust.moveTo(w * 0.12, y);
+        gust.cubicTo(w * 0.4, y - h * 0.08, w * 0.6, y + h * 0.08, w * (0.8 - 0.1 * i), y - h * 0.05);
+        p.drawPath(gust);
+      }
     }
-  }
-  if (number == 14 || number == 15) {
-    for (int i = 0; i < 4; ++i) p.fillRect(QRectF(w * 0.1, h * (0.45 + 0.12 * i), w * 0.8, h * 0.05), QColor(235, 235, 240, 190));
-  }
-  p.end();
-  Save(image, f.path);
+    if (number == 14 || number == 15) {
+      for (int i = 0; i < 4; ++i) p.fillRect(QRectF(w * 0.1, h * (0.45 + 0.12 * i), w * 0.8, h * 0.05), QColor(235, 235, 240, 190));
+    }
+  });
 }
 
 // ---------------------------------------------------------------- moons
@@ -396,157 +403,142 @@ void MoonPicture(const ShippedFile& f) {
 void PhasePicture(const ShippedFile& f) {
   const QString name = QFileInfo(QString::fromStdString(orbisal::ToDiskPath(f.path))).baseName().toUpper();
   const bool print = name.endsWith("3") || name.endsWith("3B");
-  QImage image = Canvas(f.width, f.height, print ? Qt::white : Qt::black);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double r = f.width * 0.45;
-  const QPointF c(f.width / 2.0, f.height / 2.0);
-  double phase = -1;
-  if (name.startsWith("MOON4") || name.startsWith("NM")) phase = 0.0;
-  if (name.startsWith("MOON1") || name.startsWith("FQ")) phase = 0.25;
-  if (name.startsWith("MOON3") || name.startsWith("FM")) phase = 0.5;
-  if (name.startsWith("MOON2") || name.startsWith("LQ")) phase = 0.75;
-  if (phase >= 0) {
-    MoonPhase(p, c, r, phase, print ? QColor(40, 40, 40) : QColor(35, 38, 50));
-    if (print) {
-      p.setPen(QPen(Qt::black, std::max(1.0, f.width / 24.0)));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(c, r, r);
+  Paint(f, print ? Qt::white : Qt::black, [&](QPainter& p) {
+    const double r = f.width * 0.45;
+    const QPointF c(f.width / 2.0, f.height / 2.0);
+    double phase = -1;
+    if (name.startsWith("MOON4") || name.startsWith("NM")) phase = 0.0;
+    if (name.startsWith("MOON1") || name.startsWith("FQ")) phase = 0.25;
+    if (name.startsWith("MOON3") || name.startsWith("FM")) phase = 0.5;
+    if (name.startsWith("MOON2") || name.startsWith("LQ")) phase = 0.75;
+    if (phase >= 0) {
+      MoonPhase(p, c, r, phase, print ? QColor(40, 40, 40) : QColor(35, 38, 50));
+      if (print) {
+        p.setPen(QPen(Qt::black, std::max(1.0, f.width / 24.0)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, r, r);
+      }
     }
-  }
-  p.end();
-  Save(image, f.path);
+  });
 }
 
 // ---------------------------------------------------------------- maps and tabs
 
 void ZoneMap(const ShippedFile& f) {
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const double north = 80, south = -62;
-  const QRectF area(0, 0, f.width, f.height);
-  Sky(p, area, QColor(40, 100, 170), QColor(20, 60, 130));
-  const QPainterPath land = LandPath(area, north, south);
-  p.save();
-  p.setClipPath(land);
-  for (int zone = -12; zone <= 12; ++zone) {
-    const double west = zone * 15.0 - 7.5, east = zone * 15.0 + 7.5;
-    const QPointF a = Project({west, north}, area, north, south), b = Project({east, south}, area, north, south);
-    const QColor colour = zone % 2 == 0 ? QColor(226, 214, 150) : QColor(170, 200, 120);
-    QLinearGradient g(a, QPointF(a.x(), b.y()));
-    g.setColorAt(0, colour.lighter(110));
-    g.setColorAt(1, colour.darker(110));
-    p.fillRect(QRectF(a, b), g);
-  }
-  p.restore();
-  p.setPen(QPen(QColor(60, 60, 40), 0.8));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(land);
-  p.setFont(Font(10));
-  for (int zone = -12; zone <= 12; ++zone) {
-    const double x = Project({zone * 15.0 - 7.5, 0}, area, north, south).x();
-    p.setPen(QPen(QColor(255, 255, 255, 110), 1, Qt::DashLine));
-    p.drawLine(QPointF(x, 14), QPointF(x, f.height));
-    p.setPen(Qt::white);
-    const QString label = zone == 0 ? "0" : QString("%1%2").arg(zone > 0 ? "+" : "").arg(zone);
-    p.drawText(QRectF(x, 1, 15.0 / 360 * f.width, 12), Qt::AlignCenter, label);
-  }
-  p.end();
-  Save(image, f.path);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    const double north = 80, south = -62;
+    const QRectF area(0, 0, f.width, f.height);
+    Sky(p, area, QColor(40, 100, 170), QColor(20, 60, 130));
+    const QPainterPath land = LandPath(area, north, south);
+    p.save();
+    p.setClipPath(land);
+    for (int zone = -12; zone <= 12; ++zone) {
+      const double west = zone * 15.0 - 7.5, east = zone * 15.0 + 7.5;
+      const QPointF a = Project({west, north}, area, north, south), b = Project({east, south}, area, north, south);
+      const QColor colour = zone % 2 == 0 ? QColor(226, 214, 150) : QColor(170, 200, 120);
+      QLinearGradient g(a, QPointF(a.x(), b.y()));
+      g.setColorAt(0, colour.lighter(110));
+      g.setColorAt(1, colour.darker(110));
+      p.fillRect(QRectF(a, b), g);
+    }
+    p.restore();
+    p.setPen(QPen(QColor(60, 60, 40), 0.8));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(land);
+    p.setFont(Font(10));
+    for (int zone = -12; zone <= 12; ++zone) {
+      const double x = Project({zone * 15.0 - 7.5, 0}, area, north, south).x();
+      p.setPen(QPen(QColor(255, 255, 255, 110), 1, Qt::DashLine));
+      p.drawLine(QPointF(x, 14), QPointF(x, f.height));
+      p.setPen(Qt::white);
+      const QString label = zone == 0 ? "0" : QString("%1%2").arg(zone > 0 ? "+" : "").arg(zone);
+      p.drawText(QRectF(x, 1, 15.0 / 360 * f.width, 12), Qt::AlignCenter, label);
+    }
+  });
 }
 
 void ReportPreview(const ShippedFile& f) {
-  QImage image = Canvas(f.width, f.height, QColor(200, 200, 205));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF page(10, 8, f.width - 20, f.height - 16);
-  p.fillRect(page.translated(3, 3), QColor(120, 120, 130));
-  p.fillRect(page, Qt::white);
-  const QRectF picture(page.left() + 10, page.top() + 10, page.width() - 20, page.height() * 0.38);
-  Sky(p, picture, QColor(90, 150, 220), QColor(200, 230, 250));
-  QPainterPath hills;
-  hills.moveTo(picture.bottomLeft());
-  for (int x = 0; x <= 40; ++x)
-    hills.lineTo(picture.left() + picture.width() * x / 40, picture.bottom() - picture.height() * (0.25 + 0.12 * std::sin(x / 5.0)));
-  hills.lineTo(picture.bottomRight());
-  p.fillPath(hills, QColor(70, 140, 60));
-  p.setFont(Font(11));
-  p.setPen(QColor(40, 40, 80));
-  p.drawText(QRectF(page.left(), picture.bottom() + 4, page.width(), 16), Qt::AlignCenter, "January");
-  const double top = picture.bottom() + 24, cell = (page.width() - 20) / 7;
-  p.setFont(Font(7, false));
-  for (int row = 0; row < 6; ++row)
-    for (int col = 0; col < 7; ++col) {
-      const QRectF r(page.left() + 10 + col * cell, top + row * cell * 0.8, cell, cell * 0.8);
-      p.setPen(QColor(170, 170, 180));
-      p.drawRect(r);
-      const int day = row * 7 + col - 2;
-      if (day >= 1 && day <= 31) {
-        p.setPen(col >= 5 ? QColor(190, 30, 30) : Qt::black);
-        p.drawText(r.adjusted(1, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(day));
+  Paint(f, QColor(200, 200, 205), [&](QPainter& p) {
+    const QRectF page(10, 8, f.width - 20, f.height - 16);
+    p.fillRect(page.translated(3, 3), QColor(120, 120, 130));
+    p.fillRect(page, Qt::white);
+    const QRectF picture(page.left() + 10, page.top() + 10, page.width() - 20, page.height() * 0.38);
+    Sky(p, picture, QColor(90, 150, 220), QColor(200, 230, 250));
+    QPainterPath hills;
+    hills.moveTo(picture.bottomLeft());
+    for (int x = 0; x <= 40; ++x)
+      hills.lineTo(picture.left() + picture.width() * x / 40, picture.bottom() - picture.height() * (0.25 + 0.12 * std::sin(x / 5.0)));
+    hills.lineTo(picture.bottomRight());
+    p.fillPath(hills, QColor(70, 140, 60));
+    p.setFont(Font(11));
+    p.setPen(QColor(40, 40, 80));
+    p.drawText(QRectF(page.left(), picture.bottom() + 4, page.width(), 16), Qt::AlignCenter, "January");
+    const double top = picture.bottom() + 24, cell = (page.width() - 20) / 7;
+    p.setFont(Font(7, false));
+    for (int row = 0; row < 6; ++row)
+      for (int col = 0; col < 7; ++col) {
+        const QRectF r(page.left() + 10 + col * cell, top + row * cell * 0.8, cell, cell * 0.8);
+        p.setPen(QColor(170, 170, 180));
+        p.drawRect(r);
+        const int day = row * 7 + col - 2;
+        if (day >= 1 && day <= 31) {
+          p.setPen(col >= 5 ? QColor(190, 30, 30) : Qt::black);
+          p.drawText(r.adjusted(1, 0, -2, 0), Qt::AlignRight | Qt::AlignTop, QString::number(day));
+        }
       }
-    }
-  p.end();
-  Save(image, f.path);
+  });
 }
 
 void CloudSky(const ShippedFile& f, int style) {
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor tops[] = {QColor(40, 110, 210), QColor(60, 40, 110), QColor(110, 118, 130)};
-  const QColor bottoms[] = {QColor(170, 215, 250), QColor(250, 150, 80), QColor(190, 195, 200)};
-  Sky(p, QRectF(0, 0, f.width, f.height), tops[style], bottoms[style]);
-  if (style == 1) Sun(p, QPointF(f.width * 0.7, f.height * 0.82), 28, QColor(255, 170, 60));
-  const QColor light[] = {QColor(255, 255, 255), QColor(255, 200, 170), QColor(225, 228, 232)};
-  const QColor shade[] = {QColor(170, 185, 210), QColor(140, 70, 110), QColor(130, 135, 145)};
-  QRandomGenerator random(900u + static_cast<quint32>(style));
-  const int clouds = style == 2 ? 26 : 12;
-  for (int i = 0; i < clouds; ++i)
-    Cloud(p, QPointF(random.bounded(f.width), random.bounded(f.height * 0.8)), 25 + random.bounded(45), light[style],
-          shade[style], random.generate());
-  p.end();
-  Save(image, f.path);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    const QColor tops[] = {QColor(40, 110, 210), QColor(60, 40, 110), QColor(110, 118, 130)};
+    const QColor bottoms[] = {QColor(170, 215, 250), QColor(250, 150, 80), QColor(190, 195, 200)};
+    Sky(p, QRectF(0, 0, f.width, f.height), tops[style], bottoms[style]);
+    if (style == 1) Sun(p, QPointF(f.width * 0.7, f.height * 0.82), 28, QColor(255, 170, 60));
+    const QColor light[] = {QColor(255, 255, 255), QColor(255, 200, 170), QColor(225, 228, 232)};
+    const QColor shade[] = {QColor(170, 185, 210), QColor(140, 70, 110), QColor(130, 135, 145)};
+    QRandomGenerator random(900u + static_cast<quint32>(style));
+    const int clouds = style == 2 ? 26 : 12;
+    for (int i = 0; i < clouds; ++i)
+      Cloud(p, QPointF(random.bounded(f.width), random.bounded(f.height * 0.8)), 25 + random.bounded(45), light[style],
+            shade[style], random.generate());
+  });
 }
 
 void Planets(const ShippedFile& f) {
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  Sky(p, QRectF(0, 0, f.width, f.height), QColor(2, 2, 12), QColor(12, 10, 35));
-  Stars(p, QRectF(0, 0, f.width, f.height), 500, 31);
-  const struct {
-    double x, y, r;
-    QColor a, b;
-  } planets[] = {{0.16, 0.5, 70, QColor(250, 220, 170), QColor(170, 110, 60)},
-                 {0.5, 0.32, 26, QColor(120, 190, 255), QColor(20, 60, 160)},
-                 {0.8, 0.62, 48, QColor(250, 235, 180), QColor(170, 140, 80)},
-                 {0.62, 0.8, 14, QColor(255, 150, 110), QColor(140, 40, 20)}};
-  for (const auto& planet : planets) {
-    const QPointF c(planet.x * f.width, planet.y * f.height);
-    if (&planet == &planets[2]) {
-      p.setPen(QPen(QColor(220, 200, 150, 200), 7));
-      p.setBrush(Qt::NoBrush);
-      p.drawEllipse(c, planet.r * 2.0, planet.r * 0.5);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    Sky(p, QRectF(0, 0, f.width, f.height), QColor(2, 2, 12), QColor(12, 10, 35));
+    Stars(p, QRectF(0, 0, f.width, f.height), 500, 31);
+    const struct {
+      double x, y, r;
+      QColor a, b;
+    } planets[] = {{0.16, 0.5, 70, QColor(250, 220, 170), QColor(170, 110, 60)},
+                   {0.5, 0.32, 26, QColor(120, 190, 255), QColor(20, 60, 160)},
+                   {0.8, 0.62, 48, QColor(250, 235, 180), QColor(170, 140, 80)},
+                   {0.62, 0.8, 14, QColor(255, 150, 110), QColor(140, 40, 20)}};
+    for (const auto& planet : planets) {
+      const QPointF c(planet.x * f.width, planet.y * f.height);
+      if (&planet == &planets[2]) {
+        p.setPen(QPen(QColor(220, 200, 150, 200), 7));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(c, planet.r * 2.0, planet.r * 0.5);
+      }
+      QRadialGradient g(c - QPointF(planet.r * 0.4, planet.r * 0.4), planet.r * 1.4);
+      g.setColorAt(0, planet.a);
+      g.setColorAt(1, planet.b);
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawEllipse(c, planet.r, planet.r);
+      if (&planet == &planets[0])
+        for (int band = -3; band <= 3; ++band)
+          p.fillRect(QRectF(c.x() - planet.r, c.y() + band * planet.r * 0.22, planet.r * 2, planet.r * 0.07), QColor(150, 90, 50, 90));
+      if (&planet == &planets[2]) {
+        p.setPen(QPen(QColor(220, 200, 150, 220), 7));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - planet.r * 2, c.y() - planet.r * 0.5, planet.r * 4, planet.r), 180 * 16, 180 * 16);
+      }
     }
-    QRadialGradient g(c - QPointF(planet.r * 0.4, planet.r * 0.4), planet.r * 1.4);
-    g.setColorAt(0, planet.a);
-    g.setColorAt(1, planet.b);
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(c, planet.r, planet.r);
-    if (&planet == &planets[0])
-      for (int band = -3; band <= 3; ++band)
-        p.fillRect(QRectF(c.x() - planet.r, c.y() + band * planet.r * 0.22, planet.r * 2, planet.r * 0.07), QColor(150, 90, 50, 90));
-    if (&planet == &planets[2]) {
-      p.setPen(QPen(QColor(220, 200, 150, 220), 7));
-      p.setBrush(Qt::NoBrush);
-      p.drawArc(QRectF(c.x() - planet.r * 2, c.y() - planet.r * 0.5, planet.r * 4, planet.r), 180 * 16, 180 * 16);
-    }
-  }
-  p.end();
-  Save(image, f.path);
+  });
 }
 
 void Landscape(QPainter& p, QRectF r, QColor far, QColor near, quint32 seed, double height = 0.3) {
@@ -568,170 +560,158 @@ void Landscape(QPainter& p, QRectF r, QColor far, QColor near, quint32 seed, dou
 
 void StockPicture(const ShippedFile& f) {
   const QString name = QString::fromStdString(f.path);
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF all(0, 0, f.width, f.height);
-  if (name.contains("Lunar")) {
-    Sky(p, all, QColor(0, 0, 0), QColor(10, 10, 20));
-    Stars(p, QRectF(0, 0, f.width, f.height * 0.5), 200, 5);
-    QRadialGradient earth(QPointF(f.width * 0.75 - 12, f.height * 0.2 - 12), 44);
-    earth.setColorAt(0, QColor(150, 200, 255));
-    earth.setColorAt(1, QColor(20, 60, 160));
-    p.setPen(Qt::NoPen);
-    p.setBrush(earth);
-    p.drawEllipse(QPointF(f.width * 0.75, f.height * 0.2), 34, 34);
-    Cloud(p, QPointF(f.width * 0.75, f.height * 0.2), 8, QColor(255, 255, 255, 220), QColor(200, 220, 255), 8);
-    Landscape(p, all, QColor(90, 90, 95), QColor(170, 168, 160), 77, 0.5);
-    QRandomGenerator random(78);
-    for (int i = 0; i < 40; ++i) {
-      const double y = f.height * (0.6 + random.bounded(0.4)), rx = 6 + (y - f.height * 0.55) * 0.25 * random.bounded(1.0);
-      const QPointF c(random.bounded(f.width), y);
-      p.setBrush(QColor(110, 108, 104));
-      p.drawEllipse(c, rx, rx * 0.3);
-      p.setBrush(QColor(200, 198, 190));
-      p.drawEllipse(c + QPointF(rx * 0.15, rx * 0.06), rx * 0.8, rx * 0.22);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    const QRectF all(0, 0, f.width, f.height);
+    if (name.contains("Lunar")) {
+      Sky(p, all, QColor(0, 0, 0), QColor(10, 10, 20));
+      Stars(p, QRectF(0, 0, f.width, f.height * 0.5), 200, 5);
+      QRadialGradient earth(QPointF(f.width * 0.75 - 12, f.height * 0.2 - 12), 44);
+      earth.setColorAt(0, QColor(150, 200, 255));
+      earth.setColorAt(1, QColor(20, 60, 160));
+      p.setPen(Qt::NoPen);
+      p.setBrush(earth);
+      p.drawEllipse(QPointF(f.width * 0.75, f.height * 0.2), 34, 34);
+      Cloud(p, QPointF(f.width * 0.75, f.height * 0.2), 8, QColor(255, 255, 255, 220), QColor(200, 220, 255), 8);
+      Landscape(p, all, QColor(90, 90, 95), QColor(170, 168, 160), 77, 0.5);
+      QRandomGenerator random(78);
+      for (int i = 0; i < 40; ++i) {
+        const double y = f.height * (0.6 + random.bounded(0.4)), rx = 6 + (y - f.height * 0.55) * 0.25 * random.bounded(1.0);
+        const QPointF c(random.bounded(f.width), y);
+        p.setBrush(QColor(110, 108, 104));
+        p.drawEllipse(c, rx, rx * 0.3);
+        p.setBrush(QColor(200, 198, 190));
+        p.drawEllipse(c + QPointF(rx * 0.15, rx * 0.06), rx * 0.8, rx * 0.22);
+      }
+    } else if (name.contains("Mars")) {
+      Sky(p, all, QColor(170, 120, 100), QColor(235, 190, 150));
+      Sun(p, QPointF(f.width * 0.2, f.height * 0.25), 10, QColor(255, 240, 220));
+      Landscape(p, all, QColor(180, 90, 50), QColor(120, 50, 25), 91, 0.45);
+    } else {
+      Sky(p, all, QColor(60, 140, 220), QColor(200, 230, 250));
+      Sun(p, QPointF(f.width * 0.8, f.height * 0.18), 22);
+      Cloud(p, QPointF(f.width * 0.3, f.height * 0.2), 40, Qt::white, QColor(180, 200, 220), 12);
+      const double sea = f.height * 0.55;
+      QLinearGradient water(0, sea, 0, f.height * 0.78);
+      water.setColorAt(0, QColor(20, 90, 150));
+      water.setColorAt(1, QColor(60, 170, 190));
+      p.fillRect(QRectF(0, sea, f.width, f.height * 0.25), water);
+      p.setPen(QPen(QColor(255, 255, 255, 140), 2));
+      for (int i = 0; i < 8; ++i) {
+        const double y = sea + 10 + i * 12;
+        p.drawLine(QPointF((i * 97) % f.width, y), QPointF((i * 97) % f.width + 60, y));
+      }
+      QPainterPath sand;
+      sand.moveTo(0, f.height);
+      sand.lineTo(0, f.height * 0.76);
+      sand.cubicTo(f.width * 0.3, f.height * 0.72, f.width * 0.6, f.height * 0.82, f.width, f.height * 0.74);
+      sand.lineTo(f.width, f.height);
+      QLinearGradient g(0, f.height * 0.72, 0, f.height);
+      g.setColorAt(0, QColor(240, 220, 170));
+      g.setColorAt(1, QColor(200, 170, 110));
+      p.fillPath(sand, g);
     }
-  } else if (name.contains("Mars")) {
-    Sky(p, all, QColor(170, 120, 100), QColor(235, 190, 150));
-    Sun(p, QPointF(f.width * 0.2, f.height * 0.25), 10, QColor(255, 240, 220));
-    Landscape(p, all, QColor(180, 90, 50), QColor(120, 50, 25), 91, 0.45);
-  } else {
-    Sky(p, all, QColor(60, 140, 220), QColor(200, 230, 250));
-    Sun(p, QPointF(f.width * 0.8, f.height * 0.18), 22);
-    Cloud(p, QPointF(f.width * 0.3, f.height * 0.2), 40, Qt::white, QColor(180, 200, 220), 12);
-    const double sea = f.height * 0.55;
-    QLinearGradient water(0, sea, 0, f.height * 0.78);
-    water.setColorAt(0, QColor(20, 90, 150));
-    water.setColorAt(1, QColor(60, 170, 190));
-    p.fillRect(QRectF(0, sea, f.width, f.height * 0.25), water);
-    p.setPen(QPen(QColor(255, 255, 255, 140), 2));
-    for (int i = 0; i < 8; ++i) {
-      const double y = sea + 10 + i * 12;
-      p.drawLine(QPointF((i * 97) % f.width, y), QPointF((i * 97) % f.width + 60, y));
-    }
-    QPainterPath sand;
-    sand.moveTo(0, f.height);
-    sand.lineTo(0, f.height * 0.76);
-    sand.cubicTo(f.width * 0.3, f.height * 0.72, f.width * 0.6, f.height * 0.82, f.width, f.height * 0.74);
-    sand.lineTo(f.width, f.height);
-    QLinearGradient g(0, f.height * 0.72, 0, f.height);
-    g.setColorAt(0, QColor(240, 220, 170));
-    g.setColorAt(1, QColor(200, 170, 110));
-    p.fillPath(sand, g);
-  }
-  p.end();
-  Save(image, f.path);
+  });
 }
 
 void OnThisDayCollage(const ShippedFile& f) {
-  QImage image = Canvas(f.width, f.height, QColor(60, 45, 30));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  // The seventeen frames of the picture's click map.
-  const QRect frames[] = {{0, 0, 69, 103},   {70, 0, 66, 103},   {137, 0, 68, 103},  {365, 0, 68, 103},
-                          {433, 0, 68, 103}, {503, 0, 68, 103},  {503, 104, 68, 90}, {503, 195, 68, 90},
-                          {0, 104, 69, 90},  {0, 195, 69, 90},   {0, 307, 111, 101}, {113, 307, 68, 101},
-                          {181, 307, 68, 101}, {251, 307, 68, 101}, {321, 307, 68, 101}, {390, 307, 68, 101},
-                          {459, 307, 111, 101}};
-  QRandomGenerator random(17);
-  for (const QRect& frame : frames) {
-    const QRectF r = QRectF(frame).adjusted(2, 2, -2, -2);
-    QLinearGradient g(r.topLeft(), r.bottomRight());
-    const int tone = 150 + random.bounded(60);
-    g.setColorAt(0, QColor(tone + 30, tone + 10, tone - 30));
-    g.setColorAt(1, QColor(tone - 50, tone - 70, tone - 100));
-    p.fillRect(r, g);
-    // A head-and-shoulders silhouette, different for each frame.
-    const QPointF head(r.center().x() + random.bounded(10) - 5, r.top() + r.height() * 0.4);
-    const double size = r.width() * (0.18 + random.bounded(8) / 100.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(50, 35, 20, 200));
-    p.drawEllipse(head, size, size * 1.2);
-    p.drawChord(QRectF(head.x() - size * 2.2, head.y() + size * 1.1, size * 4.4, size * 3.5), 0, 180 * 16);
-    p.setPen(QPen(QColor(220, 190, 120), 2));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r);
-  }
-  // The middle: a parchment with a calendar leaf.
-  const QRectF middle(78, 112, 414, 186);
-  QLinearGradient parchment(middle.topLeft(), middle.bottomRight());
-  parchment.setColorAt(0, QColor(245, 230, 190));
-  parchment.setColorAt(1, QColor(215, 190, 140));
-  p.fillRect(middle, parchment);
-  p.setPen(QColor(90, 60, 30));
-  p.setFont(Font(30, true, "DejaVu Serif"));
-  p.drawText(middle.adjusted(0, 20, 0, -80), Qt::AlignCenter, "On This Day");
-  p.setFont(Font(15, false, "DejaVu Serif"));
-  p.drawText(middle.adjusted(0, 90, 0, -20), Qt::AlignCenter, "history, day by day");
-  p.end();
-  Save(image, f.path);
+  Paint(f, QColor(60, 45, 30), [&](QPainter& p) {
+    // The seventeen frames of the picture's click map.
+    const QRect frames[] = {{0, 0, 69, 103},   {70, 0, 66, 103},   {137, 0, 68, 103},  {365, 0, 68, 103},
+                            {433, 0, 68, 103}, {503, 0, 68, 103},  {503, 104, 68, 90}, {503, 195, 68, 90},
+                            {0, 104, 69, 90},  {0, 195, 69, 90},   {0, 307, 111, 101}, {113, 307, 68, 101},
+                            {181, 307, 68, 101}, {251, 307, 68, 101}, {321, 307, 68, 101}, {390, 307, 68, 101},
+                            {459, 307, 111, 101}};
+    QRandomGenerator random(17);
+    for (const QRect& frame : frames) {
+      const QRectF r = QRectF(frame).adjusted(2, 2, -2, -2);
+      QLinearGradient g(r.topLeft(), r.bottomRight());
+      const int tone = 150 + random.bounded(60);
+      g.setColorAt(0, QColor(tone + 30, tone + 10, tone - 30));
+      g.setColorAt(1, QColor(tone - 50, tone - 70, tone - 100));
+      p.fillRect(r, g);
+      // A head-and-shoulders silhouette, different for each frame.
+      const QPointF head(r.center().x() + random.bounded(10) - 5, r.top() + r.height() * 0.4);
+      const double size = r.width() * (0.18 + random.bounded(8) / 100.0);
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(50, 35, 20, 200));
+      p.drawEllipse(head, size, size * 1.2);
+      p.drawChord(QRectF(head.x() - size * 2.2, head.y() + size * 1.1, size * 4.4, size * 3.5), 0, 180 * 16);
+      p.setPen(QPen(QColor(220, 190, 120), 2));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(r);
+    }
+    // The middle: a parchment with a calendar leaf.
+    const QRectF middle(78, 112, 414, 186);
+    QLinearGradient parchment(middle.topLeft(), middle.bottomRight());
+    parchment.setColorAt(0, QColor(245, 230, 190));
+    parchment.setColorAt(1, QColor(215, 190, 140));
+    p.fillRect(middle, parchment);
+    p.setPen(QColor(90, 60, 30));
+    p.setFont(Font(30, true, "DejaVu Serif"));
+    p.drawText(middle.adjusted(0, 20, 0, -80), Qt::AlignCenter, "On This Day");
+    p.setFont(Font(15, false, "DejaVu Serif"));
+    p.drawText(middle.adjusted(0, 90, 0, -20), Qt::AlignCenter, "history, day by day");
+  });
 }
 
 void PragueClock(const ShippedFile& f) {
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  Sky(p, QRectF(0, 0, f.width, f.height), QColor(120, 105, 90), QColor(70, 60, 50));
-  for (int row = 0; row < 20; ++row)
-    for (int col = 0; col < 6; ++col) {
-      const QRectF stone(col * 56 + (row % 2) * 28 - 28, row * 22, 54, 20);
-      p.fillRect(stone, QColor(130 + (row * 7 + col * 13) % 30, 115 + (row * 5 + col * 11) % 25, 95));
+  Paint(f, Qt::black, [&](QPainter& p) {
+    Sky(p, QRectF(0, 0, f.width, f.height), QColor(120, 105, 90), QColor(70, 60, 50));
+    for (int row = 0; row < 20; ++row)
+      for (int col = 0; col < 6; ++col) {
+        const QRectF stone(col * 56 + (row % 2) * 28 - 28, row * 22, 54, 20);
+        p.fillRect(stone, QColor(130 + (row * 7 + col * 13) % 30, 115 + (row * 5 + col * 11) % 25, 95));
+      }
+    const QPointF c(f.width / 2.0, f.height * 0.46);
+    const double r = f.width * 0.44;
+    QRadialGradient dial(c, r);
+    dial.setColorAt(0, QColor(40, 80, 160));
+    dial.setColorAt(0.55, QColor(30, 60, 140));
+    dial.setColorAt(0.56, QColor(200, 120, 60));
+    dial.setColorAt(0.8, QColor(60, 30, 20));
+    dial.setColorAt(1, QColor(20, 20, 20));
+    p.setPen(QPen(QColor(212, 175, 55), 4));
+    p.setBrush(dial);
+    p.drawEllipse(c, r, r);
+    p.setFont(Font(13, true, "DejaVu Serif"));
+    const char* numerals[] = {"XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
+    for (int i = 0; i < 24; ++i) {
+      const double a = i * kPi / 12 - kPi / 2;
+      p.setPen(QPen(QColor(212, 175, 55), 2));
+      p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.9, c + QPointF(std::cos(a), std::sin(a)) * r * 0.98);
+      if (i % 2 == 0) {
+        const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r * 0.8;
+        p.drawText(QRectF(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, numerals[i / 2]);
+      }
     }
-  const QPointF c(f.width / 2.0, f.height * 0.46);
-  const double r = f.width * 0.44;
-  QRadialGradient dial(c, r);
-  dial.setColorAt(0, QColor(40, 80, 160));
-  dial.setColorAt(0.55, QColor(30, 60, 140));
-  dial.setColorAt(0.56, QColor(200, 120, 60));
-  dial.setColorAt(0.8, QColor(60, 30, 20));
-  dial.setColorAt(1, QColor(20, 20, 20));
-  p.setPen(QPen(QColor(212, 175, 55), 4));
-  p.setBrush(dial);
-  p.drawEllipse(c, r, r);
-  p.setFont(Font(13, true, "DejaVu Serif"));
-  const char* numerals[] = {"XII", "I", "II", "III", "IIII", "V", "VI", "VII", "VIII", "IX", "X", "XI"};
-  for (int i = 0; i < 24; ++i) {
-    const double a = i * kPi / 12 - kPi / 2;
-    p.setPen(QPen(QColor(212, 175, 55), 2));
-    p.drawLine(c + QPointF(std::cos(a), std::sin(a)) * r * 0.9, c + QPointF(std::cos(a), std::sin(a)) * r * 0.98);
-    if (i % 2 == 0) {
-      const QPointF at = c + QPointF(std::cos(a), std::sin(a)) * r * 0.8;
-      p.drawText(QRectF(at.x() - 20, at.y() - 10, 40, 20), Qt::AlignCenter, numerals[i / 2]);
-    }
-  }
-  p.setPen(QPen(QColor(212, 175, 55), 3));
-  p.setBrush(Qt::NoBrush);
-  p.drawEllipse(c + QPointF(0, -r * 0.18), r * 0.45, r * 0.45);
-  p.setPen(QPen(QColor(230, 190, 70), 5, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(c, c + QPointF(r * 0.5, -r * 0.35));
-  Sun(p, c + QPointF(r * 0.5, -r * 0.35), 10, QColor(240, 200, 60));
-  p.end();
-  Save(image, f.path);
+    p.setPen(QPen(QColor(212, 175, 55), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(c + QPointF(0, -r * 0.18), r * 0.45, r * 0.45);
+    p.setPen(QPen(QColor(230, 190, 70), 5, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(c, c + QPointF(r * 0.5, -r * 0.35));
+    Sun(p, c + QPointF(r * 0.5, -r * 0.35), 10, QColor(240, 200, 60));
+  });
 }
 
 void AboutScene(const ShippedFile& f, bool night) {
-  QImage image = Canvas(f.width, f.height);
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF all(0, 0, f.width, f.height);
-  if (night) {
-    Sky(p, all, QColor(5, 10, 40), QColor(30, 50, 110));
-    Stars(p, QRectF(0, 0, f.width, f.height * 0.7), 350, 2019);
-    MoonPhase(p, QPointF(f.width * 0.78, f.height * 0.22), 30, 0.35, QColor(20, 30, 70));
-  } else {
-    Sky(p, all, QColor(40, 120, 220), QColor(255, 220, 170));
-    Sun(p, QPointF(f.width * 0.78, f.height * 0.25), 26);
-    Cloud(p, QPointF(f.width * 0.3, f.height * 0.22), 36, Qt::white, QColor(190, 200, 220), 4);
-  }
-  Landscape(p, all, night ? QColor(20, 30, 60) : QColor(90, 140, 170), night ? QColor(5, 10, 20) : QColor(40, 100, 40), 2001, 0.35);
-  const QRectF lake(0, f.height * 0.82, f.width, f.height * 0.18);
-  QLinearGradient water(lake.topLeft(), lake.bottomLeft());
-  water.setColorAt(0, night ? QColor(20, 30, 70) : QColor(90, 160, 220));
-  water.setColorAt(1, night ? QColor(5, 10, 30) : QColor(30, 90, 150));
-  p.fillRect(lake, water);
-  p.end();
-  Save(image, f.path);
+  Paint(f, Qt::black, [&](QPainter& p) {
+    const QRectF all(0, 0, f.width, f.height);
+    if (night) {
+      Sky(p, all, QColor(5, 10, 40), QColor(30, 50, 110));
+      Stars(p, QRectF(0, 0, f.width, f.height * 0.7), 350, 2019);
+      MoonPhase(p, QPointF(f.width * 0.78, f.height * 0.22), 30, 0.35, QColor(20, 30, 70));
+    } else {
+      Sky(p, all, QColor(40, 120, 220), QColor(255, 220, 170));
+      Sun(p, QPointF(f.width * 0.78, f.height * 0.25), 26);
+      Cloud(p, QPointF(f.width * 0.3, f.height * 0.22), 36, Qt::white, QColor(190, 200, 220), 4);
+    }
+    Landscape(p, all, night ? QColor(20, 30, 60) : QColor(90, 140, 170), night ? QColor(5, 10, 20) : QColor(40, 100, 40), 2001, 0.35);
+    const QRectF lake(0, f.height * 0.82, f.width, f.height * 0.18);
+    QLinearGradient water(lake.topLeft(), lake.bottomLeft());
+    water.setColorAt(0, night ? QColor(20, 30, 70) : QColor(90, 160, 220));
+    water.setColorAt(1, night ? QColor(5, 10, 30) : QColor(30, 90, 150));
+    p.fillRect(lake, water);
+  });
 }
 
 // ---------------------------------------------------------------- nature sets
@@ -870,24 +850,21 @@ const char* const kMonths[12] = {"January", "February", "March", "April", "May",
                                  "August", "September", "October", "November", "December"};
 
 void NatureTemplate(const ShippedFile& f, int set) {
-  QImage image = Canvas(f.width, f.height, QColor(30, 40, 50));
-  QPainter p(&image);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::SmoothPixmapTransform);
-  const double cw = (f.width - 10) / 4.0, ch = (f.height - 10) / 3.0;
-  p.setFont(Font(12));
-  for (int m = 0; m < 12; ++m) {
-    const QRectF cell(5 + (m % 4) * cw, 5 + (m / 4) * ch, cw, ch);
-    const QRectF thumb = cell.adjusted(4, 4, -4, -20);
-    p.drawImage(thumb, MonthScene(set, m + 1, 240, 180));
-    p.setPen(QPen(QColor(220, 220, 230), 1));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(thumb);
-    p.setPen(Qt::white);
-    p.drawText(QRectF(cell.left(), thumb.bottom() + 2, cell.width(), 16), Qt::AlignCenter, kMonths[m]);
-  }
-  p.end();
-  Save(image, f.path);
+  Paint(f, QColor(30, 40, 50), [&](QPainter& p) {
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    const double cw = (f.width - 10) / 4.0, ch = (f.height - 10) / 3.0;
+    p.setFont(Font(12));
+    for (int m = 0; m < 12; ++m) {
+      const QRectF cell(5 + (m % 4) * cw, 5 + (m / 4) * ch, cw, ch);
+      const QRectF thumb = cell.adjusted(4, 4, -4, -20);
+      p.drawImage(thumb, MonthScene(set, m + 1, 240, 180));
+      p.setPen(QPen(QColor(220, 220, 230), 1));
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(thumb);
+      p.setPen(Qt::white);
+      p.drawText(QRectF(cell.left(), thumb.bottom() + 2, cell.width(), 16), Qt::AlignCenter, kMonths[m]);
+    }
+  });
 }
 
 // ---------------------------------------------------------------- small pictures
