@@ -8,8 +8,6 @@
 
 namespace orbisal {
 
-bool ProgramStopping = false;
-
 std::string MissingFileText(std::string_view path) {
   return "Orbisal file missing! \r\r" + std::string(path) + "\r\rPlease re-install Orbisal.";
 }
@@ -23,7 +21,7 @@ StopHandler::StopHandler(std::filesystem::path programFolder, StopHost& host)
     : folder_(std::move(programFolder)), host_(host) {}
 
 void StopHandler::Stop(const std::string& text, const std::string& path) {
-  ProgramStopping = true;
+  host_.SetProgramStopping();
   host_.StopTimers();
   host_.ShowErrorBox(text);
   AppendLineToFile(LogFile(folder_, kErrorLogPath), TerminationLine(Now(), path));

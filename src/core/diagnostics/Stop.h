@@ -22,13 +22,12 @@
 
 namespace orbisal {
 
-// Set first by every stop; while it is set the tray icon and the show
-// command do nothing.
-extern bool ProgramStopping;
-
 class StopHost {
  public:
   virtual ~StopHost() = default;
+  // Sets `ProgramStopping`, first of all: while it is set the tray icon and
+  // the show command do nothing.
+  virtual void SetProgramStopping() = 0;
   virtual void StopTimers() = 0;                         // Timer1 and Timer2
   virtual void ShowErrorBox(const std::string& text) = 0;    // modal, OK only
   virtual void ShowWarningBox(const std::string& text) = 0;  // a reported error

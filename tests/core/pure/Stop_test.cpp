@@ -19,6 +19,7 @@ using orbisal::testing::TempDir;
 // Records what the desktop would have done; Halt returns, as a test needs.
 class RecordingHost final : public StopHost {
  public:
+  void SetProgramStopping() override { stopping = true; }
   void StopTimers() override { steps.push_back("timers"); }
   void ShowErrorBox(const std::string& text) override {
     steps.push_back("error box");
@@ -34,6 +35,7 @@ class RecordingHost final : public StopHost {
   }
   std::vector<std::string> steps;
   std::vector<std::string> boxes;
+  bool stopping = false;
 };
 
 void WriteRequiredFiles(const TempDir& dir) {
@@ -47,8 +49,6 @@ void WriteRequiredFiles(const TempDir& dir) {
 
 class StopTest : public ::testing::Test {
  protected:
-  void SetUp() override { ProgramStopping = false; }
-  void TearDown() override { ProgramStopping = false; }
   FixedClock clock_{EncodeDateTime(2026, 12, 29, 10, 15, 7)};
   ScopedClock scoped_{clock_};
 };
@@ -61,7 +61,7 @@ TEST_F(StopTest, AMissingSettingsFileStopsAtTheFirstOneWithItsMessageAndLogLine)
   RecordingHost host;
   StopHandler stop(dir.path(), host);
   EXPECT_FALSE(stop.CheckRequiredSettingsFiles());
-  EXPECT_TRUE(ProgramStopping);
+  EXPECT_TRUE(host.stopping);
   std::string path = (dir.path() / "OR2004.INI").string();
   EXPECT_EQ(host.steps, (std::vector<std::string>{"timers", "error box", "library", "halt 1"}));
   ASSERT_EQ(host.boxes.size(), 1u);  // OR2016.INI is never reached
@@ -110,7 +110,7 @@ TEST_F(StopTest, AnErrorInAnOperationIsShownAndLoggedAndTheProgramGoesOn) {
   StopHandler stop(dir.path(), host);
   stop.AppException(EConvertError("'24:00' is not a valid time"));
   stop.ReportProblems({"Unable to write to /x/OR2016.INI: Is a directory", "second"}, "Settings not saved:");
-  EXPECT_FALSE(ProgramStopping);
+  EXPECT_FALSE(host.stopping);
   EXPECT_EQ(host.steps, (std::vector<std::string>{"warning box", "warning box"}));
   EXPECT_EQ(host.boxes[1], "Settings not saved:\rUnable to write to /x/OR2016.INI: Is a directory\rsecond");
   EXPECT_EQ(ReadFile(dir.path() / "DIAGNOSTICS" / "ORERRLOG.TXT"),

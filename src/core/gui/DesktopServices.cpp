@@ -1,0 +1,60 @@
+#include "core/gui/DesktopServices.h"
+
+#include <cstdlib>
+
+#include <QDesktopServices>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace orbisal {
+namespace {
+
+constexpr const char* kBoxTitle = "Orbisal 2019";
+
+void Call(const std::function<void()>& hook) {
+  if (hook) hook();
+}
+
+}  // namespace
+
+QString BoxText(const std::string& text) {
+  QString box = QString::fromStdString(text);
+  box.replace('\r', '\n');
+  return box;
+}
+
+void DesktopStopHost::SetProgramStopping() { Call(hooks_.setProgramStopping); }
+void DesktopStopHost::StopTimers() { Call(hooks_.stopTimers); }
+void DesktopStopHost::ShowErrorBox(const std::string& text) {
+  QMessageBox::critical(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+}
+void DesktopStopHost::ShowWarningBox(const std::string& text) {
+  QMessageBox::warning(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+}
+void DesktopStopHost::ReleaseAstronomyLibrary() { Call(hooks_.releaseAstronomyLibrary); }
+void DesktopStopHost::Halt(int exitCode) { std::exit(exitCode); }
+
+bool DesktopWebOpener::OpenUrl(const std::string& url) {
+  QUrl address(QString::fromStdString(url), QUrl::StrictMode);
+  if (!address.isValid()) return false;
+  return QDesktopServices::openUrl(address);
+}
+
+void DesktopWebOpener::ShowWarning(const std::string& text) {
+  QMessageBox::warning(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+}
+
+bool OrbisalApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& error) {
+    if (handler_) {
+      handler_(error);
+    } else {
+      QMessageBox::warning(nullptr, kBoxTitle, BoxText(error.what()), QMessageBox::Ok);
+    }
+    return false;
+  }
+}
+
+}  // namespace orbisal
