@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <utility>
 
+#include "astronomy/U_Astronomy.h"
+
 namespace orbisal {
 
 std::string TwoDigitsText(int value) {
@@ -70,6 +72,13 @@ std::string FormatAzimuthDecimal(int decimals, bool withCompass, double azimuth,
     }
   }
   text += "°";
+  if (withCompass) text += " " + CompassPoint(azimuth);
+  return text;
+}
+
+std::string FormatAzimuth(int decimals, bool decimal, bool withCompass, double azimuth) {
+  if (decimal) return FormatAzimuthDecimal(decimals, withCompass, azimuth);
+  std::string text = FormatDegreesMinutes(azimuth);
   if (withCompass) text += " " + CompassPoint(azimuth);
   return text;
 }

@@ -32,10 +32,11 @@ std::string CompassPoint(double azimuth);
 
 // Azimuth as a decimal number of degrees with 0 to 4 decimals (any other count
 // uses 5) and the degree sign, then " " and the compass point when asked
-// ("123.5° SE"). `decimalSeparator` is the process's separator (".").
-// The degrees-and-minutes form (decimal flag clear) belongs to the astronomy
-// texts; this is the decimal form.
+// ("130.3° SE"). `decimalSeparator` is the process's separator (".").
 std::string FormatAzimuthDecimal(int decimals, bool withCompass, double azimuth, char decimalSeparator = '.');
+// With `decimal` clear the number is the degrees-and-minutes text of the
+// astronomy texts (" 12° 30´"); otherwise as FormatAzimuthDecimal.
+std::string FormatAzimuth(int decimals, bool decimal, bool withCompass, double azimuth);
 
 // Estimated width in pixels of a label showing `text` in the calendar's small
 // font: the sum of per-character weights, plus 1. "" -> 1, "Wi" -> 18.

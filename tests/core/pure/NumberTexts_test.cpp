@@ -60,6 +60,9 @@ TEST(NumberTexts, DecimalAzimuth) {
   EXPECT_EQ(FormatAzimuthDecimal(7, false, 1.0), "1.00000°");   // any count above 4 uses 5
   EXPECT_EQ(FormatAzimuthDecimal(-1, false, 1.0), "1.00000°");
   EXPECT_EQ(FormatAzimuthDecimal(2, false, 1.5, ','), "1,50°");
+  EXPECT_EQ(FormatAzimuth(2, true, true, 130.26), "130.26° SE");
+  EXPECT_EQ(FormatAzimuth(2, false, false, 12.5), " 12° 30´");  // degrees and minutes: decimals unused
+  EXPECT_EQ(FormatAzimuth(2, false, true, 12.5), " 12° 30´ NNE");
 }
 
 TEST(NumberTexts, TextWidthEstimateSumsTheCharacterWeights) {
