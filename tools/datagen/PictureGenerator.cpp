@@ -640,7 +640,20 @@ void OnThisDayCollage(const ShippedFile& f) {
       p.setBrush(Qt::NoBrush);
       p.drawRect(r);
     }
-    // The middle: a parchment with a calendar leaf.
+    // Between the top frames: a calendar leaf.
+    const QRectF leaf(232, 10, 106, 84);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(245, 240, 225));
+    p.drawRoundedRect(leaf, 6, 6);
+    p.setBrush(QColor(170, 40, 30));
+    p.drawRoundedRect(QRectF(leaf.left(), leaf.top(), leaf.width(), 24), 6, 6);
+    p.setPen(Qt::white);
+    p.setFont(Font(14, true, "DejaVu Serif"));
+    p.drawText(QRectF(leaf.left(), leaf.top(), leaf.width(), 24), Qt::AlignCenter, "HISTORY");
+    p.setPen(QColor(60, 40, 20));
+    p.setFont(Font(40, true, "DejaVu Serif"));
+    p.drawText(leaf.adjusted(0, 22, 0, 0), Qt::AlignCenter, "AD");
+    // The middle: a parchment with the title.
     const QRectF middle(78, 112, 414, 186);
     QLinearGradient parchment(middle.topLeft(), middle.bottomRight());
     parchment.setColorAt(0, QColor(245, 230, 190));
