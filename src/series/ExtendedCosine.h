@@ -40,15 +40,18 @@ constexpr double kPiHi = 0xc90fdaa2p-30;
 constexpr double kPiMid = 0x85a308d3p-64;
 constexpr double kPiLo = 0x98cc51701b839a25p-131;
 constexpr double kRoundShift = 0x1.8p63;
-constexpr long double kReduceLimit = 0x1p33L;
+constexpr long double kReduceLimit = 0x1p32L;
 constexpr long double kZeroLimit = 0x1p63L;
 
 // Taylor coefficients (-1)^k / (2k)! and (-1)^k / (2k+1)!. The terms of low
 // degree need the full 64-bit significand; from r^10 and r^11 on, the
 // rounding of a coefficient to double changes the result by less than 2^-70.
-constexpr long double kC4 = 1.0L / Factorial(4);
-constexpr long double kC6 = -1.0L / Factorial(6);
-constexpr long double kC8 = 1.0L / Factorial(8);
+constexpr double kC4Hi = 1.0L / Factorial(4);
+constexpr double kC4Lo = (1.0L / Factorial(4)) - kC4Hi;
+constexpr double kC6Hi = -1.0L / Factorial(6);
+constexpr double kC6Lo = (-1.0L / Factorial(6)) - kC6Hi;
+constexpr double kC8Hi = 1.0L / Factorial(8);
+constexpr double kC8Lo = (1.0L / Factorial(8)) - kC8Hi;
 constexpr double kC10 = -1.0L / Factorial(10);
 constexpr double kC12 = 1.0L / Factorial(12);
 constexpr double kC14 = -1.0L / Factorial(14);
@@ -58,10 +61,14 @@ constexpr double kC20 = 1.0L / Factorial(20);
 constexpr double kC22 = -1.0L / Factorial(22);
 constexpr double kC24 = 1.0L / Factorial(24);
 
-constexpr long double kS3 = -1.0L / Factorial(3);
-constexpr long double kS5 = 1.0L / Factorial(5);
-constexpr long double kS7 = -1.0L / Factorial(7);
-constexpr long double kS9 = 1.0L / Factorial(9);
+constexpr double kS3Hi = -1.0L / Factorial(3);
+constexpr double kS3Lo = (-1.0L / Factorial(3)) - kS3Hi;
+constexpr double kS5Hi = 1.0L / Factorial(5);
+constexpr double kS5Lo = (1.0L / Factorial(5)) - kS5Hi;
+constexpr double kS7Hi = -1.0L / Factorial(7);
+constexpr double kS7Lo = (-1.0L / Factorial(7)) - kS7Hi;
+constexpr double kS9Hi = 1.0L / Factorial(9);
+constexpr double kS9Lo = (1.0L / Factorial(9)) - kS9Hi;
 constexpr double kS11 = -1.0L / Factorial(11);
 constexpr double kS13 = 1.0L / Factorial(13);
 constexpr double kS15 = -1.0L / Factorial(15);
@@ -80,13 +87,17 @@ struct Reduced {
   long double sign;  // (-1)^n
 };
 
-// x = n*pi + r for |x| < 2^33.
+constexpr float kSign[2] = {1.0f, -1.0f};
+
+// x = n*pi + r for |x| < 2^32: n = x/pi rounded to nearest by the x87 integer
+// store (fist, in the current rounding mode), so |n| < 2^31.
 [[gnu::always_inline]] inline Reduced ReduceByPi(long double x) {
-  const long double n = (x * kInvPi + kRoundShift) - kRoundShift;
-  const long double half = (n * 0.5L + kRoundShift) - kRoundShift;  // n/2 rounded: n - 2*half is -1, 0 or 1
-  const long double odd = n - 2.0L * half;
+  const long double y = x * kInvPi;
+  int ni;
+  __asm__("fistl %0" : "=m"(ni) : "t"(y));
+  const long double n = ni;
   const long double r = ((x - n * kPiHi) - n * kPiMid) - n * kPiLo;
-  return {r, 1.0L - 2.0L * (odd * odd)};
+  return {r, kSign[ni & 1]};
 }
 
 }  // namespace detail
@@ -104,14 +115,14 @@ struct Reduced {
   even = even * w + kC20;
   even = even * w + kC16;
   even = even * w + kC12;
-  even = even * w + kC8;
-  even = even * w + kC4;
+  even = (even * w + kC8Hi) + kC8Lo;
+  even = (even * w + kC4Hi) + kC4Lo;
   even = even * w + 1.0L;
   long double odd = kC22;
   odd = odd * w + kC18;
   odd = odd * w + kC14;
   odd = odd * w + kC10;
-  odd = odd * w + kC6;
+  odd = (odd * w + kC6Hi) + kC6Lo;
   odd = odd * w - 0.5L;
   return (odd * z + even) * red.sign;
 }
@@ -127,15 +138,15 @@ struct Reduced {
   even = even * w + kS21;
   even = even * w + kS17;
   even = even * w + kS13;
-  even = even * w + kS9;
-  even = even * w + kS5;
+  even = (even * w + kS9Hi) + kS9Lo;
+  even = (even * w + kS5Hi) + kS5Lo;
   even = even * w + 1.0L;
   long double odd = kS23;
   odd = odd * w + kS19;
   odd = odd * w + kS15;
   odd = odd * w + kS11;
-  odd = odd * w + kS7;
-  odd = odd * w + kS3;
+  odd = (odd * w + kS7Hi) + kS7Lo;
+  odd = (odd * w + kS3Hi) + kS3Lo;
   return ((odd * z + even) * red.r) * red.sign;
 }
 
