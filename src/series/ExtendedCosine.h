@@ -10,14 +10,16 @@
 //
 // Method: Cody-Waite reduction by pi, x = n*pi + r with |r| <= pi/2, pi held
 // as three pieces (32 + 32 + 53 bits) so that n*pi_hi and n*pi_mid are exact
-// for |n| < 2^32; then cos x = (-1)^n cos r and sin x = (-1)^n sin r, with
+// for |n| < 2^31; then cos x = (-1)^n cos r and sin x = (-1)^n sin r, with
 // the Taylor polynomials of cos r up to r^24 and of sin r up to r^25 (their
-// remainders stay below 2^-70 on |r| <= pi/2). n and its parity are found
-// branch-free by the round-to-integer trick of adding and subtracting
-// 1.5 * 2^63, which needs the x87 unit at its Linux default: 64-bit precision,
-// rounding to nearest.
+// remainders stay below 2^-70 on |r| <= pi/2), evaluated as two interleaved
+// Horner chains. n = x/pi rounded by the x87 integer store (fist), which
+// rounds in the current mode: this needs the x87 unit at its Linux default,
+// 64-bit precision and rounding to nearest. The low-degree coefficients that
+// need all 64 bits are added as two doubles, since the x87 unit loads an
+// 80-bit constant several times slower than a double.
 //
-// Arguments of magnitude 2^33 or more go to the C library (cosl, sinl);
+// Arguments of magnitude 2^32 or more go to the C library (cosl, sinl);
 // arguments of magnitude 2^63 or more yield 0, so a series term whose
 // argument has grown that large adds nothing. NaN gives NaN.
 //
@@ -39,13 +41,12 @@ constexpr double kInvPi = 0.318309886183790671537767526745028724;
 constexpr double kPiHi = 0xc90fdaa2p-30;
 constexpr double kPiMid = 0x85a308d3p-64;
 constexpr double kPiLo = 0x98cc51701b839a25p-131;
-constexpr double kRoundShift = 0x1.8p63;
 constexpr long double kReduceLimit = 0x1p32L;
 constexpr long double kZeroLimit = 0x1p63L;
 
 // Taylor coefficients (-1)^k / (2k)! and (-1)^k / (2k+1)!. The terms of low
 // degree need the full 64-bit significand; from r^10 and r^11 on, the
-// rounding of a coefficient to double changes the result by less than 2^-70.
+// rounding of a coefficient to double changes the result by less than 2^-68.
 constexpr double kC4Hi = 1.0L / Factorial(4);
 constexpr double kC4Lo = (1.0L / Factorial(4)) - kC4Hi;
 constexpr double kC6Hi = -1.0L / Factorial(6);
@@ -78,7 +79,7 @@ constexpr double kS21 = 1.0L / Factorial(21);
 constexpr double kS23 = -1.0L / Factorial(23);
 constexpr double kS25 = 1.0L / Factorial(25);
 
-// The rare paths, out of line: |x| >= 2^33, or NaN.
+// The rare paths, out of line: |x| >= 2^32, or NaN.
 long double LargeArgumentCos(long double x);
 long double LargeArgumentSin(long double x);
 

@@ -14,7 +14,8 @@
 //   - blocks T^0..T^5 in turn; block sum S_k, a double, starts at +0;
 //   - each term in the published file's order: a periodic term does
 //     S_k = double(S_k + ExtendedCos(C*t + B) * A), every step in 80-bit
-//     extended precision and only the store rounded to double; a constant
+//     extended precision and only the store rounded to double (SeriesTerm,
+//     series/SeriesTerm.h; the cosine is series/ExtendedCosine.h); a constant
 //     term (frequency 0) does S_k = double(S_k + A) or double(S_k - A) for
 //     phase pi, without a cosine; zero-amplitude terms stay in;
 //   - partials P_0 = S_0 and P_k = double(((S_k*t)*t)...), k products;
@@ -25,8 +26,11 @@
 // Needs the x87 unit at 64-bit precision and rounding to nearest (the Linux
 // default); the routines neither set nor test it. Pure and re-entrant.
 //
-// The Earth's terms are also available as constant tables, for evaluators
-// that walk them in their own order: see series/Vsop87EarthTable.h.
+// Reuse: the Earth's terms are also generated as constant tables, from the
+// same file, for evaluators that walk them in their own way (series/
+// Vsop87EarthTable.h); such an evaluator can take the same cosine,
+// ExtendedCos of series/ExtendedCosine.h. The generator
+// (src/series/generator) emits tables for any planet file the same way.
 
 namespace orbisal::series {
 
