@@ -6,33 +6,24 @@
 #include "astronomy/JulianDay.h"
 #include "astronomy/Lunation.h"
 #include "astronomy/MeeusTables.h"
+#include "astronomy/ProbeSearch.h"
 
 namespace orbisal {
 
 namespace {
 
 // Steps shorter than the anomalistic month (27.55 days) and the year, so that
-// no event is skipped; the counts bound the loops (a few steps suffice).
+// no event is skipped.
 constexpr double kApsisProbeStep = 21.0;
 constexpr double kYearProbeStep = 365.25;
-constexpr int kMaxProbeSteps = 8;
 
-double NextLunarApsis(bool apogee, double dateTime) {
-  double probe = dateTime - kApsisProbeStep;
-  double result = probe;
-  for (int step = 0; result < dateTime && step < kMaxProbeSteps; ++step) {
-    result = PerigeeApogee(apogee, probe);
-    probe += kApsisProbeStep;
-  }
-  return result;
-}
 
 ApsesAround LunarApsesAround(bool apogee, double dateTime) {
   // The first probe must give an event before the date. An apogee found from
   // a probe lies up to a month after it, so start far enough back for both.
   double probe = dateTime - 35.0;
   ApsesAround r{probe, probe};
-  for (int step = 0; step < kMaxProbeSteps; ++step) {
+  for (int step = 0; step < kMaxEventProbes; ++step) {
     r.before = r.after;
     r.after = PerigeeApogee(apogee, probe);
     probe += kApsisProbeStep;
@@ -41,15 +32,6 @@ ApsesAround LunarApsesAround(bool apogee, double dateTime) {
   return r;
 }
 
-double NextEarthApsis(bool aphelion, double dateTime) {
-  double probe = dateTime - kYearProbeStep;
-  double result = probe;
-  for (int step = 0; result < dateTime && step < kMaxProbeSteps; ++step) {
-    result = EarthPerihelionAphelion(aphelion, probe);
-    probe += kYearProbeStep;
-  }
-  return result;
-}
 
 }  // namespace
 
@@ -76,8 +58,14 @@ double PerigeeApogee(bool apogee, double dateTime) {
   return JulianDayToDateTime(jde);
 }
 
-double NextPerigee(double dateTime) { return NextLunarApsis(false, dateTime); }
-double NextApogee(double dateTime) { return NextLunarApsis(true, dateTime); }
+double NextPerigee(double dateTime) {
+  return FirstEventAtOrAfter(dateTime, kApsisProbeStep,
+                             [](double probe) { return PerigeeApogee(false, probe); });
+}
+double NextApogee(double dateTime) {
+  return FirstEventAtOrAfter(dateTime, kApsisProbeStep,
+                             [](double probe) { return PerigeeApogee(true, probe); });
+}
 ApsesAround PerigeesAround(double dateTime) { return LunarApsesAround(false, dateTime); }
 ApsesAround ApogeesAround(double dateTime) { return LunarApsesAround(true, dateTime); }
 
@@ -99,7 +87,13 @@ double EarthPerihelionAphelion(bool aphelion, double dateTime) {
   return JulianDayToDateTime(mean + correction);
 }
 
-double NextPerihelion(double dateTime) { return NextEarthApsis(false, dateTime); }
-double NextAphelion(double dateTime) { return NextEarthApsis(true, dateTime); }
+double NextPerihelion(double dateTime) {
+  return FirstEventAtOrAfter(dateTime, kYearProbeStep,
+                             [](double probe) { return EarthPerihelionAphelion(false, probe); });
+}
+double NextAphelion(double dateTime) {
+  return FirstEventAtOrAfter(dateTime, kYearProbeStep,
+                             [](double probe) { return EarthPerihelionAphelion(true, probe); });
+}
 
 }  // namespace orbisal

@@ -6,6 +6,7 @@
 #include "astronomy/JulianDay.h"
 #include "astronomy/SunMoonPositions.h"
 #include "astronomy/OutOfAlgorithmRange.h"
+#include "astronomy/ProbeSearch.h"
 
 namespace orbisal {
 
@@ -16,7 +17,6 @@ constexpr long double kMeanLunationDays = 29.530589L;
 constexpr double kPhaseProbeStep = 28.0;
 // Bounds of the iterations; converging cases need far fewer rounds.
 constexpr int kMaxAgeRounds = 100;
-constexpr int kMaxProbeSteps = 8;
 constexpr int kMaxSecondFullMoonLunations = 200;
 
 // Periodic terms of the phase instant, one row per argument; the columns are
@@ -115,26 +115,23 @@ double MoonPhaseTime(TMoonPhase kind, double dateTime) {
   return kind % 2 == 0 ? MainPhaseTime(kind, dateTime) : IntermediatePhaseTime(kind, dateTime);
 }
 
-double PreviousMoonPhase(TMoonPhase kind, double dateTime) {
-  double probe = dateTime + kPhaseProbeStep;
-  double result = probe;
-  for (int step = 0; result > dateTime && step < kMaxProbeSteps; ++step) {
-    result = MoonPhaseTime(kind, probe);
-    if (result == 0.0) throw E_OutOfAlgorithmRange("No TDateTime possible");
-    probe -= kPhaseProbeStep;
-  }
+namespace {
+// MoonPhaseTime, refusing the 0.0 of an unknown kind.
+double PhaseOrRaise(TMoonPhase kind, double probe) {
+  const double result = MoonPhaseTime(kind, probe);
+  if (result == 0.0) throw E_OutOfAlgorithmRange("No TDateTime possible");
   return result;
+}
+}  // namespace
+
+double PreviousMoonPhase(TMoonPhase kind, double dateTime) {
+  return LastEventAtOrBefore(dateTime, kPhaseProbeStep,
+                             [kind](double probe) { return PhaseOrRaise(kind, probe); });
 }
 
 double NextMoonPhase(TMoonPhase kind, double dateTime) {
-  double probe = dateTime - kPhaseProbeStep;
-  double result = probe;
-  for (int step = 0; result < dateTime && step < kMaxProbeSteps; ++step) {
-    result = MoonPhaseTime(kind, probe);
-    if (result == 0.0) throw E_OutOfAlgorithmRange("No TDateTime possible");
-    probe += kPhaseProbeStep;
-  }
-  return result;
+  return FirstEventAtOrAfter(dateTime, kPhaseProbeStep,
+                             [kind](double probe) { return PhaseOrRaise(kind, probe); });
 }
 
 double SecondFullMoonInMonth(double dateTime, long double shiftDays) {

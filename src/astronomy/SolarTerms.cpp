@@ -73,35 +73,27 @@ double SeasonStartByTerm(int year, int quarter) {
 
 int MajorTermOfMonth(int month) { return ((month - 2) * 2 + 22) % 24; }
 
-double NextMajorTerm(double dateTime) {
+namespace {
+// Walks the major terms month by month (direction +1 forward, -1 backward)
+// from the month of the date until one lies at or after it (forward) or
+// before it (backward).
+double WalkMajorTerms(double dateTime, int direction) {
   const CalendarDate d = DateTimeToCalendarDate(dateTime);
   int y = d.year, m = d.month;
   double r = dateTime;
   for (int step = 0; step < kMaxMonthSteps; ++step) {
     r = SolarTermDate(y, MajorTermOfMonth(m));
-    if (++m > 12) {
-      m = 1;
-      ++y;
-    }
-    if (r >= dateTime) break;
+    m += direction;
+    if (m > 12) m = 1, ++y;
+    if (m < 1) m = 12, --y;
+    if (direction > 0 ? r >= dateTime : r < dateTime) break;
   }
   return r;
 }
+}  // namespace
 
-double PreviousMajorTerm(double dateTime) {
-  const CalendarDate d = DateTimeToCalendarDate(dateTime);
-  int y = d.year, m = d.month;
-  double r = dateTime;
-  for (int step = 0; step < kMaxMonthSteps; ++step) {
-    r = SolarTermDate(y, MajorTermOfMonth(m));
-    if (--m < 1) {
-      m = 12;
-      --y;
-    }
-    if (r < dateTime) break;
-  }
-  return r;
-}
+double NextMajorTerm(double dateTime) { return WalkMajorTerms(dateTime, +1); }
+double PreviousMajorTerm(double dateTime) { return WalkMajorTerms(dateTime, -1); }
 
 LocalSeasonStart EquinoxDateTime(int year, int quarter, double zoneHours) {
   LocalSeasonStart r;
