@@ -43,21 +43,18 @@ struct ReportSetting {
 using ReportSettings = std::array<ReportSetting, 27>;  // index 1..26; 0 unused
 
 // One alarm clock. Slot 0 is the alarm shown in the Options tab's alarm
-// controls at start; slots 1 to 4 are the four alarm clocks. The numbers are
-// 16-bit unsigned values in the files (a stored 65537 reads as 1).
+// controls at start; slots 1 to 4 are the four alarm clocks (the main timer
+// checks them). The numbers are 16-bit unsigned values in the files (a
+// stored 65537 reads as 1).
 struct AlarmClockSlot {
-  std::int32_t Day = 0;
-  std::int32_t Month = 0;
-  std::int32_t Year = 0;
-  std::int32_t Hours = 0;
-  std::int32_t Minutes = 0;
-  std::int32_t Seconds = 0;
-  std::int32_t Sound = 0;  // item of the alarm sound list
-  std::string Path;        // user sound file
-  std::string Note;
-  bool On = false;
-  bool DateEnabled = false;
-  bool TimeEnabled = false;
+  bool on = false;
+  bool dateEnabled = false;  // rings on its date only
+  bool timeEnabled = false;  // rings at its time
+  int year = 0, month = 0, day = 0;
+  int hour = 0, minute = 0, second = 0;
+  std::string note;       // shown when it rings
+  std::string soundPath;  // the user sound (action 2)
+  int action = 0;         // item of the alarm sound list: sound or action (AlarmAction)
 };
 
 inline constexpr int kMaxEventSchemes = 25;

@@ -35,7 +35,7 @@ class TableBuilder {
   void AlarmSlot(int slot) {
     const unsigned w = kSaveAll;
     auto at = [slot](S& s) -> AlarmClockSlot& { return s.AlarmClocks[static_cast<std::size_t>(slot)]; };
-    auto word = [&](const char* key, std::int32_t AlarmClockSlot::*m) {
+    auto word = [&](const char* key, int AlarmClockSlot::*m) {
       Add(key, F::kWord, IntField([at, m](S& s) -> std::int32_t& { return at(s).*m; }), w);
     };
     auto flag = [&](const char* key, bool AlarmClockSlot::*m) {
@@ -44,18 +44,18 @@ class TableBuilder {
     auto text = [&](const char* key, std::string AlarmClockSlot::*m, ValueForm form) {
       Add(key, form, TextField([at, m](S& s) -> std::string& { return at(s).*m; }), w);
     };
-    word("Day: ", &AlarmClockSlot::Day);
-    word("Month: ", &AlarmClockSlot::Month);
-    word("Year: ", &AlarmClockSlot::Year);
-    word("Hours: ", &AlarmClockSlot::Hours);
-    word("Minutes: ", &AlarmClockSlot::Minutes);
-    word("Seconds: ", &AlarmClockSlot::Seconds);
-    word("Sound: ", &AlarmClockSlot::Sound);
-    text("Path: ", &AlarmClockSlot::Path, slot == 0 ? F::kText255 : F::kText);
-    text("Note: ", &AlarmClockSlot::Note, F::kText);
-    flag("Alarm On: ", &AlarmClockSlot::On);
-    flag("Alarm Date: ", &AlarmClockSlot::DateEnabled);
-    flag("Alarm Time: ", &AlarmClockSlot::TimeEnabled);
+    word("Day: ", &AlarmClockSlot::day);
+    word("Month: ", &AlarmClockSlot::month);
+    word("Year: ", &AlarmClockSlot::year);
+    word("Hours: ", &AlarmClockSlot::hour);
+    word("Minutes: ", &AlarmClockSlot::minute);
+    word("Seconds: ", &AlarmClockSlot::second);
+    word("Sound: ", &AlarmClockSlot::action);
+    text("Path: ", &AlarmClockSlot::soundPath, slot == 0 ? F::kText255 : F::kText);
+    text("Note: ", &AlarmClockSlot::note, F::kText);
+    flag("Alarm On: ", &AlarmClockSlot::on);
+    flag("Alarm Date: ", &AlarmClockSlot::dateEnabled);
+    flag("Alarm Time: ", &AlarmClockSlot::timeEnabled);
   }
 
   void FontSchemeSlots() {

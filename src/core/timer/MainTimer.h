@@ -13,6 +13,7 @@
 // Times are the PC's local civil time as date-time values (days from
 // 30/12/1899, see platform/DateTime.h).
 
+#include "core/settings/Settings.h"
 #include "platform/DateTime.h"
 
 #include <array>
@@ -21,17 +22,7 @@
 
 namespace orbisal {
 
-// One of the four alarm clocks.
-struct AlarmClockSlot {
-  bool on = false;
-  bool dateEnabled = false;  // rings on its date only
-  bool timeEnabled = false;  // rings at its time
-  int year = 0, month = 0, day = 0;
-  int hour = 0, minute = 0, second = 0;
-  std::string note;       // shown when it rings
-  std::string soundPath;  // the user sound (action 2)
-  int action = 0;         // index of the alarm action list (AlarmAction)
-};
+// The alarm clocks are AlarmClockSlot records (core/settings/Settings.h).
 
 enum class AlarmAction : int {
   Notify = 0,

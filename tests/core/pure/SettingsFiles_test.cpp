@@ -175,7 +175,7 @@ TEST(SettingsFiles, StoredValuesAreReadAndNormalisedAsTheStartUpDoes) {
   EXPECT_EQ(s.NextFontSchemeSlot, 2);
   EXPECT_EQ(s.FontSchemeSlots[11].Name, "Arial");
   EXPECT_FALSE(s.AutoDetectNews);      // the stored choice is kept
-  EXPECT_EQ(s.AlarmClocks[0].Day, 1);  // 16 bits
+  EXPECT_EQ(s.AlarmClocks[0].day, 1);  // 16 bits
   EXPECT_FALSE(s.ShowCursorPosition);  // the zone map decides
   EXPECT_EQ(s.PrinterDpi, 360);
   EXPECT_EQ(s.ReportSlots[3].XOffset, "1.5");
