@@ -126,6 +126,21 @@ TEST(ComputedEventCodes, NoDateThisYear) {
   EXPECT_NE(first->day, NotThisYearDay);
 }
 
+// 15 Nisan never falls on a Monday, Wednesday or Friday (the postponements of
+// the Jewish new year exclude them). In the historical reckoning the Julian
+// dates before the reform get their own weekdays, so the rule holds in every
+// year the formula covers.
+TEST(ComputedEventCodes, PassoverWeekdayFollowsTheReckoning) {
+  constexpr CalendarMode kHistorical{1, 0};
+  for (int y = 359; y <= 2400; ++y) {
+    const auto date = ComputedEventDate(53, y, kHistorical);
+    ASSERT_TRUE(date.has_value());
+    ASSERT_NE(date->day, NotThisYearDay) << y;
+    ASSERT_TRUE(date->weekday == 1 || date->weekday == 3 || date->weekday == 5 || date->weekday == 6)
+        << y << " weekday " << date->weekday;
+  }
+}
+
 // Seasons, the new moon and the Chinese calendar are dated elsewhere, and
 // numbers outside the rule codes have no date at all.
 TEST(ComputedEventCodes, CodesNotDatedHere) {
