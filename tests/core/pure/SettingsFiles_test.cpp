@@ -1,5 +1,7 @@
 #include "core/settings/SettingsFiles.h"
 
+#include "core/settings/FontSchemes.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -90,6 +92,36 @@ TEST(SettingsFiles, FirstStartFromHeaderOnlyFilesGivesTheDefaults) {
   EXPECT_EQ(s.StartCount, 1);
   EXPECT_EQ(s.PrinterDpi, 300);
   EXPECT_EQ(s.EventNames[0], "Master Event File 2018");
+}
+
+TEST(SettingsFiles, TheFirstStartSavesTheCalendarFontAsSchemeOne) {
+  TempDir dir;
+  WriteHeaderOnlyFiles(dir);
+  Settings s;
+  ASSERT_TRUE(ReadSettingsFiles(dir.path(), s).ok());
+  ASSERT_TRUE(ApplyStartupRules(s));
+  FontScheme calendarFont{"DejaVu Sans", 8, 0x000000, 0xFFFFFF, 0x800000, 0xC0C0C0};
+  EXPECT_EQ(StoreFontScheme(s, calendarFont), 1);
+  ASSERT_TRUE(WriteSettings(dir.path(), s, kFontSchemeActions).ok());
+  std::string or600 = ReadSetting(dir, "OR600.INI");
+  EXPECT_NE(or600.find("Font Name: 12=CurrentPosition\r\nFont Size: 12=2\r\n"), std::string::npos) << or600;
+  EXPECT_NE(or600.find("Font Name: 1=DejaVu Sans\r\nFont Size: 1=8\r\n"), std::string::npos);
+  EXPECT_NE(or600.find("Font Name: 11=DejaVu Sans"), std::string::npos);
+  EXPECT_NE(or600.find("Top Back: 1=16777215"), std::string::npos);
+  EXPECT_NE(or600.find("Bottom Back: 12=0"), std::string::npos);
+
+  Settings next;  // the second start finds the scheme
+  ASSERT_TRUE(ReadSettingsFiles(dir.path(), next).ok());
+  EXPECT_FALSE(ApplyStartupRules(next));
+  EXPECT_EQ(next.NextFontSchemeSlot, 2);
+  EXPECT_EQ(FontSchemeEntry(next.FontSchemeSlots[1]), "DejaVu Sans (8)");
+  EXPECT_EQ(FontSchemeEntry(next.FontSchemeSlots[2]), " (0)");
+
+  // The ring of ten: after slot 10 the next save fills slot 1 again.
+  next.NextFontSchemeSlot = 10;
+  EXPECT_EQ(StoreFontScheme(next, calendarFont), 10);
+  EXPECT_EQ(next.NextFontSchemeSlot, 1);
+  EXPECT_EQ(next.FontSchemeSlots[12].Size, 1);
 }
 
 TEST(SettingsFiles, SaveThenReadGivesTheSameValuesUnderTheExactKeys) {
