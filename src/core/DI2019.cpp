@@ -1,6 +1,7 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
 #include "core/startup/RunFirst.h"
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -39,7 +40,8 @@ int Restore(const std::filesystem::path& folder, const char* question, bool fact
 }  // namespace
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
+  // An error that escapes a handler is reported and the program goes on.
+  orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
   // Closing the main window only hides it; the program ends by its Exit
   // command or with the session.
