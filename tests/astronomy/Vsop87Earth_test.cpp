@@ -26,24 +26,47 @@ TEST(Vsop87Earth, PublishedCheckValues) {
       {2159345.0L, 1.6495143197L, -.0000013003L, .9830440397L},
       {2122820.0L, 1.6367193623L, -.0000031292L, .9830331815L}};
   for (const Case& c : cases) {
-    const EarthSeriesValues v = EarthSeries(JulianDayToDateTime(c.jd));
+    TVSOPEarth earth;
+    earth.SetDate(JulianDayToDateTime(c.jd));
+    const long double L = earth.Longitude();
     const long double turn = 2 * std::numbers::pi_v<long double>;
-    EXPECT_NEAR(v.L - turn * std::floor(v.L / turn), c.l, 1e-10L) << c.jd;
-    EXPECT_NEAR(v.B, c.b, 1e-10L) << c.jd;
-    EXPECT_NEAR(v.R, c.r, 1e-10L) << c.jd;
+    EXPECT_NEAR(L - turn * std::floor(L / turn), c.l, 1e-10L) << c.jd;
+    EXPECT_NEAR(earth.Latitude(), c.b, 1e-10L) << c.jd;
+    EXPECT_NEAR(earth.Radius(), c.r, 1e-10L) << c.jd;
   }
 }
 
 TEST(Vsop87Earth, AtJ2000WithTheFK5Correction) {
-  // At J2000.0 only the constant terms and the periodic terms at t = 0 count;
-  // the FK5 correction moves the longitude by -0.09033" plus a term in tan B.
+  // At J2000.0 (t = 0) the FK5 correction moves the longitude by -0.09033"
+  // plus a term in tan B of a few millionths of an arcsecond.
+  TVSOPEarth earth;
+  earth.SetDate(36526.5);
+  EXPECT_EQ(earth.MillenniaFromJ2000(), 0.0L);
   const HeliocentricPosition p = EarthHeliocentric(36526.5);
-  const EarthSeriesValues v = EarthSeries(36526.5);
   EXPECT_GE(p.L, 0.0L);
   EXPECT_LT(p.L, 360.0L);
-  EXPECT_NEAR(p.L - v.L * 180 / std::numbers::pi_v<long double>, -0.09033L / 3600, 0.0001L / 3600);
+  EXPECT_NEAR(p.L - earth.Longitude() * 180 / std::numbers::pi_v<long double>, -0.09033L / 3600,
+              0.0001L / 3600);
   EXPECT_LT(std::fabs(p.B) * 3600, 2.0L);
-  EXPECT_EQ(p.R, v.R);
+  EXPECT_EQ(p.R, earth.Radius());
+}
+
+TEST(Vsop87Earth, LookupsPastABlockGiveZeroTerms) {
+  // 559 terms in the longitude's T^0 block; the latitude has no T^5 block.
+  TVSOPEarth earth;
+  TVSOPTerm term;
+  earth.LongitudeTerm(0, 0, term);
+  EXPECT_EQ(term.A, 175347045.673L);
+  earth.LongitudeTerm(558, 0, term);
+  EXPECT_NE(term.A, 0.0L);
+  earth.LongitudeTerm(559, 0, term);
+  EXPECT_EQ(term.A, 0.0L);
+  earth.LatitudeTerm(0, 5, term);
+  EXPECT_EQ(term.A, 0.0L);
+  earth.RadiusTerm(-1, 0, term);
+  EXPECT_EQ(term.A, 0.0L);
+  earth.RadiusTerm(0, 0, term);
+  EXPECT_EQ(term.A, 100013988.799L);
 }
 
 }  // namespace
