@@ -201,10 +201,11 @@ std::vector<SettingRow> BuildTable() {
   // These two replace the values of OR600.INI [Settings] read above.
   t.File("Data\\LOCATIONS_2017.INI");
   t.Section("Location");
-  t.Add("Location Code: ", F::kInt, Field(&S::LocationListIndex1), all);
-  t.Add("Continent: ", F::kInt, Field(&S::LocationListIndex3), all);
-  t.Add("Mem Location: ", F::kInt, Field(&S::LocationListIndex2), all);
-  t.Add("Mem Continent: ", F::kInt, Field(&S::LocationListIndex4), all);
+  const unsigned home = all | kLocationActions;
+  t.Add("Location Code: ", F::kInt, Field(&S::LocationListIndex1), home);
+  t.Add("Continent: ", F::kInt, Field(&S::LocationListIndex3), home);
+  t.Add("Mem Location: ", F::kInt, Field(&S::LocationListIndex2), home);
+  t.Add("Mem Continent: ", F::kInt, Field(&S::LocationListIndex4), home);
 
   t.File("Data\\SCHEMES.INI");
   t.Section("Location");

@@ -46,6 +46,7 @@ enum Writer : unsigned {
   kDisableLabels = 1u << 10,
   kMapMenus = 1u << 11,       // map colour scheme and graticule
   kDeskClock = 1u << 12,
+  kLocationActions = 1u << 13,  // the Location tab's memorise and use actions
 };
 
 using IntField = std::function<std::int32_t&(Settings&)>;
