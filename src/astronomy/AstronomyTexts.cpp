@@ -1,0 +1,92 @@
+#include "astronomy/AstronomyTexts.h"
+
+#include <array>
+#include <cstdio>
+
+#include "astronomy/U_Astronomy.h"
+#include "platform/DateTime.h"
+#include "platform/DateTimeFormat.h"
+
+namespace orbisal::astro {
+
+std::string TwoDigitsText(int value) {
+  return value <= 9 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+namespace {
+
+std::string Pad2(int value) {
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, "%2d", value);
+  return buffer;
+}
+
+// Reads "h:m" back as a time of day and writes it with the pattern.
+std::string Reformat(const std::string& joined, const char* pattern) {
+  return FormatDateTime(pattern, StrToTime(joined));
+}
+
+}  // namespace
+
+std::string FormatHourMinute(int hour, int minute, int flag) {
+  return Reformat(Pad2(hour) + ":" + Pad2(minute), flag == 1 ? "hh:mm" : "h:mm am/pm");
+}
+
+std::string FormatClockTextAs(std::string_view hourText, std::string_view minuteText, int flag) {
+  return Reformat(std::string(hourText) + ":" + std::string(minuteText), flag != 0 ? "hh:mm" : "h:mm am/pm");
+}
+
+std::string CompassPoint(double azimuth) {
+  static constexpr std::array<const char*, 16> kPoints = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
+                                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
+  const int k = static_cast<int>((azimuth - 11.25) / 22.5 + 1.0);
+  return azimuth >= 11.25 && k >= 1 && k <= 15 ? kPoints[k] : kPoints[0];
+}
+
+std::string FormatAzimuth(int decimals, bool decimal, bool compass, double azimuth) {
+  std::string text;
+  if (!decimal) {
+    text = FormatDegreesMinutes(azimuth);
+  } else {
+    if (decimals < 0 || decimals > 4) decimals = 5;
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, azimuth);
+    text = std::string(buffer) + "\u00B0";
+  }
+  if (compass) text += " " + CompassPoint(azimuth);
+  return text;
+}
+
+bool ApplyDstHour(int startDay, int endDay, int rule, double startHour, double endHour, int& hour, int minute,
+                  int& day, int& month, int& year, bool& rolledOver) {
+  rolledOver = false;
+  bool applies = false;
+  if (rule == 1) {
+    applies = true;
+  } else if (rule == 0 && startDay != 0 && endDay != 0 && IsValidDate(year, month, day)) {
+    const int n = DayNumber(year, month, day) - DayNumber(year, 1, 1) + 1;
+    const double time = hour + minute / 60.0;
+    if (startDay < endDay) {
+      applies = (n == startDay && time >= startHour) || (n > startDay && n < endDay) ||
+                (n == endDay && time < endHour);
+    } else if (startDay > endDay) {
+      applies = (n == startDay && time >= startHour) || n > startDay || n < endDay ||
+                (n == endDay && time < endHour);
+    }
+  }
+  if (!applies) return false;
+  ++hour;
+  if (hour >= 24) {
+    hour = 0;
+    rolledOver = true;
+    if (IsValidDate(year, month, day)) {
+      const CivilDate next = CivilFromDayNumber(DayNumber(year, month, day) + 1);
+      day = next.day;
+      month = next.month;
+      year = next.year;
+    }
+  }
+  return true;
+}
+
+}  // namespace orbisal::astro

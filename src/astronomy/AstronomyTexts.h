@@ -1,0 +1,34 @@
+#pragma once
+
+// The few clock, azimuth and daylight-saving helpers that the astronomy
+// texts need. The astronomy library stands below the application core, so
+// it keeps these small forms of its own rather than reaching up into it.
+
+#include <string>
+#include <string_view>
+
+namespace orbisal::astro {
+
+// "05" for 5, "10" for 10, "123" for 123.
+std::string TwoDigitsText(int value);
+// "hh:mm" when flag is 1, else "h:mm am/pm". Throws EConvertError for an
+// hour of 24 or more or a minute of 60 or more.
+std::string FormatHourMinute(int hour, int minute, int flag);
+// The same from an hour text and a minute text; non-zero flag: "hh:mm".
+std::string FormatClockTextAs(std::string_view hourText, std::string_view minuteText, int flag);
+// "N", "NNE", ... "NNW" of an azimuth in degrees (16 points).
+std::string CompassPoint(double azimuth);
+// decimals 0..4 (others 5) with the degree sign, then " " and the compass
+// point when `compass`; with `decimal` clear the degrees-and-minutes text.
+std::string FormatAzimuth(int decimals, bool decimal, bool compass, double azimuth);
+
+// Daylight saving of one clock time: adds one hour to `hour` when saving
+// applies to the date and time (hour + minute / 60). Rule 1: always; rule 0
+// with both days non-zero: from startHour on startDay to before endHour on
+// endDay (day numbers of the year; a period may span the new year); other
+// rules never. An hour reaching 24 becomes 0, the date moves to the next day
+// and `rolledOver` is set. Returns true when the hour was changed.
+bool ApplyDstHour(int startDay, int endDay, int rule, double startHour, double endHour, int& hour, int minute,
+                  int& day, int& month, int& year, bool& rolledOver);
+
+}  // namespace orbisal::astro
