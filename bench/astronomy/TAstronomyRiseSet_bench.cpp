@@ -27,7 +27,8 @@ void BM_GetBaseDataAndSunRiseTransitSet(benchmark::State& state) {
 }
 BENCHMARK(BM_GetBaseDataAndSunRiseTransitSet);
 
-void BM_YearOfDailySunRiseTransitSet(benchmark::State& state) {
+// A year of daily rise, transit and set of body 1 (sun) or 0 (moon) at London.
+void YearOfDailyRiseAndSet(benchmark::State& state, int body) {
   for (auto _ : state) {
     for (int day = 0; day < 365; ++day) {
       const CivilDate d = CivilFromDayNumber(DayNumber(2024, 1, 1) + day);
@@ -36,29 +37,17 @@ void BM_YearOfDailySunRiseTransitSet(benchmark::State& state) {
       std::string text;
       int code = 0;
       std::uint8_t above = 0;
-      lunar::RiseAndSet(1, 0, 0, d.day, d.month, d.year, 51.5074, 0.1278, 0, 0, 2, 0, 0, 0, 0, times, reals, text,
-                        code, above);
+      lunar::RiseAndSet(body, 0, 0, d.day, d.month, d.year, 51.5074, 0.1278, 0, 0, 2, 0, 0, 0, 0, times, reals,
+                        text, code, above);
       benchmark::DoNotOptimize(times);
     }
   }
 }
+
+void BM_YearOfDailySunRiseTransitSet(benchmark::State& state) { YearOfDailyRiseAndSet(state, 1); }
 BENCHMARK(BM_YearOfDailySunRiseTransitSet)->Unit(benchmark::kMillisecond);
 
-void BM_YearOfDailyMoonRiseSet(benchmark::State& state) {
-  for (auto _ : state) {
-    for (int day = 0; day < 365; ++day) {
-      const CivilDate d = CivilFromDayNumber(DayNumber(2024, 1, 1) + day);
-      std::array<int, 9> times{};
-      std::array<double, 9> reals{};
-      std::string text;
-      int code = 0;
-      std::uint8_t above = 0;
-      lunar::RiseAndSet(0, 0, 0, d.day, d.month, d.year, 51.5074, 0.1278, 0, 0, 2, 0, 0, 0, 0, times, reals, text,
-                        code, above);
-      benchmark::DoNotOptimize(times);
-    }
-  }
-}
+void BM_YearOfDailyMoonRiseSet(benchmark::State& state) { YearOfDailyRiseAndSet(state, 0); }
 BENCHMARK(BM_YearOfDailyMoonRiseSet)->Unit(benchmark::kMillisecond);
 
 void BM_MonthOfMoonRiseSetTexts(benchmark::State& state) {
