@@ -31,7 +31,8 @@ void StopHandler::Stop(const std::string& text, const std::string& path) {
 
 bool StopHandler::FileError(const std::string& path) {
   std::error_code ec;
-  if (!path.empty() && std::filesystem::exists(path, ec)) return true;
+  // A folder of that name is not the file.
+  if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return true;
   Stop(MissingFileText(path), path);
   return false;
 }
@@ -44,8 +45,8 @@ bool StopHandler::FileError2(std::string& moonPhaseImagePath, std::string& astro
   PathResolver resolver(folder_);
   for (auto& [setting, stock] : pictures) {
     std::error_code ec;
-    if (!setting->empty() && std::filesystem::exists(*setting, ec)) continue;
-    if (auto stockPath = resolver.Resolve(stock); stockPath && std::filesystem::exists(*stockPath, ec)) {
+    if (!setting->empty() && std::filesystem::is_regular_file(*setting, ec)) continue;
+    if (auto stockPath = resolver.Resolve(stock); stockPath && std::filesystem::is_regular_file(*stockPath, ec)) {
       *setting = stockPath->string();
       continue;
     }

@@ -51,7 +51,8 @@ class StopHandler {
  public:
   StopHandler(std::filesystem::path programFolder, StopHost& host);
 
-  // True when the file at `path` (a full path) exists. Otherwise stops the
+  // True when the file at `path` (a full path) exists (a folder of that name
+  // does not count). Otherwise stops the
   // program and returns false (a test host's Halt returns): the caller then
   // goes no further. An empty path never exists.
   bool FileError(const std::string& path);

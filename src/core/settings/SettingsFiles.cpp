@@ -61,7 +61,8 @@ class OpenFiles {
 template <typename T, typename Read>
 bool Unreadable(const IniFile& ini, const SettingRow& row, T value, Read read) {
   if (ini.ReadString(row.section, row.key, "").empty()) return false;
-  T other = static_cast<T>(value + 1);
+  // Any second default different from the first (no overflow at the top).
+  T other = value > 0 ? static_cast<T>(value - 1) : static_cast<T>(value + 1);
   return read(value) == value && read(other) == other;
 }
 

@@ -80,6 +80,7 @@ TEST_F(StopTest, TheErrorLogOnlyGrowsAndSharesTheFolderWhateverItsCase) {
   EXPECT_EQ(ReadFile(dir.path() / "Diagnostics" / "ORERRLOG.TXT"),
             "earlier line\nLast Program Termination: 29/12/2026 10:15:07, \n");
   EXPECT_TRUE(stop.FileError((dir.path() / "Diagnostics" / "ORERRLOG.TXT").string()));
+  EXPECT_FALSE(stop.FileError((dir.path() / "Diagnostics").string()));  // a folder is not the file
 }
 
 TEST_F(StopTest, MissingPicturesFallBackToTheStockPictures) {
