@@ -1,10 +1,14 @@
 #include "astronomy/LunarLibrary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <utility>
 
 #include "astronomy/AstronomyMath.h"
+#include "astronomy/AstronomyTexts.h"
+#include "astronomy/DeltaT.h"
+#include "astronomy/MoonPhases.h"
 #include "astronomy/JulianDay.h"
 #include "astronomy/U_Astronomy.h"
 #include "platform/DateTime.h"
@@ -198,6 +202,55 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
   // RiseAndSet lists the first event in the rise triple and the other in the set triple.
   if (setFirst) {
     for (int i = 0; i < 3; ++i) std::swap(times[i], times[6 + i]);
+  }
+}
+
+void EphemerisTime(int month, int year, double& deltaT) { deltaT = DeltaTSeconds(year, month); }
+
+void CalcNextMoonPhases(int /*daylightActive*/, int month, int year, int /*jan1Weekday*/, double zone,
+                        std::uint8_t /*option*/, int /*daylightRule*/, std::uint8_t hour24, std::array<int, 6>& days,
+                        std::array<int, 6>& kinds, std::array<int, 6>& hours, std::array<int, 6>& minutes,
+                        int& count, int& other1, int& other2, int& other3, std::array<std::string, 6>& texts) {
+  days.fill(0);
+  kinds.fill(0);
+  hours.fill(0);
+  minutes.fill(0);
+  texts.fill("");
+  count = other1 = other2 = other3 = 0;
+  if (!IsValidDate(year, month, 1)) return;
+  struct Phase {
+    double local;  // local standard date-time, rounded to the minute
+    int kind;
+  };
+  std::array<Phase, 12> found{};
+  int n = 0;
+  const double first = EncodeDate(year, month, 1);
+  const double after = first + DaysInMonth(year, month);
+  static constexpr TMoonPhase kKinds[4] = {kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter};
+  for (int k = 0; k < 4; ++k) {
+    // A kind comes at most twice in a month; a third search passes the month's end.
+    double from = first - zone / 24.0 - 1.0;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      const double td = NextMoonPhase(kKinds[k], from);
+      const double ut = td - DeltaTSeconds(year, month) / 86400.0;
+      const double local = std::nearbyint((ut + zone / 24.0) * 1440.0) / 1440.0;
+      if (local >= after) break;
+      if (local >= first && n < 12) found[n++] = {local, k};
+      from = td + 1.0;
+    }
+  }
+  std::sort(found.begin(), found.begin() + n, [](const Phase& a, const Phase& b) { return a.local < b.local; });
+  static const char* const kNames[4] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
+  count = n < 6 ? n : 6;
+  for (int i = 0; i < count; ++i) {
+    const double day = std::floor(found[i].local);
+    const long minuteOfDay = std::lround((found[i].local - day) * 1440.0) % 1440;
+    days[i] = CivilFromDayNumber(static_cast<int>(day)).day;
+    kinds[i] = found[i].kind;
+    hours[i] = static_cast<int>(minuteOfDay / 60);
+    minutes[i] = static_cast<int>(minuteOfDay % 60);
+    texts[i] = std::string(kNames[found[i].kind]) + ": " + std::to_string(days[i]) + " at " +
+               astro::FormatHourMinute(hours[i], minutes[i], hour24 ? 1 : 0);
   }
 }
 

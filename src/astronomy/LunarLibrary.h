@@ -69,6 +69,20 @@ void RiseAndSet(int body, int kind, int daylightActive, int day, int month, int 
                 std::uint8_t startDay, std::uint8_t endDay, int zero2, std::array<int, 9>& times,
                 std::array<double, 9>& reals, std::string& text, int& code, std::uint8_t& above);
 
+// Delta T (TD - UT) in seconds for the middle of the month.
+void EphemerisTime(int month, int year, double& deltaT);
+
+// The month's new moons, first quarters, full moons and last quarters in
+// date order: for phase k (0 to count - 1) days[k], kinds[k] (0 new moon,
+// 1 first quarter, 2 full moon, 3 last quarter), hours[k] and minutes[k] in
+// local standard time of the zone (daylight saving is not added); entries
+// beyond the count are 0. texts[k]: "Full Moon: 25 at 07:00" with the
+// 24-hour flag's clock. The other integers are 0.
+void CalcNextMoonPhases(int daylightActive, int month, int year, int jan1Weekday, double zone, std::uint8_t option,
+                        int daylightRule, std::uint8_t hour24, std::array<int, 6>& days, std::array<int, 6>& kinds,
+                        std::array<int, 6>& hours, std::array<int, 6>& minutes, int& count, int& other1,
+                        int& other2, int& other3, std::array<std::string, 6>& texts);
+
 // Great-circle distance between two places (latitudes north positive,
 // longitudes west positive, degrees) on a sphere of 6371 km, in the unit:
 // 0 miles, 1 km, 2 Earth radii (6378.14 km), 3 AU; other units give km.

@@ -85,5 +85,33 @@ TEST(LunarLibraryTest, SunRiseTransitSetAndPolarStatus) {
   EXPECT_EQ(above, 0);
 }
 
+TEST(LunarLibraryTest, MoonPhasesOfAMonth) {
+  // January 2024 (UT): last quarter 4th 03:30, new moon 11th 11:57, first
+  // quarter 18th 03:53, full moon 25th 17:54 (published phase tables).
+  std::array<int, 6> days{}, kinds{}, hours{}, minutes{};
+  std::array<std::string, 6> texts;
+  int count = 0, a = 0, b = 0, c = 0;
+  CalcNextMoonPhases(0, 1, 2024, 0, 0.0, 0, 2, 1, days, kinds, hours, minutes, count, a, b, c, texts);
+  ASSERT_EQ(count, 4);
+  const int expected[4][4] = {{4, 3, 3, 30}, {11, 0, 11, 57}, {18, 1, 3, 53}, {25, 2, 17, 54}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(days[i], expected[i][0]) << i;
+    EXPECT_EQ(kinds[i], expected[i][1]) << i;
+    EXPECT_NEAR(hours[i] * 60 + minutes[i], expected[i][2] * 60 + expected[i][3], 2) << i;
+  }
+  EXPECT_EQ(texts[1].rfind("New Moon: 11 at 11:5", 0), 0u) << texts[1];
+  EXPECT_EQ(days[4], 0);
+  // At UTC+8 the full moon of 25 January falls on the 26th at 01:54.
+  CalcNextMoonPhases(0, 1, 2024, 0, 8.0, 0, 2, 1, days, kinds, hours, minutes, count, a, b, c, texts);
+  EXPECT_EQ(days[3], 26);
+  EXPECT_EQ(hours[3], 1);
+}
+
+TEST(LunarLibraryTest, EphemerisTimeIsDeltaT) {
+  double deltaT = 0;
+  EphemerisTime(1, 2000, deltaT);
+  EXPECT_NEAR(deltaT, 63.8, 1.0);  // 63.8 s at 2000.0 (Espenak and Meeus)
+}
+
 }  // namespace
 }  // namespace orbisal::lunar
