@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 namespace {
@@ -47,14 +49,18 @@ void BM_AllNinePlanets(benchmark::State& state) {
 }
 BENCHMARK(BM_AllNinePlanets)->Unit(benchmark::kMicrosecond);
 
-// The cosine alone against the C library's, on series-like arguments.
+// The cosine alone against the C library's, on 64 series-like arguments per
+// iteration (time per iteration / 64 = time per cosine).
 template <long double (*Cos)(long double)>
 void BM_Cosine(benchmark::State& state) {
-  long double x = 26087.9031415742L * 0.0269L + 1.48302034194L;
+  std::array<long double, 64> arguments{};
+  for (std::size_t i = 0; i < arguments.size(); ++i) arguments[i] = 26087.9031415742L * 0.0269L + 0.731L * i;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(Cos(x));
-    x += 0.001L;
+    long double sum = 0.0L;
+    for (long double x : arguments) sum += Cos(x);
+    benchmark::DoNotOptimize(sum);
   }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(arguments.size()));
 }
 long double LibraryCos(long double x) { return std::cos(x); }
 long double SeriesCos(long double x) { return orbisal::series::ExtendedCos(x); }

@@ -159,8 +159,9 @@ TEST(Vsop87, SaturnHighRadiusAddsToTheVariable) {
   EXPECT_NEAR(twice, 9.019361933, 1e-9);  // au
 }
 
-// The longitude is returned as the raw sum: a millennium later it has grown
-// by about the block T^1 constant (the mean motion of date), not modulo 2 pi.
+// The longitude is returned as the raw sum: a millennium later (earlier) it
+// has grown (fallen) by about the block T^1 constant, the mean motion of
+// date, with no multiple of 2 pi removed; before J2000.0 it goes negative.
 TEST(Vsop87, LongitudeIsNotReduced) {
   const struct {
     const char* name;
@@ -173,11 +174,14 @@ TEST(Vsop87, LongitudeIsNotReduced) {
       {"Uranus", Vsop87UranusL, 75.025},      {"Neptune", Vsop87NeptuneL, 38.377},
   };
   for (const auto& c : cases) {
-    double at0 = 0, at1 = 0;
+    double before = 0, at0 = 0, after = 0;
+    c.l(before, -1.0);
     c.l(at0, 0.0);
-    c.l(at1, 1.0);
+    c.l(after, 1.0);
     // The periodic terms move the planet by less than a radian.
-    EXPECT_NEAR(at1 - at0, c.meanMotion, 1.0) << c.name;
+    EXPECT_NEAR(after - at0, c.meanMotion, 1.0) << c.name;
+    EXPECT_NEAR(at0 - before, c.meanMotion, 1.0) << c.name;
+    EXPECT_LT(before, 0.0) << c.name;
   }
 }
 

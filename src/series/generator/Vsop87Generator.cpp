@@ -141,25 +141,20 @@ Series ReadSeries(const std::string& path) {
 }
 
 // The nearest 80-bit value to a decimal, as the C++ expression that loads it
-// fast: a double literal when it is one, else ExtendedConstant(hi, lo) with
-// hi + lo exactly that value. strtold rounds correctly (to nearest, ties to
-// even), the rounding a long double literal gets.
+// fast: ExtendedConstant(hi, lo) with hi + lo exactly that value. strtold
+// rounds correctly (to nearest, ties to even), the rounding a long double
+// literal gets.
 std::string Extended(const std::string& decimal) {
   const long double v = std::strtold(decimal.c_str(), nullptr);
   const double hi = static_cast<double>(v);
   const double lo = static_cast<double>(v - hi);
   if (static_cast<long double>(hi) + lo != v) throw std::runtime_error("cannot split " + decimal);
   char buffer[80];
-  if (lo == 0.0) {
-    std::snprintf(buffer, sizeof buffer, "%a", hi);
-  } else {
-    std::snprintf(buffer, sizeof buffer, "ExtendedConstant(%a, %a)", hi, lo);
-  }
+  std::snprintf(buffer, sizeof buffer, "ExtendedConstant(%a, %a)", hi, lo);
   return buffer;
 }
 
-// The nearest 80-bit value to a decimal as two double literals "hi, lo" with
-// hi + lo exactly that value, for SeriesTerm.
+// The same as two double literals "hi, lo", for SeriesTerm.
 std::string ExtendedPair(const std::string& decimal) {
   const long double v = std::strtold(decimal.c_str(), nullptr);
   const double hi = static_cast<double>(v);
