@@ -158,6 +158,11 @@ TEST(SettingsFiles, SaveAllWritesOnlyItsOwnKeys) {
   WriteHeaderOnlyFiles(dir);
   Settings s;
   ASSERT_TRUE(SaveSettingsFiles(dir.path(), s).ok());
+  // The files in the order of the save.
+  EXPECT_EQ(FilesWrittenBy(kSaveAll),
+            (std::vector<std::string>{"OR600.INI", "OR2002.INI", "OR2003.INI", "Data\\LOCATIONS_2017.INI",
+                                      "Data\\SCHEMES.INI", "OR2014.INI", "OR2004.INI", "OR2005.INI", "CONTRAST.INI",
+                                      "OR2006.INI", "OR2011.INI", "OR2016.INI", "OR2018.INI"}));
   std::string or600 = ReadSetting(dir, "OR600.INI");
   EXPECT_NE(or600.find("[Settings]\r\nDistance Type: =0\r\nTwilight Type: =0\r\n"), std::string::npos) << or600;
   EXPECT_NE(or600.find("Chosen Date =30/12/1899"), std::string::npos);
