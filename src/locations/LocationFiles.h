@@ -1,0 +1,63 @@
+#pragma once
+
+// The location data files: city records of 19 text lines (`LocationRecord`),
+// the favourites file "Data\Memorised Locations_4.TXT" (a count line, an
+// empty line, then each record followed by one empty line) and the
+// time-zone table "Data\TimeZones.TXT" (one zone text per line; a
+// location's zone number is the 1-based line). Lines end with CR LF or LF.
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbisal {
+
+using LocationRecord = std::array<std::string, 19>;
+
+// Line numbers (1-based, as the record's layout names them).
+inline constexpr int kLocCity = 1, kLocCountry = 2, kLocLatitude = 3, kLocNorthSouth = 4, kLocLongitude = 5,
+                     kLocEastWest = 6, kLocZone = 7, kLocDaylight = 8, kLocStartOccurrence = 9,
+                     kLocStartWeekday = 10, kLocStartMonth = 11, kLocStartTime = 12, kLocEndOccurrence = 13,
+                     kLocEndWeekday = 14, kLocEndMonth = 15, kLocEndTime = 16, kLocRank = 17, kLocCode = 18,
+                     kLocForecastId = 19;
+
+inline const std::string& Line(const LocationRecord& record, int line) {
+  return record[static_cast<std::size_t>(line - 1)];
+}
+
+inline constexpr int kFavouriteSlots = 8;
+
+// The integer at the start of `text`, as the files are read: leading blanks,
+// an optional sign, the digits up to the first other character; 0 when there
+// are none.
+int LeadingInteger(std::string_view text);
+// The number at the start of `text` (decimal point '.'); 0 when there is none.
+double LeadingReal(std::string_view text);
+// "hh:nn" as hours: characters 1-2 the hour, 4-5 the minute.
+double ClockTextHours(std::string_view text);
+
+// The lines of a text file without their line ends; false when it cannot be read.
+bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& lines);
+
+struct FavouritesFile {
+  int count = 0;                        // the count line as read
+  std::vector<LocationRecord> records;  // at most eight
+  std::string error;                    // empty when the file is in its format
+};
+
+// Reads the favourites file. A count above eight, or a file that ends before
+// its records do, is outside the format: `error` says so, and the records
+// that are whole are kept (never more than eight).
+FavouritesFile ReadFavouritesFile(const std::filesystem::path& path);
+
+// The number of records a city list file announces (its first line).
+int ListRecordCount(const std::filesystem::path& path);
+
+// The UTC offset (hours east) of a zone text: the number in its characters 2
+// to 7, e.g. "(+05.75) Kathmandu" gives 5.75.
+std::string ZoneOffsetText(std::string_view zoneLine);
+double ZoneOffsetHours(std::string_view zoneLine);
+
+}  // namespace orbisal
