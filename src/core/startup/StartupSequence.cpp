@@ -1,0 +1,364 @@
+#include "core/startup/StartupSequence.h"
+
+#include "core/diagnostics/Logs.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/startup/StartupManifest.h"
+#include "core/system/RegistryHelpers.h"
+#include "platform/PathResolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace orbisal {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const char* const kMonthFiles[12] = {"January", "February", "March", "April", "May", "June",
+                                     "July", "August", "September", "October", "November", "December"};
+const char* const kCityLists[16] = {"UK_4", "Europe_4", "North America_4", "South America_4",
+                                    "Africa_4", "Middle East_4", "Asia_4", "Australasia_4",
+                                    "Caribbean_4", "User Defined_4", "Memorised Locations_4", "CAPITALS_4",
+                                    "ALPHA_4", "COUNTRIES_4", "COLDEST_4", "HOTTEST_4"};
+
+bool SamePath(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool IsPicture(ShippedFileKind kind) {
+  return kind == ShippedFileKind::Bitmap || kind == ShippedFileKind::Jpeg || kind == ShippedFileKind::Png;
+}
+
+std::string NatureFolder(int set) {
+  return "Seasons_Nature_0" + std::to_string(set >= 1 && set <= 3 ? set : 1);
+}
+
+// Leap-year day number of a date: 1 March is always 61.
+int LeapDayNumber(int day, int month, int year) {
+  static const int before[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
+  (void)year;
+  return before[month - 1] + day;
+}
+
+}  // namespace
+
+std::vector<std::string> ChosenStartupFiles(const Settings& settings, DateTime now) {
+  const CivilDate today = DecodeDate(now);
+  std::vector<std::string> chosen;
+  const std::string nature = NatureFolder(settings.NaturePictureSet);
+  chosen.push_back(nature + "\\" + kMonthFiles[today.month - 1] + ".JPG");
+  chosen.push_back(nature + "\\Template.jpg");
+  const int list = std::clamp(settings.LocationListIndex3, 0, 15);
+  chosen.push_back(std::string("Data\\") + kCityLists[list] + ".TXT");
+  char scheme[32];
+  std::snprintf(scheme, sizeof scheme, "Data\\Scheme6%02d.TXT", std::clamp(settings.SchemeChosen, 0, 25));
+  chosen.push_back(scheme);
+  chosen.push_back(OnThisDayDayFile(LeapDayNumber(today.day, today.month, today.year)) + ".TXT");
+  return chosen;
+}
+
+std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, const std::string& homeText) {
+  if (startCount == 2) {
+    const std::string head = std::fabs(pcOffset - homeZone) > 1e-6
+                                 ? "Your Windows time zone does not match your selected home time zone!\r"
+                                 : "Remember to change you location to match your position on Earth!\r";
+    return head + "Current Location: " + homeText + "\r\rDo you wish to check your home location?";
+  }
+  if (startCount == 5) {
+    return "Remember to change your events list to match your country!\rOrbisal defaults to Great Britain for "
+           "events.\r\rDo you wish to change your event scheme?";
+  }
+  return {};
+}
+
+namespace {
+
+class Sequence {
+ public:
+  Sequence(const StartupInputs& in, StartupHost& host, RegistryStore& registry)
+      : in_(in), host_(host), registry_(registry), resolver_(in.programFolder), stops_(in.programFolder, host) {}
+
+  StartupResult Run();
+
+ private:
+  std::string Full(std::string_view relative) const {
+    const auto path = resolver_.Resolve(relative);
+    return path ? path->string() : (in_.programFolder / std::string(relative)).string();
+  }
+  bool Check(std::string_view relative) { return stops_.FileError(Full(relative)); }
+  bool Stop(const std::string& text, const std::string& logPath);
+  bool YearCheck();
+  void ReadSettings();
+  bool FontCheck(const ShippedFile& file);
+  void FirstRun();
+  bool HeaderPictures();
+  void Locations();
+  void Upgrade();
+  void Finish();
+  // Runs the steps that come before the check of `file`.
+  bool Before(const ShippedFile& file);
+  void After(const ShippedFile& file);
+
+  const StartupInputs& in_;
+  StartupHost& host_;
+  RegistryStore& registry_;
+  PathResolver resolver_;
+  StopHandler stops_;
+  StartupResult r_;
+  DateTime now_ = 0;
+  std::vector<std::string> chosen_;
+  bool settingsRead_ = false, yearChecked_ = false, headerDone_ = false;
+};
+
+bool Sequence::Stop(const std::string& text, const std::string& logPath) {
+  ProgramStopping = true;
+  host_.StopTimers();
+  host_.ShowErrorBox(text);
+  if (!logPath.empty()) AppendLineToFile(LogFile(in_.programFolder, kErrorLogPath), TerminationLine(now_, logPath));
+  host_.ReleaseAstronomyLibrary();
+  host_.Halt(1);
+  r_.stopped = true;
+  return false;
+}
+
+bool Sequence::YearCheck() {
+  yearChecked_ = true;
+  WriteRunLog("FormCreate: TASKBAR ICON INITIALISED");
+  WriteRunLog("FormCreate: DECODEDATE NOW");
+  WriteRunLog("FormCreate: DECODETIME NOW");
+  if (DecodeDate(now_).year < 2000) {
+    WriteRunLog("FormCreate: PC DATE BEFORE 2000");
+    return Stop(kYearStopText, {});
+  }
+  WriteRunLog("FormCreate: PC DATE 2000 CHECK OK");
+  WriteRunLog("FormCreate: ON THIS DAYE FILE READ OK");
+  WriteRunLog("FormCreate: OTD NOW OK");
+  WriteRunLog("FormCreate: DT3 NOW OK");
+  return true;
+}
+
+void Sequence::ReadSettings() {
+  settingsRead_ = true;
+  const SettingsReport report = ReadSettingsFiles(in_.programFolder, r_.settings);
+  r_.problems.insert(r_.problems.end(), report.problems.begin(), report.problems.end());
+  r_.firstRun = r_.settings.StartCount == 0;
+  ApplyStartupRules(r_.settings);
+  for (const char* marker : {"INIFILEB READ OK", "INIFILEC READ OK", "RAMADAN DATE CALC NO 1 OK",
+                             "RAMADAN DATE CALC NO 2 OK", "NEWS FILE READ OK", "CURRENCY RATES READ OK",
+                             "INIFILE6 OK", "INNIFILE6 OK 2", "ALARMS READ OK", "JVTOOLBUTTON49 OK",
+                             "FONT BOXES OK", "SCHEMES OK", "ALTER MENU SIZE", "ALTER MENU SIZES OK"}) {
+    WriteRunLog(std::string("FormCreate: ") + marker);
+  }
+  chosen_ = ChosenStartupFiles(r_.settings, now_);
+}
+
+bool Sequence::FontCheck(const ShippedFile& file) {
+  const std::string full = Full(file.path);
+  std::error_code ec;
+  if (fs::exists(full, ec)) return true;
+  const bool broadway = file.path.find("BROADWAY") != std::string::npos;
+  WriteRunLog(broadway ? "FormCreate: BROADWAY FONT MISSING" : "FormCreate: ORBISAL FONTS MISSING");
+  return Stop(kFontsMissingStart + full + "\r\rPlease re-install Orbisal.", full);
+}
+
+void Sequence::FirstRun() {
+  WriteRunLog("FormCreate: TIMESORRUN = 0");
+  for (const InstallValue& value : kInstallValues) {
+    RegWriteMachineString(registry_, kProgramRegistryKey, value.name,
+                          value.data ? value.data : in_.executable.string());
+  }
+  WriteRunLog("FormCreate: PATH / PRODUCT /BUILD ETC STORED");
+  // The factory state that the restore actions put back.
+  if (const auto ini = resolver_.ResolveForWrite("BACKUPS\\INI\\x")) {
+    const CopyReport copy = CopyMatching(in_.programFolder, "*.ini", ini->parent_path(), false, true);
+    r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
+    WriteRunLog("FormCreate: BACKUPS\\INI COPIED");
+  }
+  const auto data = resolver_.Resolve("Data");
+  const auto backups = resolver_.Resolve("BACKUPS");
+  std::error_code ec;
+  if (data && backups && fs::is_directory(*data, ec) && fs::is_directory(*backups, ec)) {
+    const auto target = PathResolver(*backups).Resolve("Data");
+    const CopyReport copy = CopyMatching(*data, "*", *target, true, true);
+    r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
+    WriteRunLog("FormCreate: BACKUPS\\ COPIED");
+  }
+}
+
+bool Sequence::HeaderPictures() {
+  headerDone_ = true;
+  Settings& s = r_.settings;
+  // A setting names a full path; an empty one is the stock picture.
+  struct Header {
+    std::string* setting;
+    const char* stock;
+  } headers[] = {{&s.MoonPhaseImagePath, kStockMoonPhasePicture},
+                 {&s.AstronomyImagePath, kStockAstronomyPicture},
+                 {&s.EventsImagePath, kStockEventsPicture}};
+  for (auto& h : headers) {
+    if (h.setting->empty()) *h.setting = Full(h.stock);
+  }
+  if (!stops_.FileError2(s.MoonPhaseImagePath, s.AstronomyImagePath, s.EventsImagePath)) {
+    r_.stopped = true;
+    return false;
+  }
+  // A picture that is there but cannot be decoded gives way to the stock one.
+  for (auto& h : headers) {
+    if (host_.PictureDecodes(*h.setting)) continue;
+    const std::string stock = Full(h.stock);
+    r_.problems.push_back(*h.setting + ": the picture cannot be read; " + stock + " is shown instead");
+    *h.setting = stock;
+  }
+  WriteRunLog("FormCreate: READ SOUNDS OK");
+  WriteRunLog("FormCreate: BITMAP BRIGHTNESS OK");
+  return true;
+}
+
+void Sequence::Locations() {
+  std::vector<std::string> zones;
+  if (const auto path = resolver_.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
+  const auto favouritesPath = resolver_.Resolve("Data\\Memorised Locations_4.TXT");
+  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath) : FavouritesFile{};
+  LocationInputs li;
+  li.now = now_;
+  li.daylightRule = r_.settings.DaylightRule;
+  li.ramadanMoroccoActive = r_.settings.News.MoroccoRamadanActive && r_.settings.News.RamadanRule;
+  li.ramadanStart = r_.settings.News.RamadanStart;
+  li.ramadanEnd = r_.settings.News.RamadanEnd;
+  r_.locations = LoadFavouriteLocations(favourites, zones, li);
+  r_.problems.insert(r_.problems.end(), r_.locations.problems.begin(), r_.locations.problems.end());
+  WriteRunLog("FormCreate: MEMORIZED_LOCATIONS_4 OK");
+}
+
+void Sequence::Upgrade() {
+  WriteRunLog("FormCreate: TOUPGRADE PATH COSEN");
+  r_.upgraded = true;
+  r_.settings.UpgradeStage = false;
+  if (r_.settings.UpgradeCopyData) WriteRunLog("FormCreate: COPY DATE TRUE");
+  for (const InstallValue& value : kInstallValues) {
+    RegWriteMachineString(registry_, kProgramRegistryKey, value.name,
+                          value.data ? value.data : in_.executable.string());
+  }
+}
+
+bool Sequence::Before(const ShippedFile& file) {
+  const std::string& p = file.path;
+  if (SamePath(p, "Data\\TGWorld_Green.lyr")) WriteRunLog("FormCreate: LOADENVIRONMENT");
+  if (!yearChecked_ && SamePath(p, "OR600.INI") && !YearCheck()) return false;
+  if (!settingsRead_ && file.kind == ShippedFileKind::Font) ReadSettings();
+  if (!headerDone_ && (SamePath(p, kStockMoonPhasePicture) || p.rfind("Seasons_Nature_0", 0) == 0 ||
+                       SamePath(p, "Backgrounds\\Prague_Clock.JPG")) &&
+      !HeaderPictures()) {
+    return false;
+  }
+  return true;
+}
+
+void Sequence::After(const ShippedFile& file) {
+  const std::string& p = file.path;
+  if (SamePath(p, "Data\\Mx_Caps4.lyr")) WriteRunLog("FormCreate: CREATEFILELAYER");
+  if (SamePath(p, "Data\\QUOTES.DAT")) WriteRunLog("FormCreate: QUOTES.DAT");
+  if (SamePath(p, "Backgrounds\\19 - Wedding.bmp")) WriteRunLog("FormCreate: LOAD_APPOINTMENT_ICONS");
+  if (SamePath(p, "Backgrounds\\16 - SUNNY.BMP")) WriteRunLog("FormCreate: LOAD_WEATHER_ICONS");
+  if (SamePath(p, "Moons\\Dark_Blue_Moon_Dark2x.bmp")) WriteRunLog("FormCreate: LOAD_MOON_BITMAPS");
+  if (SamePath(p, "FONTS\\BROADWAY.TTF")) {
+    if (r_.firstRun) FirstRun();
+    WriteRunLog("FormCreate: ACTIVEPAGEINDEX OK");
+  }
+  if (SamePath(p, "Backgrounds\\MOON5.BMP")) WriteRunLog("FormCreate: MOON 1/2/3/4/5 LOADED OK");
+  if (SamePath(p, "Backgrounds\\WorldZone.bmp")) WriteRunLog("FormCreate: WORLDZONEBMP OK");
+  if (SamePath(p, "Backgrounds\\LQ3B.BMP")) WriteRunLog("FormCreate: QUARTER MOONS BMP OK");
+  if (SamePath(p, "Backgrounds\\Type-42.bmp")) WriteRunLog("FormCreate: TYPE_42 OK");
+  if (SamePath(p, "Seasons_Nature_01\\November.JPG")) WriteRunLog("FormCreate: NOVEMBER.JPG OK");
+  if (SamePath(p, "Backgrounds\\Orbisal 2001 About.JPG")) WriteRunLog("FormCreate: ABOUTJPG OK");
+  if (SamePath(p, "Data\\TimeZones.TXT")) WriteRunLog("FormCreate: TIMEZONES.TXT OK");
+  if (SamePath(p, "Data\\Memorised Locations_4.TXT")) Locations();
+}
+
+void Sequence::Finish() {
+  WriteRunLog("FormCreate: LOCATION FILES READ OK");
+  if (r_.settings.UpgradeStage) Upgrade();
+  WriteRunLog("FormCreate: INIFILE 4 / 2/ 7 OK");
+  r_.about83 = kAboutVersionText;
+  r_.help19 = std::string("v1.06 (Build 1126), ") + host_.SystemVersionText() +
+              (host_.Is64Bit() ? " (64 bit)" : " (32 bit)");
+  WriteRunLog("FormCreate: VER INFO OK");
+  WriteRunLog("FormCreate: READ EVENTS OK");
+  r_.showWindow = r_.settings.ShowAtStartup || r_.upgraded;
+  WriteRunLog("FormCreate: TIMER1 OK");
+  const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
+  r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
+  const std::string& home = r_.locations.home.countryText;
+  r_.caption = home.empty() ? std::string("Orbisal 2019") : "Orbisal 2019 - " + home;
+  if (r_.upgraded) {
+    host_.PlaySound(Full("Sounds\\DRUM.WAV"));
+    host_.ShowInformation(kUpgradedText);
+    WriteRunLog("FormCreate: ORBISAL UPGRADE SUCCESSFUL");
+  }
+  WriteRunLog("FormCreate: NATURE_01 OK");
+  const int count = r_.settings.StartCount;
+  if (count == 1 || count == 2 || count == 5) WriteRunLog("FormCreate: TIMESORRUN = " + std::to_string(count));
+  if (count == 1) {
+    host_.PlaySound(Full("Sounds\\DRUM.WAV"));
+    host_.ShowInformation(kInstalledText);
+  } else if (const std::string question = WelcomeQuestion(count, host_.PcTimeZoneOffset(),
+                                                          r_.locations.home.timeZone, r_.locations.home.text5);
+             !question.empty() && host_.AskYesNo(question)) {
+    r_.openPage = count == 2 ? 5 : 10;
+    r_.showWindow = true;
+  }
+  WriteRunLog("FormCreate: CLOCK VISIBLE OK");
+  WriteRunLog("FormCreate: JVALARM OK");
+  WriteRunLog("FormCreate: FREEWINCONTROL OK");
+  if (TheRunLog().On()) ClearRunLogSwitch(registry_);
+  WriteRunLog("FormCreate: END");
+  WriteRunLog("");
+  TheRunLog().SetOn(false);
+}
+
+StartupResult Sequence::Run() {
+  now_ = host_.Now();
+  ProgramStopping = false;
+  TheRunLog().Configure(in_.programFolder, RunLogSwitchOn(registry_));
+  WriteRunLog("FormCreate: START");
+  WriteRunLog("FormCreate: LUNAR_DX_32H INITIALISED");
+  if (in_.parameter == StartParameter::Locations) WriteRunLog("FormCreate: DOUPDATELOCATIONS");
+  chosen_ = ChosenStartupFiles(r_.settings, now_);
+  for (const ShippedFile& file : ShippedFiles()) {
+    if (file.need == FileNeed::OnUse || file.need == FileNeed::IfPresent) continue;
+    if (!Before(file)) return r_;
+    if (file.need == FileNeed::StartupChoice &&
+        std::none_of(chosen_.begin(), chosen_.end(), [&](const std::string& c) { return SamePath(c, file.path); })) {
+      continue;
+    }
+    // The stock pictures are checked only when they stand in for a missing one.
+    if (SamePath(file.path, kStockMoonPhasePicture) || SamePath(file.path, kStockAstronomyPicture) ||
+        SamePath(file.path, kStockEventsPicture)) {
+      continue;
+    }
+    if (file.kind == ShippedFileKind::Font) {
+      if (!FontCheck(file)) return r_;
+    } else if (!Check(file.path)) {
+      r_.stopped = true;
+      return r_;
+    }
+    if (IsPicture(file.kind) && !host_.PictureDecodes(Full(file.path))) {
+      r_.problems.push_back(Full(file.path) + ": the picture cannot be read and is left out");
+    }
+    After(file);
+  }
+  Finish();
+  return r_;
+}
+
+}  // namespace
+
+StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry) {
+  return Sequence(inputs, host, registry).Run();
+}
+
+}  // namespace orbisal

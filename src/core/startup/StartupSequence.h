@@ -1,0 +1,90 @@
+#pragma once
+
+// The start-up of the main form, in its order: the run log, the PC date, the
+// files the program cannot run without (the first missing one stops it with
+// its message and an error-log line), the settings, the first-run backups and
+// install values, the favourites and home location, the version texts, and
+// the first-run, upgrade and welcome messages chosen by the start count.
+// What needs a window (boxes, sounds, the pictures' decoding) goes through
+// StartupHost; the main form applies the result.
+
+#include "core/diagnostics/Stop.h"
+#include "core/settings/Settings.h"
+#include "core/startup/HomeLocation.h"
+#include "core/startup/RunFirst.h"
+#include "platform/DateTime.h"
+#include "platform/RegistryStore.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orbisal {
+
+class StartupHost : public StopHost {
+ public:
+  virtual DateTime Now() = 0;
+  virtual void ShowInformation(const std::string& text) = 0;
+  virtual bool AskYesNo(const std::string& text) = 0;
+  virtual void PlaySound(const std::filesystem::path& file) = 0;
+  // This PC's standard-time offset from UTC, hours east.
+  virtual double PcTimeZoneOffset() = 0;
+  // The operating system's name and version, and whether it is 64-bit.
+  virtual std::string SystemVersionText() = 0;
+  virtual bool Is64Bit() = 0;
+  // True when the picture file can be decoded.
+  virtual bool PictureDecodes(const std::filesystem::path& file) = 0;
+};
+
+// The texts the start-up shows.
+inline constexpr const char* kYearStopText =
+    "Your PC System date is before 2000 AD! \rPlease change your system date to the correct year!\r\r"
+    "Orbisal will now close down.";
+inline constexpr const char* kInstalledText =
+    "Orbisal 2019, v1.06 successfully installed!\rBuild 1126, Monday 26th November 2018.";
+inline constexpr const char* kUpgradedText =
+    "Upgrade to Orbisal 2019, v1.06 successful.\rBuild 1126, Monday 26th November 2018.";
+inline constexpr const char* kAboutVersionText = "v1.06 (Build 1126), 26th November 2018";
+inline constexpr const char* kFontsMissingStart = "Orbisal fonts missing! \r\r";
+
+// The install values written on the first run (under kProgramRegistryKey).
+struct InstallValue {
+  const char* name;
+  const char* data;  // nullptr: the program's own path
+};
+inline constexpr InstallValue kInstallValues[] = {
+    {"Path", nullptr}, {"Product", "2019"}, {"Version", "v1.06"}, {"Build", "1126"}, {"Date", "26th November 2018"}};
+
+struct StartupInputs {
+  std::filesystem::path programFolder;
+  std::filesystem::path executable;  // written as "Path" on the first run
+  StartParameter parameter = StartParameter::None;
+};
+
+struct StartupResult {
+  bool stopped = false;  // a stop ended the start (the host was asked to halt)
+  Settings settings;
+  FavouritesLoad locations;
+  bool firstRun = false;  // the start count read 0
+  bool upgraded = false;  // the upgrade path was taken
+  std::string about83;    // version line of the About tab
+  std::string help19;     // version line of the Help tab
+  std::string caption;    // the main window's caption
+  int openPage = -1;      // a welcome question asked to open this page (5 or 10)
+  bool showWindow = true; // false: start in the tray only
+  std::vector<std::string> problems;  // reported, not fatal
+};
+
+// Which of the start-up's choice files (one of a group) this start checks:
+// the month picture of today's month in the chosen nature set (or none when
+// the user's own calendar picture is used), the set's template, the chosen
+// city list and event scheme, and today's On This Day file.
+std::vector<std::string> ChosenStartupFiles(const Settings& settings, DateTime now);
+
+// The welcome question of a start (after the count went up): 2 asks about the
+// time zone, 5 about the event scheme; "" for other starts.
+std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, const std::string& homeText);
+
+StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry);
+
+}  // namespace orbisal

@@ -1,0 +1,221 @@
+#include "core/startup/StartupSequence.h"
+
+#include "core/diagnostics/Logs.h"
+#include "core/startup/StartupManifest.h"
+#include "core/system/RegistryHelpers.h"
+#include "platform/IniFile.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <set>
+
+namespace {
+
+namespace fs = std::filesystem;
+using orbisal::DateTime;
+using orbisal::RegistryRoot;
+using orbisal::ShippedFile;
+using orbisal::testing::ReadFile;
+
+struct TestHost : orbisal::StartupHost {
+  DateTime now = orbisal::EncodeDateTime(2024, 3, 14, 10, 30, 0);
+  std::vector<std::string> errors, warnings, infos, questions;
+  std::vector<int> halts;
+  bool answer = false;
+  double pcOffset = 0;
+  std::set<std::string> corrupt;  // full paths of pictures that cannot be decoded
+
+  void StopTimers() override {}
+  void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
+  void ShowWarningBox(const std::string& text) override { warnings.push_back(text); }
+  void ReleaseAstronomyLibrary() override {}
+  void Halt(int code) override { halts.push_back(code); }
+  DateTime Now() override { return now; }
+  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  bool AskYesNo(const std::string& text) override {
+    questions.push_back(text);
+    return answer;
+  }
+  void PlaySound(const fs::path&) override {}
+  double PcTimeZoneOffset() override { return pcOffset; }
+  std::string SystemVersionText() override { return "Debian GNU/Linux 12"; }
+  bool Is64Bit() override { return true; }
+  bool PictureDecodes(const fs::path& file) override { return corrupt.count(file.string()) == 0; }
+};
+
+// A program folder holding every shipped file (empty, which is all the
+// start-up's checks look at), and a registry beside it.
+struct Folder {
+  orbisal::testing::TempDir dir;
+  fs::path program = dir.path() / "program";
+  orbisal::RegistryStore registry{dir.path() / "config"};
+  TestHost host;
+  orbisal::FixedClock clock{host.now};
+  orbisal::ScopedClock scoped{clock};
+
+  Folder() {
+    for (const ShippedFile& file : orbisal::ShippedFiles()) {
+      const fs::path path = program / orbisal::ToDiskPath(file.path);
+      fs::create_directories(path.parent_path());
+      std::ofstream(path, std::ios::binary).put('\n');
+    }
+  }
+  fs::path Disk(const std::string& relative) const { return program / orbisal::ToDiskPath(relative); }
+  orbisal::StartupResult Start() {
+    orbisal::StartupInputs in;
+    in.programFolder = program;
+    in.executable = "/usr/bin/orbisal";
+    return orbisal::RunStartupSequence(in, host, registry);
+  }
+  void SetStartCount(int count) {
+    orbisal::IniFile(Disk("OR600.INI")).WriteInteger("Settings", "Times Orbisal Used: ", count);
+  }
+};
+
+bool IsStock(const std::string& path) {
+  return path == orbisal::kStockMoonPhasePicture || path == orbisal::kStockAstronomyPicture ||
+         path == orbisal::kStockEventsPicture;
+}
+
+TEST(StartupSequence, FirstStopAtEachMissingFile) {
+  Folder f;
+  const std::string errorLog = (f.program / "DIAGNOSTICS/ORERRLOG.TXT").string();
+  int checked = 0;
+  for (const ShippedFile& file : orbisal::StartupCheckedFiles()) {
+    if (IsStock(file.path)) continue;  // needed only in place of a missing user picture
+    SCOPED_TRACE(file.path);
+    const fs::path disk = f.Disk(file.path);
+    const fs::path aside = disk.string() + ".aside";
+    fs::rename(disk, aside);
+    f.host.errors.clear();
+    f.host.halts.clear();
+    const auto result = f.Start();
+    fs::rename(aside, disk);
+    ++checked;
+    EXPECT_TRUE(result.stopped);
+    ASSERT_EQ(f.host.errors.size(), 1u);
+    EXPECT_EQ(f.host.halts, std::vector<int>{1});
+    const bool font = file.kind == orbisal::ShippedFileKind::Font;
+    const std::string expected = (font ? "Orbisal fonts missing! \r\r" : "Orbisal file missing! \r\r") +
+                                 disk.string() + "\r\rPlease re-install Orbisal.";
+    EXPECT_EQ(f.host.errors[0], expected);
+    const std::string log = ReadFile(f.program / "DIAGNOSTICS/ORERRLOG.TXT");
+    const std::string line = "Last Program Termination: 14/03/2024 10:30:00, " + disk.string() + "\n";
+    ASSERT_GE(log.size(), line.size()) << errorLog;
+    EXPECT_EQ(log.substr(log.size() - line.size()), line);
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST(StartupSequence, ChosenFilesAreCheckedToo) {
+  for (const char* relative : {"Seasons_Nature_01\\March.JPG", "Data\\UK_4.TXT", "Data\\Scheme600.TXT",
+                               "On This Day\\061 - 091 March\\074MAR14.TXT"}) {
+    SCOPED_TRACE(relative);
+    Folder f;
+    fs::remove(f.Disk(relative));
+    EXPECT_TRUE(f.Start().stopped);
+    ASSERT_EQ(f.host.errors.size(), 1u);
+    EXPECT_NE(f.host.errors[0].find(f.Disk(relative).string()), std::string::npos);
+  }
+  Folder f;
+  fs::remove(f.Disk("Seasons_Nature_01\\April.JPG"));  // another month's picture is not needed today
+  EXPECT_FALSE(f.Start().stopped);
+}
+
+TEST(StartupSequence, PcDateBefore2000Stops) {
+  Folder f;
+  f.host.now = orbisal::EncodeDateTime(1999, 12, 31, 23, 0, 0);
+  f.clock.Set(f.host.now);
+  const auto result = f.Start();
+  EXPECT_TRUE(result.stopped);
+  ASSERT_EQ(f.host.errors.size(), 1u);
+  EXPECT_EQ(f.host.errors[0], orbisal::kYearStopText);
+  EXPECT_FALSE(fs::exists(f.program / "DIAGNOSTICS/ORERRLOG.TXT"));
+}
+
+TEST(StartupSequence, FirstRunStoresInstallValuesBackupsAndWelcomes) {
+  Folder f;
+  orbisal::IniFile(f.Disk("OR2003.INI")).WriteString("Prefs", "Marker: ", "factory");
+  f.registry.WriteString(RegistryRoot::kLocalMachine, orbisal::kProgramStateKey, orbisal::kRunLogSwitchValue, "1");
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_TRUE(result.firstRun);
+  EXPECT_EQ(result.settings.StartCount, 1);
+  EXPECT_EQ(f.host.infos, std::vector<std::string>{orbisal::kInstalledText});
+  std::string value;
+  EXPECT_EQ(f.registry.ReadString(RegistryRoot::kLocalMachine, orbisal::kProgramRegistryKey, "Build", value), 0);
+  EXPECT_EQ(value, "1126");
+  EXPECT_EQ(f.registry.ReadString(RegistryRoot::kLocalMachine, orbisal::kProgramRegistryKey, "Path", value), 0);
+  EXPECT_EQ(value, "/usr/bin/orbisal");
+  EXPECT_NE(ReadFile(f.program / "Backups/INI/OR2003.INI").find("factory"), std::string::npos);
+  EXPECT_TRUE(fs::exists(f.program / "Backups/Data/TimeZones.TXT"));
+  // The incremented count is stored, so the next start is not a first run.
+  EXPECT_EQ(orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", 0), 1);
+  // The run log traced this one start and the switch is off again.
+  const std::string log = ReadFile(f.program / "Diagnostics/ORRUNLOG.TXT");
+  EXPECT_NE(log.find("\n\nFormCreate: START\nFormCreate: LUNAR_DX_32H INITIALISED\n"), std::string::npos);
+  EXPECT_LT(log.find("FormCreate: PC DATE 2000 CHECK OK"), log.find("FormCreate: TIMESORRUN = 0"));
+  EXPECT_LT(log.find("FormCreate: TIMESORRUN = 0"), log.find("FormCreate: MEMORIZED_LOCATIONS_4 OK"));
+  EXPECT_NE(log.find("FormCreate: TIMESORRUN = 1\n"), std::string::npos);
+  EXPECT_EQ(log.substr(log.size() - 17), "FormCreate: END\n\n");
+  EXPECT_FALSE(orbisal::RunLogSwitchOn(f.registry));
+  EXPECT_EQ(result.about83, "v1.06 (Build 1126), 26th November 2018");
+  EXPECT_EQ(result.help19, "v1.06 (Build 1126), Debian GNU/Linux 12 (64 bit)");
+
+  f.host.infos.clear();
+  const auto second = f.Start();
+  EXPECT_FALSE(second.firstRun);
+  EXPECT_EQ(second.settings.StartCount, 2);
+}
+
+TEST(StartupSequence, WelcomeQuestionsByStartCount) {
+  struct Case {
+    int storedCount;
+    double pcOffset;
+    bool answer;
+    const char* questionStart;
+    int openPage;
+  };
+  const Case cases[] = {
+      {1, 5.0, true, "Your Windows time zone does not match your selected home time zone!", 5},
+      {1, 0.0, false, "Remember to change you location to match your position on Earth!", -1},
+      {4, 0.0, true, "Remember to change your events list to match your country!", 10},
+      {7, 0.0, true, nullptr, -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.storedCount);
+    Folder f;
+    f.SetStartCount(c.storedCount);
+    f.host.pcOffset = c.pcOffset;
+    f.host.answer = c.answer;
+    const auto result = f.Start();
+    ASSERT_FALSE(result.stopped);
+    if (c.questionStart) {
+      ASSERT_EQ(f.host.questions.size(), 1u);
+      EXPECT_EQ(f.host.questions[0].rfind(c.questionStart, 0), 0u) << f.host.questions[0];
+    } else {
+      EXPECT_TRUE(f.host.questions.empty());
+    }
+    EXPECT_EQ(result.openPage, c.openPage);
+    EXPECT_TRUE(f.host.infos.empty());
+  }
+}
+
+TEST(StartupSequence, CorruptUserPictureGivesWayToTheStockPicture) {
+  Folder f;
+  const fs::path own = f.dir.Write("pictures/mine.jpg", "not a picture");
+  orbisal::IniFile(f.Disk("OR600.INI")).WriteString("Pictures", "Moon Phase Image ", own.string());
+  f.host.corrupt.insert(own.string());
+  f.host.corrupt.insert(f.Disk("Backgrounds\\Planets.jpg").string());
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_TRUE(f.host.errors.empty());
+  bool planetsReported = false;
+  for (const auto& p : result.problems) planetsReported |= p.find("Planets.jpg") != std::string::npos;
+  EXPECT_TRUE(planetsReported);
+  EXPECT_NE(result.settings.MoonPhaseImagePath, own.string());
+}
+
+}  // namespace
