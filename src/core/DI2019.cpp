@@ -1,8 +1,12 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
-#include "core/startup/RunFirst.h"
+#include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/FormStartupHost.h"
 #include "core/gui/PagesF.h"
+#include "core/startup/RunFirst.h"
+#include "core/startup/StartupSequence.h"
+#include "core/system/WindowsVersion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/SingleInstance.h"
@@ -13,6 +17,41 @@
 namespace {
 
 using orbisal::EntryAction;
+
+// The start-up's values that the window and the main timer keep.
+void Apply(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+  const orbisal::Settings& s = r.settings;
+  const orbisal::HomeLocationState& home = r.locations.home;
+  form.homeCountryText = QString::fromStdString(home.countryText);
+  form.setWindowTitle(QString::fromStdString(r.caption));
+  form.startCount = s.StartCount;
+  form.runAtStartup = s.RunAtStartup;
+  form.oneClickOpen = s.OneClickOpen;
+  form.autoCentre = s.AutoCentre;
+  form.windowsVersionIndex = orbisal::GetWindowsVersion();
+  form.SetVersionTexts(QString::fromStdString(r.about83), QString::fromStdString(r.help19));
+
+  orbisal::MainTimerSettings& t = form.timerSettings;
+  t.syncPcClock = s.SyncPcClock;
+  t.preventRss = s.PreventRss;
+  t.preventWeather = s.PreventWeather;
+  t.preventCurrencies = s.PreventCurrencies;
+  t.autoDetectNews = s.AutoDetectNews;
+  t.nightDayIcon = s.NightDayIcon;
+  t.chimeChoice = s.ChimeChoice;
+  t.chimeSoundPath = s.ChimeSoundPath;
+  t.daylightRule = s.DaylightRule;
+  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
+  t.homeLocationSlot = home.slot;
+  for (std::size_t n = 0; n < r.locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
+    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
+    t.favouriteNames[n] = f.country;
+  }
+  t.ramadanStart = s.News.RamadanStart;
+  t.ramadanEnd = s.News.RamadanEnd;
+  t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+}
 
 constexpr const char* kTitle = "Orbisal 2019";
 
@@ -101,10 +140,30 @@ int main(int argc, char** argv) {
   }
 
   orbisal::TForm1 form;
+  orbisal::FormStartupHost host(form);
+  orbisal::StopHandler errors(folder, host);
+  app.SetErrorHandler([&errors](const std::exception& error) { errors.AppException(error); });
+  orbisal::RegistryStore registry = orbisal::RegistryStore::ForCurrentUser();
+  orbisal::StartupInputs inputs;
+  inputs.programFolder = folder;
+  inputs.executable = QCoreApplication::applicationFilePath().toStdString();
+  inputs.parameter = parameter;
+  const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
+  if (started.stopped) return 1;
+  if (!started.problems.empty()) errors.LogProblems(started.problems);
+  Apply(started, form);
+
   QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                    &orbisal::TForm1::ShowFromOtherInstance);
   form.AddTrayIcon();
   form.StartMainTimer(folder);
+  for (std::size_t k = 1; k < started.settings.AlarmClocks.size(); ++k) {
+    form.Schedule()->alarms[k - 1] = started.settings.AlarmClocks[k];
+  }
+  const int page = started.openPage >= 0 ? started.openPage : started.settings.StartPageIndex;
+  form.SetActivePage(page);
+  // Without "Show at start-up" the program starts in the tray only.
+  form.tabShowGuard = !started.showWindow && form.TrayAvailable();
   form.Details1Click();
   QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMessageBox>
@@ -256,6 +257,22 @@ void TForm1::ShowFromOtherInstance() {
   Details1Click();
   const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
   move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
+}
+
+void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
+  auto place = [](QWidget* sheet, const char* name, const QString& text, int top) {
+    auto* label = sheet->findChild<QLabel*>(name);
+    if (!label) {
+      label = new QLabel(sheet);
+      label->setObjectName(name);
+    }
+    label->setText(text);
+    label->adjustSize();
+    // Right-aligned to end at x = 564.
+    label->move(564 - label->width(), top);
+  };
+  place(Sheet(static_cast<int>(TabPageIndex::About)), "About83", about83, 380);
+  place(Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 380);
 }
 
 void TForm1::Close1Click() {

@@ -109,6 +109,8 @@ class TForm1 : public QMainWindow {
   bool runAtStartup = false;
   int windowsVersionIndex = 100;  // this desktop counts as "newer than any known"
   QString homeCountryText;
+  // Version lines of the About and Help pages.
+  void SetVersionTexts(const QString& about83, const QString& help19);
   QString weatherProviderName;
   int selectedYear = 0, selectedMonth = 0, selectedDay = 0;
   // Stores the run-at-start entry; called on Exit and at the end of the

@@ -115,7 +115,7 @@ class Sequence {
 };
 
 bool Sequence::Stop(const std::string& text, const std::string& logPath) {
-  ProgramStopping = true;
+  host_.SetProgramStopping();
   host_.StopTimers();
   host_.ShowErrorBox(text);
   if (!logPath.empty()) AppendLineToFile(LogFile(in_.programFolder, kErrorLogPath), TerminationLine(now_, logPath));
@@ -322,7 +322,6 @@ void Sequence::Finish() {
 
 StartupResult Sequence::Run() {
   now_ = host_.Now();
-  ProgramStopping = false;
   TheRunLog().Configure(in_.programFolder, RunLogSwitchOn(registry_));
   WriteRunLog("FormCreate: START");
   WriteRunLog("FormCreate: LUNAR_DX_32H INITIALISED");

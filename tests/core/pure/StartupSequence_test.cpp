@@ -27,6 +27,8 @@ struct TestHost : orbisal::StartupHost {
   double pcOffset = 0;
   std::set<std::string> corrupt;  // full paths of pictures that cannot be decoded
 
+  void SetProgramStopping() override { stopping = true; }
+  bool stopping = false;
   void StopTimers() override {}
   void ShowErrorBox(const std::string& text) override { errors.push_back(text); }
   void ShowWarningBox(const std::string& text) override { warnings.push_back(text); }

@@ -1,0 +1,76 @@
+#include "core/gui/FormStartupHost.h"
+
+#include "core/gui/DesktopServices.h"
+#include "core/gui/PagesF.h"
+
+#include <QDateTime>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QSoundEffect>
+#include <QSysInfo>
+#include <QSystemTrayIcon>
+#include <QTimeZone>
+#include <QUrl>
+
+#include <cstdlib>
+
+namespace orbisal {
+
+FormStartupHost::FormStartupHost(TForm1& form) : form_(form) {}
+FormStartupHost::~FormStartupHost() = default;
+
+QWidget* FormStartupHost::Parent() const { return form_.isVisible() ? &form_ : nullptr; }
+
+void FormStartupHost::SetProgramStopping() { form_.programStopping = true; }
+
+void FormStartupHost::StopTimers() {
+  if (form_.stopTimers) form_.stopTimers();
+}
+
+void FormStartupHost::ShowErrorBox(const std::string& text) {
+  // Made topmost so the message is seen above other windows.
+  QMessageBox box(QMessageBox::Critical, "Orbisal 2019", BoxText(text), QMessageBox::Ok, Parent());
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
+}
+
+void FormStartupHost::ShowWarningBox(const std::string& text) {
+  QMessageBox::warning(Parent(), "Orbisal 2019", BoxText(text));
+}
+
+void FormStartupHost::Halt(int exitCode) {
+  if (form_.TrayIcon()) form_.TrayIcon()->hide();
+  std::exit(exitCode);
+}
+
+DateTime FormStartupHost::Now() { return orbisal::Now(); }
+
+void FormStartupHost::ShowInformation(const std::string& text) {
+  QMessageBox::information(Parent(), "Orbisal 2019", BoxText(text));
+}
+
+bool FormStartupHost::AskYesNo(const std::string& text) {
+  return QMessageBox::question(Parent(), "Orbisal 2019", BoxText(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void FormStartupHost::PlaySound(const std::filesystem::path& file) {
+  sound_ = std::make_unique<QSoundEffect>();
+  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
+  sound_->play();
+}
+
+double FormStartupHost::PcTimeZoneOffset() {
+  return QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime()) / 3600.0;
+}
+
+std::string FormStartupHost::SystemVersionText() { return QSysInfo::prettyProductName().toStdString(); }
+
+bool FormStartupHost::Is64Bit() { return QSysInfo::WordSize == 64; }
+
+bool FormStartupHost::PictureDecodes(const std::filesystem::path& file) {
+  QImageReader reader(QString::fromStdString(file.string()));
+  return reader.canRead();
+}
+
+}  // namespace orbisal
