@@ -15,12 +15,13 @@
 //       The Pluto term table (whitespace-separated rows j s p and six
 //       coefficients) as a constant table.
 //
-// Every coefficient is copied as the file prints it, with an L suffix, so
-// the compiler rounds each decimal once to the nearest 80-bit value.
-#include <algorithm>
-#include <cstddef>
-#include <cstdio>
+// In the series each coefficient becomes the nearest 80-bit value to the
+// printed decimal (rounded once, by strtold), written as the exact pair of
+// double literals hi + lo of that value; the decimal stands in a comment. In
+// the tables each is the printed decimal with an L suffix, which the
+// compiler rounds in the same way.
 #include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
@@ -140,21 +141,9 @@ Series ReadSeries(const std::string& path) {
   return series;
 }
 
-// The nearest 80-bit value to a decimal, as the C++ expression that loads it
-// fast: ExtendedConstant(hi, lo) with hi + lo exactly that value. strtold
-// rounds correctly (to nearest, ties to even), the rounding a long double
-// literal gets.
-std::string Extended(const std::string& decimal) {
-  const long double v = std::strtold(decimal.c_str(), nullptr);
-  const double hi = static_cast<double>(v);
-  const double lo = static_cast<double>(v - hi);
-  if (static_cast<long double>(hi) + lo != v) throw std::runtime_error("cannot split " + decimal);
-  char buffer[80];
-  std::snprintf(buffer, sizeof buffer, "ExtendedConstant(%a, %a)", hi, lo);
-  return buffer;
-}
-
-// The same as two double literals "hi, lo", for SeriesTerm.
+// The nearest 80-bit value to a decimal as "hi, lo", two double literals
+// whose sum is exactly that value. strtold rounds correctly (to nearest,
+// ties to even), the rounding a long double literal gets.
 std::string ExtendedPair(const std::string& decimal) {
   const long double v = std::strtold(decimal.c_str(), nullptr);
   const double hi = static_cast<double>(v);
@@ -186,7 +175,7 @@ std::string TermStatement(const Term& term, const std::string& sum) {
   std::ostringstream out;
   if (term.constant) {
     out << "  " << sum << " = static_cast<double>(" << sum << (term.negative ? " - " : " + ")
-        << Extended(term.amplitude) << ");  // " << (term.negative ? "-" : "+") << term.amplitude << "\n";
+        << "ExtendedConstant(" << ExtendedPair(term.amplitude) << "));  // " << (term.negative ? "-" : "+") << term.amplitude << "\n";
   } else {
     out << "  " << sum << " = SeriesTerm(" << sum << ", t, " << ExtendedPair(term.frequency) << ", "
         << ExtendedPair(term.phase) << ", " << ExtendedPair(term.amplitude) << ");  // A " << term.amplitude
