@@ -203,7 +203,8 @@ std::string Routine(const std::string& name, const std::string& planet, const Se
     const auto& terms = series[coordinate][k];
     out << "\n  // T^" << k << ": " << terms.size() << " terms\n";
     out << "  double s" << k << " = 0.0;\n";
-    for (const Term& term : terms) out << TermStatement(term, "s" + std::to_string(k));
+    const std::string sum{'s', static_cast<char>('0' + k)};
+    for (const Term& term : terms) out << TermStatement(term, sum);
     if (k == 0) {
       out << "  const double p0 = s0;\n";
     } else {
