@@ -6,6 +6,7 @@
 #include "core/gui/PagesF.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
+#include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -68,8 +69,17 @@ int Restore(const std::filesystem::path& folder, const char* question, bool fact
   if (QMessageBox::warning(nullptr, kTitle, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return 0;
   }
-  const orbisal::RestoreReport report =
+  orbisal::RestoreReport report =
       factory ? orbisal::RestoreFactorySettings(folder) : orbisal::RestoreDefaultLocations(folder);
+  if (factory) {
+    // The install values go too, so the next start is a first run again.
+    orbisal::RegistryStore registry = orbisal::RegistryStore::ForCurrentUser();
+    for (const orbisal::InstallValue& value : orbisal::kInstallValues) {
+      if (registry.DeleteValue(orbisal::RegistryRoot::kLocalMachine, orbisal::kProgramRegistryKey, value.name) == 2) {
+        report.failures.push_back(std::string("install value ") + value.name + ": " + registry.LastError());
+      }
+    }
+  }
   const std::string text = orbisal::RestoreOutcomeText(
       report, factory ? orbisal::kFactoryRestoredText : orbisal::kLocationsRestoredText);
   QMessageBox::warning(nullptr, kTitle, QString::fromStdString(text));

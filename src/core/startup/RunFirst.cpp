@@ -1,6 +1,6 @@
 #include "core/startup/RunFirst.h"
 
-#include "platform/IniFile.h"
+#include "core/settings/SettingsFiles.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -67,15 +67,11 @@ void Merge(RestoreReport& report, const CopyReport& copy) {
 }  // namespace
 
 bool WriteStartSwitches(const fs::path& programFolder, bool searches, bool prevent) {
-  const auto path = PathResolver(programFolder).ResolveForWrite("OR2018.INI");
-  if (!path) return false;
-  IniFile ini(*path, IniFile::Mode::kBatch);
-  if (searches) {
-    for (const char* key : kMathSwitchKeys) ini.WriteBool(kMathSection, key, prevent);
-  } else {
-    for (const char* key : kInternetSwitchKeys) ini.WriteBool(kInternetSection, key, prevent);
-  }
-  return ini.Save();
+  Settings settings;
+  settings.PreventRss = settings.PreventWeather = settings.PreventCurrencies = prevent;
+  settings.PreventPerihelion = settings.PreventPerigee = settings.PreventClosest = settings.PreventSolar =
+      settings.PreventLunar = prevent;
+  return WriteSettingKey(programFolder, settings, kProgramEntry, "OR2018.INI", searches ? "Math" : "Internet").ok();
 }
 
 RestoreReport RestoreFactorySettings(const fs::path& programFolder) {

@@ -75,19 +75,10 @@ inline constexpr const char* kAltAbortText =
     "Orbisal has not been loaded as the left ALT key was depressed!\n\n"
     "Click the OK button to return to the Windows desktop!";
 
-// The OR2018.INI keys that the two Shift questions set, in writing order.
-inline constexpr const char* kInternetSection = "Internet";
-inline constexpr const char* kInternetSwitchKeys[] = {"PreventRSS:", "PreventWeather:",
-                                                      "PreventCurrencies:"};
-inline constexpr const char* kMathSection = "Math";
-inline constexpr const char* kMathSwitchKeys[] = {"PreventPerihelion:", "PreventPerigee:",
-                                                  "PreventClosest:", "PreventSolar:",
-                                                  "PreventLunar:"};
-
-// Stores the answer of a Shift question in OR2018.INI of the program folder:
-// the three Internet switches (`searches` false) or the five astronomy
-// search switches (`searches` true), all set to `prevent`. False when the
-// file could not be saved.
+// Stores the answer of a Shift question in OR2018.INI of the program folder
+// (the settings table's program-entry keys): the three Internet switches
+// (`searches` false) or the five astronomy search switches (`searches`
+// true), all set to `prevent`. False when the file could not be saved.
 bool WriteStartSwitches(const std::filesystem::path& programFolder, bool searches, bool prevent);
 
 struct RestoreReport {

@@ -153,8 +153,10 @@ TEST(RunFirst, ShiftAnswersAreStoredInOr2018) {
   ASSERT_TRUE(orbisal::WriteStartSwitches(dir.path(), /*searches=*/false, /*prevent=*/true));
   ASSERT_TRUE(orbisal::WriteStartSwitches(dir.path(), /*searches=*/true, /*prevent=*/false));
   orbisal::IniFile ini(dir.path() / "or2018.ini");
-  for (const char* key : orbisal::kInternetSwitchKeys) EXPECT_TRUE(ini.ReadBool("Internet", key, false)) << key;
-  for (const char* key : orbisal::kMathSwitchKeys) {
+  for (const char* key : {"PreventRSS:", "PreventWeather:", "PreventCurrencies:"}) {
+    EXPECT_TRUE(ini.ReadBool("Internet", key, false)) << key;
+  }
+  for (const char* key : {"PreventPerihelion:", "PreventPerigee:", "PreventClosest:", "PreventSolar:", "PreventLunar:"}) {
     EXPECT_TRUE(ini.ValueExists("Math", key)) << key;
     EXPECT_FALSE(ini.ReadBool("Math", key, true)) << key;
   }
