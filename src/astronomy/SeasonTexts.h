@@ -1,0 +1,67 @@
+#pragma once
+
+// Season, perihelion and perigee texts and the year's lunar festival dates.
+// Instants of the seasons, apsides and perihelia come in dynamical time and
+// are shown as local clock times: + the zone, + one hour where daylight
+// saving applies (no delta T for the apsides and perihelia; the equinox and
+// solstice routine corrects its own).
+
+#include <array>
+#include <string>
+
+#include "platform/DateTime.h"
+
+namespace orbisal {
+
+struct SeasonTextSettings {
+  int hour24Clock = 1;
+  int distanceUnit = 1;  // 0 miles, 1 km, 2 Earth radii, 3 AU
+  double timeZone = 0;   // hours east of Greenwich
+  int daylightRule = 2;  // 0 by the rule, 1 permanent, 2 or more none
+  int daylightStartDay = 0, daylightEndDay = 0;
+  double dstStartHour = 0, dstEndHour = 0;
+  int daylightActive = 0;
+  int selectedYear = 2024;
+};
+
+// Entries 0..8 and 10..17 of the year's lunar festival table (days and
+// months, 1-based); entries 9 and 18 are left as they were. Lunar months are
+// counted from the new moons at UTC+8, skipping the leap month of the
+// Chinese calendar.
+void LunarFestivalDates(const SeasonTextSettings& s, std::array<int, 19>& days, std::array<int, 19>& months);
+
+struct SeasonText {
+  int day = 0, month = 0, year = 0, hour = 0, minute = 0;
+  int weekday = 0;  // 0 Monday .. 6 Sunday
+  std::string text;
+};
+// quarter 0 December solstice, 1 March equinox, 2 June solstice, 3 September
+// equinox of the year; any other quarter leaves the text empty.
+SeasonText EquinoxSolsticeText(const SeasonTextSettings& s, int quarter, int year, double zoneHours);
+// The September equinox, with the daylight-saving step of any rule.
+SeasonText AutumnEquinoxText(const SeasonTextSettings& s, int year, double zoneHours);
+
+struct ApsisTexts {
+  double first = 0, second = 0;                  // local date-times (perihelion/perigee, aphelion/apogee)
+  double firstDistance = 0, secondDistance = 0;  // in the settings' unit
+  std::string firstText, secondText;
+  std::string firstDistanceText, secondDistanceText;
+};
+// The next perihelion and aphelion after x (a date-time); the days-to-go
+// counts run from the reference date.
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x);
+// The next perigee and apogee after x; nextApogeeDate := the apogee's local instant.
+ApsisTexts PerigeeText(const SeasonTextSettings& s, int day, int month, int year, DateTime x, double& nextApogeeDate);
+// The perigee and apogee around x, preferring the one not yet passed (now
+// from the current clock).
+ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
+                        double& nextApogeeDate);
+
+struct ClosestPerigee {
+  std::string closestText, nextApogeeText, nextPerigeeText;
+};
+// The closest perigee of x's calendar year, and the first perigee and apogee
+// texts after x.
+ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, double& nextApogeeDate);
+
+}  // namespace orbisal
