@@ -5,6 +5,7 @@
 
 #include "astronomy/AstronomySetup.h"
 #include "astronomy/LunarLibrary.h"
+#include "astronomy/RiseSetTable.h"
 #include "astronomy/RiseSetTexts.h"
 #include "astronomy/U_Astronomy.h"
 #include "platform/DateTime.h"
@@ -64,6 +65,23 @@ void BM_MonthOfMoonRiseSetTexts(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonthOfMoonRiseSetTexts)->Unit(benchmark::kMillisecond);
+
+// The printed month pages: the fourteen table texts for every day of a month.
+void BM_MonthOfRiseSetTables(benchmark::State& state) {
+  RiseSetSettings s;
+  s.latitude = 51.5074;
+  s.longitude = 0.1278;
+  TAstronomy a;
+  for (auto _ : state) {
+    int daylightActive = 0;
+    for (int day = 1; day <= 31; ++day) {
+      RiseSetTableResult r;
+      RiseSetTable(a, s, daylightActive, day, 3, r, true, true, 1, 2024);
+      benchmark::DoNotOptimize(r);
+    }
+  }
+}
+BENCHMARK(BM_MonthOfRiseSetTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal

@@ -67,10 +67,18 @@ TEST(RiseSetTextsTest, PolarDayAndNight) {
   EXPECT_EQ(night.main, "Below");
   EXPECT_EQ(night.setHhmm, "> Below <");
 
+  // Astronomy Engine finds no moonrise or moonset at Tromso on 2024 March
+  // 19 (moon circumpolar) nor on January 10 (moon below all day).
   MoonRiseSetResult moon;
   MoonRiseSetText(tromso, daylightActive, 0, 19, 3, 2024, 1, moon);
   EXPECT_FALSE(moon.exists);
+  EXPECT_EQ(moon.status, 1);
+  EXPECT_EQ(moon.shortText, "* Constantly Above Horizon *");
   EXPECT_EQ(moon.longText, "*** Moon Constantly Above The Horizon! ***");
+  MoonRiseSetResult below;
+  MoonRiseSetText(tromso, daylightActive, 0, 10, 1, 2024, 1, below);
+  EXPECT_EQ(below.shortText, "* Constantly Below Horizon *");
+  EXPECT_EQ(below.longText, "*** Moon Constantly Below The Horizon! ***");
 }
 
 TEST(RiseSetTextsTest, MoonTexts) {

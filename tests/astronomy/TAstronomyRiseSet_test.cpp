@@ -124,6 +124,30 @@ TEST(TAstronomyRiseSetTest, PolarDayAndNightAreReportedAsNeverSetsAndNeverRises)
   EXPECT_EQ(text, "NEVER SETS");
 }
 
+TEST(TAstronomyRiseSetTest, RiseSetStepAtTheEquatorAndNearThePole) {
+  TAstronomy a;
+  a.SetLocation(SetCoordinatePair(0, 0));
+  double riseAz = 0, setAz = 0, rise = 0, set = 0, transit = 0;
+  std::string text;
+  RiseSetLst(a, SetCoordinatePair(30, 0), 0, riseAz, setAz, rise, set, text);
+  EXPECT_EQ(text, "");
+  EXPECT_NEAR(rise, 2 + 18, 1e-9);
+  EXPECT_NEAR(set, 2 + 6, 1e-9);
+  EXPECT_NEAR(riseAz, 90, 1e-9);
+  EXPECT_NEAR(setAz, 270, 1e-9);
+  a.SetLocation(SetCoordinatePair(0, 70));
+  RiseTransitSetLst(a, SetCoordinatePair(30, 25), 0.8333, riseAz, setAz, rise, transit, set, text);
+  EXPECT_EQ(text, "NEVER SETS");
+  EXPECT_EQ(rise, 0);
+  RiseTransitSetLst(a, SetCoordinatePair(30, -25), 0.8333, riseAz, setAz, rise, transit, set, text);
+  EXPECT_EQ(text, "NEVER RISES");
+  a.SetLocation(SetCoordinatePair(0, 90));
+  PlanetRiseSetLst(a, SetCoordinatePair(30, 10), 3, 0, riseAz, setAz, rise, transit, set, text);
+  EXPECT_EQ(text, "No Latitude entered!");
+  RiseSetLst(a, SetCoordinatePair(30, 10), 0, riseAz, setAz, rise, set, text);
+  EXPECT_EQ(text, "No Latitude entered");
+}
+
 struct MoonCase {
   Place place;
   int year, month, day;
