@@ -10,7 +10,9 @@
 namespace orbisal::astro {
 
 std::string TwoDigitsText(int value) {
-  return value <= 9 && value >= 0 ? "0" + std::to_string(value) : std::to_string(value);
+  char buffer[16];
+  std::snprintf(buffer, sizeof buffer, value >= 0 && value <= 9 ? "0%d" : "%d", value);
+  return buffer;
 }
 
 namespace {
@@ -53,7 +55,10 @@ std::string FormatAzimuth(int decimals, bool decimal, bool compass, double azimu
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, azimuth);
     text = std::string(buffer) + "\u00B0";
   }
-  if (compass) text += " " + CompassPoint(azimuth);
+  if (compass) {
+    text += ' ';
+    text += CompassPoint(azimuth);
+  }
   return text;
 }
 

@@ -97,7 +97,7 @@ void RiseSetTable(TAstronomy& a, const RiseSetSettings& s, int& daylightActive, 
   int state = 0;
   if (e.status == "Sets on next day" || e.status == "Rises on next day") {
     const bool setCase = e.status == "Sets on next day";
-    marker = "*";
+    marker.assign(1, '*');
     const CivilDate next = CivilFromDayNumber(DayNumber(year, month, day) + 1);
     SetUpObject(a, s, EncodeDate(next.year, next.month, next.day));
     MoonEvents n = ComputeEvents(a);

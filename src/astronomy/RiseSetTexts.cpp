@@ -58,7 +58,9 @@ void SunDistanceAndTwilight(int noTwilight, int unit, int twilightKind, double j
   result.twilightHours = 0.9973 * (h - riseSetHourAngle) / 15.0;
   const int whole = static_cast<int>(std::trunc(result.twilightHours));
   const long minutes = std::lround((result.twilightHours - whole) * 60.0);
-  result.twilightText = "(" + std::to_string(whole) + "h " + std::to_string(minutes) + "m)";
+  char buffer[48];
+  std::snprintf(buffer, sizeof buffer, "(%dh %ldm)", whole, minutes);
+  result.twilightText = buffer;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include "astronomy/U_Astronomy.h"
 
 #include <cmath>
+#include <complex>
 #include <cstdio>
 #include <numbers>
 
@@ -403,12 +404,31 @@ MoonArguments MeanMoon(double days) {
           1.0 - (0.002495 + 0.00000752 * t) * t, factor};
 }
 
+// e^(i k x) for k = -4..4 of one argument: a term's sine and cosine then
+// come from three complex products instead of a call to sin or cos.
+struct Multiples {
+  std::complex<double> power[9];
+  explicit Multiples(double x) {
+    power[4] = 1.0;
+    power[5] = std::polar(1.0, x);
+    for (int k = 2; k <= 4; ++k) power[4 + k] = power[3 + k] * power[5];
+    for (int k = 1; k <= 4; ++k) power[4 - k] = std::conj(power[4 + k]);
+  }
+  const std::complex<double>& operator[](int k) const { return power[4 + k]; }
+};
+
+struct MoonMultiples {
+  Multiples d, m, mprime, f;
+  explicit MoonMultiples(const MoonArguments& a) : d(a.d), m(a.m), mprime(a.mprime), f(a.f) {}
+};
+
+// The series' multiples stay within -4..4 (checked by the generator's data).
 template <std::size_t N>
-double MoonSeries(const afc::AfcMoonTerm (&terms)[N], const MoonArguments& a, bool cosine) {
+double MoonSeries(const afc::AfcMoonTerm (&terms)[N], const MoonArguments& a, const MoonMultiples& x, bool cosine) {
   double sum = 0;
   for (const afc::AfcMoonTerm& term : terms) {
-    const double arg = term.D * a.d + term.M * a.m + term.Mprime * a.mprime + term.F * a.f;
-    double value = term.coef * (cosine ? std::cos(arg) : std::sin(arg));
+    const std::complex<double> e = x.d[term.D] * x.m[term.M] * x.mprime[term.Mprime] * x.f[term.F];
+    double value = term.coef * (cosine ? e.real() : e.imag());
     if (term.EPower == 1) value *= a.e;
     if (term.EPower == 2) value *= a.e * a.e;
     sum += value;
@@ -420,9 +440,10 @@ double MoonSeries(const afc::AfcMoonTerm (&terms)[N], const MoonArguments& a, bo
 
 void TAstronomy::MoonPosition(TMoonRec& moon) const {
   const MoonArguments a = MeanMoon(Date + UT);
-  const double lambda = astro::WrapTwoPi(a.lprime + MoonSeries(afc::kMoonLongitudeTerms, a, false) * kDegToRad);
-  const double beta = MoonSeries(afc::kMoonLatitudeTerms, a, false) * kDegToRad * a.latitudeFactor;
-  const double parallax = afc::kMoonParallaxConstant + MoonSeries(afc::kMoonParallaxTerms, a, true);
+  const MoonMultiples x(a);
+  const double lambda = astro::WrapTwoPi(a.lprime + MoonSeries(afc::kMoonLongitudeTerms, a, x, false) * kDegToRad);
+  const double beta = MoonSeries(afc::kMoonLatitudeTerms, a, x, false) * kDegToRad * a.latitudeFactor;
+  const double parallax = afc::kMoonParallaxConstant + MoonSeries(afc::kMoonParallaxTerms, a, x, true);
 
   moon.Ecliptic.First = lambda * kRadToDeg;
   moon.Ecliptic.Second = beta * kRadToDeg;

@@ -85,6 +85,10 @@ void emitMoonSeries(std::ostream& out, const std::string& dir, const std::string
   int count = 0;
   for (const Row& row : rows) {
     if (skipConstant && cell(row, "n") == "0") continue;
+    for (const char* column : {"D", "M", "Mprime", "F"}) {
+      const int multiple = std::stoi(integer(row, column));
+      if (multiple < -4 || multiple > 4) throw std::runtime_error(file + ": multiple outside -4..4");
+    }
     body << "    {" << integer(row, "D") << ", " << integer(row, "M") << ", " << integer(row, "Mprime")
          << ", " << integer(row, "F") << ", " << integer(row, "E_power") << ", "
          << number(row, coefColumn) << "},\n";
