@@ -64,39 +64,41 @@ StepResult RiseSetStep(const TAstronomy& astronomy, const TCoordinatePair& posit
 
 }  // namespace
 
+namespace {
+
+void RiseSetOutputs(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double u, double v,
+                    const char* missingLatitudeText, double& riseAzimuth, double& setAzimuth, double& riseLst,
+                    double& transitLst, double& setLst, std::string& text) {
+  const StepResult r = RiseSetStep(astronomy, position, x, u, v, missingLatitudeText);
+  riseAzimuth = r.riseAzimuth;
+  setAzimuth = r.setAzimuth;
+  riseLst = r.riseLst;
+  transitLst = r.transitLst;
+  setLst = r.setLst;
+  text = r.text;
+}
+
+}  // namespace
+
 void PlanetRiseSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, int correctionType, double x,
                       double& riseAzimuth, double& setAzimuth, double& riseLst, double& transitLst, double& setLst,
                       std::string& text) {
   double u = 0, v = 0;
   PlanetCorrections(correctionType, u, v);
-  const StepResult r = RiseSetStep(astronomy, position, x, u, v, "No Latitude entered!");
-  riseAzimuth = r.riseAzimuth;
-  setAzimuth = r.setAzimuth;
-  riseLst = r.riseLst;
-  transitLst = r.transitLst;
-  setLst = r.setLst;
-  text = r.text;
-}
-
-void RiseSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double& riseAzimuth,
-                double& setAzimuth, double& riseLst, double& setLst, std::string& text) {
-  const StepResult r = RiseSetStep(astronomy, position, x, 0, 0, "No Latitude entered");
-  riseAzimuth = r.riseAzimuth;
-  setAzimuth = r.setAzimuth;
-  riseLst = r.riseLst;
-  setLst = r.setLst;
-  text = r.text;
+  RiseSetOutputs(astronomy, position, x, u, v, "No Latitude entered!", riseAzimuth, setAzimuth, riseLst, transitLst,
+                 setLst, text);
 }
 
 void RiseTransitSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double& riseAzimuth,
                        double& setAzimuth, double& riseLst, double& transitLst, double& setLst, std::string& text) {
-  const StepResult r = RiseSetStep(astronomy, position, x, 0, 0, "No Latitude entered");
-  riseAzimuth = r.riseAzimuth;
-  setAzimuth = r.setAzimuth;
-  riseLst = r.riseLst;
-  transitLst = r.transitLst;
-  setLst = r.setLst;
-  text = r.text;
+  RiseSetOutputs(astronomy, position, x, 0, 0, "No Latitude entered", riseAzimuth, setAzimuth, riseLst, transitLst,
+                 setLst, text);
+}
+
+void RiseSetLst(const TAstronomy& astronomy, const TCoordinatePair& position, double x, double& riseAzimuth,
+                double& setAzimuth, double& riseLst, double& setLst, std::string& text) {
+  double transitLst = 0;
+  RiseTransitSetLst(astronomy, position, x, riseAzimuth, setAzimuth, riseLst, transitLst, setLst, text);
 }
 
 namespace {
