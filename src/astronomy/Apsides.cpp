@@ -17,10 +17,17 @@ namespace {
 constexpr double kApsisProbeStep = 21.0;
 constexpr double kYearProbeStep = 365.25;
 
+// The event number nearest the running count of periods: a whole number
+// (perigee, perihelion) or a whole number and a half (apogee, aphelion),
+// halves to even. (Rounding before the half is added would give an apogee
+// or aphelion up to a whole period after the date.)
+long double NearestHalfOrWhole(long double periods, bool half) {
+  return half ? std::nearbyint(periods - 0.5L) + 0.5L : std::nearbyint(periods);
+}
 
 ApsesAround LunarApsesAround(bool apogee, double dateTime) {
-  // The first probe must give an event before the date. An apogee found from
-  // a probe lies up to a month after it, so start far enough back for both.
+  // The first probe must give an event before the date: the event found from
+  // a probe lies within about half a month and its periodic terms of it.
   double probe = dateTime - 35.0;
   ApsesAround r{probe, probe};
   for (int step = 0; step < kMaxEventProbes; ++step) {
@@ -36,8 +43,7 @@ ApsesAround LunarApsesAround(bool apogee, double dateTime) {
 }  // namespace
 
 double PerigeeApogee(bool apogee, double dateTime) {
-  long double k = std::nearbyint(((dateTime - Epoch1999) / 365.25L - 0.97L) * 13.2555L);
-  if (apogee) k += 0.5L;
+  const long double k = NearestHalfOrWhole(((dateTime - Epoch1999) / 365.25L - 0.97L) * 13.2555L, apogee);
   const long double T = k / 1325.55L;
   const long double T2 = T * T, T3 = T2 * T, T4 = T3 * T;
   const long double D = 171.9179L + 335.9106046L * k - 0.0100250L * T2 - 0.00001156L * T3 +
@@ -70,8 +76,7 @@ ApsesAround PerigeesAround(double dateTime) { return LunarApsesAround(false, dat
 ApsesAround ApogeesAround(double dateTime) { return LunarApsesAround(true, dateTime); }
 
 double EarthPerihelionAphelion(bool aphelion, double dateTime) {
-  long double k = std::nearbyint(((dateTime - Epoch2000) / 365.25L - 0.01L) * 0.99997L);
-  if (aphelion) k += 0.5L;
+  const long double k = NearestHalfOrWhole(((dateTime - Epoch2000) / 365.25L - 0.01L) * 0.99997L, aphelion);
   const long double mean = 2451547.507L + 365.2596358L * k + 0.0000000158L * k * k;
   // The mean orbit is that of the Earth-moon barycentre; the Earth's own
   // passage differs from it by up to a day and a half (Meeus ch. 38, the

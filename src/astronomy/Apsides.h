@@ -9,9 +9,9 @@
 
 namespace orbisal {
 
-// The perigee (apogee when apogee is true) of the anomalistic month nearest
-// the date; the months are counted from the perigee of k = 0 (1999 December
-// 22), and an apogee is that of its month, half a month after the perigee.
+// The perigee (apogee when apogee is true) nearest the date; the anomalistic
+// months are counted from the perigee of k = 0 (1999 December 22), an apogee
+// lying half a month after its perigee.
 double PerigeeApogee(bool apogee, double dateTime);
 
 // The first perigee / apogee at or after the date.
@@ -25,8 +25,7 @@ struct ApsesAround {
 ApsesAround PerigeesAround(double dateTime);
 ApsesAround ApogeesAround(double dateTime);
 
-// The Earth's perihelion (aphelion when aphelion is true) of the year nearest
-// the date (an aphelion is that of its perihelion year, half a year on).
+// The Earth's perihelion (aphelion when aphelion is true) nearest the date.
 double EarthPerihelionAphelion(bool aphelion, double dateTime);
 
 // The first perihelion / aphelion at or after the date.

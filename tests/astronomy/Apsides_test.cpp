@@ -37,6 +37,40 @@ TEST(LunarApsides, PublishedPerigeesAndApogeesOf2024) {
   }
 }
 
+TEST(Apsides, TheEventNearestTheDate) {
+  // Published instants (universal time): apogees of 2024 January 1 15:28 and
+  // January 29 08:14, perigee of 2024 January 13 10:35; aphelia of 2024
+  // July 5 05:06 and 2025 July 3 19:55, perihelion of 2025 January 4 13:28.
+  struct Case {
+    bool moon, far;
+    int fromYear, fromMonth, fromDay;
+    int year, month, day, hour, minute;
+    double tolerance;  // days
+  };
+  constexpr Case cases[] = {
+      {true, true, 2024, 1, 1, 2024, 1, 1, 15, 28, 5 * kMinute},
+      {true, true, 2023, 12, 20, 2024, 1, 1, 15, 28, 5 * kMinute},
+      {true, true, 2024, 1, 20, 2024, 1, 29, 8, 14, 5 * kMinute},
+      {true, false, 2024, 1, 20, 2024, 1, 13, 10, 35, 35 * kMinute},
+      {false, true, 2024, 6, 1, 2024, 7, 5, 5, 6, 0.25},
+      {false, true, 2025, 1, 1, 2024, 7, 5, 5, 6, 0.25},
+      {false, true, 2025, 4, 10, 2025, 7, 3, 19, 55, 0.25},
+      {false, false, 2025, 3, 1, 2025, 1, 4, 13, 28, 0.25}};
+  for (const Case& c : cases) {
+    const double from = EncodeDate(c.fromYear, c.fromMonth, c.fromDay);
+    const double found = c.moon ? PerigeeApogee(c.far, from) : EarthPerihelionAphelion(c.far, from);
+    const double published =
+        EncodeDateTime(c.year, c.month, c.day, c.hour, c.minute, 0) + kDeltaT2024;
+    EXPECT_NEAR(found, published, c.tolerance) << c.fromYear << "-" << c.fromMonth << "-" << c.fromDay;
+  }
+  // From every day of 2024 no event of the kind lies nearer than the one found.
+  for (double x = EncodeDate(2024, 1, 1); x < EncodeDate(2025, 1, 1); x += 1)
+    for (bool far : {false, true}) {
+      ASSERT_LT(std::fabs(PerigeeApogee(far, x) - x), 16.5) << far << " " << x;
+      ASSERT_LT(std::fabs(EarthPerihelionAphelion(far, x) - x), 184.0) << far << " " << x;
+    }
+}
+
 TEST(LunarApsides, NextNeverBeforeTheDateAndAroundBracketsIt) {
   for (double x = EncodeDate(2024, 1, 1); x < EncodeDate(2025, 1, 1); x += 0.75) {
     const double perigee = NextPerigee(x), apogee = NextApogee(x);
