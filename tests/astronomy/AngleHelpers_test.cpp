@@ -22,6 +22,10 @@ TEST(AngleHelpers, PutIn360ReducesToOneTurn) {
   }
   EXPECT_EQ(PutIn360(-1e-20L), 360.0L);  // the tiny negative amount is lost at extended precision
   EXPECT_EQ(PutIn360(-90), 270.0L);
+  // Angles no date reaches come back at once instead of looping.
+  EXPECT_TRUE(std::isnan(PutIn360(-INFINITY)));
+  EXPECT_TRUE(std::isnan(PutIn360(INFINITY)));
+  EXPECT_TRUE(std::isfinite(PutIn360(-1e25L)));
 }
 
 TEST(AngleHelpers, ArcTan2DegCoversMinus90To270) {
