@@ -9,14 +9,12 @@ namespace orbisal {
 
 namespace {
 
-// Date-time (days from 30 December 1899) of 1 January 2000, 0 h.
-constexpr long double kVsopEpoch = 36526.0L;
 constexpr int kPowers = 6;  // T^0 .. T^5
 
 }  // namespace
 
 long double TVSOP::MillenniaFromJ2000() const {
-  return (static_cast<long double>(Date) - kVsopEpoch - 0.5L) / 365250.0L;
+  return (static_cast<long double>(Date) - VsopEpoch - 0.5L) / 365250.0L;
 }
 
 long double TVSOP::SumSeries(Coordinate coordinate) const {

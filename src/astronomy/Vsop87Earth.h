@@ -15,6 +15,10 @@
 
 namespace orbisal {
 
+// Date-time (days from 30 December 1899) of 1 January 2000, 0 h, the origin
+// the evaluator counts its millennia from (J2000.0 lies half a day later).
+inline constexpr double VsopEpoch = 36526.0;
+
 // One term A cos(B + C t): A in 1e-8 rad (L, B) or 1e-8 AU (R), B in radians,
 // C in radians per Julian millennium.
 struct TVSOPTerm {

@@ -8,6 +8,7 @@
 #include <numbers>
 
 #include "astronomy/JulianDay.h"
+#include "platform/DateTime.h"
 
 namespace orbisal {
 namespace {
@@ -39,8 +40,9 @@ TEST(Vsop87Earth, PublishedCheckValues) {
 TEST(Vsop87Earth, AtJ2000WithTheFK5Correction) {
   // At J2000.0 (t = 0) the FK5 correction moves the longitude by -0.09033"
   // plus a term in tan B of a few millionths of an arcsecond.
+  EXPECT_EQ(VsopEpoch, EncodeDate(2000, 1, 1));
   TVSOPEarth earth;
-  earth.SetDate(36526.5);
+  earth.SetDate(VsopEpoch + 0.5);
   EXPECT_EQ(earth.MillenniaFromJ2000(), 0.0L);
   const HeliocentricPosition p = EarthHeliocentric(36526.5);
   EXPECT_GE(p.L, 0.0L);
