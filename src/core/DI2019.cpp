@@ -10,10 +10,12 @@
 #include "core/system/WindowsVersion.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
+#include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QScreen>
 
 namespace {
 
@@ -95,6 +97,7 @@ int main(int argc, char** argv) {
   // Closing the main window only hides it; the program ends by its Exit
   // command or with the session.
   QApplication::setQuitOnLastWindowClosed(false);
+  orbisal::QuitOnTerminationSignals();
 
   const orbisal::StartParameter parameter =
       orbisal::ParseStartParameter(argc > 1 ? std::string_view(argv[1]) : std::string_view());
@@ -165,6 +168,11 @@ int main(int argc, char** argv) {
 
   QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                    &orbisal::TForm1::ShowFromOtherInstance);
+  // The window's first place: centred for its design width of 536.
+  if (const QScreen* screen = form.screen()) {
+    const QRect area = screen->geometry();
+    form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
+  }
   form.AddTrayIcon();
   form.StartMainTimer(folder);
   for (std::size_t k = 1; k < started.settings.AlarmClocks.size(); ++k) {
@@ -175,7 +183,7 @@ int main(int argc, char** argv) {
   // Without "Show at start-up" the program starts in the tray only.
   form.tabShowGuard = !started.showWindow && form.TrayAvailable();
   form.Details1Click();
-  QApplication::exec();
+  if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;
 }

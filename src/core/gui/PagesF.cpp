@@ -301,6 +301,7 @@ void TForm1::WMQueryEndSession(QSessionManager& manager) {
   // The session may end; the program keeps running until it really does (a
   // cancelled logout leaves it as it was).
   Q_UNUSED(manager);
+  sessionEnding_ = true;
   if (RunValueDueAtExit(startCount, runAtStartup, windowsVersionIndex) && writeRunAtStartValue) {
     writeRunAtStartValue();
   }
@@ -311,6 +312,12 @@ void TForm1::WMEndSession() { Stop(); }
 void TForm1::closeEvent(QCloseEvent* event) {
   // Closing only hides the window; the program ends by Exit or with the
   // session. Without a tray to come back from, it is minimised instead.
+  // When the session really ends, the quit that follows closes the windows
+  // itself (not spontaneously); that close is let through.
+  if (sessionEnding_ && !event->spontaneous()) {
+    event->accept();
+    return;
+  }
   event->ignore();
   if (TrayAvailable() && tray_->isVisible()) {
     hide();

@@ -154,6 +154,7 @@ class TForm1 : public QMainWindow {
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
   QString trayPictureName_ = "NADICON";
+  bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow
   std::unique_ptr<FormTimerServices> timerServices_;
   std::unique_ptr<MainTimerSchedule> schedule_;
 };
