@@ -6,14 +6,17 @@
 #include "core/gui/PagesF.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
+#include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -22,7 +25,7 @@ namespace {
 using orbisal::EntryAction;
 
 // The start-up's values that the window and the main timer keep.
-void Apply(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
   form.homeCountryText = QString::fromStdString(home.countryText);
@@ -32,7 +35,15 @@ void Apply(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   form.oneClickOpen = s.OneClickOpen;
   form.autoCentre = s.AutoCentre;
   form.windowsVersionIndex = orbisal::GetWindowsVersion();
+  form.writeRunAtStartValue = [] {
+    const orbisal::FolderEnvironment env = orbisal::FolderEnvironment::FromProcess();
+    orbisal::WriteAutostartEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable, false);
+  };
   form.SetVersionTexts(QString::fromStdString(r.about83), QString::fromStdString(r.help19));
+  if (const auto about = orbisal::PathResolver(folder).Resolve("Backgrounds\\Orbisal 2001 About.JPG")) {
+    const QImage picture(QString::fromStdString(about->string()));
+    if (!picture.isNull()) form.SetAboutPicture(picture);
+  }
 
   orbisal::MainTimerSettings& t = form.timerSettings;
   t.syncPcClock = s.SyncPcClock;
@@ -164,7 +175,7 @@ int main(int argc, char** argv) {
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
   if (started.stopped) return 1;
   if (!started.problems.empty()) errors.LogProblems(started.problems);
-  Apply(started, form);
+  Apply(started, folder, form);
 
   QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                    &orbisal::TForm1::ShowFromOtherInstance);

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
 
@@ -21,6 +22,16 @@ FormTimerServices::~FormTimerServices() = default;
 DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
+
+void FormTimerServices::UpdateScreenLayout() {
+  // A panel along the top of a small screen pushes the centred window down.
+  const QScreen* screen = form_.screen();
+  if (!screen) return;
+  const QRect whole = screen->geometry();
+  const QRect free = screen->availableGeometry();
+  const bool panelOnTop = free.top() > whole.top();
+  form_.screenYOffset = panelOnTop && whole.height() <= 480 ? 56 : 0;
+}
 
 void FormTimerServices::SetTrayPicture(const std::string& name) {
   form_.SetTrayPicture(QString::fromStdString(name));

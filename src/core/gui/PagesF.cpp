@@ -10,6 +10,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMessageBox>
@@ -259,6 +260,42 @@ void TForm1::ShowFromOtherInstance() {
   move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
 }
 
+void TForm1::SetAboutPicture(const QImage& picture) {
+  if (!aboutImg_) {
+    aboutImg_ = new QLabel(Sheet(static_cast<int>(TabPageIndex::About)));
+    aboutImg_->setObjectName("AboutImg");
+    aboutImg_->move(4, 4);
+    aboutImg_->lower();
+  }
+  aboutImg_->setProperty("picture", picture);
+  aboutImg_->setPixmap(QPixmap::fromImage(picture));
+  aboutImg_->adjustSize();
+}
+
+void TForm1::FadeOut() {
+  if (!aboutImg_) return;
+  const QImage picture = aboutImg_->property("picture").value<QImage>();
+  if (picture.isNull()) return;
+  if (!fade_) {
+    fade_ = new QTimer(this);
+    fade_->setInterval(3);
+    connect(fade_, &QTimer::timeout, this, [this] {
+      const QImage source = aboutImg_->property("picture").value<QImage>();
+      // Each colour byte times step / 64: the picture over black at that opacity.
+      QImage frame(source.size(), QImage::Format_RGB32);
+      frame.fill(Qt::black);
+      QPainter painter(&frame);
+      painter.setOpacity(fadeStep_ / 64.0);
+      painter.drawImage(0, 0, source);
+      painter.end();
+      aboutImg_->setPixmap(QPixmap::fromImage(frame));
+      if (++fadeStep_ > 64) fade_->stop();
+    });
+  }
+  fadeStep_ = 0;
+  fade_->start();
+}
+
 void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
   auto place = [](QWidget* sheet, const char* name, const QString& text, int top) {
     auto* label = sheet->findChild<QLabel*>(name);
@@ -271,8 +308,8 @@ void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
     // Right-aligned to end at x = 564.
     label->move(564 - label->width(), top);
   };
-  place(Sheet(static_cast<int>(TabPageIndex::About)), "About83", about83, 380);
-  place(Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 380);
+  place(Sheet(static_cast<int>(TabPageIndex::About)), "About83", about83, 360);
+  place(Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
 }
 
 void TForm1::Close1Click() {
@@ -375,6 +412,7 @@ void TForm1::PageControl1Change(int index) {
     setWindowTitle(DefaultCaption());
   }
   tray_->setToolTip(windowTitle());
+  if (index == static_cast<int>(TabPageIndex::About) && screen() && screen()->depth() >= 8) FadeOut();
 }
 
 }  // namespace orbisal

@@ -18,6 +18,8 @@
 #include <functional>
 #include <memory>
 
+class QImage;
+class QLabel;
 class QMenu;
 class QSessionManager;
 class QStackedWidget;
@@ -109,6 +111,10 @@ class TForm1 : public QMainWindow {
   bool runAtStartup = false;
   int windowsVersionIndex = 100;  // this desktop counts as "newer than any known"
   QString homeCountryText;
+  // The About page's picture, and its fade-in from black when the page is
+  // chosen (65 steps, without holding up the window).
+  void SetAboutPicture(const QImage& picture);
+  void FadeOut();
   // Version lines of the About and Help pages.
   void SetVersionTexts(const QString& about83, const QString& help19);
   QString weatherProviderName;
@@ -154,7 +160,10 @@ class TForm1 : public QMainWindow {
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
   QString trayPictureName_ = "NADICON";
-  bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow
+  bool sessionEnding_ = false;
+  QLabel* aboutImg_ = nullptr;  // AboutImg
+  QTimer* fade_ = nullptr;
+  int fadeStep_ = 0;  // the session manager asked to save: a quit may follow
   std::unique_ptr<FormTimerServices> timerServices_;
   std::unique_ptr<MainTimerSchedule> schedule_;
 };
