@@ -173,6 +173,8 @@ int main(int argc, char** argv) {
   inputs.executable = QCoreApplication::applicationFilePath().toStdString();
   inputs.parameter = parameter;
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
+  // "Run once at start" means once: its entry goes at the next start.
+  orbisal::ConsumeAutostartOnceEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home));
   if (started.stopped) return 1;
   if (!started.problems.empty()) errors.LogProblems(started.problems);
   Apply(started, folder, form);
