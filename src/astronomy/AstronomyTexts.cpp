@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "astronomy/U_Astronomy.h"
+#include "locations/DaylightSaving.h"
 #include "platform/DateTime.h"
 #include "platform/DateTimeFormat.h"
 
@@ -64,34 +65,9 @@ std::string FormatAzimuth(int decimals, bool decimal, bool compass, double azimu
 
 bool ApplyDstHour(int startDay, int endDay, int rule, double startHour, double endHour, int& hour, int minute,
                   int& day, int& month, int& year, bool& rolledOver) {
-  rolledOver = false;
-  bool applies = false;
-  if (rule == 1) {
-    applies = true;
-  } else if (rule == 0 && startDay != 0 && endDay != 0 && IsValidDate(year, month, day)) {
-    const int n = DayNumber(year, month, day) - DayNumber(year, 1, 1) + 1;
-    const double time = hour + minute / 60.0;
-    if (startDay < endDay) {
-      applies = (n == startDay && time >= startHour) || (n > startDay && n < endDay) ||
-                (n == endDay && time < endHour);
-    } else if (startDay > endDay) {
-      applies = (n == startDay && time >= startHour) || n > startDay || n < endDay ||
-                (n == endDay && time < endHour);
-    }
-  }
-  if (!applies) return false;
-  ++hour;
-  if (hour >= 24) {
-    hour = 0;
-    rolledOver = true;
-    if (IsValidDate(year, month, day)) {
-      const CivilDate next = CivilFromDayNumber(DayNumber(year, month, day) + 1);
-      day = next.day;
-      month = next.month;
-      year = next.year;
-    }
-  }
-  return true;
+  const int before = hour;
+  orbisal::ApplyDstHour(startDay, endDay, rule, startHour, endHour, hour, minute, day, month, year, rolledOver);
+  return hour != before;
 }
 
 }  // namespace orbisal::astro

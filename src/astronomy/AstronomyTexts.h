@@ -22,12 +22,10 @@ std::string CompassPoint(double azimuth);
 // point when `compass`; with `decimal` clear the degrees-and-minutes text.
 std::string FormatAzimuth(int decimals, bool decimal, bool compass, double azimuth);
 
-// Daylight saving of one clock time: adds one hour to `hour` when saving
-// applies to the date and time (hour + minute / 60). Rule 1: always; rule 0
-// with both days non-zero: from startHour on startDay to before endHour on
-// endDay (day numbers of the year; a period may span the new year); other
-// rules never. An hour reaching 24 becomes 0, the date moves to the next day
-// and `rolledOver` is set. Returns true when the hour was changed.
+// Daylight saving of one clock time, by the locations subsystem's rule
+// (orbisal::ApplyDstHour): adds one hour when saving applies at that date and
+// standard time, carrying 24 into the next day. Returns true when the hour
+// was changed.
 bool ApplyDstHour(int startDay, int endDay, int rule, double startHour, double endHour, int& hour, int minute,
                   int& day, int& month, int& year, bool& rolledOver);
 

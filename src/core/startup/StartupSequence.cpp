@@ -1,5 +1,6 @@
 #include "core/startup/StartupSequence.h"
 
+#include "astronomy/LunarLibrary.h"
 #include "core/diagnostics/Logs.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/startup/StartupManifest.h"
@@ -324,7 +325,9 @@ StartupResult Sequence::Run() {
   now_ = host_.Now();
   TheRunLog().Configure(in_.programFolder, RunLogSwitchOn(registry_));
   WriteRunLog("FormCreate: START");
-  WriteRunLog("FormCreate: LUNAR_DX_32H INITIALISED");
+  // The astronomy library is linked in, so the check can only pass; it stays
+  // so the run log reads as it always has.
+  if (lunar::LunarDllLoaded()) WriteRunLog("FormCreate: LUNAR_DX_32H INITIALISED");
   if (in_.parameter == StartParameter::Locations) WriteRunLog("FormCreate: DOUPDATELOCATIONS");
   chosen_ = ChosenStartupFiles(r_.settings, now_);
   for (const ShippedFile& file : ShippedFiles()) {
