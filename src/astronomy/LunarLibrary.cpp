@@ -178,7 +178,8 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
   TCoordinatePair risePair, setPair;
   double transitLst = 0, altitude = 0;
   std::string status;
-  a.RiseTransitSet(risePair, setPair, transitLst, altitude, status);
+  TMoonEventClock clock;
+  a.RiseTransitSet(risePair, setPair, transitLst, altitude, status, clock);
   if (status == "NEVER SETS" || status == "NEVER RISES" || status.rfind("No Latitude", 0) == 0) {
     TMoonRec moon;
     a.MoonPosition(moon);
@@ -187,9 +188,9 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
     times = {88, 0, 0, 88, 0, 0, 88, 0, 0};
     return;
   }
-  rise = {status != "Rises on next day", LocalHours(a, risePair.First)};
-  set = {status != "Sets on next day", LocalHours(a, setPair.First)};
-  transit = {status != "No transit today", LocalHours(a, transitLst)};
+  rise = {status != "Rises on next day", clock.Rise * 24.0};
+  set = {status != "Sets on next day", clock.Set * 24.0};
+  transit = {status != "No transit today", clock.Transit * 24.0};
   reals[0] = risePair.Second;
   reals[1] = setPair.Second;
   const bool setFirst = !rise.exists || (set.exists && set.hours < rise.hours);

@@ -32,11 +32,11 @@ MoonEvents ComputeEvents(TAstronomy& a) {
   MoonEvents e;
   TCoordinatePair rise, set;
   double transitLst = 0, altitude = 0;
-  a.RiseTransitSet(rise, set, transitLst, altitude, e.status);
-  double gst = 0, ut = 0;
-  a.SiderealToTimes(gst, e.rise, rise.First / 24.0, ut);
-  a.SiderealToTimes(gst, e.transit, transitLst / 24.0, ut);
-  a.SiderealToTimes(gst, e.set, set.First / 24.0, ut);
+  TMoonEventClock clock;
+  a.RiseTransitSet(rise, set, transitLst, altitude, e.status, clock);
+  e.rise = clock.Rise;
+  e.transit = clock.Transit;
+  e.set = clock.Set;
   if (e.set < e.rise) e.set += 1.0;
   e.riseAzimuth = rise.Second;
   e.setAzimuth = set.Second;

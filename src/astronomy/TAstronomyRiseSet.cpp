@@ -174,8 +174,32 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
   SetUniversalTime(savedUt);
 }
 
+namespace {
+
+// Length of a sidereal day in solar days.
+constexpr double kSiderealDay = 0.9972695677;
+
+// The local clock time (fraction of the object's date) of a local sidereal
+// time (hours) nearest `nearLocal`: a sidereal time of the first 3 min 56 s
+// of the day comes back one sidereal day later, in the day's last minutes.
+double LocalTimeNear(const TAstronomy& astronomy, double lstHours, double nearLocal) {
+  double gst = 0, local = 0, ut = 0;
+  astronomy.SiderealToTimes(gst, local, lstHours / 24.0, ut);
+  local -= std::floor(local);
+  const double late = local + kSiderealDay;
+  return late < 1.0 && std::fabs(late - nearLocal) < std::fabs(local - nearLocal) ? late : local;
+}
+
+}  // namespace
+
 void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                                 std::string& text) {
+  TMoonEventClock clock;
+  RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+}
+
+void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
+                                std::string& text, TMoonEventClock& clock) {
   text.clear();
   const double savedUt = UT;
   SetUniversalTime((12.0 + ZoneHours + DaylightHours) / 24.0);
@@ -187,13 +211,16 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
   set.Second = step.setAzimuth;
   transitLst = step.transitLst;
   std::string stepText = step.text;
-  // Universal times of the last two passes of each event: rise, set, transit.
+  // Local clock time of each event: rise, set, transit.
+  const double startLocal = LocalTime;
+  double local[3] = {LocalTimeNear(*this, rise.First, startLocal), LocalTimeNear(*this, set.First, startLocal),
+                     LocalTimeNear(*this, transitLst, startLocal)};
+  // Universal times of the last two passes of each event.
   double previousUt[3] = {UT, UT, UT};
   double lastUt[3] = {UT, UT, UT};
   for (int pass = 0; pass < 3 && stepText.empty(); ++pass) {
     for (int event = 0; event < 3 && stepText.empty(); ++event) {
-      const double lst = event == 0 ? rise.First : event == 1 ? set.First : transitLst;
-      SetLocalSiderealTime(lst / 24.0);
+      SetLocalTime(local[event]);
       previousUt[event] = lastUt[event];
       lastUt[event] = UT;
       // The moon is computed for the same local date.
@@ -207,18 +234,23 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
         stepText = step.text;
         break;
       }
+      double lst = 0;
       if (event == 0) {
-        rise.First = step.riseLst;
+        rise.First = lst = step.riseLst;
         rise.Second = step.riseAzimuth;
       } else if (event == 1) {
-        set.First = step.setLst;
+        set.First = lst = step.setLst;
         set.Second = step.setAzimuth;
       } else {
-        transitLst = step.transitLst;
+        transitLst = lst = step.transitLst;
       }
+      local[event] = LocalTimeNear(*this, lst, local[event]);
     }
   }
   SetUniversalTime(savedUt);
+  clock.Rise = local[0];
+  clock.Set = local[1];
+  clock.Transit = local[2];
   if (!stepText.empty())
     text = stepText;
   else if (std::fabs(lastUt[0] - previousUt[0]) > 0.25)

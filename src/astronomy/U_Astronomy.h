@@ -95,6 +95,12 @@ struct TEclipseRec {
   double PhaseDate = 0;  // date-time (whole day) of the new or full moon
 };
 
+// Local clock times (fractions of a day, 0 up to 1) of the moon's rise,
+// transit and set on the astronomy object's date.
+struct TMoonEventClock {
+  double Rise = 0, Transit = 0, Set = 0;
+};
+
 // Umbral and total phases of a lunar eclipse (date-times, UT), as far as they exist.
 struct TEclipsePhases {
   double UmbralStart = 0, UmbralFinish = 0, TotalStart = 0, TotalFinish = 0;
@@ -168,6 +174,13 @@ class TAstronomy {
   // and set altitude of the last step (degrees). Times restored on return.
   void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                       std::string& text);
+  // The same, also giving the local clock times of the three events as
+  // fractions of the object's date. A sidereal day is 3 min 56 s shorter
+  // than the solar day, so the sidereal time of an event in the last minutes
+  // of the day also falls in its first minutes: SiderealToTimes gives the
+  // early one, these times the one the moon was followed to.
+  void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
+                      std::string& text, TMoonEventClock& clock);
 
   // The eclipse forecast of the lunation nearest `date` ('L' or 'l' lunar,
   // anything else solar). The date, zone fields and local time are restored.

@@ -2,7 +2,9 @@
 // no daylight saving) in March 2024. Reference times (Astronomy Engine
 // 2.1.19, local GMT): 1st no rise, set 08:26; 14th rise 07:43, no set; 20th
 // set 04:55, rise 12:49, transit 21:12; 26th transit 00:35, set 06:10, rise
-// 19:57; 30th no rise; 31st rise 01:01, transit 04:26, set 07:47.
+// 19:57; 30th no rise; 31st rise 01:01, transit 04:26, set 07:47. The 24th
+// has its transit at 23:56:47 by a scan of the moon's hour angle, in the
+// last four minutes of the day, whose sidereal times recur just after 00:00.
 #include "astronomy/RiseSetTable.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ TEST(RiseSetTableTest, StatesThroughAMonth) {
       {1, 6, "         0827", "T: 04:00 S: 08:27 R: N/A*"},
       {14, 2, "0744     ", "R: 07:44 T: 15:50 S: N/A*"},
       {20, 3, "1250 0456", "S: 04:56 R: 12:50 T: 21:12"},
+      {24, 3, "1737 0552", "S: 05:52 R: 17:37 T: 23:57"},
       {25, 4, "1847 0601", "S: 06:01 R: 18:47 T: N/A"},
       {26, 5, "1958 0611", "T: 00:36 S: 06:11 R: 19:58"},
       {31, 1, "0101 0748", "R: 01:01 T: 04:27 S: 07:48"},

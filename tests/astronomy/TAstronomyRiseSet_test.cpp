@@ -197,3 +197,82 @@ TEST(TAstronomyRiseSetTest, MoonRiseAndSetWithinTwoMinutes) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// Hour angle of the moon (hours, -12..12) at a local clock time (fraction
+// of the object's date).
+double MoonHourAngle(TAstronomy& a, DateTime date, double local) {
+  a.SetDate(date);
+  a.SetLocalTime(local);
+  TMoonRec moon;
+  a.MoonPosition(moon);
+  return std::remainder(a.LST * 24.0 - moon.Equatorial.First, 24.0);
+}
+
+// The moon's upper transit on the object's local date found independently:
+// the hour angle scanned in 10-minute steps for its rise through 0, then
+// halved to under a second. Negative when the date has no transit.
+double ScannedTransit(TAstronomy& a, DateTime date) {
+  constexpr int kSteps = 144;
+  const double end = 1.0 - 1e-9;
+  double before = MoonHourAngle(a, date, 0);
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t1 = i == kSteps ? end : i / double(kSteps);
+    const double after = MoonHourAngle(a, date, t1);
+    if (before < 0 && after >= 0 && after - before < 1) {
+      double lo = (i - 1) / double(kSteps), hi = t1;
+      for (int k = 0; k < 20; ++k) {
+        const double mid = (lo + hi) / 2;
+        (MoonHourAngle(a, date, mid) < 0 ? lo : hi) = mid;
+      }
+      return (lo + hi) / 2;
+    }
+    before = after;
+  }
+  return -1;
+}
+
+// Over three months the transit of each day is found at the time of the
+// scan, also when it falls in the last four minutes of the day (London,
+// 24 March 2024 at 23:56:47, whose sidereal time recurs at 00:00:47), and a
+// day whose transit passes midnight reports "No transit today".
+TEST(TAstronomyRiseSetTest, MoonTransitOfEveryDayMatchesAnHourAngleScan) {
+  struct Run {
+    Place place;
+    int daylightHours;
+  };
+  const Run runs[] = {{kLondon, 0}, {kLondon, 1}, {kNewYork, 0}, {kSydney, 0}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int daysWithout = 0;
+    for (int i = 0; i < 92; ++i) {
+      const DateTime date = EncodeDate(2024, 3, 1) + i;
+      const CivilDate c = DecodeDate(date);
+      PlaceObject(a, run.place, c.year, c.month, c.day);
+      a.DaylightHours = run.daylightHours;
+      scan.Assign(a);
+      TCoordinatePair rise, set;
+      double transitLst = 0, altitude = 0;
+      std::string text;
+      TMoonEventClock clock;
+      a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+      const double expected = ScannedTransit(scan, date);
+      const std::string where = std::string(run.place.name) + " +" + std::to_string(run.daylightHours) + "h " +
+                                std::to_string(c.month) + "-" + std::to_string(c.day);
+      if (expected < 0) {
+        ++daysWithout;
+        EXPECT_EQ(text, "No transit today") << where;
+      } else {
+        EXPECT_NE(text, "No transit today") << where;
+        EXPECT_NEAR(clock.Transit * 86400.0, expected * 86400.0, 30) << where << " transit (s)";
+      }
+    }
+    EXPECT_EQ(daysWithout, 3) << run.place.name;  // one day in each lunation of 29.5 days
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
