@@ -216,10 +216,12 @@ SeasonText AutumnEquinoxText(const SeasonTextSettings& s, int year, double zoneH
   return SeasonTextOf(s, 3, year, zoneHours, true);
 }
 
-ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x) {
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
+                          const std::function<void(std::string_view)>& runLog) {
   ApsisTexts r;
   for (int which = 0; which < 2; ++which) {
     const bool aphelion = which == 1;
+    if (aphelion && runLog) runLog("Timer1Time: 03012016 - 24B");
     double p = aphelion ? NextAphelion(x) : NextPerihelion(x);
     const double p2 = aphelion ? NextAphelion(x + 31) : NextPerihelion(x + 31);
     p = RefineApsis(p, aphelion);

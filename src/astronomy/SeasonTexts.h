@@ -7,7 +7,9 @@
 // solstice routine corrects its own).
 
 #include <array>
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "platform/DateTime.h"
 
@@ -48,8 +50,10 @@ struct ApsisTexts {
   std::string firstDistanceText, secondDistanceText;
 };
 // The next perihelion and aphelion after x (a date-time); the days-to-go
-// counts run from the reference date.
-ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x);
+// counts run from the reference date. Between the two, the run-log marker
+// "Timer1Time: 03012016 - 24B" goes to `runLog` when one is given.
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
+                          const std::function<void(std::string_view)>& runLog = {});
 // The next perigee and apogee after x; nextApogeeDate := the apogee's local instant.
 ApsisTexts PerigeeText(const SeasonTextSettings& s, int day, int month, int year, DateTime x, double& nextApogeeDate);
 // The perigee and apogee around x, preferring the one not yet passed (now

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -61,6 +64,10 @@ TEST(SeasonTextsTest, PerihelionAndAphelion) {
     const ApsisTexts t = PerihelionText(Gmt(), c.day, 1, 2024, EncodeDate(2024, 1, 1));
     EXPECT_TRUE(t.firstText.ends_with(std::string("km") + c.suffix)) << t.firstText;
   }
+  // The main timer's trace marks the step between the two searches.
+  std::vector<std::string> log;
+  PerihelionText(Gmt(), 1, 1, 2024, EncodeDate(2024, 1, 1), [&](std::string_view line) { log.emplace_back(line); });
+  EXPECT_EQ(log, std::vector<std::string>{"Timer1Time: 03012016 - 24B"});
 }
 
 TEST(SeasonTextsTest, PerigeeApogeeAndTheClosestPerigee) {
