@@ -19,11 +19,23 @@ namespace {
 
 double Reduce360(double x) { return x - 360.0 * std::floor(x / 360.0); }
 
+// Calendar year of a date-time.
+int YearOfDate(DateTime date) { return CivilFromDayNumber(static_cast<int>(std::floor(date))).year; }
+
 // (year - 1900) in years, with the fraction of the year, of a date-time.
 double YearsSince1900(DateTime date) {
-  const CivilDate civil = CivilFromDayNumber(static_cast<int>(std::floor(date)));
-  const double dayOfYear = date - EncodeDate(civil.year, 1, 1) + 1.0;
-  return civil.year - 1900 + dayOfYear / 365.0;
+  const int year = YearOfDate(date);
+  const double dayOfYear = date - EncodeDate(year, 1, 1) + 1.0;
+  return year - 1900 + dayOfYear / 365.0;
+}
+
+// One parallax step (Duffett-Smith): hour angle h and declination d
+// (radians) as seen from the observer at rho sin phi', rho cos phi' (Earth
+// radii) for a body at r Earth radii.
+void ParallaxStep(double rhoSin, double rhoCos, double r, double h, double d, double& h2, double& d2) {
+  const double delta = std::atan(rhoCos * std::sin(h) / (r * std::cos(d) - rhoCos * std::cos(h)));
+  h2 = astro::WrapTwoPi(h + delta);
+  d2 = std::atan(std::cos(h2) * (r * std::sin(d) - rhoSin) / (r * std::cos(d) * std::cos(h) - rhoCos));
 }
 
 }  // namespace
@@ -64,13 +76,8 @@ void TAstronomy::ParallaxCorrection(bool direct, const TCoordinatePair& in, TCoo
   const double rhoSin = 0.996647 * std::sin(u) + Height * SinLat;
   const double rhoCos = std::cos(u) + Height * CosLat;
   const double r = 1.0 / std::sin(parallax);
-  auto step = [&](double h, double d, double& h2, double& d2) {
-    const double delta = std::atan(rhoCos * std::sin(h) / (r * std::cos(d) - rhoCos * std::cos(h)));
-    h2 = astro::WrapTwoPi(h + delta);
-    d2 = std::atan(std::cos(h2) * (r * std::sin(d) - rhoSin) / (r * std::cos(d) * std::cos(h) - rhoCos));
-  };
   double h2 = 0, d2 = 0;
-  step(in.First, in.Second, h2, d2);
+  ParallaxStep(rhoSin, rhoCos, r, in.First, in.Second, h2, d2);
   if (!direct) {
     // The input seen from the observer: find the geocentric pair whose
     // correction gives it. Converges in a few steps; bounded all the same.
@@ -81,7 +88,7 @@ void TAstronomy::ParallaxCorrection(bool direct, const TCoordinatePair& in, TCoo
       if (std::fabs(hNext - h) < 1e-6 && std::fabs(dNext - d) < 1e-6) break;
       h = hNext;
       d = dNext;
-      step(h, d, h2, d2);
+      ParallaxStep(rhoSin, rhoCos, r, h, d, h2, d2);
     }
     h2 = h;
     d2 = d;

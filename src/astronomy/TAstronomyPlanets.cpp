@@ -16,15 +16,7 @@ using astro::kRadToDeg;
 using astro::kTwoPi;
 using astro::ReduceRadians;
 
-namespace {
-
-struct PlanetRecIn {
-  const char* name;
-  double l[4], w[4], e[4], i[4], node[4];
-  double a, diameter, magnitude;
-};
-
-constexpr PlanetRecIn kPlanetElementTable[8] = {
+const TPlanetRecIn PlanetElementTable[8] = {
     {"MERCURY", {178.179078, 415.2057519, 0.0003011, 0}, {75.899697, 1.5554889, 0.0002947, 0},
      {0.20561421, 2.046e-05, -3e-08, 0}, {7.002881, 0.0018608, -1.83e-05, 0}, {47.145944, 1.1852083, 0.0001739, 0},
      0.3870986, 6.74, -0.42},
@@ -48,6 +40,8 @@ constexpr PlanetRecIn kPlanetElementTable[8] = {
      {130.681389, 1.098935, 0.00024987, -4.718e-06}, 30.10957, 62.2, -6.87},
     {"PLUTO", {95.3113544, 0.3980332167, 0, 0}, {224.017, 0, 0, 0}, {0.25515, 0, 0, 0}, {17.1329, 0, 0, 0},
      {110.191, 0, 0, 0}, 39.8151, 8.2, -1}};
+
+namespace {
 
 double Cubic(const double (&x)[4], double t) { return x[0] + t * (x[1] + t * (x[2] + t * x[3])); }
 
@@ -188,11 +182,11 @@ Perturbations PlanetPerturbations(int p, const double (&m)[8], double ms, double
 }  // namespace
 
 bool PlanetElements(const TAstronomy& astronomy, int planet, TPlanetRec& rec) {
-  const PlanetRecIn& in = kPlanetElementTable[planet < 0 || planet > 7 ? 7 : planet];
+  const TPlanetRecIn& in = PlanetElementTable[planet < 0 || planet > 7 ? 7 : planet];
   const double t = (astronomy.Date + astronomy.UT) / 36525.0;
   rec.T = t;
   rec.Name = in.name;
-  rec.MeanLongitude = astro::Wrap360(in.l[0] + 360.0 * Frac(in.l[1] * t) + (in.l[2] + in.l[3] * t) * t * t);
+  rec.MeanLongitude = ReduceTo360(in.l[0] + 360.0 * Frac(in.l[1] * t) + (in.l[2] + in.l[3] * t) * t * t);
   rec.DailyMotion = in.l[1] * 0.009856263 + (in.l[2] + in.l[3]) / 36525.0;
   rec.Perihelion = Cubic(in.w, t);
   rec.Eccentricity = Cubic(in.e, t);

@@ -40,10 +40,11 @@ TCoordinatePair SetCoordinatePair(double first, double second) {
   return pair;
 }
 
-std::string GetAstronomyName(int index) {
-  static const char* const kNames[4] = {"Local", "UT", "GST", "LST"};
-  return index >= 0 && index < 4 ? kNames[index] : "";
-}
+const char* const AstronomyTimeNames[4] = {"Local", "UT", "GST", "LST"};
+
+std::string GetAstronomyName(int index) { return index >= 0 && index < 4 ? AstronomyTimeNames[index] : ""; }
+
+double ReduceTo360(double degrees) { return astro::Wrap360(degrees); }
 
 std::string FormatDegreesMinutes(double x) {
   int d = static_cast<int>(std::trunc(x));

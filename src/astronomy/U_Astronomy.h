@@ -216,7 +216,9 @@ class TAstronomy {
 // The process-wide instance, created on first use.
 TAstronomy& Astronomy();
 
-// Time names of ConvertTime's kinds: "Local", "UT", "GST", "LST"; empty for others.
+// Time names of ConvertTime's kinds 0..3.
+extern const char* const AstronomyTimeNames[4];
+// "Local", "UT", "GST", "LST" for kinds 0..3; empty for others.
 std::string GetAstronomyName(int index);
 
 // Hours brought into 0..24 (24 itself stays) with carry 0, -1 (raised) or +1 (lowered).
@@ -227,6 +229,22 @@ TCoordinatePair SetCoordinatePair(double first, double second);
 // " 12° 30´", "-  0° 15´": degrees and minutes, 59.99 seconds and more
 // rounding the minutes up, 60 minutes carried into the degrees. UTF-8.
 std::string FormatDegreesMinutes(double degrees);
+
+// Degrees brought into 0..360 (360 itself stays).
+double ReduceTo360(double degrees);
+
+// One row of the planets' mean elements of epoch 1900, each a polynomial in
+// Julian centuries from the epoch: mean longitude (degrees; l[1] in
+// revolutions per century), longitude of perihelion w, eccentricity e,
+// inclination i and longitude of the ascending node (degrees); semi-major
+// axis a (AU), diameter (arcseconds) and magnitude at 1 AU.
+struct TPlanetRecIn {
+  const char* name;
+  double l[4], w[4], e[4], i[4], node[4];
+  double a, diameter, magnitude;
+};
+// Mercury, Venus, Mars, Jupiter, Saturn, Uranus, Neptune, Pluto.
+extern const TPlanetRecIn PlanetElementTable[8];
 
 // The planets' mean elements of epoch 1900 for T = (Date + UT) / 36525;
 // planet 0..7. Always true.
