@@ -3,6 +3,13 @@
 # needs no edit outside its own folder.
 
 set(ORBISAL_WARNINGS -Wall -Wextra -Wpedantic)
+# GCC 12 reports -Wrestrict inside libstdc++'s char_traits for ordinary
+# std::string concatenations at -O3, a false positive of that release that
+# says nothing about our code; later releases no longer report it.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  list(APPEND ORBISAL_WARNINGS -Wno-restrict)
+endif()
 
 function(orbisal_warnings target)
   target_compile_options(${target} PRIVATE ${ORBISAL_WARNINGS})
