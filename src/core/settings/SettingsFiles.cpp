@@ -5,6 +5,7 @@
 #include <set>
 #include <type_traits>
 
+#include "core/settings/NewsFile.h"
 #include "core/texts/NameTexts.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
@@ -160,6 +161,10 @@ SettingsReport ReadSettingsFiles(const std::filesystem::path& programFolder, Set
       ReadRow(files.Get(row.file), row, settings, report);
     }
   }
+  // The news file is not the user's: it has its own reader (and its own
+  // check of the Ramadan dates), but it is read with the other files.
+  SettingsReport news = ReadNewsFile(FileIn(programFolder, kNewsFileName), settings.News);
+  report.problems.insert(report.problems.end(), news.problems.begin(), news.problems.end());
   return report;
 }
 

@@ -25,7 +25,8 @@ struct SettingsReport {
 // (names matched without regard to letter case). Each read uses the
 // setting's current value as its default, so a missing key or file leaves
 // it as it is. A value present but not a number (or not a date, where a
-// date is expected) is a problem; the setting keeps its value.
+// date is expected) is a problem; the setting keeps its value. The news
+// file (ReadNewsFile) is read with them into `settings.News`.
 SettingsReport ReadSettingsFiles(const std::filesystem::path& programFolder, Settings& settings);
 
 // What the start-up does with the values once read:

@@ -250,6 +250,40 @@ TEST(SettingsFiles, AValueThatCannotBeReadKeepsTheSettingAndIsReported) {
   EXPECT_NE(report.problems[1].find("\"Chosen Date \": \"2019-12-31\" is not a date"), std::string::npos);
 }
 
+TEST(SettingsFiles, TheStartUpReadTakesTheNewsFileAndSurvivesABadRamadanDate) {
+  struct Case {
+    const char* what;
+    const char* startYear;
+    bool rule;
+    std::size_t problems;
+  } cases[] = {
+      {"valid dates", "2019", true, 0},
+      {"year 0", "0", false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    WriteHeaderOnlyFiles(dir);
+    dir.Write("OR600.INI", "[Settings]\r\nTwilight Type: =2\r\n");
+    dir.Write("News_2018_04.ini", std::string("[Ramadan Morocco]\r\nStatus:=1\r\n[Ramadan Start]\r\nDay:=5\r\n"
+                                              "Month:=5\r\nYear:=") +
+                                      c.startYear +
+                                      "\r\nTime:=03:00\r\n[Ramadan End]\r\nDay:=9\r\nMonth:=6\r\nYear:=2019\r\n"
+                                      "Time:=02:00\r\n[Web]\r\nWeather=https://www.weather.gov/\r\n");
+    Settings s;
+    SettingsReport report = ReadSettingsFiles(dir.path(), s);
+    EXPECT_EQ(report.problems.size(), c.problems);
+    EXPECT_EQ(s.TwilightKind, 2);  // the settings are read either way
+    EXPECT_TRUE(s.News.MoroccoRamadanActive);
+    EXPECT_EQ(s.News.RamadanRule, c.rule);
+    if (c.rule) {
+      EXPECT_EQ(s.News.RamadanStart, EncodeDateTime(2019, 5, 5, 3, 0));
+      EXPECT_EQ(s.News.RamadanEnd, EncodeDateTime(2019, 6, 9, 2, 0));
+    }
+    EXPECT_EQ(s.News.WebWeatherUrl(), "https://www.weather.gov/");
+  }
+}
+
 TEST(SettingsFiles, ARefusedFileKeepsItsContentWhileTheOthersAreSaved) {
   TempDir dir;
   WriteHeaderOnlyFiles(dir);
