@@ -139,7 +139,8 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
   if (body == 1) {
     TCoordinatePair risePair, setPair;
     std::string status;
-    a.SunRiseSetTwilight(0, risePair, status, setPair);
+    double riseClock = 0, setClock = 0;
+    a.SunRiseSetTwilight(0, risePair, status, setPair, riseClock, setClock);
     // The transit: the sun's right ascension at noon, then once more at the transit found.
     TSunRec sun;
     a.SunPosition(sun);
@@ -160,8 +161,8 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
       reals[5] = up ? 24 : 0;
       return;
     }
-    rise = {true, LocalHours(a, risePair.First)};
-    set = {true, LocalHours(a, setPair.First)};
+    rise = {true, riseClock * 24.0};
+    set = {true, setClock * 24.0};
     Split(rise, &times[0]);
     Split(set, &times[6]);
     reals[0] = risePair.Second;

@@ -111,7 +111,7 @@ StepResult SunRiseSetPass(TAstronomy& astronomy, double x) {
   const TCoordinatePair position =
       SetCoordinatePair(sun.ApparentEquatorial.First * 15.0, sun.ApparentEquatorial.Second);
   StepResult r;
-  RiseSetLst(astronomy, position, x, r.riseAzimuth, r.setAzimuth, r.riseLst, r.setLst, r.text);
+  RiseTransitSetLst(astronomy, position, x, r.riseAzimuth, r.setAzimuth, r.riseLst, r.transitLst, r.setLst, r.text);
   return r;
 }
 
@@ -132,8 +132,51 @@ StepResult MoonRiseSetPass(TAstronomy& astronomy, double& x) {
 
 }  // namespace
 
+namespace {
+
+// Length of a sidereal day in solar days.
+constexpr double kSiderealDay = 0.9972695677;
+
+// The local clock time (fraction of the object's date) of a local sidereal
+// time (hours) nearest `nearLocal`: a sidereal time of the first 3 min 56 s
+// of the day comes back one sidereal day later, in the day's last minutes.
+// With `neighbourDays` the time may also fall on the day before (below 0)
+// or after (1 and above), one sidereal day from the date's own.
+double LocalTimeNear(const TAstronomy& astronomy, double lstHours, double nearLocal, bool neighbourDays = false) {
+  double gst = 0, local = 0, ut = 0;
+  astronomy.SiderealToTimes(gst, local, lstHours / 24.0, ut);
+  local -= std::floor(local);
+  double best = local;
+  for (const double candidate : {local - kSiderealDay, local + kSiderealDay}) {
+    const bool allowed = neighbourDays || (candidate >= 0.0 && candidate < 1.0);
+    if (allowed && std::fabs(candidate - nearLocal) < std::fabs(best - nearLocal)) best = candidate;
+  }
+  return best;
+}
+
+// A sun step at a local time of the object's date, or of the day before
+// (below 0) or after (1 and above); the date is restored.
+StepResult SunRiseSetPassAt(TAstronomy& astronomy, double local, double x) {
+  const double savedDate = astronomy.Date;
+  const double day = std::floor(local);
+  astronomy.Date += day;
+  astronomy.SetLocalTime(local - day);
+  const StepResult r = SunRiseSetPass(astronomy, x);
+  astronomy.Date = savedDate;
+  return r;
+}
+
+}  // namespace
+
 void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set) {
+  double riseClock = 0, setClock = 0;
+  SunRiseSetTwilight(kind, rise, text, set, riseClock, setClock);
+}
+
+void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set,
+                                    double& riseClock, double& setClock) {
   text.clear();
+  riseClock = setClock = 0;
   double x = 0.0145441;
   switch (kind) {
     case 0: x = 0.8333333; break;
@@ -154,8 +197,12 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
     SetUniversalTime(savedUt);
     return;
   }
-  SetLocalSiderealTime(first.riseLst / 24.0);
-  const StepResult atRise = SunRiseSetPass(*this, x);
+  // Each event is followed at the clock time of the rise before and the
+  // set after the date's transit, half the day arc away from it.
+  const double transitLocal = LocalTimeNear(*this, first.transitLst, 0.5, true);
+  const double halfArc = astro::Wrap24(first.setLst - first.transitLst) / 24.0 * kSiderealDay;
+  const double riseLocal = LocalTimeNear(*this, first.riseLst, transitLocal - halfArc, true);
+  const StepResult atRise = SunRiseSetPassAt(*this, riseLocal, x);
   if (!atRise.text.empty()) {
     text = atRise.text;
     SetUniversalTime(savedUt);
@@ -163,34 +210,20 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
   }
   rise.First = atRise.riseLst;
   rise.Second = atRise.riseAzimuth;
-  SetLocalSiderealTime(first.setLst / 24.0);
-  const StepResult atSet = SunRiseSetPass(*this, x);
+  const double riseFound = LocalTimeNear(*this, rise.First, riseLocal, true);
+  riseClock = riseFound - std::floor(riseFound);
+  const double setLocal = LocalTimeNear(*this, first.setLst, transitLocal + halfArc, true);
+  const StepResult atSet = SunRiseSetPassAt(*this, setLocal, x);
   if (!atSet.text.empty()) {
     text = atSet.text;
   } else {
     set.First = atSet.setLst;
     set.Second = atSet.setAzimuth;
+    const double setFound = LocalTimeNear(*this, set.First, setLocal, true);
+    setClock = setFound - std::floor(setFound);
   }
   SetUniversalTime(savedUt);
 }
-
-namespace {
-
-// Length of a sidereal day in solar days.
-constexpr double kSiderealDay = 0.9972695677;
-
-// The local clock time (fraction of the object's date) of a local sidereal
-// time (hours) nearest `nearLocal`: a sidereal time of the first 3 min 56 s
-// of the day comes back one sidereal day later, in the day's last minutes.
-double LocalTimeNear(const TAstronomy& astronomy, double lstHours, double nearLocal) {
-  double gst = 0, local = 0, ut = 0;
-  astronomy.SiderealToTimes(gst, local, lstHours / 24.0, ut);
-  local -= std::floor(local);
-  const double late = local + kSiderealDay;
-  return late < 1.0 && std::fabs(late - nearLocal) < std::fabs(local - nearLocal) ? late : local;
-}
-
-}  // namespace
 
 void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                                 std::string& text) {

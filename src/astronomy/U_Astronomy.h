@@ -170,6 +170,13 @@ class TAstronomy {
   // (2) or astronomical (3) twilight; pairs are (local sidereal time in
   // hours, azimuth). Times are restored on return.
   void SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set);
+  // The same, also giving the local clock times (fractions of a day, 0 up
+  // to 1) of the rise before and the set after the date's transit. A set
+  // in the last minutes of the day has its sidereal time in the first
+  // minutes too; these times are those of the instants the sun was
+  // followed to, and a set just after midnight reads 00:0x.
+  void SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set, double& riseClock,
+                          double& setClock);
   // Moon rise, set and transit for the object's date; altitude := the rise
   // and set altitude of the last step (degrees). Times restored on return.
   void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,

@@ -76,6 +76,11 @@ TEST(LunarLibraryTest, SunRiseTransitSetAndPolarStatus) {
   std::array<int, 9> d{};
   RiseAndSet(1, 0, 0, 20, 3, 2024, 51.5074, 0.1278, 0, 0, 1, 1, 0, 0, 0, d, r, text, code, above);
   EXPECT_EQ(d[0], t[0] + 1);
+  // Reykjavik, 13 June 2024: sunset in the day's last minutes, 23:58:11 by a
+  // scan of the sun's altitude, not the day's first minutes.
+  RiseAndSet(1, 0, 0, 13, 6, 2024, 64.1466, 21.9426, 0, 0, 2, 0, 0, 0, 0, t, r, text, code, above);
+  EXPECT_EQ(code, 0);
+  EXPECT_NEAR(t[6] * 3600 + t[7] * 60 + t[8], 23 * 3600 + 58 * 60 + 11, 60);
   // Tromso: midnight sun and polar night.
   RiseAndSet(1, 0, 0, 21, 6, 2024, 69.6492, -18.9553, 1, 0, 2, 0, 0, 0, 0, t, r, text, code, above);
   EXPECT_EQ(code, 1);

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <string>
 
+#include "astronomy/AstronomyMath.h"
 #include "astronomy/U_Astronomy.h"
 #include "platform/DateTime.h"
 #include "AstronomyReferencePlaces.h"
@@ -61,6 +62,16 @@ void PlaceObject(TAstronomy& a, const Place& place, int year, int month, int day
   a.SetHeight(0);
   a.SetLocation(SetCoordinatePair(place.longitude, place.latitude));
   a.SetLocalTime(0);
+}
+
+// The object and a copy for an independent scan at a place and date with
+// daylight saving hours; returns the date's civil date.
+CivilDate PlaceObjects(TAstronomy& a, TAstronomy& scan, const Place& place, int daylightHours, DateTime date) {
+  const CivilDate c = DecodeDate(date);
+  PlaceObject(a, place, c.year, c.month, c.day);
+  a.DaylightHours = daylightHours;
+  scan.Assign(a);
+  return c;
 }
 
 // Seconds of the local clock time of a local sidereal time (hours) on the object's date.
@@ -250,10 +261,7 @@ TEST(TAstronomyRiseSetTest, MoonTransitOfEveryDayMatchesAnHourAngleScan) {
     int daysWithout = 0;
     for (int i = 0; i < 92; ++i) {
       const DateTime date = EncodeDate(2024, 3, 1) + i;
-      const CivilDate c = DecodeDate(date);
-      PlaceObject(a, run.place, c.year, c.month, c.day);
-      a.DaylightHours = run.daylightHours;
-      scan.Assign(a);
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
       TCoordinatePair rise, set;
       double transitLst = 0, altitude = 0;
       std::string text;
@@ -271,6 +279,96 @@ TEST(TAstronomyRiseSetTest, MoonTransitOfEveryDayMatchesAnHourAngleScan) {
       }
     }
     EXPECT_EQ(daysWithout, 3) << run.place.name;  // one day in each lunation of 29.5 days
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+using test::kFairbanks;
+using test::kReykjavik;
+
+// Geometric altitude of the sun's centre (degrees) at a local clock time of
+// a date, the time also below 0 or from 1 on for the neighbouring days.
+double SunAltitude(TAstronomy& a, DateTime date, double local) {
+  const double day = std::floor(local);
+  a.SetDate(date + day);
+  a.SetLocalTime(local - day);
+  TSunRec sun;
+  a.SunPosition(sun);
+  const double hourAngle = (a.LST * 24.0 - sun.ApparentEquatorial.First) * 15.0 * astro::kDegToRad;
+  const double dec = sun.ApparentEquatorial.Second * astro::kDegToRad;
+  return std::asin(a.SinLat * std::sin(dec) + a.CosLat * std::cos(dec) * std::cos(hourAngle)) / astro::kDegToRad;
+}
+
+// The sun's crossing of `altitude` found independently: one day from `from`
+// (local days) scanned in 10-minute steps, then halved to under a second;
+// the first setting crossing (`setting`) or the last rising one, as a clock
+// time 0..1. Negative when there is none.
+double ScannedCrossing(TAstronomy& a, DateTime date, double altitude, double from, bool setting) {
+  constexpr int kSteps = 144;
+  double found = -1;
+  double before = SunAltitude(a, date, from) - altitude;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t0 = from + (i - 1) / double(kSteps), t1 = from + i / double(kSteps);
+    const double after = SunAltitude(a, date, t1) - altitude;
+    if (setting ? before > 0 && after <= 0 : before < 0 && after >= 0) {
+      double lo = t0, hi = t1;
+      for (int k = 0; k < 20; ++k) {
+        const double mid = (lo + hi) / 2;
+        ((SunAltitude(a, date, mid) > altitude) == setting ? lo : hi) = mid;
+      }
+      found = (lo + hi) / 2 - std::floor((lo + hi) / 2);
+      if (setting) return found;
+    }
+    before = after;
+  }
+  return found;
+}
+
+// West of their zone's meridian, near the polar circle, the sun sets (and
+// civil twilight ends) in the last four minutes of the day on a few days of
+// the year, whose sidereal times recur just after 00:00. Every day of 2024
+// the rise before and the set after the transit are those of a scan of the
+// sun's altitude crossing the rise and set altitude, within one minute.
+TEST(TAstronomyRiseSetTest, SunRiseAndSetOfEveryDayMatchAnAltitudeScan) {
+  struct Run {
+    Place place;
+    int daylightHours, kind;
+    double altitude;
+  };
+  const Run runs[] = {{kReykjavik, 0, 0, -0.8333333},
+                      {kReykjavik, 0, 1, -6.0000026},
+                      {kFairbanks, 1, 0, -0.8333333},
+                      {kFairbanks, 1, 1, -6.0000026}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int lateSets = 0, compared = 0;
+    for (int i = 0; i < 366; ++i) {
+      const DateTime date = EncodeDate(2024, 1, 1) + i;
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
+      TCoordinatePair rise, set;
+      std::string text;
+      double riseClock = 0, setClock = 0;
+      a.SunRiseSetTwilight(run.kind, rise, text, set, riseClock, setClock);
+      if (!text.empty()) continue;  // the sun stays above or below all day
+      ++compared;
+      const double expectedRise = ScannedCrossing(scan, date, run.altitude, -0.4, false);
+      const double expectedSet = ScannedCrossing(scan, date, run.altitude, 0.5, true);
+      const std::string where = std::string(run.place.name) + " kind " + std::to_string(run.kind) + " " +
+                                std::to_string(c.month) + "-" + std::to_string(c.day);
+      ASSERT_GE(expectedRise, 0) << where;
+      ASSERT_GE(expectedSet, 0) << where;
+      EXPECT_NEAR(ClockDifference(riseClock * 86400.0, expectedRise * 86400.0), 0, 60) << where << " rise (s)";
+      EXPECT_NEAR(ClockDifference(setClock * 86400.0, expectedSet * 86400.0), 0, 60) << where << " set (s)";
+      if (expectedSet > 1.0 - 4.0 / 1440.0) ++lateSets;
+    }
+    EXPECT_GT(compared, 250) << run.place.name;
+    EXPECT_GE(lateSets, 1) << run.place.name << " kind " << run.kind;
   }
 }
 
