@@ -29,6 +29,9 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
   form.homeCountryText = QString::fromStdString(home.countryText);
+  form.selectedYear = r.selected.year;
+  form.selectedMonth = r.selected.month;
+  form.selectedDay = r.selected.day;
   form.setWindowTitle(QString::fromStdString(r.caption));
   form.startCount = s.StartCount;
   form.runAtStartup = s.RunAtStartup;
@@ -172,30 +175,34 @@ int main(int argc, char** argv) {
   inputs.programFolder = folder;
   inputs.executable = QCoreApplication::applicationFilePath().toStdString();
   inputs.parameter = parameter;
+  inputs.firstView = [&](const orbisal::StartupResult& r) {
+    Apply(r, folder, form);
+    QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
+                     &orbisal::TForm1::ShowFromOtherInstance);
+    // The window's first place: centred for its design width of 536.
+    if (const QScreen* screen = form.screen()) {
+      const QRect area = screen->geometry();
+      form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
+    }
+    form.AddTrayIcon();
+    std::array<orbisal::AlarmClockSlot, 4> alarms;
+    for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
+    form.StartMainTimer(folder, alarms);
+    form.SetActivePage(r.settings.StartPageIndex);
+    // Without "Show at start-up" the program starts in the tray only.
+    form.tabShowGuard = !r.showWindow && form.TrayAvailable();
+    form.Details1Click();
+  };
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
   // "Run once at start" means once: its entry goes at the next start.
   orbisal::ConsumeAutostartOnceEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home));
   if (started.stopped) return 1;
   if (!started.problems.empty()) errors.LogProblems(started.problems);
-  Apply(started, folder, form);
-
-  QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
-                   &orbisal::TForm1::ShowFromOtherInstance);
-  // The window's first place: centred for its design width of 536.
-  if (const QScreen* screen = form.screen()) {
-    const QRect area = screen->geometry();
-    form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
+  // A welcome question answered Yes opens its page in the shown window.
+  if (started.openPage >= 0) {
+    form.SetActivePage(started.openPage);
+    form.Details1Click();
   }
-  form.AddTrayIcon();
-  form.StartMainTimer(folder);
-  for (std::size_t k = 1; k < started.settings.AlarmClocks.size(); ++k) {
-    form.Schedule()->alarms[k - 1] = started.settings.AlarmClocks[k];
-  }
-  const int page = started.openPage >= 0 ? started.openPage : started.settings.StartPageIndex;
-  form.SetActivePage(page);
-  // Without "Show at start-up" the program starts in the tray only.
-  form.tabShowGuard = !started.showWindow && form.TrayAvailable();
-  form.Details1Click();
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;

@@ -110,9 +110,10 @@ TForm1::~TForm1() {
   if (tray_) tray_->hide();
 }
 
-void TForm1::StartMainTimer(const std::filesystem::path& programFolder) {
+void TForm1::StartMainTimer(const std::filesystem::path& programFolder, const std::array<AlarmClockSlot, 4>& alarms) {
   timerServices_ = std::make_unique<FormTimerServices>(*this, programFolder);
   schedule_ = std::make_unique<MainTimerSchedule>(*timerServices_, timerSettings);
+  schedule_->alarms = alarms;
   schedule_->Start();
   schedule_->Tick();
   Timer1 = new QTimer(this);

@@ -126,9 +126,10 @@ class TForm1 : public QMainWindow {
   // after `programStopping` is set: timers stop here.
   std::function<void()> stopTimers;
 
-  // The main timer: StartMainTimer makes the schedule, runs its first tick by
-  // hand and starts `Timer1` (once a second). Timer1Timer is one tick.
-  void StartMainTimer(const std::filesystem::path& programFolder);
+  // The main timer: StartMainTimer makes the schedule with the four alarm
+  // clocks, runs its first tick by hand and starts `Timer1` (once a second).
+  // Timer1Timer is one tick.
+  void StartMainTimer(const std::filesystem::path& programFolder, const std::array<AlarmClockSlot, 4>& alarms = {});
   void Timer1Timer();
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;

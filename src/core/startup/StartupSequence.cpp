@@ -131,6 +131,7 @@ bool Sequence::YearCheck() {
   WriteRunLog("FormCreate: TASKBAR ICON INITIALISED");
   WriteRunLog("FormCreate: DECODEDATE NOW");
   WriteRunLog("FormCreate: DECODETIME NOW");
+  r_.selected = DecodeDate(now_);
   if (DecodeDate(now_).year < 2000) {
     WriteRunLog("FormCreate: PC DATE BEFORE 2000");
     return Stop(kYearStopText, {});
@@ -290,11 +291,12 @@ void Sequence::Finish() {
   WriteRunLog("FormCreate: VER INFO OK");
   WriteRunLog("FormCreate: READ EVENTS OK");
   r_.showWindow = r_.settings.ShowAtStartup || r_.upgraded;
+  const std::string& home = r_.locations.home.countryText;
+  r_.caption = home.empty() ? std::string("Orbisal 2019") : "Orbisal 2019 - " + home;
+  if (in_.firstView) in_.firstView(r_);
   WriteRunLog("FormCreate: TIMER1 OK");
   const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
   r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
-  const std::string& home = r_.locations.home.countryText;
-  r_.caption = home.empty() ? std::string("Orbisal 2019") : "Orbisal 2019 - " + home;
   if (r_.upgraded) {
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
     host_.ShowInformation(kUpgradedText);

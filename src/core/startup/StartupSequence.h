@@ -16,6 +16,7 @@
 #include "platform/RegistryStore.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,14 +56,22 @@ struct InstallValue {
 inline constexpr InstallValue kInstallValues[] = {
     {"Path", nullptr}, {"Product", "2019"}, {"Version", "v1.06"}, {"Build", "1126"}, {"Date", "26th November 2018"}};
 
+struct StartupResult;
+
 struct StartupInputs {
   std::filesystem::path programFolder;
   std::filesystem::path executable;  // written as "Path" on the first run
   StartParameter parameter = StartParameter::None;
+  // The first tick of the main timer and the first view (the window shown,
+  // or the start in the tray only), run at their place in the sequence: after
+  // the settings, locations and version texts, before the upgrade and welcome
+  // messages, so that those appear over the program's window.
+  std::function<void(const StartupResult&)> firstView;
 };
 
 struct StartupResult {
   bool stopped = false;  // a stop ended the start (the host was asked to halt)
+  CivilDate selected;    // the selected date: today's date of the PC clock
   Settings settings;
   FavouritesLoad locations;
   bool firstRun = false;  // the start count read 0

@@ -65,10 +65,11 @@ struct Folder {
     }
   }
   fs::path Disk(const std::string& relative) const { return program / orbisal::ToDiskPath(relative); }
-  orbisal::StartupResult Start() {
+  orbisal::StartupResult Start(std::function<void(const orbisal::StartupResult&)> firstView = {}) {
     orbisal::StartupInputs in;
     in.programFolder = program;
     in.executable = "/usr/bin/orbisal";
+    in.firstView = std::move(firstView);
     return orbisal::RunStartupSequence(in, host, registry);
   }
   void SetStartCount(int count) {
@@ -202,6 +203,39 @@ TEST(StartupSequence, WelcomeQuestionsByStartCount) {
     }
     EXPECT_EQ(result.openPage, c.openPage);
     EXPECT_TRUE(f.host.infos.empty());
+  }
+}
+
+TEST(StartupSequence, FirstViewComesBeforeTheWelcomeMessages) {
+  struct Case {
+    int storedCount;
+    bool upgrade;
+    std::size_t messages;  // boxes shown after the first view
+  };
+  const Case cases[] = {{0, false, 1}, {1, false, 1}, {4, false, 1}, {7, false, 0}, {7, true, 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.storedCount);
+    Folder f;
+    f.SetStartCount(c.storedCount);
+    if (c.upgrade) orbisal::IniFile(f.Disk("OR2002.INI")).WriteBool("Upgrade", "Stage: ", true);
+    int views = 0;
+    std::size_t boxesBefore = 99;
+    orbisal::StartupResult seen;
+    const auto result = f.Start([&](const orbisal::StartupResult& r) {
+      ++views;
+      boxesBefore = f.host.infos.size() + f.host.questions.size();
+      seen = r;
+    });
+    ASSERT_FALSE(result.stopped);
+    EXPECT_EQ(views, 1);
+    EXPECT_EQ(boxesBefore, 0u);
+    EXPECT_EQ(f.host.infos.size() + f.host.questions.size(), c.messages);
+    // The view already has what the window shows: caption, version texts,
+    // the selected date (today) and whether it starts in the tray.
+    EXPECT_EQ(seen.caption, result.caption);
+    EXPECT_EQ(seen.about83, result.about83);
+    EXPECT_EQ(seen.selected, (orbisal::CivilDate{2024, 3, 14}));
+    EXPECT_EQ(seen.showWindow, result.settings.ShowAtStartup || c.upgrade);
   }
 }
 
