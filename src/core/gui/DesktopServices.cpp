@@ -4,6 +4,7 @@
 
 #include <QDesktopServices>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QUrl>
 
 namespace orbisal {
@@ -21,6 +22,23 @@ QString BoxText(const std::string& text) {
   QString box = QString::fromStdString(text);
   box.replace('\r', '\n');
   return box;
+}
+
+int MessageDlgCaptions(QWidget* owner, const std::string& text, QMessageBox::Icon type,
+                       const std::vector<std::string>& captions) {
+  QMessageBox box(type, kBoxTitle, BoxText(text), QMessageBox::NoButton, owner);
+  std::vector<QPushButton*> buttons;
+  for (const std::string& caption : captions) {
+    buttons.push_back(box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole));
+  }
+  // Enter presses the first button; a lone button is also the close button.
+  if (!buttons.empty()) box.setDefaultButton(buttons.front());
+  box.setEscapeButton(buttons.size() == 1 ? buttons.front() : nullptr);
+  box.exec();
+  for (std::size_t k = 0; k < buttons.size(); ++k) {
+    if (box.clickedButton() == buttons[k]) return static_cast<int>(k);
+  }
+  return -1;
 }
 
 void DesktopStopHost::SetProgramStopping() { Call(hooks_.setProgramStopping); }

@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
+#include <QMessageBox>
 
 #include "core/diagnostics/Stop.h"
 #include "core/system/WebAddress.h"
@@ -17,6 +19,13 @@ namespace orbisal {
 
 // Message-box text from the program's texts, whose line breaks are "\r".
 QString BoxText(const std::string& text);
+
+// A modal message box whose buttons carry `captions`, in that order; Enter
+// presses the first. The answer is the index of the button pressed. A box of
+// several buttons cannot be closed without one, except by the program (then
+// -1); a lone button is also the box's close button.
+int MessageDlgCaptions(QWidget* owner, const std::string& text, QMessageBox::Icon type,
+                       const std::vector<std::string>& captions);
 
 class DesktopStopHost final : public StopHost {
  public:

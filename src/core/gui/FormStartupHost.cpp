@@ -2,14 +2,13 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "platform/qt/PcTimeZone.h"
 
-#include <QDateTime>
 #include <QImageReader>
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
-#include <QTimeZone>
 #include <QUrl>
 
 #include <cstdlib>
@@ -60,9 +59,7 @@ void FormStartupHost::PlaySound(const std::filesystem::path& file) {
   sound_->play();
 }
 
-double FormStartupHost::PcTimeZoneOffset() {
-  return QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime()) / 3600.0;
-}
+double FormStartupHost::PcTimeZoneOffset() { return GetPcTimeZoneOffset(); }
 
 std::string FormStartupHost::SystemVersionText() { return QSysInfo::prettyProductName().toStdString(); }
 

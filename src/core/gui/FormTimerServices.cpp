@@ -1,12 +1,13 @@
 #include "core/gui/FormTimerServices.h"
 
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/ScreenInfo.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 #include <QProcess>
-#include <QPushButton>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSoundEffect>
@@ -27,10 +28,10 @@ void FormTimerServices::UpdateScreenLayout() {
   // A panel along the top of a small screen pushes the centred window down.
   const QScreen* screen = form_.screen();
   if (!screen) return;
-  const QRect whole = screen->geometry();
-  const QRect free = screen->availableGeometry();
-  const bool panelOnTop = free.top() > whole.top();
-  form_.screenYOffset = panelOnTop && whole.height() <= 480 ? 56 : 0;
+  int edge = -1;
+  ScreenRect panel;
+  GetTaskbarRect(edge, panel, screen);
+  form_.screenYOffset = edge == 1 && screen->geometry().height() <= 480 ? 56 : 0;
 }
 
 void FormTimerServices::SetTrayPicture(const std::string& name) {
@@ -73,21 +74,17 @@ void FormTimerServices::BringWindowForward() {
 }
 
 AlarmAnswer FormTimerServices::AskAlarm(const std::string& note, bool withSnooze) {
-  QMessageBox box(QMessageBox::Information, "Orbisal 2019", QString::fromStdString(note), QMessageBox::NoButton,
-                  form_.isVisible() ? &form_ : nullptr);
+  QWidget* owner = form_.isVisible() ? &form_ : nullptr;
   if (!withSnooze) {
-    box.addButton(QMessageBox::Ok);
-    box.exec();
+    MessageDlgCaptions(owner, note, QMessageBox::Information, {"OK"});
     return AlarmAnswer::Ok;
   }
-  QPushButton* cancel = box.addButton("Cancel", QMessageBox::RejectRole);
-  QPushButton* five = box.addButton("Snooze 5", QMessageBox::AcceptRole);
-  box.addButton("Snooze 10", QMessageBox::AcceptRole);
-  box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
-  box.exec();
-  if (box.clickedButton() == cancel) return AlarmAnswer::Cancel;
-  if (box.clickedButton() == five) return AlarmAnswer::Snooze5;
-  return AlarmAnswer::Snooze10;
+  // Any answer but the first two snoozes for 10 minutes.
+  switch (MessageDlgCaptions(owner, note, QMessageBox::Information, {"Cancel", "Snooze 5", "Snooze 10"})) {
+    case 0: return AlarmAnswer::Cancel;
+    case 1: return AlarmAnswer::Snooze5;
+    default: return AlarmAnswer::Snooze10;
+  }
 }
 
 void FormTimerServices::EndSession(AlarmAction action) {
