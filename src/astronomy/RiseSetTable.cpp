@@ -118,16 +118,18 @@ void RiseSetTable(TAstronomy& a, const RiseSetSettings& s, int& daylightActive, 
     else state = 1;
   }
   if ((startDay || endDay) && state < 7) {
-    auto shift = [&](int& hour, int minute) {
+    // One event hour of this date under the day's change: true when the
+    // added hour pushed it past midnight (the date itself is kept).
+    auto ApplyDstHourWords = [&](int& hour, int minute) {
       int dd = day, mo = month, yy = year;
       bool passed = false;
       astro::ApplyDstHour(s.daylightStartDay, s.daylightEndDay, s.daylightRule, s.dstStartHour, s.dstEndHour, hour,
                           minute, dd, mo, yy, passed);
       return passed;
     };
-    if (shift(rh, rm)) state = 6;
-    if (shift(sh, sm)) state = 2;
-    if (shift(th, tm)) state = 4;
+    if (ApplyDstHourWords(rh, rm)) state = 6;
+    if (ApplyDstHourWords(sh, sm)) state = 2;
+    if (ApplyDstHourWords(th, tm)) state = 4;
   }
   double altitude = 0, azimuth = 0;
   if (altitudeFlag && state < 7) {

@@ -114,8 +114,8 @@ std::optional<fs::path> PathResolver::ResolveForWrite(std::string_view relative)
   return path;
 }
 
-CopyReport CopyMatching(const fs::path& from, std::string_view pattern, const fs::path& to, bool recursive,
-                        bool overwrite) {
+CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, const fs::path& to, bool recursive,
+                             bool overwrite) {
   CopyReport report;
   std::error_code ec;
   fs::create_directories(to, ec);
@@ -140,7 +140,7 @@ CopyReport CopyMatching(const fs::path& from, std::string_view pattern, const fs
     std::error_code fileEc;
     if (it->is_directory(fileEc)) {
       if (!recursive) continue;
-      CopyReport inner = CopyMatching(source, "*", target, true, overwrite);
+      CopyReport inner = CopyFilesSilently(source, "*", target, true, overwrite);
       report.copied += inner.copied;
       report.failures.insert(report.failures.end(), inner.failures.begin(), inner.failures.end());
       continue;

@@ -62,11 +62,11 @@ struct CopyReport {
 };
 
 // Copies the files of `from` whose names match `pattern` (case-insensitive)
-// into `to`, creating `to` when needed. With `recursive`, sub-folders are
+// into `to` without asking anything, creating `to` when needed. With `recursive`, sub-folders are
 // copied whole (their names matched against the pattern too). Existing files
 // are replaced only when `overwrite` is set. A file that cannot be copied is
 // reported and the rest are still copied.
-CopyReport CopyMatching(const std::filesystem::path& from, std::string_view pattern,
-                        const std::filesystem::path& to, bool recursive, bool overwrite);
+CopyReport CopyFilesSilently(const std::filesystem::path& from, std::string_view pattern,
+                             const std::filesystem::path& to, bool recursive, bool overwrite);
 
 }  // namespace orbisal

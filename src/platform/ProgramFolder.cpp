@@ -116,7 +116,7 @@ SeedResult SeedProgramFolder(const fs::path& installTree, const fs::path& folder
   const std::string stamp = InstallStamp(installTree);
   const fs::path stampFile = folder / kSeedStampName;
   if (result.firstRun || ReadWhole(stampFile) != stamp) {
-    CopyReport report = CopyMatching(installTree, "*", folder, /*recursive=*/true, /*overwrite=*/false);
+    CopyReport report = CopyFilesSilently(installTree, "*", folder, /*recursive=*/true, /*overwrite=*/false);
     result.filesCopied = report.copied;
     result.refreshed = true;
     if (!report.ok()) {

@@ -75,7 +75,7 @@ TEST(WildcardMatch, CaseInsensitiveGlobs) {
   for (const Case& c : cases) EXPECT_EQ(WildcardMatch(c.pattern, c.name), c.matches) << c.pattern << " " << c.name;
 }
 
-TEST(CopyMatching, CopiesMatchingFilesAndFoldersWithoutCase) {
+TEST(CopyFilesSilently, CopiesMatchingFilesAndFoldersWithoutCase) {
   TempDir from, to;
   from.Write("OR600.INI", "new");
   from.Write("or2002.ini", "new");
@@ -83,7 +83,7 @@ TEST(CopyMatching, CopiesMatchingFilesAndFoldersWithoutCase) {
   from.Write("Data/SCHEMES.INI", "new");
   to.Write("or600.ini", "user's");  // exists in another case: kept unless overwriting
 
-  CopyReport report = CopyMatching(from.path(), "*.ini", to.path(), /*recursive=*/false, /*overwrite=*/false);
+  CopyReport report = CopyFilesSilently(from.path(), "*.ini", to.path(), /*recursive=*/false, /*overwrite=*/false);
   EXPECT_TRUE(report.ok());
   EXPECT_EQ(report.copied, 1);
   EXPECT_EQ(testing::ReadFile(to.path() / "or600.ini"), "user's");
@@ -91,15 +91,15 @@ TEST(CopyMatching, CopiesMatchingFilesAndFoldersWithoutCase) {
   EXPECT_TRUE(fs::exists(to.path() / "or2002.ini"));
   EXPECT_FALSE(fs::exists(to.path() / "NOTES.TXT"));
 
-  report = CopyMatching(from.path(), "*.*", to.path(), /*recursive=*/true, /*overwrite=*/true);
+  report = CopyFilesSilently(from.path(), "*.*", to.path(), /*recursive=*/true, /*overwrite=*/true);
   EXPECT_TRUE(report.ok());
   EXPECT_EQ(testing::ReadFile(to.path() / "or600.ini"), "new");
   EXPECT_EQ(testing::ReadFile(to.path() / "Data" / "SCHEMES.INI"), "new");
 }
 
-TEST(CopyMatching, ReportsAMissingSource) {
+TEST(CopyFilesSilently, ReportsAMissingSource) {
   TempDir to;
-  CopyReport report = CopyMatching(to.path() / "absent", "*", to.path() / "out", true, false);
+  CopyReport report = CopyFilesSilently(to.path() / "absent", "*", to.path() / "out", true, false);
   EXPECT_FALSE(report.ok());
   EXPECT_EQ(report.copied, 0);
 }

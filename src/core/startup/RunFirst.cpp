@@ -79,12 +79,12 @@ RestoreReport RestoreFactorySettings(const fs::path& programFolder) {
   const PathResolver resolver(programFolder);
   if (const auto data = Existing(resolver, "Backups\\Data")) {
     const auto target = resolver.Resolve("Data");
-    Merge(report, CopyMatching(*data, "*", *target, /*recursive=*/true, /*overwrite=*/true));
+    Merge(report, CopyFilesSilently(*data, "*", *target, /*recursive=*/true, /*overwrite=*/true));
   } else {
     report.failures.push_back("Backups\\Data: the backup folder is missing");
   }
   if (const auto ini = Existing(resolver, "Backups\\INI")) {
-    Merge(report, CopyMatching(*ini, "*.ini", programFolder, /*recursive=*/false, /*overwrite=*/true));
+    Merge(report, CopyFilesSilently(*ini, "*.ini", programFolder, /*recursive=*/false, /*overwrite=*/true));
   } else {
     report.failures.push_back("Backups\\INI: the backup folder is missing");
   }

@@ -176,7 +176,7 @@ void Sequence::FirstRun() {
   WriteRunLog("FormCreate: PATH / PRODUCT /BUILD ETC STORED");
   // The factory state that the restore actions put back.
   if (const auto ini = resolver_.ResolveForWrite("BACKUPS\\INI\\x")) {
-    const CopyReport copy = CopyMatching(in_.programFolder, "*.ini", ini->parent_path(), false, true);
+    const CopyReport copy = CopyFilesSilently(in_.programFolder, "*.ini", ini->parent_path(), false, true);
     r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
     WriteRunLog("FormCreate: BACKUPS\\INI COPIED");
   }
@@ -185,7 +185,7 @@ void Sequence::FirstRun() {
   std::error_code ec;
   if (data && backups && fs::is_directory(*data, ec) && fs::is_directory(*backups, ec)) {
     const auto target = PathResolver(*backups).Resolve("Data");
-    const CopyReport copy = CopyMatching(*data, "*", *target, true, true);
+    const CopyReport copy = CopyFilesSilently(*data, "*", *target, true, true);
     r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
     WriteRunLog("FormCreate: BACKUPS\\ COPIED");
   }
