@@ -104,7 +104,11 @@ int Restore(const std::filesystem::path& folder, const char* question, bool fact
 
 }  // namespace
 
-int main(int argc, char** argv) {
+namespace orbisal {
+
+// The program's entry: decides whether the program starts at all, then
+// creates the main form and runs the message loop.
+int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
@@ -184,7 +188,9 @@ int main(int argc, char** argv) {
       const QRect area = screen->geometry();
       form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
     }
-    form.AddTrayIcon();
+    // Where no tray takes the icon yet, the main timer's re-add every 20
+    // seconds is the later attempt; the start does not wait for it.
+    form.trayIconAddedLate = !form.AddTrayIcon();
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
@@ -207,3 +213,7 @@ int main(int argc, char** argv) {
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;
 }
+
+}  // namespace orbisal
+
+int main(int argc, char** argv) { return orbisal::MainProgram(argc, argv); }

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QSystemTrayIcon>
 #include <QTest>
 #include <QTimer>
 
@@ -122,6 +123,52 @@ TEST(MainWindow, ExitEndsTheLoopWithCodeOneAndStopsTheTimer) {
   EXPECT_EQ(QApplication::exec(), 1);
   EXPECT_TRUE(form.programStopping);
   EXPECT_FALSE(form.Timer1->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainWindow, OnlyTheShownPagesTabIsHighlighted) {
+  TForm1 form;
+  orbisal::TabStrip* tabs = form.Tabs();
+  // Before any page is shown the On This Day tab carries the highlight.
+  EXPECT_TRUE(tabs->IsHighlighted(static_cast<int>(orbisal::TabPageIndex::OnThisDay)));
+  form.show();
+  QApplication::processEvents();
+  for (int shown : {5, 18, 0}) {
+    if (shown == 18) {
+      QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(shown).center());
+    } else {
+      form.SetActivePage(shown);
+    }
+    for (int i = 0; i < tabs->Count(); ++i) EXPECT_EQ(tabs->IsHighlighted(i), i == shown) << shown << " " << i;
+  }
+  form.hide();
+}
+
+TEST(MainWindow, DoubleClickOnABarePageMovesTheWindowToHalfItsClientSize) {
+  TForm1 form;
+  form.show();
+  form.move(400, 300);
+  QApplication::processEvents();
+  QTest::mouseDClick(form.Sheet(3), Qt::LeftButton, {}, QPoint(200, 200));
+  QApplication::processEvents();
+  EXPECT_EQ(form.pos(), QPoint(288, 227));
+  form.hide();
+}
+
+TEST(MainWindow, RemovingTheUpdateIconLeavesTheMainIcon) {
+  TForm1 form;
+  form.RemoveUpdateTrayIcon();  // none yet: nothing happens
+  ASSERT_NE(form.TrayIcon(), nullptr);
+  form.updateTrayIcon = new QSystemTrayIcon(&form);
+  form.updateTrayIcon->show();
+  form.AddTrayIcon();
+  form.RemoveUpdateTrayIcon();
+  EXPECT_TRUE(form.updateTrayIcon.isNull());
+  ASSERT_NE(form.TrayIcon(), nullptr);
+  EXPECT_TRUE(form.TrayIcon()->isVisible());
 }
 
 }  // namespace

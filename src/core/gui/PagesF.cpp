@@ -65,6 +65,12 @@ void TTabSheet::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
+void TTabSheet::mouseDoubleClickEvent(QMouseEvent* event) {
+  // A bare part of a page is the window's own surface: the double click
+  // goes on to the window.
+  event->ignore();
+}
+
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(kCaption);
@@ -84,6 +90,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
   BuildPages();
   BuildMenus();
+  tabs_->SetHighlighted(static_cast<int>(TabPageIndex::OnThisDay), true);
 
   tray_ = new QSystemTrayIcon(TrayPicture(trayPictureName_), this);
   tray_->setObjectName("TrayIcon");
@@ -107,6 +114,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   if (Timer1) Timer1->stop();
+  RemoveUpdateTrayIcon();
   if (tray_) tray_->hide();
 }
 
@@ -166,7 +174,7 @@ void TForm1::BuildMenus() {
   // The main menu, reached from the window's context menu.
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName("MainMenu1");
-  mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::AddTrayIcon);
+  mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::ResetTaskBarIcon1Click);
   mainMenu_->addSeparator();
   mainMenu_->addAction(kCaption, this, &TForm1::Details1Click);
   mainMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
@@ -176,10 +184,36 @@ void TForm1::BuildMenus() {
 
 bool TForm1::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
-void TForm1::AddTrayIcon() {
+bool TForm1::AddTrayIcon() {
   tray_->setIcon(TrayPicture(trayPictureName_));
   tray_->setToolTip(windowTitle());
   if (!tray_->isVisible()) tray_->show();
+  return TrayAvailable();
+}
+
+void TForm1::ResetTaskBarIcon1Click() { AddTrayIcon(); }
+
+void TForm1::RemoveUpdateTrayIcon() {
+  if (!updateTrayIcon) return;
+  updateTrayIcon->hide();
+  delete updateTrayIcon.data();
+}
+
+void TForm1::UnhighlightTabs() {
+  for (int i = 0; i < tabs_->Count(); ++i) tabs_->SetHighlighted(i, false);
+}
+
+void TForm1::FormDblClick() {
+  const QWidget* client = centralWidget();
+  move(client->width() / 2, client->height() / 2);
+}
+
+void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) {
+    FormDblClick();
+    return;
+  }
+  QMainWindow::mouseDoubleClickEvent(event);
 }
 
 void TForm1::SetTrayPicture(const QString& name) {
@@ -391,6 +425,9 @@ void TForm1::TabSheetShow(int index) {
       tabShowGuard = false;
     }
   }
+  // 6. Only this page's tab is highlighted.
+  UnhighlightTabs();
+  tabs_->SetHighlighted(index, true);
   // 7. The page's own steps, ending with the Julian display switched off.
   if (showHooks_[index]) showHooks_[index]();
   if (clearJulianCalendar) clearJulianCalendar();

@@ -45,6 +45,7 @@ class TTabSheet : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QColor backColor_;
@@ -73,11 +74,28 @@ class TForm1 : public QMainWindow {
   void Close1Click();
 
   // The tray icon: (re)adds it, and shows the picture named `name` (see
-  // TrayPicture) with the window's caption as tip.
-  void AddTrayIcon();
+  // TrayPicture) with the window's caption as tip. AddTrayIcon is true when
+  // a tray took the icon.
+  bool AddTrayIcon();
   void SetTrayPicture(const QString& name);
   bool TrayAvailable() const;
   QSystemTrayIcon* TrayIcon() const { return tray_; }
+  // The main menu's "Reset TaskBar Icon".
+  void ResetTaskBarIcon1Click();
+  // Set by the start-up when no tray took the icon at the first attempt.
+  bool trayIconAddedLate = false;
+  // The update and news notices' own tray icon, put up by the feeds
+  // subsystem; empty while there is none. RemoveUpdateTrayIcon takes it
+  // away and leaves the main icon alone; the window's end runs it too.
+  QPointer<QSystemTrayIcon> updateTrayIcon;
+  void RemoveUpdateTrayIcon();
+
+  // Clears the highlight of every tab; a page's show handler then marks its
+  // own tab.
+  void UnhighlightTabs();
+  // A double click on a bare part of the window moves it to half its client
+  // size from the screen's corner.
+  void FormDblClick();
 
   // Pages. SetActivePage is the program's own switch: only the new page's
   // show handler runs. A click on a tab also runs the before- and
@@ -142,6 +160,7 @@ class TForm1 : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void BuildPages();

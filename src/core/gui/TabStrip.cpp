@@ -22,9 +22,18 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
 
 void TabStrip::SetCaptions(const QStringList& captions) {
   captions_ = captions;
+  highlighted_.assign(captions_.size(), false);
   if (current_ >= Count()) current_ = 0;
   Relayout();
 }
+
+void TabStrip::SetHighlighted(int index, bool highlighted) {
+  if (index < 0 || index >= Count() || highlighted_[index] == highlighted) return;
+  highlighted_[index] = highlighted;
+  update();
+}
+
+bool TabStrip::IsHighlighted(int index) const { return index >= 0 && index < Count() && highlighted_[index]; }
 
 void TabStrip::SetCurrent(int index) {
   if (index < 0 || index >= Count() || index == current_) return;
@@ -98,6 +107,10 @@ void TabStrip::paintEvent(QPaintEvent*) {
       option.state &= ~(QStyle::State_Selected | QStyle::State_MouseOver);
       if (i == current_) option.state |= QStyle::State_Selected;
       if (i == hover_) option.state |= QStyle::State_MouseOver;
+      if (highlighted_[i]) {
+        option.palette.setColor(QPalette::WindowText, palette().color(QPalette::Highlight));
+        option.palette.setColor(QPalette::ButtonText, palette().color(QPalette::Highlight));
+      }
       painter.drawControl(QStyle::CE_TabBarTab, option);
     }
   }

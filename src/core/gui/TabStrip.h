@@ -25,6 +25,9 @@ class TabStrip : public QWidget {
   // The screen rectangle of tab `index` in this widget's coordinates.
   QRect TabRect(int index) const;
   int RowCount() const { return static_cast<int>(rows_.size()); }
+  // A highlighted tab is drawn in the highlight colour, whichever is current.
+  void SetHighlighted(int index, bool highlighted);
+  bool IsHighlighted(int index) const;
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
@@ -49,6 +52,7 @@ class TabStrip : public QWidget {
 
   QStringList captions_;
   std::vector<int> widths_;
+  std::vector<bool> highlighted_;
   std::vector<std::vector<int>> rows_;
   std::vector<QRect> rects_;
   int current_ = 0;
