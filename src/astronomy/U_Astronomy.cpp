@@ -320,7 +320,7 @@ void TAstronomy::ConvertTime(int from, int to, double x, bool withDate, double& 
 }
 
 void TAstronomy::SolveKepler(double& eccentricAnomaly, double& trueAnomaly, double e, double m) {
-  const double mr = m - kTwoPi * std::trunc(m / kTwoPi);
+  const double mr = astro::ReduceRadians(m);
   double ea = mr;
   // Newton's method converges in a handful of steps for e < 0.3; the bound
   // only guards against a bad argument.
