@@ -91,27 +91,25 @@ double MoonDistanceInUnit(double km, int unit) {
   }
 }
 
-// The nearest (closest or farthest) Sun-Earth distance around P: by hours
-// from two days before, then by minutes around the best hour.
-double RefineApsis(double p, bool farthest) {
-  auto better = [&](double d, double best) { return farthest ? d > best : d < best; };
+// Walks from t (date-time, TD) by `step` days, at most `steps` times, while
+// the Sun-Earth distance keeps growing (farthest) or shrinking; the last such
+// instant, or p when the first step already turns back.
+double FollowSunDistance(double p, double t, double step, int steps, bool farthest) {
   double best = farthest ? 0 : 900000000;
-  double t = std::floor(p) - 2;
-  for (int i = 0; i < 120; ++i, t += 1.0 / 24.0) {
+  for (int i = 0; i < steps; ++i, t += step) {
     const double d = static_cast<double>(SunDistanceAU(t)) * 149600000.0 * 0.6214;
-    if (!better(d, best)) break;
-    best = d;
-    p = t;
-  }
-  best = farthest ? 0 : 900000000;
-  t = p - 1.0 / 24.0;
-  for (int i = 0; i < 180; ++i, t += 1.0 / 1440.0) {
-    const double d = static_cast<double>(SunDistanceAU(t)) * 149600000.0 * 0.6214;
-    if (!better(d, best)) break;
+    if (!(farthest ? d > best : d < best)) break;
     best = d;
     p = t;
   }
   return p;
+}
+
+// The nearest (closest or farthest) Sun-Earth distance around P: by hours
+// from two days before, then by minutes around the best hour.
+double RefineApsis(double p, bool farthest) {
+  p = FollowSunDistance(p, std::floor(p) - 2, 1.0 / 24.0, 120, farthest);
+  return FollowSunDistance(p, p - 1.0 / 24.0, 1.0 / 1440.0, 180, farthest);
 }
 
 }  // namespace
