@@ -333,14 +333,19 @@ void TAstronomy::SolveKepler(double& eccentricAnomaly, double& trueAnomaly, doub
   trueAnomaly = 2.0 * std::atan(std::sqrt((1.0 + e) / (1.0 - e)) * std::tan(ea / 2.0));
 }
 
-void TAstronomy::SunPosition(TSunRec& sun) const {
-  const double t = (Date + UT) / 36525.0;
+namespace {
+
+// The sun's true and apparent longitude (degrees), distance (AU) and mean
+// anomaly (radians) at `days` (days since the epoch 1899-12-31 12:00, the
+// object's Date + UT), nutationLongitude in degrees. Meeus AFC ch. 18.
+void SunOrbit(double days, double nutationLongitude, TSunRec& sun) {
+  const double t = days / 36525.0;
   const double t2 = t * t;
   const double l = 279.69668 + 0.0003025 * t2 + 360.0 * Frac(100.0021359 * t);
   const double m1 = 358.47583 - (0.00015 + 0.0000033 * t) * t2 + 360.0 * Frac(99.99736042 * t);
   const double e = 0.01675104 - 0.0000418 * t - 0.000000126 * t2;
   double ea = 0, v = 0;
-  SolveKepler(ea, v, e, m1 * kDegToRad);
+  TAstronomy::SolveKepler(ea, v, e, m1 * kDegToRad);
   const double a = (153.23 + 360.0 * Frac(62.55209472 * t)) * kDegToRad;
   const double b = (216.57 + 360.0 * Frac(125.1041894 * t)) * kDegToRad;
   const double c = (312.69 + 360.0 * Frac(91.56766028 * t)) * kDegToRad;
@@ -355,9 +360,14 @@ void TAstronomy::SunPosition(TSunRec& sun) const {
   lambda = astro::WrapTwoPi(lambda);
   sun.Distance = 1.0000002 * (1.0 - e * std::cos(ea)) + d3;
   sun.Longitude = lambda * kRadToDeg;
-  sun.ApparentLongitude = sun.Longitude + NutationLongitude - 0.00569;
+  sun.ApparentLongitude = sun.Longitude + nutationLongitude - 0.00569;
   sun.MeanAnomaly = m1 * kDegToRad;
+}
 
+}  // namespace
+
+void TAstronomy::SunPosition(TSunRec& sun) const {
+  SunOrbit(Date + UT, NutationLongitude, sun);
   auto fill = [this](double longitude, TCoordinatePair& hourAngle, TCoordinatePair& equatorial,
                      TCoordinatePair& horizontal) {
     const TCoordinatePair ecliptic = SetCoordinatePair(longitude, 0);
@@ -459,8 +469,9 @@ void TAstronomy::MoonPosition(TMoonRec& moon) const {
   moon.Distance = std::nearbyint(distance);
   moon.AngularDiameter = 0.518 / (distance / 384401.0);
 
+  // Only the sun's longitude is needed, not its coordinates.
   TSunRec sun;
-  SunPosition(sun);
+  SunOrbit(Date + UT, NutationLongitude, sun);
   const double cosPsi = std::cos(beta) * std::cos(lambda - sun.Longitude * kDegToRad);
   const double elongation = std::numbers::pi / 2.0 - std::asin(cosPsi);
   const double c = (1.0 - 0.0549 * std::sin(a.mprime)) * 0.1468 * std::sin(elongation) /
