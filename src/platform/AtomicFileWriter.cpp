@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -116,6 +118,17 @@ bool WriteFileAtomically(const fs::path& path, std::string_view content, std::st
   SyncFolder(folder);
   if (error) error->clear();
   return true;
+}
+
+bool CopyFileAtomically(const fs::path& source, const fs::path& target, std::string* error) {
+  std::ifstream in(source, std::ios::binary);
+  std::string content;
+  if (in) content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in && !in.eof()) {
+    if (error) *error = "Unable to read " + source.string() + ": " + ErrnoText(errno);
+    return false;
+  }
+  return WriteFileAtomically(target, content, error);
 }
 
 }  // namespace orbisal

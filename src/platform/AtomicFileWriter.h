@@ -30,4 +30,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view con
                          std::string* error = nullptr,
                          ParentFolders parents = ParentFolders::kMustExist);
 
+// Copies the file `source` over `target` the same way: the old `target`
+// stays whole until the copy is complete. On failure returns false and, when
+// `error` is given, sets it to a message naming the file and the reason.
+bool CopyFileAtomically(const std::filesystem::path& source, const std::filesystem::path& target,
+                        std::string* error = nullptr);
+
 }  // namespace orbisal

@@ -1,5 +1,7 @@
 #include "platform/PathResolver.h"
 
+#include "platform/AtomicFileWriter.h"
+
 #include <algorithm>
 #include <system_error>
 
@@ -146,10 +148,19 @@ CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, con
       continue;
     }
     if (!it->is_regular_file(fileEc)) continue;
-    if (fs::exists(target, fileEc) && !overwrite) continue;
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, fileEc);
-    if (fileEc) {
-      report.failures.push_back(source.string() + ": " + fileEc.message());
+    const bool replacing = fs::exists(target, fileEc);
+    if (replacing && !overwrite) continue;
+    // Only a file that is there already needs the one-step replace; a new one
+    // has nothing to lose, and seeding copies many.
+    std::string error;
+    if (replacing) {
+      CopyFileAtomically(source, target, &error);
+    } else {
+      fs::copy_file(source, target, fileEc);
+      if (fileEc) error = source.string() + ": " + fileEc.message();
+    }
+    if (!error.empty()) {
+      report.failures.push_back(error);
       continue;
     }
     // Copies out of a read-only install tree must still be the user's to change.

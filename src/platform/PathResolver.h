@@ -64,8 +64,9 @@ struct CopyReport {
 // Copies the files of `from` whose names match `pattern` (case-insensitive)
 // into `to` without asking anything, creating `to` when needed. With `recursive`, sub-folders are
 // copied whole (their names matched against the pattern too). Existing files
-// are replaced only when `overwrite` is set. A file that cannot be copied is
-// reported and the rest are still copied.
+// are replaced only when `overwrite` is set, each in one step (a failed copy
+// leaves the old file whole). A file that cannot be copied is reported and
+// the rest are still copied.
 CopyReport CopyFilesSilently(const std::filesystem::path& from, std::string_view pattern,
                              const std::filesystem::path& to, bool recursive, bool overwrite);
 

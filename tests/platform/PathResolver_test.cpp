@@ -1,8 +1,11 @@
 #include "platform/PathResolver.h"
 
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace orbisal {
 namespace {
@@ -95,6 +98,22 @@ TEST(CopyFilesSilently, CopiesMatchingFilesAndFoldersWithoutCase) {
   EXPECT_TRUE(report.ok());
   EXPECT_EQ(testing::ReadFile(to.path() / "or600.ini"), "new");
   EXPECT_EQ(testing::ReadFile(to.path() / "Data" / "SCHEMES.INI"), "new");
+}
+
+TEST(CopyFilesSilently, AFailedOverwriteKeepsTheOldFile) {
+  TempDir from, to;
+  from.Write("OR2002.INI", std::string(4096, 'x'));
+  to.Write("OR2002.INI", "user's settings");
+  CopyReport report;
+  {
+    testing::ScopedFileSizeLimit limit(64);  // as a full disk
+    report = CopyFilesSilently(from.path(), "*.ini", to.path(), /*recursive=*/false, /*overwrite=*/true);
+  }
+  ASSERT_EQ(report.failures.size(), 1u);
+  EXPECT_NE(report.failures[0].find("OR2002.INI"), std::string::npos) << report.failures[0];
+  EXPECT_EQ(report.copied, 0);
+  EXPECT_EQ(testing::ReadFile(to.path() / "OR2002.INI"), "user's settings");
+  EXPECT_EQ(std::distance(fs::directory_iterator(to.path()), fs::directory_iterator()), 1);
 }
 
 TEST(CopyFilesSilently, ReportsAMissingSource) {

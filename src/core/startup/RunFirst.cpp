@@ -1,6 +1,7 @@
 #include "core/startup/RunFirst.h"
 
 #include "core/settings/SettingsFiles.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -102,10 +103,9 @@ RestoreReport RestoreDefaultLocations(const fs::path& programFolder) {
       report.failures.push_back(from + ": not found");
       continue;
     }
-    std::error_code ec;
-    fs::copy_file(*source, *target, fs::copy_options::overwrite_existing, ec);
-    if (ec) {
-      report.failures.push_back(from + ": " + ec.message());
+    std::string error;
+    if (!CopyFileAtomically(*source, *target, &error)) {
+      report.failures.push_back(from + ": " + error);
     } else {
       ++report.copied;
     }
