@@ -34,6 +34,12 @@ QColor FromBgr(std::uint32_t bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+// The whole screen the window is on; a plain 1024 x 768 where it has none yet.
+QRect ScreenArea(const QWidget& window) {
+  const QScreen* screen = window.screen();
+  return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
 }  // namespace
 
 TTabSheet::TTabSheet(QWidget* parent) : QWidget(parent) {}
@@ -250,17 +256,17 @@ void TForm1::SetActivePage(int index) {
 }
 
 int TForm1::CentredLeft() const {
-  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   return area.x() + (area.width() - kClientWidth) / 2;
 }
 
 int TForm1::CentredTop() const {
-  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   return area.y() + (area.height() - 480 + screenYOffset) / 2;
 }
 
 int TForm1::HiddenStartTop() const {
-  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   return area.y() + area.height() + 1;
 }
 
@@ -291,7 +297,7 @@ void TForm1::Details1Click() {
 void TForm1::ShowFromOtherInstance() {
   if (programStopping) return;
   Details1Click();
-  const QRect area = screen() ? screen()->geometry() : QRect(0, 0, 1024, 768);
+  const QRect area = ScreenArea(*this);
   move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
 }
 
