@@ -23,6 +23,7 @@
 namespace {
 
 using orbisal::EntryAction;
+using orbisal::kProgramTitle;
 
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
@@ -70,19 +71,17 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
 }
 
-constexpr const char* kTitle = "Orbisal 2019";
-
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
-  const auto answer = QMessageBox::question(nullptr, kTitle, question,
+  const auto answer = QMessageBox::question(nullptr, kProgramTitle, question,
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
   if (!orbisal::WriteStartSwitches(folder, searches, answer == QMessageBox::Yes)) {
-    QMessageBox::warning(nullptr, kTitle, "Your answer could not be stored in OR2018.INI.");
+    QMessageBox::warning(nullptr, kProgramTitle, "Your answer could not be stored in OR2018.INI.");
   }
   return 0;
 }
 
 int Restore(const std::filesystem::path& folder, const char* question, bool factory) {
-  if (QMessageBox::warning(nullptr, kTitle, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
+  if (QMessageBox::warning(nullptr, kProgramTitle, question, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes) {
     return 0;
   }
   orbisal::RestoreReport report =
@@ -98,7 +97,7 @@ int Restore(const std::filesystem::path& folder, const char* question, bool fact
   }
   const std::string text = orbisal::RestoreOutcomeText(
       report, factory ? orbisal::kFactoryRestoredText : orbisal::kLocationsRestoredText);
-  QMessageBox::warning(nullptr, kTitle, QString::fromStdString(text));
+  QMessageBox::warning(nullptr, kProgramTitle, QString::fromStdString(text));
   return 0;
 }
 
@@ -137,11 +136,11 @@ int MainProgram(int argc, char** argv) {
       return 0;
     case EntryAction::RunningMessage:
       if (!decision.message.empty()) {
-        QMessageBox::warning(nullptr, kTitle, QString::fromStdString(decision.message));
+        QMessageBox::warning(nullptr, kProgramTitle, QString::fromStdString(decision.message));
       }
       return 0;
     case EntryAction::AltAbort:
-      QMessageBox::information(nullptr, kTitle, QString::fromStdString(decision.message));
+      QMessageBox::information(nullptr, kProgramTitle, QString::fromStdString(decision.message));
       return 0;
     default:
       break;
@@ -153,7 +152,7 @@ int MainProgram(int argc, char** argv) {
   const std::filesystem::path folder = orbisal::UserProgramFolder(env);
   const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), folder);
   if (!seed.ok) {
-    QMessageBox::critical(nullptr, kTitle, QString::fromStdString(seed.message));
+    QMessageBox::critical(nullptr, kProgramTitle, QString::fromStdString(seed.message));
     return 1;
   }
 

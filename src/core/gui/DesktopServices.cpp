@@ -10,8 +10,6 @@
 namespace orbisal {
 namespace {
 
-constexpr const char* kBoxTitle = "Orbisal 2019";
-
 void Call(const std::function<void()>& hook) {
   if (hook) hook();
 }
@@ -26,7 +24,7 @@ QString BoxText(const std::string& text) {
 
 int MessageDlgCaptions(QWidget* owner, const std::string& text, QMessageBox::Icon type,
                        const std::vector<std::string>& captions) {
-  QMessageBox box(type, kBoxTitle, BoxText(text), QMessageBox::NoButton, owner);
+  QMessageBox box(type, kProgramTitle, BoxText(text), QMessageBox::NoButton, owner);
   std::vector<QPushButton*> buttons;
   for (const std::string& caption : captions) {
     buttons.push_back(box.addButton(QString::fromStdString(caption), QMessageBox::ActionRole));
@@ -44,10 +42,10 @@ int MessageDlgCaptions(QWidget* owner, const std::string& text, QMessageBox::Ico
 void DesktopStopHost::SetProgramStopping() { Call(hooks_.setProgramStopping); }
 void DesktopStopHost::StopTimers() { Call(hooks_.stopTimers); }
 void DesktopStopHost::ShowErrorBox(const std::string& text) {
-  QMessageBox::critical(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+  QMessageBox::critical(owner_, kProgramTitle, BoxText(text), QMessageBox::Ok);
 }
 void DesktopStopHost::ShowWarningBox(const std::string& text) {
-  QMessageBox::warning(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+  QMessageBox::warning(owner_, kProgramTitle, BoxText(text), QMessageBox::Ok);
 }
 void DesktopStopHost::ReleaseAstronomyLibrary() { Call(hooks_.releaseAstronomyLibrary); }
 void DesktopStopHost::Halt(int exitCode) { std::exit(exitCode); }
@@ -59,7 +57,7 @@ bool DesktopWebOpener::OpenUrl(const std::string& url) {
 }
 
 void DesktopWebOpener::ShowWarning(const std::string& text) {
-  QMessageBox::warning(owner_, kBoxTitle, BoxText(text), QMessageBox::Ok);
+  QMessageBox::warning(owner_, kProgramTitle, BoxText(text), QMessageBox::Ok);
 }
 
 bool OrbisalApplication::notify(QObject* receiver, QEvent* event) {
@@ -69,7 +67,7 @@ bool OrbisalApplication::notify(QObject* receiver, QEvent* event) {
     if (handler_) {
       handler_(error);
     } else {
-      QMessageBox::warning(nullptr, kBoxTitle, BoxText(error.what()), QMessageBox::Ok);
+      QMessageBox::warning(nullptr, kProgramTitle, BoxText(error.what()), QMessageBox::Ok);
     }
     return false;
   }

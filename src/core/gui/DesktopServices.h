@@ -17,6 +17,9 @@ class QWidget;
 
 namespace orbisal {
 
+// The program's name in window captions and message-box titles.
+inline constexpr const char* kProgramTitle = "Orbisal 2019";
+
 // Message-box text from the program's texts, whose line breaks are "\r".
 QString BoxText(const std::string& text);
 

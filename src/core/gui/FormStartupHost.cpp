@@ -28,13 +28,13 @@ void FormStartupHost::StopTimers() {
 
 void FormStartupHost::ShowErrorBox(const std::string& text) {
   // Made topmost so the message is seen above other windows.
-  QMessageBox box(QMessageBox::Critical, "Orbisal 2019", BoxText(text), QMessageBox::Ok, Parent());
+  QMessageBox box(QMessageBox::Critical, kProgramTitle, BoxText(text), QMessageBox::Ok, Parent());
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }
 
 void FormStartupHost::ShowWarningBox(const std::string& text) {
-  QMessageBox::warning(Parent(), "Orbisal 2019", BoxText(text));
+  QMessageBox::warning(Parent(), kProgramTitle, BoxText(text));
 }
 
 void FormStartupHost::Halt(int exitCode) {
@@ -45,11 +45,11 @@ void FormStartupHost::Halt(int exitCode) {
 DateTime FormStartupHost::Now() { return orbisal::Now(); }
 
 void FormStartupHost::ShowInformation(const std::string& text) {
-  QMessageBox::information(Parent(), "Orbisal 2019", BoxText(text));
+  QMessageBox::information(Parent(), kProgramTitle, BoxText(text));
 }
 
 bool FormStartupHost::AskYesNo(const std::string& text) {
-  return QMessageBox::question(Parent(), "Orbisal 2019", BoxText(text), QMessageBox::Yes | QMessageBox::No) ==
+  return QMessageBox::question(Parent(), kProgramTitle, BoxText(text), QMessageBox::Yes | QMessageBox::No) ==
          QMessageBox::Yes;
 }
 

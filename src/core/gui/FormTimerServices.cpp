@@ -93,7 +93,7 @@ void FormTimerServices::EndSession(AlarmAction action) {
   const char* what = action == AlarmAction::ShutDownPc    ? "turn off the computer"
                      : action == AlarmAction::HibernatePc ? "restart the computer"
                                                           : "log off";
-  const auto answer = QMessageBox::question(form_.isVisible() ? &form_ : nullptr, "Orbisal 2019",
+  const auto answer = QMessageBox::question(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
                                             QString("Your Orbisal alarm asks to %1.\n\nDo it now?").arg(what));
   if (answer != QMessageBox::Yes) return;
   if (action == AlarmAction::ShutDownPc) {

@@ -1,5 +1,6 @@
 #include "core/gui/PagesF.h"
 
+#include "core/gui/DesktopServices.h"
 #include "core/gui/FormTimerServices.h"
 #include "core/gui/TabStrip.h"
 #include "core/gui/TrayPictures.h"
@@ -26,8 +27,6 @@
 namespace orbisal {
 
 namespace {
-
-constexpr const char* kCaption = "Orbisal 2019";
 
 QColor FromBgr(std::uint32_t bgr) {
   return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
@@ -79,7 +78,7 @@ void TTabSheet::mouseDoubleClickEvent(QMouseEvent* event) {
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
-  setWindowTitle(kCaption);
+  setWindowTitle(kProgramTitle);
   setWindowIcon(TrayPicture("NADICON"));
 
   auto* client = new QWidget(this);
@@ -170,7 +169,7 @@ void TForm1::BuildMenus() {
   // the tools subsystem.
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName("PopupMenu1");
-  QAction* show = trayMenu_->addAction(kCaption, this, &TForm1::Details1Click);
+  QAction* show = trayMenu_->addAction(kProgramTitle, this, &TForm1::Details1Click);
   trayMenu_->setDefaultAction(show);
   trayMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
   trayMenu_->addSeparator();
@@ -182,7 +181,7 @@ void TForm1::BuildMenus() {
   mainMenu_->setObjectName("MainMenu1");
   mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::ResetTaskBarIcon1Click);
   mainMenu_->addSeparator();
-  mainMenu_->addAction(kCaption, this, &TForm1::Details1Click);
+  mainMenu_->addAction(kProgramTitle, this, &TForm1::Details1Click);
   mainMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
   mainMenu_->addSeparator();
   mainMenu_->addAction("Exit", this, &TForm1::About1Click);
@@ -271,7 +270,7 @@ int TForm1::HiddenStartTop() const {
 }
 
 QString TForm1::DefaultCaption() const {
-  return homeCountryText.isEmpty() ? QString(kCaption) : QString("%1 - %2").arg(kCaption, homeCountryText);
+  return homeCountryText.isEmpty() ? QString(kProgramTitle) : QString("%1 - %2").arg(kProgramTitle, homeCountryText);
 }
 
 void TForm1::Details1Click() {
@@ -355,7 +354,7 @@ void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
 
 void TForm1::Close1Click() {
   QMessageBox::about(this, "About Orbisal",
-                     QString("%1, v%2 (Build %3)").arg(kCaption, kVersionText, kBuildText));
+                     QString("%1, v%2 (Build %3)").arg(kProgramTitle, kVersionText, kBuildText));
 }
 
 void TForm1::Stop() {
@@ -451,7 +450,7 @@ void TForm1::TabSheetShow(int index) {
 void TForm1::PageControl1Change(int index) {
   // The window's caption follows the page.
   if (index == static_cast<int>(TabPageIndex::Weather)) {
-    setWindowTitle(QString("%1 - %2").arg(kCaption, weatherProviderName));
+    setWindowTitle(QString("%1 - %2").arg(kProgramTitle, weatherProviderName));
   } else if (index != static_cast<int>(TabPageIndex::Events)) {
     setWindowTitle(DefaultCaption());
   }
