@@ -1,5 +1,6 @@
 #include "platform/PathResolver.h"
 
+#include "platform/AsciiCase.h"
 #include "platform/AtomicFileWriter.h"
 
 #include <algorithm>
@@ -10,18 +11,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-char FoldCase(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool EqualNoCase(std::string_view a, std::string_view b) {
-  return a.size() == b.size() &&
-         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
 bool WildcardMatchFrom(std::string_view p, std::string_view n) {
   // Iterative match with one back-tracking point per "*": linear in practice.
   size_t pi = 0, ni = 0, star = std::string_view::npos, mark = 0;
   while (ni < n.size()) {
-    if (pi < p.size() && (p[pi] == '?' || FoldCase(p[pi]) == FoldCase(n[ni]))) {
+    if (pi < p.size() && (p[pi] == '?' || AsciiLower(p[pi]) == AsciiLower(n[ni]))) {
       ++pi;
       ++ni;
     } else if (pi < p.size() && p[pi] == '*') {

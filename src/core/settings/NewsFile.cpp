@@ -3,19 +3,13 @@
 #include <algorithm>
 #include <system_error>
 
+#include "platform/AsciiCase.h"
 #include "platform/ConvertError.h"
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
 namespace {
-
-std::string Lower(std::string_view text) {
-  std::string out(text);
-  std::transform(out.begin(), out.end(), out.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return out;
-}
 
 // Two decimal digits at `at` of the time text, 0 when they are not digits.
 int Pair(const std::string& text, std::size_t at) {
@@ -107,7 +101,7 @@ SettingsReport ReadNewsFile(const std::filesystem::path& file, NewsValues& news)
 }
 
 bool IsAllowedWebAddress(std::string_view address, const std::vector<std::string>& allowedHosts) {
-  std::string text = Lower(address);
+  std::string text = AsciiLowered(address);
   std::size_t start;
   if (text.rfind("https://", 0) == 0) {
     start = 8;
@@ -123,7 +117,7 @@ bool IsAllowedWebAddress(std::string_view address, const std::vector<std::string
   if (host.empty() || host.find_first_of(" \t\\") != std::string::npos) return false;
   if (allowedHosts.empty()) return true;
   for (const std::string& allowed : allowedHosts) {
-    std::string a = Lower(allowed);
+    std::string a = AsciiLowered(allowed);
     if (host == a || (host.size() > a.size() && host.compare(host.size() - a.size(), a.size(), a) == 0 &&
                       host[host.size() - a.size() - 1] == '.')) {
       return true;

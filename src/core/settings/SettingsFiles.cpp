@@ -7,6 +7,7 @@
 
 #include "core/settings/NewsFile.h"
 #include "core/texts/NameTexts.h"
+#include "platform/AsciiCase.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
@@ -19,14 +20,7 @@ bool IsTrimmedEqual(std::string_view a, std::string_view b) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
   };
-  a = trim(a);
-  b = trim(b);
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
+  return EqualNoCase(trim(a), trim(b));
 }
 
 std::filesystem::path FileIn(const std::filesystem::path& folder, const std::string& relative) {

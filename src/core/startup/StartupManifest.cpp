@@ -1,5 +1,7 @@
 #include "core/startup/StartupManifest.h"
 
+#include "platform/AsciiCase.h"
+
 #include <array>
 #include <cstdio>
 
@@ -29,18 +31,11 @@ constexpr int kMonthWidth = 480;       // nature pictures of the month
 constexpr int kMonthHeight = 360;
 constexpr int kTrayIconSize = 32;
 
-std::string Lower(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower;
-}
-
 // Adds a file unless it is listed already (in any letter case: the program
 // folder holds one file per name, however the callers spell it).
 void Add(std::vector<ShippedFile>& files, std::string path, K kind, N need, int w = 0, int h = 0) {
   for (const ShippedFile& file : files)
-    if (Lower(file.path) == Lower(path)) return;
+    if (EqualNoCase(file.path, path)) return;
   files.push_back(ShippedFile{std::move(path), kind, need, w, h});
 }
 

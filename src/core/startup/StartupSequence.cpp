@@ -5,6 +5,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/startup/StartupManifest.h"
 #include "core/system/RegistryHelpers.h"
+#include "platform/AsciiCase.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -24,11 +25,7 @@ const char* const kCityLists[16] = {"UK_4", "Europe_4", "North America_4", "Sout
                                     "Caribbean_4", "User Defined_4", "Memorised Locations_4", "CAPITALS_4",
                                     "ALPHA_4", "COUNTRIES_4", "COLDEST_4", "HOTTEST_4"};
 
-bool SamePath(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
+bool SamePath(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
 bool IsPicture(ShippedFileKind kind) {
   return kind == ShippedFileKind::Bitmap || kind == ShippedFileKind::Jpeg || kind == ShippedFileKind::Png;

@@ -4,17 +4,12 @@
 #include <system_error>
 
 #include "core/settings/NewsFile.h"
+#include "platform/AsciiCase.h"
 
 namespace orbisal {
 namespace {
 
 bool IsBlankOrControl(unsigned char c) { return c <= 0x20 || c == 0x7F; }
-
-std::string Lower(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
-  return text;
-}
 
 // "%XX" for every byte outside the unreserved and path characters.
 std::string FileUrl(const std::filesystem::path& file) {
@@ -52,7 +47,7 @@ WebTarget CheckWebAddress(std::string_view address, const std::filesystem::path&
   std::filesystem::path page = std::filesystem::weakly_canonical(std::filesystem::path(text), ec);
   std::filesystem::path root = std::filesystem::weakly_canonical(programFolder, ec);
   if (ec || !std::filesystem::is_regular_file(page, ec)) return target;
-  std::string extension = Lower(page.extension().string());
+  std::string extension = AsciiLowered(page.extension().string());
   auto [rootEnd, pageIt] = std::mismatch(root.begin(), root.end(), page.begin(), page.end());
   if (rootEnd != root.end() || (extension != ".htm" && extension != ".html")) return target;
   target.ok = true;
