@@ -92,6 +92,7 @@ class Sequence {
   bool YearCheck();
   void ReadSettings();
   bool FontCheck(const ShippedFile& file);
+  void StoreInstallValues();
   void FirstRun();
   bool HeaderPictures();
   void Locations();
@@ -164,12 +165,17 @@ bool Sequence::FontCheck(const ShippedFile& file) {
   return Stop(kFontsMissingStart + full + "\r\rPlease re-install Orbisal.", full);
 }
 
-void Sequence::FirstRun() {
-  WriteRunLog("FormCreate: TIMESORRUN = 0");
+// The program's path, product and build, as a first run and an upgrade record them.
+void Sequence::StoreInstallValues() {
   for (const InstallValue& value : kInstallValues) {
     RegWriteMachineString(registry_, kProgramRegistryKey, value.name,
                           value.data ? value.data : in_.executable.string());
   }
+}
+
+void Sequence::FirstRun() {
+  WriteRunLog("FormCreate: TIMESORRUN = 0");
+  StoreInstallValues();
   WriteRunLog("FormCreate: PATH / PRODUCT /BUILD ETC STORED");
   // The factory state that the restore actions put back.
   if (const auto ini = resolver_.ResolveForWrite("BACKUPS\\INI\\x")) {
@@ -238,10 +244,7 @@ void Sequence::Upgrade() {
   r_.upgraded = true;
   r_.settings.UpgradeStage = false;
   if (r_.settings.UpgradeCopyData) WriteRunLog("FormCreate: COPY DATE TRUE");
-  for (const InstallValue& value : kInstallValues) {
-    RegWriteMachineString(registry_, kProgramRegistryKey, value.name,
-                          value.data ? value.data : in_.executable.string());
-  }
+  StoreInstallValues();
 }
 
 bool Sequence::Before(const ShippedFile& file) {
