@@ -1,5 +1,7 @@
 #include "platform/DateTimeFormat.h"
 
+#include "platform/AsciiCase.h"
+
 #include <cctype>
 #include <string>
 
@@ -14,11 +16,7 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // True when `text` at `pos` starts with `word`, without regard to ASCII case.
 bool StartsWithNoCase(std::string_view text, std::size_t pos, std::string_view word) {
-  if (pos > text.size() || text.size() - pos < word.size()) return false;
-  for (std::size_t k = 0; k < word.size(); ++k) {
-    if (Upper(text[pos + k]) != Upper(word[k])) return false;
-  }
-  return true;
+  return pos <= text.size() && EqualNoCase(text.substr(pos, word.size()), word);
 }
 
 enum class AmPmKind { kNone, kAmSlashPm, kASlashP, kAmPm };
