@@ -105,6 +105,14 @@ const FormatSettings& FileDateFormat() {
   return settings;
 }
 
+// Adds `name` unless the list holds it already under another spelling.
+void AddName(std::vector<std::string>& names, std::string_view name) {
+  for (const std::string& known : names) {
+    if (SameName(known, name)) return;
+  }
+  names.emplace_back(name);
+}
+
 std::string OneLine(std::string_view value) {
   std::string text(value);
   for (char& c : text) {
@@ -263,10 +271,7 @@ std::vector<std::string> IniFile::Sections() const {
   std::vector<std::string> names;
   std::string_view name;
   for (const std::string& line : lines_) {
-    if (!HeaderName(line, &name)) continue;
-    bool seen = false;
-    for (const std::string& known : names) seen = seen || SameName(known, name);
-    if (!seen) names.emplace_back(name);
+    if (HeaderName(line, &name)) AddName(names, name);
   }
   return names;
 }
@@ -279,10 +284,7 @@ std::vector<std::string> IniFile::Keys(std::string_view section) const {
   std::string_view name, value;
   const std::size_t end = SectionEnd(header);
   for (std::size_t i = header + 1; i < end; ++i) {
-    if (!EntryParts(lines_[i], &name, &value)) continue;
-    bool seen = false;
-    for (const std::string& known : names) seen = seen || SameName(known, name);
-    if (!seen) names.emplace_back(name);
+    if (EntryParts(lines_[i], &name, &value)) AddName(names, name);
   }
   return names;
 }
