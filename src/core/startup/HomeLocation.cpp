@@ -4,6 +4,7 @@
 #include "core/texts/NumberTexts.h"
 #include "locations/DaylightSaving.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orbisal {
@@ -83,7 +84,8 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
     return timeZones[static_cast<std::size_t>(zone - 1)];
   };
 
-  load.slotCount = static_cast<int>(file.records.size());
+  // The slots are a fixed table: records beyond it are never written past it.
+  load.slotCount = static_cast<int>(std::min(file.records.size(), load.favourites.size()));
   for (int n = 0; n < load.slotCount; ++n) {
     const LocationRecord& r = file.records[static_cast<std::size_t>(n)];
     FavouriteLocation& f = load.favourites[static_cast<std::size_t>(n)];

@@ -128,6 +128,12 @@ TEST(HomeLocation, DamagedFilesAreReportedNotFollowed) {
     EXPECT_FALSE(load.problems.empty());
   }
   {
+    SCOPED_TRACE("more records than slots");
+    const auto load = orbisal::LoadFavouriteLocations(Favourites(std::vector<LocationRecord>(9, ok)), kZones, in);
+    EXPECT_EQ(load.slotCount, 8);
+    EXPECT_EQ(load.home.slot, 1);
+  }
+  {
     SCOPED_TRACE("empty file");
     const auto load = orbisal::LoadFavouriteLocations(FavouritesFile{}, kZones, in);
     EXPECT_EQ(load.home.slot, 0);
