@@ -1,5 +1,6 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FormStartupHost.h"
@@ -127,6 +128,10 @@ int MainProgram(int argc, char** argv) {
     case orbisal::SingleInstance::Claim::OtherAnswered: other = orbisal::OtherInstance::Answered; break;
     case orbisal::SingleInstance::Claim::OtherSilent: other = orbisal::OtherInstance::Silent; break;
   }
+  // Without its socket this copy runs, but a later start cannot bring it to
+  // the front: said on stderr now, and in the run log once it is open.
+  const std::string listenError = instance.ListenError().toStdString();
+  if (!listenError.empty()) qWarning("Single instance: %s", listenError.c_str());
   const orbisal::HeldKeys keys =
       other == orbisal::OtherInstance::None ? orbisal::QueryHeldKeys() : orbisal::HeldKeys{};
   const orbisal::EntryDecision decision = orbisal::DecideEntry(parameter, other, keys);
@@ -180,6 +185,7 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
