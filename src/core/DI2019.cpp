@@ -5,6 +5,7 @@
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
@@ -112,6 +113,9 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // Every window takes the program's icon, the message boxes shown before
+  // the main window (the held keys, a running copy, a failed start) too.
+  QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
   // Closing the main window only hides it; the program ends by its Exit
   // command or with the session.
   QApplication::setQuitOnLastWindowClosed(false);
