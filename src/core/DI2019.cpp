@@ -195,7 +195,8 @@ int MainProgram(int argc, char** argv) {
     // The window's first place: centred for its design width of 536.
     if (const QScreen* screen = form.screen()) {
       const QRect area = screen->geometry();
-      form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
+      form.PlaceWindow(area.x() + (area.width() - 536) / 2,
+                       area.y() + (area.height() + form.screenYOffset - 480) / 2);
     }
     // Where no tray takes the icon yet, the main timer's re-add every 20
     // seconds is the later attempt; the start does not wait for it.
