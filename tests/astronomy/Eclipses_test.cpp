@@ -10,6 +10,7 @@
 #include "astronomy/JulianDay.h"
 #include "astronomy/Lunation.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "astronomy/CalendarArithmetic.h"
 #include "astronomy/JulianDay.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

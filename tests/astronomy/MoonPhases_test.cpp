@@ -12,6 +12,7 @@
 #include "astronomy/OutOfAlgorithmRange.h"
 #include "astronomy/SunMoonPositions.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

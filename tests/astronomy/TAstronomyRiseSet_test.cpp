@@ -16,6 +16,7 @@
 #include "astronomy/U_Astronomy.h"
 #include "platform/DateTime.h"
 #include "AstronomyReferencePlaces.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
