@@ -111,7 +111,7 @@ std::optional<fs::path> PathResolver::ResolveForWrite(std::string_view relative)
 }
 
 CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, const fs::path& to, bool recursive,
-                             bool overwrite) {
+                             bool overwrite, const std::function<bool(const fs::path&)>& skip) {
   CopyReport report;
   std::error_code ec;
   fs::create_directories(to, ec);
@@ -136,12 +136,13 @@ CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, con
     std::error_code fileEc;
     if (it->is_directory(fileEc)) {
       if (!recursive) continue;
-      CopyReport inner = CopyFilesSilently(source, "*", target, true, overwrite);
+      CopyReport inner = CopyFilesSilently(source, "*", target, true, overwrite, skip);
       report.copied += inner.copied;
       report.failures.insert(report.failures.end(), inner.failures.begin(), inner.failures.end());
       continue;
     }
     if (!it->is_regular_file(fileEc)) continue;
+    if (skip && skip(source)) continue;
     const bool replacing = fs::exists(target, fileEc);
     if (replacing && !overwrite) continue;
     // Only a file that is there already needs the one-step replace; a new one

@@ -98,7 +98,10 @@ const std::vector<std::string>& NewsWebKeys() {
 SettingsReport ReadNewsFile(const std::filesystem::path& file, NewsValues& news) {
   SettingsReport report;
   IniFile ini(file, IniFile::Mode::kBatch);
-  if (!ini.Damage().empty()) report.problems.push_back(ini.Path().string() + ": " + ini.Damage());
+  if (!ini.Damage().empty()) {
+    report.problems.push_back(ini.Path().string() + ": " + ini.Damage());
+    report.damaged.push_back({file.filename().string(), file, ini.Damage()});
+  }
   news.MoroccoRamadanActive = ini.ReadBool("Ramadan Morocco", "Status:", news.MoroccoRamadanActive);
   const RamadanPeriod ramadan = ReadRamadanPeriod(ini);
   if (ramadan.given) {
