@@ -306,7 +306,7 @@ void Sequence::Locations() {
   std::vector<std::string> zones;
   if (const auto path = resolver_.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
   const auto favouritesPath = resolver_.Resolve("Data\\Memorised Locations_4.TXT");
-  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath) : FavouritesFile{};
+  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
   LocationInputs li;
   li.now = now_;
   li.daylightRule = r_.settings.DaylightRule;
