@@ -234,7 +234,8 @@ void Sequence::ReadSettings() {
 bool Sequence::FontCheck(const ShippedFile& file) {
   const std::string full = Full(file.path);
   std::error_code ec;
-  if (fs::exists(full, ec)) return true;
+  if (fs::is_regular_file(full, ec)) return true;
+  if (fs::is_directory(full, ec)) return Stop(FolderInPlaceText(full), full);
   const bool broadway = file.path.find("BROADWAY") != std::string::npos;
   WriteRunLog(broadway ? "FormCreate: BROADWAY FONT MISSING" : "FormCreate: ORBISAL FONTS MISSING");
   return Stop(kFontsMissingStart + full + "\r\rPlease re-install Orbisal.", full);

@@ -326,4 +326,19 @@ TEST(StartupSequence, DamagedFilesWithoutABackupAreReportedOnly) {
   EXPECT_TRUE(fs::exists(f.program / (std::string(orbisal::kNewsFileName) + ".damaged")));
 }
 
+
+TEST(StartupSequence, AFolderInPlaceOfARequiredFileIsNamedAsSuch) {
+  for (const char* relative : {"OR600.INI", "FONTS\\BROADWAY.TTF", "Data\\TimeZones.TXT"}) {
+    SCOPED_TRACE(relative);
+    Folder f;
+    const fs::path disk = f.Disk(relative);
+    fs::remove(disk);
+    fs::create_directory(disk);
+    EXPECT_TRUE(f.Start().stopped);
+    ASSERT_EQ(f.host.errors.size(), 1u);
+    EXPECT_EQ(f.host.errors[0], orbisal::FolderInPlaceText(disk.string()));
+    EXPECT_NE(f.host.errors[0].find("is a folder, not a file"), std::string::npos);
+  }
+}
+
 }  // namespace
