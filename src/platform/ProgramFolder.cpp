@@ -181,14 +181,30 @@ int CopyInOneStep(const fs::path& source, const fs::path& target) {
   }
   int code = 0;
   off_t left = st.st_size;
+  bool inKernel = true;
+  char buffer[65536];
   while (left > 0 && code == 0) {
-    ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
-    if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
-      // Some file systems cannot copy between themselves in the kernel.
-      char buffer[65536];
+    ssize_t n = -1;
+    if (inKernel) {
+      n = ::copy_file_range(in, nullptr, out, nullptr, static_cast<std::size_t>(left), 0);
+      // Some file systems cannot copy between each other in the kernel.
+      if (n < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
+        inKernel = false;
+        continue;
+      }
+    } else {
       n = ::read(in, buffer, sizeof buffer);
-      if (n > 0 && ::write(out, buffer, static_cast<std::size_t>(n)) != n) n = -1;
+      for (ssize_t done = 0; n > 0 && done < n;) {
+        const ssize_t w = ::write(out, buffer + done, static_cast<std::size_t>(n - done));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) {
+          code = w < 0 ? errno : EIO;
+          break;
+        }
+        done += w;
+      }
     }
+    if (code != 0) break;
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) code = errno ? errno : EIO;
     else if (n == 0) code = EIO;  // the source got shorter while it was copied
