@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "astronomy/ChineseCalendar.h"
-#include "astronomy/ComputedEventCodes.h"
+#include "astronomy/formulas/ChineseCalendar.h"
+#include "astronomy/formulas/ComputedEventCodes.h"
 #include "platform/DateTime.h"
 #include "platform/DateTimeFormat.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "astronomy/CalendarArithmetic.h"
-#include "astronomy/SeasonTexts.h"
+#include "astronomy/calendar/CalendarArithmetic.h"
+#include "astronomy/texts/SeasonTexts.h"
 #include "events/EventScheme.h"
 
 namespace orbisal {
