@@ -445,6 +445,42 @@ TEST(TAstronomyRiseSetTest, SunNearThePolesMatchesAnAltitudeScanEveryDay) {
 }
 
 
+// The moonrises that one step of the formula missed or misplaced, as
+// published (UT): Tromso 2024-09-15 18:53, 2027-08-15 20:20 and 2027-06-01
+// 22:17 (00:17 on 2 June by the clock, with daylight saving); London
+// 2027-02-24 22:40 and 2027-02-26 00:00, so 2027-02-25 has none.
+TEST(TAstronomyRiseSetTest, PublishedMoonrisesNearTheLimits) {
+  struct Case {
+    Place place;
+    int daylightHours, year, month, day;
+    const char* rise;  // local clock time, or "" for none that day
+  };
+  const Case cases[] = {
+      {kTromso, 1, 2024, 9, 15, "20:53:00"}, {kTromso, 1, 2027, 8, 15, "22:20:00"},
+      {kTromso, 1, 2027, 6, 2, "00:17:00"},  {kLondon, 0, 2027, 2, 24, "22:40:00"},
+      {kLondon, 0, 2027, 2, 25, ""},         {kLondon, 0, 2027, 2, 26, "00:00:00"},
+  };
+  TAstronomy a;
+  for (const Case& c : cases) {
+    PlaceObject(a, c.place, c.year, c.month, c.day);
+    a.DaylightHours = c.daylightHours;
+    TCoordinatePair rise, set;
+    double transitLst = 0, altitude = 0;
+    std::string text;
+    TMoonEventClock clock;
+    a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+    const std::string where = std::string(c.place.name) + " " + std::to_string(c.year) + "-" +
+                              std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+    if (*c.rise == 0) {
+      EXPECT_EQ(text, "Rises on next day") << where;
+    } else {
+      EXPECT_NE(text, "Rises on next day") << where;
+      EXPECT_NE(text.rfind("NEVER", 0), 0u) << where;
+      EXPECT_NEAR(clock.Rise * 86400.0, Seconds(c.rise), 90) << where;
+    }
+  }
+}
+
 // The moon's centre above its rise and set altitude (degrees) at a local
 // clock time of a date: the geometric altitude plus semi-diameter and
 // refraction, less the parallax.
@@ -503,7 +539,8 @@ TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAnAltitudeScan) {
     Place place;
     int year, daylightHours;
   };
-  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kLongyearbyen, 2025, 0}, {kLondon, 2027, 0}};
+  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kTromso, 2027, 1}, {kLongyearbyen, 2025, 0},
+                      {kLondon, 2027, 0}};
   TAstronomy a;
   TAstronomy scan;
   for (const Run& run : runs) {
