@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "astronomy/epoch1900/AstronomyMath.h"
@@ -93,6 +94,16 @@ double ClockDifference(double a, double b) {
   if (d > 43200) d -= 86400;
   if (d < -43200) d += 86400;
   return d;
+}
+
+// The zero of f between lo and hi, where it rises (or falls) through 0,
+// halved to under a second.
+double HalveCrossing(const std::function<double(double)>& f, double lo, double hi, bool rising) {
+  for (int k = 0; k < 20; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((f(mid) > 0) == rising ? hi : lo) = mid;
+  }
+  return (lo + hi) / 2;
 }
 
 void ExpectEvents(TAstronomy& a, const SunCase& c, int kind, const char* start, const char* end) {
@@ -233,12 +244,7 @@ double ScannedTransit(TAstronomy& a, DateTime date) {
     const double t1 = i == kSteps ? end : i / double(kSteps);
     const double after = MoonHourAngle(a, date, t1);
     if (before < 0 && after >= 0 && after - before < 1) {
-      double lo = (i - 1) / double(kSteps), hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        (MoonHourAngle(a, date, mid) < 0 ? lo : hi) = mid;
-      }
-      return (lo + hi) / 2;
+      return HalveCrossing([&](double t) { return MoonHourAngle(a, date, t); }, (i - 1) / double(kSteps), t1, true);
     }
     before = after;
   }
@@ -316,12 +322,8 @@ double ScannedCrossing(TAstronomy& a, DateTime date, double altitude, double fro
     const double t0 = from + (i - 1) / double(kSteps), t1 = from + i / double(kSteps);
     const double after = SunAltitude(a, date, t1) - altitude;
     if (setting ? before > 0 && after <= 0 : before < 0 && after >= 0) {
-      double lo = t0, hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        ((SunAltitude(a, date, mid) > altitude) == setting ? lo : hi) = mid;
-      }
-      found = (lo + hi) / 2 - std::floor((lo + hi) / 2);
+      const double t = HalveCrossing([&](double u) { return SunAltitude(a, date, u) - altitude; }, t0, t1, !setting);
+      found = t - std::floor(t);
       if (setting) return found;
     }
     before = after;
@@ -515,13 +517,8 @@ ScannedMoonDay ScanMoonDay(TAstronomy& a, DateTime date) {
     r.closest = std::fmin(r.closest, std::fabs(after));
     if ((before > 0) != (after > 0)) {
       const bool rising = after > 0;
-      double lo = t0, hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        ((MoonExcess(a, date, mid) > 0) == rising ? hi : lo) = mid;
-      }
       double& slot = rising ? r.rise : r.set;
-      if (slot < 0) slot = (lo + hi) / 2;
+      if (slot < 0) slot = HalveCrossing([&](double t) { return MoonExcess(a, date, t); }, t0, t1, rising);
     }
     before = after;
   }
