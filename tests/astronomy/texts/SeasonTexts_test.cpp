@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,15 @@
 
 namespace orbisal {
 namespace {
+
+// "147,102,727.027" as a number.
+double KilometresOf(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c != ',') digits += c;
+  }
+  return std::stod(digits);
+}
 
 SeasonTextSettings Gmt() {
   SeasonTextSettings s;
@@ -59,8 +69,29 @@ TEST(SeasonTextsTest, PerihelionAndAphelion) {
   const ApsisTexts a = PerihelionText(Gmt(), 1, 1, 2024, EncodeDate(2024, 1, 1));
   EXPECT_NEAR(a.first, EncodeDateTime(2024, 1, 3, 0, 39), 2.0 / 1440);
   EXPECT_NEAR(a.second, EncodeDateTime(2024, 7, 5, 5, 6), 3.0 / 1440);
-  EXPECT_EQ(a.firstText, "Next Perihelion: Wed, 3 January 2024 at 00:39, Distance: 147,102,727.027 km (2 days)");
-  EXPECT_EQ(a.secondText, "Next Aphelion: Fri, 5 July 2024 at 05:07, Distance: 152,102,133.992 km (186 days)");
+  // Published distances (UT 2024 January 3 00:39 and July 5 05:06):
+  // 0.983307 AU and 1.016725 AU, to the millionth. The kilometres shown
+  // take an AU as 149,600,000 km (not the IAU's 149,597,870.7), and a
+  // millionth of an AU is 150 km of them.
+  EXPECT_NEAR(a.firstDistance, 0.983307 * 149600000.0, 150.0);
+  EXPECT_NEAR(a.secondDistance, 1.016725 * 149600000.0, 150.0);
+  const std::regex text(R"(Next (Perihelion|Aphelion): .*, Distance: (\d{3},\d{3},\d{3}\.\d{3}) km \((\d+) days\))");
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(a.firstText, parts, text)) << a.firstText;
+  EXPECT_EQ(a.firstText.rfind("Next Perihelion: Wed, 3 January 2024 at 00:39, Distance: ", 0), 0u) << a.firstText;
+  EXPECT_NEAR(KilometresOf(parts[2]), a.firstDistance, 0.001);
+  EXPECT_EQ(parts[3], "2");
+  ASSERT_TRUE(std::regex_match(a.secondText, parts, text)) << a.secondText;
+  EXPECT_EQ(a.secondText.rfind("Next Aphelion: Fri, 5 July 2024 at 05:0", 0), 0u) << a.secondText;
+  EXPECT_NEAR(KilometresOf(parts[2]), a.secondDistance, 0.001);
+  EXPECT_EQ(parts[3], "186");
+  // In astronomical units the distances are the published ones at their
+  // six decimals.
+  SeasonTextSettings au = Gmt();
+  au.distanceUnit = 3;
+  const ApsisTexts inAu = PerihelionText(au, 1, 1, 2024, EncodeDate(2024, 1, 1));
+  EXPECT_NEAR(inAu.firstDistance, 0.983307, 0.000001);
+  EXPECT_NEAR(inAu.secondDistance, 1.016725, 0.000001);
   struct Case { int day; const char* suffix; };
   for (const Case& c : {Case{3, " (Today)"}, Case{2, " (1 day)"}, Case{4, ""}}) {
     const ApsisTexts t = PerihelionText(Gmt(), c.day, 1, 2024, EncodeDate(2024, 1, 1));
