@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "texts/AngleTexts.h"
 
 namespace orbisal {
 
@@ -233,9 +234,7 @@ double NormalizeHours(double hours, int& carry);
 
 TCoordinatePair SetCoordinatePair(double first, double second);
 
-// " 12° 30´", "-  0° 15´": degrees and minutes, 59.99 seconds and more
-// rounding the minutes up, 60 minutes carried into the degrees. UTF-8.
-std::string FormatDegreesMinutes(double degrees);
+// FormatDegreesMinutes, the degrees-and-minutes text: texts/AngleTexts.h.
 
 // Degrees brought into 0..360 (360 itself stays).
 double ReduceTo360(double degrees);
