@@ -1,6 +1,7 @@
 // Turns the Meeus coefficient tables under data/meeus (CSV, one header line,
 // one row per term in the published order) into a C++ header of constexpr
-// arrays in the integer units the astronomy routines use.
+// arrays in the integer units the astronomy routines use (or, for the few
+// series evaluated in extended precision, in the published decimals).
 //
 // Usage: orbisal_meeus_tablegen <data/meeus folder> <output header>
 //
@@ -110,6 +111,33 @@ void emitTable(std::ostream& out, const std::string& type, const std::string& na
   out << "}};\n\n";
 }
 
+// A decimal as published, written as a long double literal: the compiler
+// rounds it once to the nearest extended value, as it rounds any literal.
+std::string longDoubleLiteral(const std::string& s, const std::string& where) {
+  scaled(s, 12, where);  // a plain decimal of at most 12 places, or stop
+  return s + "L";
+}
+
+// Writes one constexpr array of long double columns in the published digits.
+void emitDecimalTable(std::ostream& out, const std::string& type, const std::string& name,
+                      const std::vector<Row>& rows, const std::vector<std::string>& columns,
+                      const std::string& file, const std::string& comment) {
+  out << "// " << comment << " (" << file << ", " << rows.size() << " rows)\n";
+  out << "inline constexpr std::array<" << type << ", " << rows.size() << "> " << name << "{{\n";
+  int n = 0;
+  for (const Row& row : rows) {
+    ++n;
+    std::string where = file + " row " + std::to_string(n);
+    out << "    {";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      if (i) out << ", ";
+      out << longDoubleLiteral(field(row, columns[i], where), where);
+    }
+    out << "},\n";
+  }
+  out << "}};\n\n";
+}
+
 std::vector<Row> rowsOfSeries(const std::vector<Row>& rows, const std::string& series) {
   std::vector<Row> out;
   for (const Row& r : rows)
@@ -158,6 +186,9 @@ int main(int argc, char** argv) {
               apsisColumns, "moon_apsis_perigee_time.csv", "Meeus ch. 50, perigee time terms");
     emitTable(out, "ApsisTerm", "kApogeeTerms", readCsv(dir + "moon_apsis_apogee_time.csv"),
               apsisColumns, "moon_apsis_apogee_time.csv", "Meeus ch. 50, apogee time terms");
+    emitDecimalTable(out, "EarthApsisTerm", "kEarthApsisTerms", readCsv(dir + "earth_perihelion_aphelion.csv"),
+                     {"A_c0", "A_c1", "perihelion", "aphelion"}, "earth_perihelion_aphelion.csv",
+                     "Meeus ch. 38, the Earth's perihelion and aphelion corrections");
     out << "}  // namespace orbisal::meeus\n";
 
     // Write beside the target and rename, so an interrupted run leaves no half file.

@@ -2,7 +2,9 @@
 // generated from the published tables under data/. These checks pin the
 // generated routines to their results bit for bit over long spans, so a
 // changed digit in a data file or a change in how the generator writes the
-// terms shows at once. The fingerprints were taken on x86-64.
+// terms shows at once. The fingerprints are of x86-64 arithmetic (double in
+// SSE registers, long double in the x87 unit); elsewhere the published
+// values are checked by the routines' own tests.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -13,6 +15,12 @@
 
 namespace orbisal {
 namespace {
+
+#if defined(__x86_64__)
+#define ORBISAL_SKIP_UNLESS_X86_64() (void)0
+#else
+#define ORBISAL_SKIP_UNLESS_X86_64() GTEST_SKIP() << "fingerprints of x86-64 arithmetic"
+#endif
 
 // FNV-1a over the bits of the values.
 struct Fingerprint {
@@ -28,6 +36,7 @@ struct Fingerprint {
 };
 
 TEST(GeneratedFormulaTables, DeltaTOverEveryMonthOfFourThousandYears) {
+  ORBISAL_SKIP_UNLESS_X86_64();
   Fingerprint f;
   for (int year = -1000; year <= 3000; ++year)
     for (int month = 1; month <= 12; ++month) f.Add(DeltaTSeconds(year, month));
@@ -35,6 +44,7 @@ TEST(GeneratedFormulaTables, DeltaTOverEveryMonthOfFourThousandYears) {
 }
 
 TEST(GeneratedFormulaTables, EarthPerihelionAndAphelionOverTwoThousandYears) {
+  ORBISAL_SKIP_UNLESS_X86_64();
   Fingerprint f;
   // Every 5 days from 1000 to 3000 (days counted from 30 December 1899).
   for (double day = -328716.0; day <= 401768.0; day += 5.0) {
