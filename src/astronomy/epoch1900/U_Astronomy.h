@@ -15,8 +15,8 @@
 //   time (no delta T);
 // - longitudes are east positive (the home location's west-positive
 //   longitude is negated by every set-up).
-// Extended precision of the original design is carried in double: the
-// series are good to a few arcseconds, far above double's rounding.
+// It computes in double: its series are good to a few arcseconds, far above
+// double's rounding.
 //
 // One process-wide instance, `Astronomy()`, serves the main thread; callers
 // set it up (date, zone, daylight hours, height, place, time) immediately
@@ -194,7 +194,7 @@ class TAstronomy {
   // anything else solar). The date, zone fields and local time are restored.
   void EclipseForecast(char kind, TEclipseRec& result, DateTime date, TEclipsePhases& phases);
 
-  // State (declaration order of the original design).
+  // State.
   double Date = 0;   // days since the epoch, fraction included
   int Year = 0;
   double UT = 0;     // fraction of a day plus a carry of -1, 0 or +1
