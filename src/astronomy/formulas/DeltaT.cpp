@@ -6,8 +6,9 @@
 
 namespace orbisal {
 
-double DeltaTSeconds(int year, int month) {
-  const double y = year + (month - 0.5) / 12.0;
+double DeltaTSeconds(int year, int month) { return DeltaTSecondsAt(year + (month - 0.5) / 12.0); }
+
+double DeltaTSecondsAt(double y) {
   // The polynomial of the span holding y, in Horner's form from the highest
   // power down, as the authors write it.
   for (const deltat::Piece& p : deltat::kPieces) {
@@ -19,7 +20,7 @@ double DeltaTSeconds(int year, int month) {
     if (p.toMinusYear != 0) value += p.toMinusYear * (p.to - y);
     return value;
   }
-  return std::numeric_limits<double>::quiet_NaN();  // the last span has no end
+  return std::numeric_limits<double>::quiet_NaN();  // the last span has no end; y is NaN
 }
 
 }  // namespace orbisal
