@@ -11,13 +11,14 @@
 // is the one that division gives. Every number is written into the header as
 // the text of the file, so the compiler rounds it as it rounds any literal.
 
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "GeneratedFile.h"
 
 namespace {
 
@@ -161,16 +162,7 @@ int main(int argc, char** argv) {
     }
     out << "}};\n\n}  // namespace orbisal::deltat\n";
 
-    // Write beside the target and rename, so an interrupted run leaves no half file.
-    const std::string target = argv[2];
-    const std::string temp = target + ".tmp";
-    {
-      std::ofstream f(temp, std::ios::trunc);
-      f << out.str();
-      if (!f.flush()) throw std::runtime_error("cannot write " + temp);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0)
-      throw std::runtime_error("cannot rename " + temp + " to " + target);
+    orbisal::tablegen::WriteGeneratedFile(argv[2], out.str());
   } catch (const std::exception& e) {
     std::cerr << "orbisal_deltat_tablegen: " << e.what() << "\n";
     return 1;

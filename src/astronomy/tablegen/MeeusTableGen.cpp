@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedFile.h"
+
 namespace {
 
 using Row = std::map<std::string, std::string>;
@@ -89,6 +91,9 @@ std::string field(const Row& row, const std::string& name, const std::string& wh
 struct Column {
   std::string name;
   int shift;  // power of ten that turns the file's unit into the table's unit
+  // Written as the published decimal with an L suffix instead (shift unused),
+  // for the few series evaluated in extended precision.
+  bool longDouble = false;
 };
 
 // Writes one constexpr array: each row becomes a brace list of the columns.
@@ -104,34 +109,14 @@ void emitTable(std::ostream& out, const std::string& type, const std::string& na
     out << "    {";
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (i) out << ", ";
-      out << scaled(field(row, columns[i].name, where), columns[i].shift, where);
-    }
-    out << "},\n";
-  }
-  out << "}};\n\n";
-}
-
-// A decimal as published, written as a long double literal: the compiler
-// rounds it once to the nearest extended value, as it rounds any literal.
-std::string longDoubleLiteral(const std::string& s, const std::string& where) {
-  scaled(s, 12, where);  // a plain decimal of at most 12 places, or stop
-  return s + "L";
-}
-
-// Writes one constexpr array of long double columns in the published digits.
-void emitDecimalTable(std::ostream& out, const std::string& type, const std::string& name,
-                      const std::vector<Row>& rows, const std::vector<std::string>& columns,
-                      const std::string& file, const std::string& comment) {
-  out << "// " << comment << " (" << file << ", " << rows.size() << " rows)\n";
-  out << "inline constexpr std::array<" << type << ", " << rows.size() << "> " << name << "{{\n";
-  int n = 0;
-  for (const Row& row : rows) {
-    ++n;
-    std::string where = file + " row " + std::to_string(n);
-    out << "    {";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      if (i) out << ", ";
-      out << longDoubleLiteral(field(row, columns[i], where), where);
+      const std::string text = field(row, columns[i].name, where);
+      if (columns[i].longDouble) {
+        // The compiler rounds the literal once to the nearest extended value.
+        scaled(text, 12, where);  // a plain decimal of at most 12 places, or stop
+        out << text << "L";
+      } else {
+        out << scaled(text, columns[i].shift, where);
+      }
     }
     out << "},\n";
   }
@@ -186,21 +171,12 @@ int main(int argc, char** argv) {
               apsisColumns, "moon_apsis_perigee_time.csv", "Meeus ch. 50, perigee time terms");
     emitTable(out, "ApsisTerm", "kApogeeTerms", readCsv(dir + "moon_apsis_apogee_time.csv"),
               apsisColumns, "moon_apsis_apogee_time.csv", "Meeus ch. 50, apogee time terms");
-    emitDecimalTable(out, "EarthApsisTerm", "kEarthApsisTerms", readCsv(dir + "earth_perihelion_aphelion.csv"),
-                     {"A_c0", "A_c1", "perihelion", "aphelion"}, "earth_perihelion_aphelion.csv",
-                     "Meeus ch. 38, the Earth's perihelion and aphelion corrections");
+    emitTable(out, "EarthApsisTerm", "kEarthApsisTerms", readCsv(dir + "earth_perihelion_aphelion.csv"),
+              {{"A_c0", 0, true}, {"A_c1", 0, true}, {"perihelion", 0, true}, {"aphelion", 0, true}},
+              "earth_perihelion_aphelion.csv", "Meeus ch. 38, the Earth's perihelion and aphelion corrections");
     out << "}  // namespace orbisal::meeus\n";
 
-    // Write beside the target and rename, so an interrupted run leaves no half file.
-    const std::string target = argv[2];
-    const std::string temp = target + ".tmp";
-    {
-      std::ofstream file(temp, std::ios::trunc);
-      file << out.str();
-      if (!file.flush()) throw std::runtime_error("cannot write " + temp);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0)
-      throw std::runtime_error("cannot rename " + temp + " to " + target);
+    orbisal::tablegen::WriteGeneratedFile(argv[2], out.str());
   } catch (const std::exception& e) {
     std::cerr << "orbisal_meeus_tablegen: " << e.what() << "\n";
     return 1;
