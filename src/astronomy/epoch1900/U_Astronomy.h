@@ -26,7 +26,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
-#include "texts/AngleTexts.h"
+#include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
 

@@ -1,12 +1,12 @@
 #pragma once
 
 // The texts the astronomy library writes with: the shared two-digit, clock
-// and angle texts (src/texts, below both this library and the application
+// and angle texts (src/platform/texts, below both this library and the application
 // core), and the daylight-saving step its clock times take.
 
-#include "texts/AngleTexts.h"
-#include "texts/ClockTexts.h"
-#include "texts/DigitTexts.h"
+#include "platform/texts/AngleTexts.h"
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
 
 namespace orbisal::astro {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "texts/AngleTexts.h"
-#include "texts/DigitTexts.h"
+#include "platform/texts/AngleTexts.h"
+#include "platform/texts/DigitTexts.h"
 
 namespace orbisal {
 

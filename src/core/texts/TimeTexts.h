@@ -15,7 +15,7 @@
 #include <string_view>
 
 #include "core/texts/NameTexts.h"
-#include "texts/ClockTexts.h"
+#include "platform/texts/ClockTexts.h"
 
 namespace orbisal {
 

@@ -8,9 +8,9 @@
 #include <limits>
 
 #include "platform/ConvertError.h"
-#include "texts/AngleTexts.h"
-#include "texts/ClockTexts.h"
-#include "texts/DigitTexts.h"
+#include "platform/texts/AngleTexts.h"
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
 
 namespace orbisal {
 namespace {

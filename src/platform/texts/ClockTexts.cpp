@@ -1,4 +1,4 @@
-#include "texts/ClockTexts.h"
+#include "platform/texts/ClockTexts.h"
 
 #include <cstdio>
 

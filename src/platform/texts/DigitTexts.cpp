@@ -1,4 +1,4 @@
-#include "texts/DigitTexts.h"
+#include "platform/texts/DigitTexts.h"
 
 namespace orbisal {
 

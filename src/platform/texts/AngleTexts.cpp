@@ -1,4 +1,4 @@
-#include "texts/AngleTexts.h"
+#include "platform/texts/AngleTexts.h"
 
 #include <array>
 #include <cmath>
