@@ -16,6 +16,7 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/qt/ReportEngines.h"
 
 #include <QApplication>
 #include <QImage>
@@ -71,6 +72,14 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+
+  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)), s,
+                                       {[&form] { return form.selectedYear; }, [&form] { return form.selectedMonth; },
+                                        [&form](int year, int month) {
+                                          form.selectedYear = year;
+                                          form.selectedMonth = month;
+                                        }});
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {

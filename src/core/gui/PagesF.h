@@ -28,6 +28,9 @@ class QTimer;
 
 namespace orbisal {
 
+namespace printing {
+struct ReportEngines;
+}
 class FormTimerServices;
 class TabStrip;
 
@@ -158,6 +161,9 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The print engines PreviewPrinter1 (portrait) and PreviewPrinter2
+  // (landscape) and the Reports tab; made by the program's entry.
+  std::unique_ptr<printing::ReportEngines> reports;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;

@@ -1,0 +1,58 @@
+#include "printing/qt/ReportEngines.h"
+
+#include "events/DiaryStore.h"
+#include "platform/qt/KeyState.h"
+#include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthlyDiary.h"
+#include "printing/qt/ReportsTab.h"
+
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace orbisal::printing {
+
+ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* window)
+    : programFolder(folder),
+      host(window),
+      services(folder, window),
+      PreviewPrinter1(Orientation::kPortrait, measurer, &host),
+      PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
+
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsDate date) {
+  engines.settings = settings;
+  ReportsTabHost h;
+  h.settings = &engines.settings;
+  h.programFolder = engines.programFolder;
+  h.portrait = &engines.PreviewPrinter1;
+  h.landscape = &engines.PreviewPrinter2;
+  h.services = &engines.services;
+  h.selectedYear = date.year;
+  h.selectedMonth = date.month;
+  h.setSelectedDate = date.set;
+  h.eventsYear = date.year;  // the Events tab's year follows the selected date
+  h.shiftDown = [] { return IsShiftDown(); };
+  h.ctrlDown = [] { return IsCtrlDown(); };
+  h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
+  auto* tab = new ReportsTab(std::move(h), sheet);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tab);
+  engines.tab = tab;
+  // The diaries read the notes as saved at the moment of the click.
+  auto diary = [&engines](bool at360) {
+    return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      DiaryStore store(engines.programFolder);
+      store.Load();
+      DiaryStoreNotes notes(store);
+      if (at360)
+        ViewDiary360(portrait, controls, engines.services, notes);
+      else
+        ViewDiary(portrait, controls, engines.services, notes);
+    };
+  };
+  tab->RegisterBuilder("ViewDiary", diary(false));
+  tab->RegisterBuilder("ViewDiary360", diary(true));
+  tab->PressFavourite();
+}
+
+}  // namespace orbisal::printing
