@@ -44,3 +44,31 @@ BENCHMARK(BM_RecordMonthlyDiary)->Arg(300)->Arg(360)->Unit(benchmark::kMilliseco
 
 }  // namespace
 }  // namespace orbisal::printing
+
+#include "printing/pages/SeasonApsisSource.h"
+
+namespace orbisal::printing {
+namespace {
+
+// The perigee and apogee page with the real apsides (budget: 50 ms).
+void BM_RecordPerigeeApogeePage(benchmark::State& state) {
+  FixedAdvanceMeasurer measurer;
+  Host host;
+  Services services;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  SeasonTextSettings seasons;
+  seasons.timeZone = 1;
+  SeasonApsisSource apsides(seasons);
+  PerigeePageInput in;
+  in.year = 2026;
+  in.apsides = &apsides;
+  for (auto _ : state) {
+    OneMonthWithAstroPDSZ(printer, c, services, in);
+    benchmark::DoNotOptimize(printer.Pages().size());
+  }
+}
+BENCHMARK(BM_RecordPerigeeApogeePage)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbisal::printing

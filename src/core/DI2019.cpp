@@ -74,12 +74,18 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::ReportsWiring wiring;
+  wiring.year = [&form] { return form.selectedYear; };
+  wiring.month = [&form] { return form.selectedMonth; };
+  wiring.setDate = [&form](int year, int month) {
+    form.selectedYear = year;
+    form.selectedMonth = month;
+  };
+  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.homeTimeZoneText = home.text5;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)), s,
-                                       {[&form] { return form.selectedYear; }, [&form] { return form.selectedMonth; },
-                                        [&form](int year, int month) {
-                                          form.selectedYear = year;
-                                          form.selectedMonth = month;
-                                        }});
+                                       std::move(wiring));
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {

@@ -4,6 +4,8 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/DiaryStoreNotes.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/PerigeeApogeePage.h"
+#include "printing/pages/SeasonApsisSource.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -18,7 +20,7 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter1(Orientation::kPortrait, measurer, &host),
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
-void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsDate date) {
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsWiring wiring) {
   engines.settings = settings;
   ReportsTabHost h;
   h.settings = &engines.settings;
@@ -26,10 +28,11 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& s
   h.portrait = &engines.PreviewPrinter1;
   h.landscape = &engines.PreviewPrinter2;
   h.services = &engines.services;
-  h.selectedYear = date.year;
-  h.selectedMonth = date.month;
-  h.setSelectedDate = date.set;
-  h.eventsYear = date.year;  // the Events tab's year follows the selected date
+  h.selectedYear = wiring.year;
+  h.selectedMonth = wiring.month;
+  h.setSelectedDate = wiring.setDate;
+  h.eventsYear = wiring.year;  // the Events tab's year follows the selected date
+  h.runPhenomenaList = wiring.runPhenomenaList;
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
@@ -52,6 +55,16 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& s
   };
   tab->RegisterBuilder("ViewDiary", diary(false));
   tab->RegisterBuilder("ViewDiary360", diary(true));
+  tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    SeasonApsisSource apsides(wiring.seasons);
+    PerigeePageInput in;
+    in.year = controls.selectedYear;
+    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.apsides = &apsides;
+    in.refreshPlanets = wiring.refreshPlanets;
+    OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
+  });
   tab->PressFavourite();
 }
 

@@ -4,6 +4,7 @@
 // (PreviewPrinter1 portrait, PreviewPrinter2 landscape) with their print
 // host, and the Reports tab on its page.
 
+#include "astronomy/texts/SeasonTexts.h"
 #include "core/settings/Settings.h"
 #include "printing/engine/PreviewPrinter.h"
 #include "printing/qt/QtPageRender.h"
@@ -32,14 +33,21 @@ struct ReportEngines {
   ReportsTab* tab = nullptr;
 };
 
-// The shared date the tab reads and moves.
-struct ReportsDate {
+// What the pages need of the rest of the program.
+struct ReportsWiring {
+  // The shared date the tab reads and moves.
   std::function<int()> year;
   std::function<int()> month;
-  std::function<void(int year, int month)> set;
+  std::function<void(int year, int month)> setDate;
+  // The home location's zone, daylight saving and distance unit.
+  SeasonTextSettings seasons;
+  std::string homeTimeZoneText;
+  // The Planets tab: its return to now, and its phenomena list of a kind.
+  std::function<void()> refreshPlanets;
+  std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
 };
 
 // Puts the Reports tab on `sheet` and presses the favourite report.
-void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsDate date);
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsWiring wiring);
 
 }  // namespace orbisal::printing
