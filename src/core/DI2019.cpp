@@ -83,6 +83,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   };
   wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
                     home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
   wiring.homeTimeZoneText = home.text5;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)), s,
                                        std::move(wiring));

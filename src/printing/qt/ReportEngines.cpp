@@ -2,6 +2,7 @@
 
 #include "events/DiaryStore.h"
 #include "platform/qt/KeyState.h"
+#include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
@@ -65,6 +66,28 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& s
     in.refreshPlanets = wiring.refreshPlanets;
     OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
   });
+  auto riseSet = [&engines, wiring](bool libraryMember) {
+    return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      // The month grid as the Calendar tab lays it out for the month.
+      PrintedMonthGrid grid = GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                               controls.weekStartsSunday, controls.changeover1752);
+      DayCells cells;
+      for (std::size_t i = 0; i < cells.text.size(); ++i) {
+        cells.text[i] = grid.cells[i].text;
+        cells.colour[i] = grid.cells[i].colour;
+      }
+      RiseSetPageInput in;
+      in.libraryMember = libraryMember;
+      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.cells = &cells;
+      in.sources = &sources;
+      in.homeTimeZoneText = wiring.homeTimeZoneText;
+      OneMonthWithAstroPDSX(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
+  tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
   tab->PressFavourite();
 }
 

@@ -4,6 +4,7 @@
 // (PreviewPrinter1 portrait, PreviewPrinter2 landscape) with their print
 // host, and the Reports tab on its page.
 
+#include "astronomy/texts/RiseSetTexts.h"
 #include "astronomy/texts/SeasonTexts.h"
 #include "core/settings/Settings.h"
 #include "printing/engine/PreviewPrinter.h"
@@ -41,6 +42,8 @@ struct ReportsWiring {
   std::function<void(int year, int month)> setDate;
   // The home location's zone, daylight saving and distance unit.
   SeasonTextSettings seasons;
+  RiseSetSettings riseSet;
+  bool roundUpTimes = false;
   std::string homeTimeZoneText;
   // The Planets tab: its return to now, and its phenomena list of a kind.
   std::function<void()> refreshPlanets;
