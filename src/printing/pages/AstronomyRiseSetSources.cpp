@@ -60,14 +60,20 @@ std::vector<PhaseMark> LibraryPhaseMarks(const RiseSetSettings& s, int month, in
   });
 }
 
-std::array<PictureRef, 4> PhaseIcons(ReportServices& services) {
+namespace {
+std::array<PictureRef, 4> LoadIcons(ReportServices& services, const char* suffix) {
   std::array<PictureRef, 4> icons;
-  const char* names[] = {"Backgrounds\\NM3.BMP", "Backgrounds\\FQ3.BMP", "Backgrounds\\FM3.BMP", "Backgrounds\\LQ3.BMP"};
+  const char* names[] = {"NM3", "FQ3", "FM3", "LQ3"};
   for (std::size_t i = 0; i < icons.size(); ++i) {
-    icons[i] = services.LoadPicture(names[i]);
-    if (!icons[i]) services.ReportMissingFile(names[i]);
+    std::string path = std::string("Backgrounds\\") + names[i] + suffix + ".BMP";
+    icons[i] = services.LoadPicture(path);
+    if (!icons[i]) services.ReportMissingFile(path);
   }
   return icons;
 }
+}  // namespace
+
+std::array<PictureRef, 4> PhaseIcons(ReportServices& services) { return LoadIcons(services, ""); }
+std::array<PictureRef, 4> LargePhaseIcons(ReportServices& services) { return LoadIcons(services, "B"); }
 
 }  // namespace orbisal::printing

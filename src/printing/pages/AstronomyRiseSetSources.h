@@ -33,5 +33,7 @@ std::vector<PhaseMark> LibraryPhaseMarks(const RiseSetSettings& settings, int mo
 
 // The phase pictures of the program folder ("Backgrounds\\NM3.BMP" ...).
 std::array<PictureRef, 4> PhaseIcons(ReportServices& services);
+// The large ones of the A3 pages ("Backgrounds\\NM3B.BMP" ...).
+std::array<PictureRef, 4> LargePhaseIcons(ReportServices& services);
 
 }  // namespace orbisal::printing

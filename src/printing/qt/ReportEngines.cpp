@@ -88,6 +88,33 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& s
   };
   tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
   tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
+  auto events = [&engines, wiring, tab](bool printedView) {
+    return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                const ReportControls& controls) {
+      PrintedMonthGrid grid = GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                               controls.weekStartsSunday, controls.changeover1752);
+      DayCells cells;
+      for (std::size_t i = 0; i < cells.text.size(); ++i) {
+        cells.text[i] = grid.cells[i].text;
+        cells.colour[i] = grid.cells[i].colour;
+      }
+      MonthEventsInput in;
+      in.pictureMode = tab->EventPagePictureFlag() != 0;
+      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.cells = &cells;
+      in.phaseIcons = PhaseIcons(engines.services);
+      in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      if (printedView)
+        OneMonthWithEventsAndView(portrait, controls, engines.services, in);
+      else
+        OneMonthWithEventsX(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithEventsX", events(false));
+  tab->RegisterBuilder("OneMonthWithEventsAndView", events(true));
   tab->PressFavourite();
 }
 

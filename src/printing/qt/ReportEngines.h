@@ -8,6 +8,7 @@
 #include "astronomy/texts/SeasonTexts.h"
 #include "core/settings/Settings.h"
 #include "printing/engine/PreviewPrinter.h"
+#include "printing/pages/MonthEventsPage.h"
 #include "printing/qt/QtPageRender.h"
 #include "printing/qt/QtPrintHost.h"
 #include "printing/qt/QtReportServices.h"
@@ -45,6 +46,11 @@ struct ReportsWiring {
   RiseSetSettings riseSet;
   bool roundUpTimes = false;
   std::string homeTimeZoneText;
+  // The events subsystem's active-event table and the chosen scheme's name,
+  // and the Calendar tab's month picture; unset: none.
+  std::function<std::vector<EventLine>()> activeEvents;
+  std::function<std::optional<std::string>()> schemeName;
+  std::function<PictureRef()> monthPicture;
   // The Planets tab: its return to now, and its phenomena list of a kind.
   std::function<void()> refreshPlanets;
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
