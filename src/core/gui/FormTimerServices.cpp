@@ -34,6 +34,21 @@ void FormTimerServices::UpdateScreenLayout() {
   form_.screenYOffset = edge == 1 && screen->geometry().height() <= 480 ? 56 : 0;
 }
 
+void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) {
+  MinuteStatusSettings& inputs = form_.statusSettings;
+  inputs.activePage = form_.ActivePageIndex();
+  inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
+  orbisal::MinuteStatus& status = form_.minuteStatus;
+  status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
+  // The tray picture that follows in this tick reads today's real sun.
+  MainTimerSettings& t = form_.timerSettings;
+  t.sunrise = status.sunriseDayFraction;
+  t.sunset = status.sunsetDayFraction;
+  t.dawn = status.dawnDayFraction;
+  t.dusk = status.duskDayFraction;
+  if (form_.minuteStatusShown) form_.minuteStatusShown(status);
+}
+
 void FormTimerServices::SetTrayPicture(const std::string& name) {
   form_.SetTrayPicture(QString::fromStdString(name));
 }

@@ -28,6 +28,7 @@ class FormTimerServices : public MainTimerServices {
   DateTime Now() override;
   void AddTrayIcon() override;
   void UpdateScreenLayout() override;
+  void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;
   void ProcessPendingEvents() override;
   bool SoundExists(const std::string& path) override;

@@ -9,6 +9,7 @@
 
 #include "core/pages/TabPages.h"
 #include "core/timer/MainTimer.h"
+#include "core/timer/MinuteStatus.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -152,6 +153,13 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The sun and moon status of each tick: its inputs (the home location and
+  // the options), its texts, and the tabs' parts of it (hooks). After each
+  // run `minuteStatusShown` lets the tabs take their texts.
+  MinuteStatusSettings statusSettings;
+  MinuteStatus minuteStatus;
+  MinuteStatusHooks statusHooks;
+  std::function<void(const MinuteStatus&)> minuteStatusShown;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
