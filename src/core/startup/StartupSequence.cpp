@@ -1,6 +1,6 @@
 #include "core/startup/StartupSequence.h"
 
-#include "astronomy/LunarLibrary.h"
+#include "astronomy/library/LunarLibrary.h"
 #include "core/diagnostics/Logs.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/startup/StartupManifest.h"
