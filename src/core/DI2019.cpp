@@ -3,6 +3,8 @@
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FormStartupHost.h"
+#include "core/gui/OptionsPage.h"
+#include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
@@ -30,6 +32,7 @@ using orbisal::kProgramTitle;
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
+  form.settings = s;
   form.homeCountryText = QString::fromStdString(home.countryText);
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
@@ -182,6 +185,10 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
+    orbisal::InstallOptionsPage(form, [&form, &errors, places](bool silent) {
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    });
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.

@@ -8,6 +8,7 @@
 // reachable.
 
 #include "core/pages/TabPages.h"
+#include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
 #include "core/timer/MinuteStatus.h"
 
@@ -156,6 +157,9 @@ class TForm1 : public QMainWindow {
   // The sun and moon status of each tick: its inputs (the home location and
   // the options), its texts, and the tabs' parts of it (hooks). After each
   // run `minuteStatusShown` lets the tabs take their texts.
+  // The settings in force: the start-up's, as the tabs have changed them
+  // since; TForm1::SaveAllSettings writes these.
+  Settings settings;
   MinuteStatusSettings statusSettings;
   MinuteStatus minuteStatus;
   MinuteStatusHooks statusHooks;

@@ -16,8 +16,8 @@
 // to other tabs (world clocks, planets, moon picture and phases, the star
 // sign) are called through MinuteStatusHooks, each optional.
 
-#include "astronomy/RiseSetTexts.h"
-#include "astronomy/SolarTerms.h"
+#include "astronomy/texts/RiseSetTexts.h"
+#include "astronomy/formulas/SolarTerms.h"
 #include "platform/DateTime.h"
 
 #include <array>
