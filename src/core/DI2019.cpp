@@ -2,6 +2,7 @@
 // then the main form and its message loop.
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/OptionsPage.h"
 #include "core/gui/SaveSettings.h"
@@ -216,6 +217,12 @@ int MainProgram(int argc, char** argv) {
   if (started.openPage >= 0) {
     form.SetActivePage(started.openPage);
     form.Details1Click();
+  }
+  // Every 21st start backs up the data.
+  if (orbisal::PeriodicBackupDue(form.settings.StartCount)) {
+    orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, folder);
+    backup.Select(orbisal::FileOperation::BackupToFolder);
+    backup.Button2Click();
   }
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.

@@ -1,5 +1,6 @@
 #include "core/gui/FormTimerServices.h"
 
+#include "core/backup/DataBackup.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
@@ -51,6 +52,10 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
 
 void FormTimerServices::SetTrayPicture(const std::string& name) {
   form_.SetTrayPicture(QString::fromStdString(name));
+}
+
+std::string FormTimerServices::LastBackupText() {
+  return orbisal::LastBackupText(BackupFolder(form_.settings, folder_));
 }
 
 void FormTimerServices::ProcessPendingEvents() {

@@ -164,6 +164,10 @@ class TForm1 : public QMainWindow {
   MinuteStatus minuteStatus;
   MinuteStatusHooks statusHooks;
   std::function<void(const MinuteStatus&)> minuteStatusShown;
+  // The Help tab's last-backup line (">> Last Backup: ... <<") and the diary
+  // reload after a diary restore, installed by the tabs that show them.
+  std::function<void(const std::string&)> lastBackupShown;
+  std::function<void()> reloadDiaries;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
