@@ -187,7 +187,7 @@ int MainProgram(int argc, char** argv) {
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    orbisal::InstallOptionsPage(form, [&form, &errors, places](bool silent) {
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
     });
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,

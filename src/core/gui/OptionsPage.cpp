@@ -1,6 +1,10 @@
 #include "core/gui/OptionsPage.h"
 
+#include "core/gui/AppearancePanel.h"
 #include "core/gui/PagesF.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
+#include "platform/PathResolver.h"
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
@@ -8,6 +12,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -81,6 +86,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   auto* content = new QWidget;
   scroll->setWidget(content);
   auto* column = new QVBoxLayout(content);
+  column_ = column;
 
   column->addWidget(SwitchGroup("Calendar Settings", "CalendarGroup", 3, OptionGroup::Calendar, switches_, tab));
   column->addWidget(SwitchGroup("General Settings", "GeneralGroup", 3, OptionGroup::General, switches_, tab));
@@ -181,6 +187,11 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
           [this](const QDate& date) { tab_.DateTimePicker2Change(FromQDate(date)); });
   connect(BitBtnApply2010, &QPushButton::clicked, this, [this] { tab_.effects().SaveAllSettings(false); });
   ShowSettings();
+}
+
+void OptionsPage::AddSection(QWidget* section) {
+  // Before the save row and the closing stretch.
+  column_->insertWidget(column_->count() - 2, section);
 }
 
 QCheckBox* OptionsPage::Switch(const std::string& control) const {
@@ -314,23 +325,121 @@ class FormOptionsEffects final : public OptionsEffects {
   std::function<bool(bool)> save_;
 };
 
+class FormAppearanceEffects final : public AppearanceEffects {
+ public:
+  FormAppearanceEffects(TForm1& form, std::filesystem::path folder) : form_(form), folder_(std::move(folder)) {}
+  AppearancePanel* panel = nullptr;
+
+  template <typename Call>
+  void ForEachFollower(Call call) {
+    for (AppearanceEffects* follower : form_.appearanceFollowers) call(*follower);
+  }
+  void SetCalendarFont(const std::string& name, int size) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetCalendarFont(name, size); });
+    if (!panel) return;
+    QFont font = panel->Label70->font();
+    if (!name.empty()) font.setFamily(QString::fromStdString(name));
+    font.setPointSize(size);
+    panel->Label70->setFont(font);
+    panel->Label71->setFont(font);
+  }
+  void SetFontSizeLayout(const FontSizeLayout& layout) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetFontSizeLayout(layout); });
+  }
+  void PaintText(ColourGroup group, BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.PaintText(group, colour); });
+    if (panel) panel->PaintPreview(group, true, colour);
+  }
+  void PaintBackground(ColourGroup group, BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.PaintBackground(group, colour); });
+    if (panel) panel->PaintPreview(group, false, colour);
+  }
+  bool SaveFontSchemes() override {
+    const SettingsReport report = WriteSettings(folder_, form_.settings, kFontSchemeActions);
+    if (!report.ok()) {
+      std::string text = "The font schemes could not be saved:";
+      for (const std::string& problem : report.problems) text += "\n" + problem;
+      QMessageBox::warning(&form_, kProgramCaption, QString::fromStdString(text));
+    }
+    return report.ok();
+  }
+  void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderPicture(picture, path, brightness); });
+    if (panel) panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+  }
+  void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderBrightness(picture, brightness); });
+  }
+  void SetOwnCalendarPicture(const std::string& path) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetOwnCalendarPicture(path); });
+    if (panel && !path.empty()) panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true);
+  }
+  bool FileExists(const std::string& path) override {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Full(path), ec);
+  }
+  void ShowNaturePack(int pack, const std::string& templatePath) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
+    if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(Full(templatePath).string())), false);
+  }
+  void SetClockFaceColour(BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetClockFaceColour(colour); });
+  }
+  void SetClockHandColour(BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetClockHandColour(colour); });
+  }
+  void ShowError(const std::string& text) override {
+    QMessageBox::warning(&form_, kProgramCaption, QString::fromStdString(text));
+  }
+
+ private:
+  // A path of the program folder ("Backgrounds\\Seashore.JPG") or a full one.
+  std::filesystem::path Full(const std::string& path) const {
+    const std::filesystem::path given(path);
+    if (given.is_absolute()) return given;
+    return PathResolver(folder_).Resolve(path).value_or(folder_ / given);
+  }
+  TForm1& form_;
+  std::filesystem::path folder_;
+};
+
 // The tab's decisions and their effects live as long as the page.
 class InstalledOptions : public QObject {
  public:
-  InstalledOptions(TForm1& form, std::function<bool(bool)> save, QObject* parent)
-      : QObject(parent), effects(form, std::move(save)), tab(form.settings, effects) {}
+  InstalledOptions(TForm1& form, const std::filesystem::path& folder, std::function<bool(bool)> save, QObject* parent)
+      : QObject(parent),
+        effects(form, std::move(save)),
+        tab(form.settings, effects),
+        appearanceEffects(form, folder),
+        appearance(form.settings, appearanceEffects) {}
   FormOptionsEffects effects;
   OptionsTab tab;
+  FormAppearanceEffects appearanceEffects;
+  CalendarAppearance appearance;
 };
+
+void LoadProgramFonts(const std::filesystem::path& programFolder) {
+  const auto fonts = PathResolver(programFolder).Resolve("FONTS");
+  std::error_code ec;
+  if (!fonts || !std::filesystem::is_directory(*fonts, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(*fonts, ec)) {
+    if (entry.is_regular_file(ec)) QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
+  }
+}
 
 }  // namespace
 
-void InstallOptionsPage(TForm1& form, std::function<bool(bool silent)> save) {
+void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
+                        std::function<bool(bool silent)> save) {
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Options));
   if (!sheet) return;
-  auto* installed = new InstalledOptions(form, std::move(save), sheet);
+  LoadProgramFonts(programFolder);
+  auto* installed = new InstalledOptions(form, programFolder, std::move(save), sheet);
   installed->tab.homeCountryText = form.homeCountryText.toStdString();
   auto* page = new OptionsPage(installed->tab, sheet);
+  auto* panel = new AppearancePanel(installed->appearance, page);
+  installed->appearanceEffects.panel = panel;
+  page->AddSection(panel);
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(page);
@@ -338,6 +447,20 @@ void InstallOptionsPage(TForm1& form, std::function<bool(bool silent)> save) {
   // Set from the settings, the two window switches act as a click would.
   if (form.settings.AlwaysOnTop) installed->effects.SetAlwaysOnTop(true);
   if (form.settings.HideTitleBar) installed->effects.SetTitleBarHidden(true);
+  // The pictures and the look in force, on every tab that follows them.
+  for (HeaderPicture picture : {HeaderPicture::Events, HeaderPicture::MoonPhases, HeaderPicture::Astronomy}) {
+    const std::string& path = PicturePathSetting(form.settings, picture);
+    if (!path.empty()) {
+      installed->appearanceEffects.SetHeaderPicture(picture, path, BrightnessSetting(form.settings, picture));
+    }
+  }
+  if (form.settings.UseOwnCalendarImage) {
+    installed->appearanceEffects.SetOwnCalendarPicture(form.settings.OwnCalendarImagePath);
+  } else {
+    const int pack = installed->appearance.NaturePack();
+    installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));
+  }
+  installed->appearance.ApplyAll();
 }
 
 }  // namespace orbisal

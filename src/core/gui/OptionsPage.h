@@ -9,6 +9,7 @@
 
 #include <QWidget>
 
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@ class QComboBox;
 class QDateEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace orbisal {
 
@@ -49,18 +51,24 @@ class OptionsPage : public QWidget {
 
   // The sound dialog; returns "" when cancelled (tests give their own).
   std::function<std::string()> chooseSoundFile;
+  // Another group of controls, placed above the save button.
+  void AddSection(QWidget* section);
   // Chimes the start-up found beyond the first five ("Grandfather", ...).
   void AddChimeItems(const std::vector<std::string>& items);
 
  private:
   void SoundButtonClick();
   OptionsTab& tab_;
+  QVBoxLayout* column_ = nullptr;
   std::map<std::string, QCheckBox*> switches_;
 };
 
 // The Options tab of the main form: its decisions, its widgets on page 18,
 // and what an option changes in the window, the timer and the status. `save`
 // is SaveAllSettings (false when a file was refused; it has said so).
-void InstallOptionsPage(TForm1& form, std::function<bool(bool silent)> save);
+// The program's own fonts (FONTS\ of the program folder) are loaded for the
+// font list.
+void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
+                        std::function<bool(bool silent)> save);
 
 }  // namespace orbisal

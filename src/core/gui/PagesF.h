@@ -7,6 +7,7 @@
 // desktop has no tray, closing minimises the window instead, so it stays
 // reachable.
 
+#include "core/options/Appearance.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -168,6 +170,10 @@ class TForm1 : public QMainWindow {
   // reload after a diary restore, installed by the tabs that show them.
   std::function<void(const std::string&)> lastBackupShown;
   std::function<void()> reloadDiaries;
+  // The tabs that show the calendar font, the band colours, the header
+  // pictures, the month picture or the clock colours follow each change the
+  // Options tab makes through these (each tab adds its own).
+  std::vector<AppearanceEffects*> appearanceFollowers;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;

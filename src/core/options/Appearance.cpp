@@ -33,7 +33,16 @@ void ApplyBrightness(const std::uint8_t* source, std::uint8_t* target, std::size
 
 std::string NatureTemplatePath(int pack) { return NaturePictureFolder(pack) + "\\Template.jpg"; }
 
-int& BrightnessSetting(Settings& s, HeaderPicture picture) {
+std::int32_t BrightnessSetting(const Settings& s, HeaderPicture picture) {
+  switch (picture) {
+    case HeaderPicture::Events: return s.EventsContrast;
+    case HeaderPicture::MoonPhases: return s.MoonContrast;
+    case HeaderPicture::Astronomy: break;
+  }
+  return s.AstronomyContrast;
+}
+
+std::int32_t& BrightnessSetting(Settings& s, HeaderPicture picture) {
   switch (picture) {
     case HeaderPicture::Events: return s.EventsContrast;
     case HeaderPicture::MoonPhases: return s.MoonContrast;

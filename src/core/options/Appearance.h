@@ -49,6 +49,11 @@ ColourGroup GroupOfTarget(int target);
 
 enum class HeaderPicture { Events, MoonPhases, Astronomy };
 
+// The brightness setting of a header picture (-75..75) and its path setting.
+std::int32_t& BrightnessSetting(Settings& settings, HeaderPicture picture);
+std::int32_t BrightnessSetting(const Settings& settings, HeaderPicture picture);
+std::string& PicturePathSetting(Settings& settings, HeaderPicture picture);
+
 // One picture's brightness step: each colour byte + value, held to 0..255.
 void ApplyBrightness(const std::uint8_t* source, std::uint8_t* target, std::size_t bytes, int value);
 
@@ -124,6 +129,15 @@ class CalendarAppearance {
   // The whole look once more (the start-up, after the settings are read).
   void ApplyAll();
 
+  int Brightness(HeaderPicture picture) const { return BrightnessSetting(settings_, picture); }
+  int NaturePack() const {
+    return settings_.NaturePictureSet >= 1 && settings_.NaturePictureSet <= 3 ? settings_.NaturePictureSet : 1;
+  }
+  int ClockFace() const { return settings_.ClockFace; }
+  int ClockHands() const { return settings_.ClockHands; }
+  bool UsesOwnPicture() const { return settings_.UseOwnCalendarImage; }
+  const Settings& settings() const { return settings_; }
+
  private:
   void PaintScheme(const FontScheme& scheme);
   Settings& settings_;
@@ -135,7 +149,5 @@ class CalendarAppearance {
 inline constexpr const char* kNotAPictureText = "Not a recognized file type!";
 // "Seasons_Nature_01\Template.jpg" for pack 1.
 std::string NatureTemplatePath(int pack);
-int& BrightnessSetting(Settings& settings, HeaderPicture picture);
-std::string& PicturePathSetting(Settings& settings, HeaderPicture picture);
 
 }  // namespace orbisal
