@@ -218,4 +218,29 @@ std::string DiaryRestoredText(const fs::path& programFolder, const fs::path& bac
          "\n" + (programFolder / "Data" / "DIARIES").string();
 }
 
+WorkFolderCopy CopyBackupToWorkFolder(const fs::path& programFolder, const fs::path& backupFolder, DateTime now) {
+  WorkFolderCopy result;
+  const fs::path copies = programFolder / "Data Copy";
+  result.target = copies / FormatDateTime("dd_mm_yyyy", now);
+  std::error_code ec;
+  std::vector<std::string> failures;
+  if (!fs::is_directory(backupFolder, ec)) {
+    failures.push_back(backupFolder.string() + ": no backup has been made yet");
+  } else {
+    MakeFolder(result.target, failures);
+    if (failures.empty()) {
+      const CopyReport copy = CopyFilesSilently(backupFolder, "*", result.target, /*recursive=*/true, true);
+      failures = copy.failures;
+    }
+  }
+  result.ok = failures.empty();
+  if (result.ok) {
+    result.message = "Orbisal Data copied successfully to:\n" + copies.string();
+  } else {
+    result.message = "Orbisal Data could not be copied to:\n" + copies.string() + "\n";
+    for (const std::string& failure : failures) result.message += "\n" + failure;
+  }
+  return result;
+}
+
 }  // namespace orbisal

@@ -85,6 +85,16 @@ RestoreOutcome RestoreDiaries(const std::filesystem::path& programFolder, const 
 // The message after the diary restore (what came from where).
 std::string DiaryRestoredText(const std::filesystem::path& programFolder, const std::filesystem::path& backupFolder);
 
+// The Help tab's work-folder copy: the backup folder into the program
+// folder's "Data Copy\dd_mm_yyyy". The message says what really happened.
+struct WorkFolderCopy {
+  bool ok = false;
+  std::filesystem::path target;
+  std::string message;
+};
+WorkFolderCopy CopyBackupToWorkFolder(const std::filesystem::path& programFolder,
+                                      const std::filesystem::path& backupFolder, DateTime now);
+
 // Whether this start makes the periodic backup (every 21st).
 constexpr bool PeriodicBackupDue(int startCount) { return startCount > 0 && startCount % 21 == 0; }
 

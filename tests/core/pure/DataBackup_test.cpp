@@ -116,6 +116,20 @@ TEST(DataBackup, RemovableDiskReadsItsOwnEarlierStamp) {
   EXPECT_EQ(Tree(stick / kMediumBackupFolder / "Data"), Tree(p.folder / "Data"));
 }
 
+// The copy reports its real outcome, not success regardless.
+TEST(DataBackup, WorkFolderCopyReportsWhatHappened) {
+  Program p;
+  const WorkFolderCopy none = CopyBackupToWorkFolder(p.folder, p.backup, At(2026, 12, 11, 9, 0, 0));
+  EXPECT_FALSE(none.ok);
+  EXPECT_EQ(none.message.rfind("Orbisal Data could not be copied to:", 0), 0u) << none.message;
+  ASSERT_TRUE(BackUpData(p.folder, p.backup, At(2026, 12, 11, 9, 0, 0), true).ok);
+  const WorkFolderCopy copied = CopyBackupToWorkFolder(p.folder, p.backup, At(2026, 12, 11, 9, 0, 0));
+  EXPECT_TRUE(copied.ok) << copied.message;
+  EXPECT_EQ(copied.target, p.folder / "Data Copy" / "11_12_2026");
+  EXPECT_EQ(copied.message, "Orbisal Data copied successfully to:\n" + (p.folder / "Data Copy").string());
+  EXPECT_EQ(Tree(copied.target / "Data"), Tree(p.folder / "Data"));
+}
+
 TEST(DataBackup, PeriodicBackupEveryTwentyFirstStart) {
   EXPECT_FALSE(PeriodicBackupDue(0));
   EXPECT_TRUE(PeriodicBackupDue(21));
