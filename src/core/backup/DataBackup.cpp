@@ -28,7 +28,9 @@ std::optional<fs::path> DataFolder(const fs::path& programFolder) {
 void MakeFolder(const fs::path& folder, std::vector<std::string>& failures) {
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec || !fs::is_directory(folder)) failures.push_back(Failure(folder, ec ? ec : std::make_error_code(std::errc::not_a_directory)));
+  if (ec || !fs::is_directory(folder)) {
+    failures.push_back(Failure(folder, ec ? ec : std::make_error_code(std::errc::not_a_directory)));
+  }
 }
 
 BackupQuestion Prepare(const fs::path& programFolder, const fs::path& target, bool withPrevious, DateTime now) {
@@ -44,9 +46,10 @@ BackupQuestion Prepare(const fs::path& programFolder, const fs::path& target, bo
   } else {
     q.text = "No backup of Orbisal data found on hard-disk!\nClick the OK button to backup your Orbisal data.";
     const PathResolver resolver(programFolder);
-    if (const auto templ = resolver.Resolve("Backups\\INI\\DATA.INI"); templ && resolver.Exists("Backups\\INI\\DATA.INI")) {
+    // The template stamp marks the folder as a backup before the first one.
+    if (resolver.Exists("Backups\\INI\\DATA.INI")) {
       std::string error;
-      CopyFileAtomically(*templ, target / kBackupStampFile, &error);
+      CopyFileAtomically(*resolver.Resolve("Backups\\INI\\DATA.INI"), target / kBackupStampFile, &error);
     }
   }
   return q;
@@ -119,8 +122,8 @@ BackupReport BackUpData(const fs::path& programFolder, const fs::path& backupFol
 
   const fs::path current = backupFolder / "Data";
   const auto stampFile = FindEntryNoCase(backupFolder, kBackupStampFile);
-  const bool hadStamp = ReadBackupStamp(backupFolder).has_value();
-  if (keepPrevious && hadStamp) {
+  const bool hadBackup = fs::is_directory(current, ec);
+  if (keepPrevious && hadBackup) {
     // The generation before is replaced as a whole, so no file deleted since
     // lingers in it from an older one.
     const fs::path previous = backupFolder / kPrevious;

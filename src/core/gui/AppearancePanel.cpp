@@ -49,7 +49,7 @@ QIcon Swatch(BgrColour colour) {
 QComboBox* ColourList(const char* name) {
   auto* box = new QComboBox;
   box->setObjectName(name);
-  for (const ReportColour& colour : kReportColours) box->addItem(Swatch(colour.value), colour.name);
+  for (const ReportColour& colour : ReportColours) box->addItem(Swatch(colour.value), colour.name);
   return box;
 }
 
@@ -240,10 +240,10 @@ void AppearancePanel::ShowAppearance() {
     Edit1->setValue(look_.fontSize());
   }
   RefreshSchemeList(0);
-  PaintPreview(ColourGroup::Top, true, look_.topTextColour);
-  PaintPreview(ColourGroup::Top, false, look_.topBackColour);
-  PaintPreview(ColourGroup::Bottom, true, look_.bottomTextColour);
-  PaintPreview(ColourGroup::Bottom, false, look_.bottomBackColour);
+  PaintPreview(ColourGroup::Top, true, look_.TopTextColour);
+  PaintPreview(ColourGroup::Top, false, look_.TopBackColour);
+  PaintPreview(ColourGroup::Bottom, true, look_.BottomTextColour);
+  PaintPreview(ColourGroup::Bottom, false, look_.BottomBackColour);
   for (int k = 0; k < 3; ++k) {
     const QSignalBlocker block(trackBars[k]);
     const int value = look_.Brightness(kPictures[k]);
@@ -287,16 +287,16 @@ void AppearancePanel::ShowOwnPicture(const QImage& image, bool own) {
 
 bool AppearancePanel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress && (watched == Label70 || watched == Label71)) {
-    ColourAction(watched == Label70 ? 3 : 4, static_cast<QMouseEvent*>(event)->button());
+    ChangeBackground1Colour(watched == Label70 ? 3 : 4, static_cast<QMouseEvent*>(event)->button());
     return true;
   }
   return QWidget::eventFilter(watched, event);
 }
 
-void AppearancePanel::ColourAction(int target, Qt::MouseButton button) {
-  look_.colourTarget = target;
+void AppearancePanel::ChangeBackground1Colour(int target, Qt::MouseButton button) {
+  look_.ColourTarget = target;
   if (button == Qt::RightButton) {
-    const BgrColour start = GroupOfTarget(target) == ColourGroup::Top ? look_.topBackColour : look_.bottomBackColour;
+    const BgrColour start = GroupOfTarget(target) == ColourGroup::Top ? look_.TopBackColour : look_.BottomBackColour;
     if (const auto chosen = chooseColour ? chooseColour(start) : std::nullopt) look_.ColourDialogChosen(*chosen);
   } else if (button == Qt::LeftButton) {
     ColorGrid2->show();

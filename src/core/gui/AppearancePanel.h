@@ -64,7 +64,7 @@ class AppearancePanel : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ColourAction(int target, Qt::MouseButton button);
+  void ChangeBackground1Colour(int target, Qt::MouseButton button);
   void PictureThumbnailClick(HeaderPicture picture);
   void OwnPictureClick();
   CalendarAppearance& look_;

@@ -43,10 +43,10 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.
   MainTimerSettings& t = form_.timerSettings;
-  t.sunrise = status.sunriseDayFraction;
-  t.sunset = status.sunsetDayFraction;
-  t.dawn = status.dawnDayFraction;
-  t.dusk = status.duskDayFraction;
+  t.sunrise = status.SunriseDayFraction;
+  t.sunset = status.SunsetDayFraction;
+  t.dawn = status.DawnDayFraction;
+  t.dusk = status.DuskDayFraction;
   if (form_.minuteStatusShown) form_.minuteStatusShown(status);
 }
 

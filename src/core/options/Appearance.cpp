@@ -7,7 +7,7 @@
 
 namespace orbisal {
 
-const std::array<ReportColour, 22> kReportColours = {{
+const std::array<ReportColour, 22> ReportColours = {{
     {"Black", 0x000000},   {"Maroon", 0x000080},  {"Green", 0x008000},     {"Olive", 0x008080},
     {"Navy", 0x800000},    {"Purple", 0x800080},  {"Teal", 0x808000},      {"Gray", 0x808080},
     {"Silver", 0xC0C0C0},  {"Red", 0x0000FF},     {"Lime", 0x00FF00},      {"Yellow", 0x00FFFF},
@@ -74,10 +74,10 @@ CalendarAppearance::CalendarAppearance(Settings& settings, AppearanceEffects& ef
   const FontScheme& inUse = settings_.FontSchemeSlots[11];
   fontName_ = inUse.Name;
   fontSize_ = std::clamp(inUse.Size, kMinCalendarFontSize, kMaxCalendarFontSize);
-  topTextColour = inUse.TopText;
-  topBackColour = inUse.TopBack;
-  bottomTextColour = inUse.BottomText;
-  bottomBackColour = inUse.BottomBack;
+  TopTextColour = inUse.TopText;
+  TopBackColour = inUse.TopBack;
+  BottomTextColour = inUse.BottomText;
+  BottomBackColour = inUse.BottomBack;
 }
 
 void CalendarAppearance::FontNameChanged(const std::string& name) {
@@ -92,7 +92,7 @@ void CalendarAppearance::FontSizeChanged(int size) {
 }
 
 int CalendarAppearance::SaveScheme() {
-  FontScheme current{fontName_, fontSize_, topTextColour, topBackColour, bottomTextColour, bottomBackColour};
+  FontScheme current{fontName_, fontSize_, TopTextColour, TopBackColour, BottomTextColour, BottomBackColour};
   const int slot = StoreFontScheme(settings_, current);
   effects_.SaveFontSchemes();
   return slot;
@@ -113,8 +113,8 @@ void CalendarAppearance::ChooseScheme(int slot) {
   const FontScheme chosen = settings_.FontSchemeSlots[static_cast<std::size_t>(slot)];
   if (chosen.Name.empty() || chosen.Size <= 0) return;
   settings_.FontSchemeSlots[11] = chosen;
-  FontScheme position{kFontSchemePositionName, settings_.NextFontSchemeSlot, topTextColour, topBackColour,
-                      bottomTextColour, bottomBackColour};
+  FontScheme position{kFontSchemePositionName, settings_.NextFontSchemeSlot, TopTextColour, TopBackColour,
+                      BottomTextColour, BottomBackColour};
   settings_.FontSchemeSlots[12] = position;
   effects_.SaveFontSchemes();
   PaintScheme(chosen);
@@ -132,15 +132,15 @@ void CalendarAppearance::PaintScheme(const FontScheme& scheme) {
 }
 
 void CalendarAppearance::ColourGridClick(BgrColour colour) {
-  if (colourTarget < 1 || colourTarget > 4) return;
-  const ColourGroup group = GroupOfTarget(colourTarget);
-  (group == ColourGroup::Top ? topTextColour : bottomTextColour) = colour;
+  if (ColourTarget < 1 || ColourTarget > 4) return;
+  const ColourGroup group = GroupOfTarget(ColourTarget);
+  (group == ColourGroup::Top ? TopTextColour : BottomTextColour) = colour;
   effects_.PaintText(group, colour);
 }
 
 void CalendarAppearance::ColourDialogChosen(BgrColour colour) {
-  const ColourGroup group = GroupOfTarget(colourTarget);
-  (group == ColourGroup::Top ? topBackColour : bottomBackColour) = colour;
+  const ColourGroup group = GroupOfTarget(ColourTarget);
+  (group == ColourGroup::Top ? TopBackColour : BottomBackColour) = colour;
   effects_.PaintBackground(group, colour);
 }
 
@@ -148,6 +148,16 @@ void CalendarAppearance::BrightnessChanged(HeaderPicture picture, int value) {
   const int brightness = std::clamp(value, -75, 75);
   BrightnessSetting(settings_, picture) = brightness;
   effects_.SetHeaderBrightness(picture, brightness);
+}
+
+void CalendarAppearance::ApplyEventsImageBrightness() {
+  effects_.SetHeaderBrightness(HeaderPicture::Events, settings_.EventsContrast);
+}
+void CalendarAppearance::ApplyMoonPhaseImageBrightness() {
+  effects_.SetHeaderBrightness(HeaderPicture::MoonPhases, settings_.MoonContrast);
+}
+void CalendarAppearance::ApplySunAndMoonImageBrightness() {
+  effects_.SetHeaderBrightness(HeaderPicture::Astronomy, settings_.AstronomyContrast);
 }
 
 bool CalendarAppearance::HeaderPictureChosen(HeaderPicture picture, const std::string& path) {
@@ -186,24 +196,24 @@ bool CalendarAppearance::NaturePackChanged(int pack) {
 }
 
 void CalendarAppearance::ClockFaceChanged(int index) {
-  if (index < 0 || index >= static_cast<int>(kReportColours.size())) return;
+  if (index < 0 || index >= static_cast<int>(ReportColours.size())) return;
   settings_.ClockFace = index;
-  effects_.SetClockFaceColour(kReportColours[static_cast<std::size_t>(index)].value);
+  effects_.SetClockFaceColour(ReportColours[static_cast<std::size_t>(index)].value);
 }
 
 void CalendarAppearance::ClockHandsChanged(int index) {
-  if (index < 0 || index >= static_cast<int>(kReportColours.size())) return;
+  if (index < 0 || index >= static_cast<int>(ReportColours.size())) return;
   settings_.ClockHands = index;
-  effects_.SetClockHandColour(kReportColours[static_cast<std::size_t>(index)].value);
+  effects_.SetClockHandColour(ReportColours[static_cast<std::size_t>(index)].value);
 }
 
 void CalendarAppearance::ApplyAll() {
-  PaintScheme({fontName_, fontSize_, topTextColour, topBackColour, bottomTextColour, bottomBackColour});
+  PaintScheme({fontName_, fontSize_, TopTextColour, TopBackColour, BottomTextColour, BottomBackColour});
   effects_.SetFontSizeLayout(FontSizeLayoutFor(fontSize_));
   effects_.SetCalendarFont(fontName_, fontSize_);
-  for (HeaderPicture picture : {HeaderPicture::Events, HeaderPicture::MoonPhases, HeaderPicture::Astronomy}) {
-    effects_.SetHeaderBrightness(picture, BrightnessSetting(settings_, picture));
-  }
+  ApplyEventsImageBrightness();
+  ApplyMoonPhaseImageBrightness();
+  ApplySunAndMoonImageBrightness();
   ClockFaceChanged(settings_.ClockFace);
   ClockHandsChanged(settings_.ClockHands);
 }

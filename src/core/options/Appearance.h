@@ -27,7 +27,7 @@ struct ReportColour {
   BgrColour value;
 };
 // The colour list of the clocks (and of the reports).
-extern const std::array<ReportColour, 22> kReportColours;
+extern const std::array<ReportColour, 22> ReportColours;
 
 inline constexpr int kMinCalendarFontSize = 9;
 inline constexpr int kMaxCalendarFontSize = 15;
@@ -35,7 +35,7 @@ inline constexpr int kMaxCalendarFontSize = 15;
 // The grid geometry that follows the font size.
 struct FontSizeLayout {
   int bevel8Top, bevel7Top, bevel2Top, shape9Height, shape44Height;
-  bool largeCalendarFont;
+  bool LargeCalendarFont;
   friend bool operator==(const FontSizeLayout&, const FontSizeLayout&) = default;
 };
 FontSizeLayout FontSizeLayoutFor(int size);
@@ -107,12 +107,16 @@ class CalendarAppearance {
 
   // The colour controls. A band click sets the target; the grid or the
   // colour dialog then colours its group.
-  int colourTarget = 0;
+  int ColourTarget = 0;
   void ColourGridClick(BgrColour colour);   // the text colour of the group (nothing while the target is 0)
   void ColourDialogChosen(BgrColour colour);  // the background of the group (bottom while the target is 0)
-  BgrColour topTextColour = 0, topBackColour = 0, bottomTextColour = 0, bottomBackColour = 0;
+  BgrColour TopTextColour = 0, TopBackColour = 0, BottomTextColour = 0, BottomBackColour = 0;
 
   void BrightnessChanged(HeaderPicture picture, int value);
+  // Each header picture once more in its stored brightness.
+  void ApplyEventsImageBrightness();
+  void ApplyMoonPhaseImageBrightness();
+  void ApplySunAndMoonImageBrightness();
   // A header picture chosen in the dialog; false for a file that is not a
   // JPEG picture (the page shows kNotAPictureText).
   bool HeaderPictureChosen(HeaderPicture picture, const std::string& path);

@@ -39,7 +39,9 @@ std::vector<OptionSwitch> BuildSwitches() {
   // The notice follows the setting both ways, so it never claims a feature is
   // off while it is on.
   t.push_back(Acting("CheckBox13", "Disable Currencies", G::Calendar, &S::PreventCurrencies,
-                     [](OptionsTab& tab, bool on) { tab.effects().SetCurrencyNotice(on ? kCurrencyDisabledNotice : ""); }));
+                     [](OptionsTab& tab, bool on) {
+                       tab.effects().SetCurrencyNotice(on ? kCurrencyDisabledNotice : "");
+                     }));
   t.push_back(Acting("CheckBox14", "Use Enlarged Sundial", G::Calendar, &S::EnlargedSundial,
                      [](OptionsTab& tab, bool on) { tab.effects().SetEnlargedSundialButton(on); }));
   t.push_back(Plain("CheckBox15", "Countdown Solar Event", G::Calendar, &S::CountdownSolarEvent));

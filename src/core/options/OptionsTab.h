@@ -122,6 +122,33 @@ class OptionsTab {
   // first two letters of the locale's short day names.
   std::array<std::string, 7> WeekdayHeadings() const;
 
+  // The switches' own handlers, by their controls (each one row of the table).
+  void Hour24CheckBoxClick(bool checked) { SwitchClicked(*FindOptionSwitch("Hour24CheckBox"), checked); }
+  void CheckBox16Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox16"), checked); }
+  void CheckBox17Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox17"), checked); }
+  void CheckBox13Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox13"), checked); }
+  void CheckBox14Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox14"), checked); }
+  void CheckBox15Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox15"), checked); }
+  void CheckBox21Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox21"), checked); }
+  void CheckBox22Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox22"), checked); }
+  void OutLook_CheckboxClick(bool checked) { SwitchClicked(*FindOptionSwitch("OutLook_Checkbox"), checked); }
+  void CheckBox1Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox1"), checked); }
+  void CheckBox2Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox2"), checked); }
+  void CheckBox4Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox4"), checked); }
+  void CheckBox3Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox3"), checked); }
+  void CheckBox5Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox5"), checked); }
+  void CheckBox6Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox6"), checked); }
+  void CheckBox10Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox10"), checked); }
+  void CheckBox11Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox11"), checked); }
+  void CheckBox19Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox19"), checked); }
+  void SynchCheckBoxClick(bool checked) { SwitchClicked(*FindOptionSwitch("SynchCheckBox"), checked); }
+  void AutoBackCheckBoxClick(bool checked) { SwitchClicked(*FindOptionSwitch("AutoBackCheckBox"), checked); }
+  void AutomaticUpdatesCheckBoxClick(bool checked) {
+    SwitchClicked(*FindOptionSwitch("AutomaticUpdatesCheckBox"), checked);
+  }
+  void CheckBox12Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox12"), checked); }
+  void CheckBox18Click(bool checked) { SwitchClicked(*FindOptionSwitch("CheckBox18"), checked); }
+
   // The at-once actions of the switches (also run by other tabs).
   void OnTopCheckBoxClick(bool checked);
   void SunMonCheckBoxClick(bool checked);

@@ -126,8 +126,8 @@ SeasonTextSettings SeasonSettings(const MinuteStatusSettings& s, int daylightAct
 }  // namespace
 
 int MinuteStatus::DayPhaseAt(double t) const {
-  if (t < dawnDayFraction || t > duskDayFraction) return 0;
-  if (t < sunriseDayFraction || t > sunsetDayFraction) return 2;
+  if (t < DawnDayFraction || t > DuskDayFraction) return 0;
+  if (t < SunriseDayFraction || t > SunsetDayFraction) return 2;
   return 1;
 }
 
@@ -156,7 +156,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       const int n = DayNumberOfYear(today.day, today.month, today.year);
       startDay = n == p.daylightStartDay;
       if (!startDay) endDay = n == p.daylightEndDay;
-      daylightActive = startDay && p.timeZone == 0 && p.latitude > 49 && p.latitude < 62 ? 1 : 0;
+      DaylightActive = startDay && p.timeZone == 0 && p.latitude > 49 && p.latitude < 62 ? 1 : 0;
     }
   }
   // Clock times of today are read back into positions in the same saving.
@@ -171,22 +171,22 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   if (minuteTick) {
     log("Timer1Time: RISEANDSET SUN");
     std::string libraryText;
-    lunar::RiseAndSet(1, 0, daylightActive, today.day, today.month, today.year, p.latitude, p.longitude,
+    lunar::RiseAndSet(1, 0, DaylightActive, today.day, today.month, today.year, p.latitude, p.longitude,
                       p.timeZone, 0, p.daylightRule, dstNow, startDay, endDay, 0, sun, sunReals, libraryText,
                       sunCode, sunAbove);
-    sunCountdownText = "N/A";
+    SunCountdownText = "N/A";
     sunRisesAndSets = sunCode != 1 && sunCode != 2;
     if (sunRisesAndSets) {
       for (int k = 0; k < 9; k += 3) RoundHMSToMinute(true, sun[k], sun[k + 1], sun[k + 2]);
-      sunCountdownText = RiseSetCountdownText(sun[0], sun[1], sun[2], sun[3], sun[4], sun[5], sun[6], sun[7],
+      SunCountdownText = RiseSetCountdownText(sun[0], sun[1], sun[2], sun[3], sun[4], sun[5], sun[6], sun[7],
                                               sun[8], time.hour, time.minute);
       const std::string rise = ClockText(sun[0], sun[1], hour24);
       const std::string transit = ClockText(sun[3], sun[4], hour24);
       const std::string set = ClockText(sun[6], sun[7], hour24);
-      sunriseDayFraction = (sun[0] + sun[1] / 60.0) / 24.0;
-      sunsetDayFraction = (sun[6] + sun[7] / 60.0) / 24.0;
+      SunriseDayFraction = (sun[0] + sun[1] / 60.0) / 24.0;
+      SunsetDayFraction = (sun[6] + sun[7] / 60.0) / 24.0;
       if (today == s.selected && s.countdownSolarEvent) {
-        const double events[3] = {sunriseDayFraction, (sun[3] + sun[4] / 60.0) / 24.0, sunsetDayFraction};
+        const double events[3] = {SunriseDayFraction, (sun[3] + sun[4] / 60.0) / 24.0, SunsetDayFraction};
         static const char* const kLeads[3] = {"The sun will rise in", "The sun is at Transit in",
                                               "The sun will set in"};
         const std::string* eventTexts[3] = {&rise, &transit, &set};
@@ -194,7 +194,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
         for (int k = 0; k < 3 && next == 3; ++k) {
           if (events[k] >= nowFraction) next = k;
         }
-        const double diff = next < 3 ? events[next] - nowFraction : nowFraction - sunsetDayFraction;
+        const double diff = next < 3 ? events[next] - nowFraction : nowFraction - SunsetDayFraction;
         int hours = static_cast<int>(std::trunc(diff * 24.0));
         int minutes = static_cast<int>(std::lround((diff * 24.0 - hours) * 60.0));
         if (minutes == 60) {
@@ -216,17 +216,17 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       }
     } else if (sunAbove == 1) {
       // The sun stays up all day: day from midnight to midnight.
-      sunriseDayFraction = 0.0;
-      sunsetDayFraction = 1.0;
-      dawnDayFraction = 0.0;
-      duskDayFraction = 1.0;
+      SunriseDayFraction = 0.0;
+      SunsetDayFraction = 1.0;
+      DawnDayFraction = 0.0;
+      DuskDayFraction = 1.0;
       texts.AstroLabel6 = texts.Label493_2010 = ">> The Sun is constantly above the horizon! <<";
       texts.Label448 = ">> Sun constantly above the horizon! >>";
       texts.Label487 = ">> Sun constantly above the horizon! <<";
     } else {
       // The sun stays down all day: no day at all.
-      sunriseDayFraction = 1.0;
-      sunsetDayFraction = 0.0;
+      SunriseDayFraction = 1.0;
+      SunsetDayFraction = 0.0;
       texts.AstroLabel6 = texts.Label493_2010 = ">> The Sun is constantly below the horizon! <<";
       texts.Label448 = texts.Label487 = ">> Sun constantly below the horizon! <<";
     }
@@ -267,11 +267,11 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       texts.AstroLabel11 = "Twilight Start: N/A, Twilight End: N/A";
       // The sun never gets deep enough below the horizon for night.
       if (sunRisesAndSets) {
-        dawnDayFraction = 0.0;
-        duskDayFraction = 1.0;
+        DawnDayFraction = 0.0;
+        DuskDayFraction = 1.0;
       } else if (sunAbove != 1) {
-        dawnDayFraction = 1.0;
-        duskDayFraction = 0.0;
+        DawnDayFraction = 1.0;
+        DuskDayFraction = 0.0;
       }
     } else {
       int dawnHour = 0, dawnMinute = 0, duskHour = 0, duskMinute = 0;
@@ -279,15 +279,15 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       SplitHours(sun[6] + sun[7] / 60.0 + extras.twilightHours, duskHour, duskMinute);
       std::string dawn = "N/A", dusk = "N/A";
       if (dawnHour < 0) {
-        dawnDayFraction = 0.0;
+        DawnDayFraction = 0.0;
       } else {
-        dawnDayFraction = (dawnHour + dawnMinute / 60.0) / 24.0;
+        DawnDayFraction = (dawnHour + dawnMinute / 60.0) / 24.0;
         dawn = TwilightClock(dawnHour, dawnMinute, hour24);
       }
       if (duskHour > 23) {
-        duskDayFraction = 1.0;
+        DuskDayFraction = 1.0;
       } else {
-        duskDayFraction = (duskHour + duskMinute / 60.0) / 24.0;
+        DuskDayFraction = (duskHour + duskMinute / 60.0) / 24.0;
         dusk = TwilightClock(duskHour, duskMinute, hour24);
       }
       texts.AstroLabel11 = "Twilight Start: " + dawn + ", " + kKinds[kind] + extras.twilightText +
@@ -299,10 +299,10 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   // 5. The screen saver and the tray menu's "Prevent Screen Saver".
   if (minuteTick) {
     if (s.screenSaverActive && preventScreenSaverChecked) {
-      screenSaverEnabled = 1;
+      ScreenSaverEnabled = 1;
       preventScreenSaverChecked = false;
     } else if (!s.screenSaverActive && !preventScreenSaverChecked) {
-      screenSaverEnabled = 0;
+      ScreenSaverEnabled = 0;
       preventScreenSaverChecked = true;
     }
   }
@@ -328,7 +328,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   // 7 and 13. The moon's rise, transit and set.
   if (refresh) {
     RiseSetTableResult table;
-    int active = daylightActive;
+    int active = DaylightActive;
     RiseSetTable(Astronomy(), p, active, today.day, today.month, table, true, true, hour24, today.year);
     texts.Label261 = table.texts[13];
     texts.AstroLabel12 = table.texts[10];
@@ -338,7 +338,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     std::string libraryText;
     int code = 0;
     std::uint8_t above = 0;
-    lunar::RiseAndSet(0, WeekdayFromMonday(now), daylightActive, today.day, today.month, today.year, p.latitude,
+    lunar::RiseAndSet(0, WeekdayFromMonday(now), DaylightActive, today.day, today.month, today.year, p.latitude,
                       p.longitude, p.timeZone, 0, p.daylightRule, dstNow, startDay, endDay, 0, moon, moonReals,
                       libraryText, code, above);
     log("Timer1Time: RISEANDSET MOON COMPLETE");
@@ -369,12 +369,12 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   if (realTimeTick) {
     texts.AstroLabel4 = DateTimeText(now, s.realTimeAstronomy, hour24);
     if (hooks.planets) hooks.planets(now, refresh);
-    dayPhase = DayPhaseAt(nowFraction);
+    DayPhase = DayPhaseAt(nowFraction);
     if (s.pickerTime) {
       const ClockTime picked = DecodeTime(*s.pickerTime);
       pickerDayPhase = DayPhaseAt((picked.hour + picked.minute / 60.0) / 24.0);
     } else {
-      pickerDayPhase = dayPhase;
+      pickerDayPhase = DayPhase;
     }
     texts.EventLabel193 = texts.AstroLabel4;
     log("Timer1Time: ABOUT TO UPDATE LOCATIONS/CLOCKS");
@@ -467,7 +467,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   for (DateTime t : nextEvents) passed = passed || now > t;
   if ((refresh && !sameInputs) || (minuteTick && passed)) {
     apsisKey_ = key;
-    const SeasonTextSettings season = SeasonSettings(s, daylightActive, today.year);
+    const SeasonTextSettings season = SeasonSettings(s, DaylightActive, today.year);
     if (s.preventPerihelion) {
       texts.AstroLabel642 = "Next Perihelion: Disabled";
       texts.AstroLabel643 = "Next Aphelion: Disabled";

@@ -120,13 +120,13 @@ class MinuteStatus {
 
   MinuteStatusTexts texts;
   // Today's sun as fractions of the day, for the tray picture.
-  double sunriseDayFraction = 0.25, sunsetDayFraction = 0.75;
-  double dawnDayFraction = 0.22, duskDayFraction = 0.78;
-  int daylightActive = 0;
-  std::string sunCountdownText = "N/A";
-  int screenSaverEnabled = 0;
+  double SunriseDayFraction = 0.25, SunsetDayFraction = 0.75;
+  double DawnDayFraction = 0.22, DuskDayFraction = 0.78;
+  int DaylightActive = 0;
+  std::string SunCountdownText = "N/A";
+  int ScreenSaverEnabled = 0;
   bool preventScreenSaverChecked = false;  // the tray menu's two items
-  int dayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
+  int DayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
   double moonAngle = 0, moonAngleA = 0, moonAngleB = 0, moonTilt = 0, moonParallactic = 0;
   // Next perihelion, aphelion, perigee and apogee (local date-times).
   std::array<DateTime, 4> nextEvents{};

@@ -70,14 +70,14 @@ TEST(Appearance, ChoosingASchemeKeepsTheColoursLastChosen) {
   s.FontSchemeSlots[3] = {"DejaVu Serif", 14, 0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
   Recorder r;
   CalendarAppearance look(s, r);
-  look.colourTarget = 1;
+  look.ColourTarget = 1;
   look.ColourGridClick(0x123456);
   look.ChooseScheme(3);
   // The bands show the scheme, the grids its font and size.
   EXPECT_EQ(r.topText, 0x0000FF);
   EXPECT_EQ(r.bottomBack, 0xFFFFFF);
   EXPECT_EQ(r.font, "DejaVu Serif 14");
-  EXPECT_TRUE(r.layout.largeCalendarFont);
+  EXPECT_TRUE(r.layout.LargeCalendarFont);
   EXPECT_EQ(s.FontSchemeSlots[11].Name, "DejaVu Serif");
   // A save now stores the colour picked before the choice.
   const int slot = look.SaveScheme();
@@ -98,10 +98,10 @@ TEST(Appearance, ColourTargetsPaintTheirGroup) {
     bool top;
   } cases[] = {{1, true}, {2, false}, {3, true}, {4, false}};
   for (const auto& c : cases) {
-    look.colourTarget = c.target;
+    look.ColourTarget = c.target;
     look.ColourGridClick(0x300 + c.target);
     EXPECT_EQ(c.top ? r.topText : r.bottomText, 0x300 + c.target) << c.target;
-    EXPECT_EQ(c.top ? look.topTextColour : look.bottomTextColour, 0x300 + c.target);
+    EXPECT_EQ(c.top ? look.TopTextColour : look.BottomTextColour, 0x300 + c.target);
   }
 }
 

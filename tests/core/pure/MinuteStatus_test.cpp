@@ -56,7 +56,7 @@ struct StatusCase {
   MinuteStatusSettings settings;
   DateTime now;
   std::string sunLine, julianLine, transitLine, azimuthLine, twilightLine, seasonLine, weekLine;
-  int dayPhase;
+  int DayPhase;
 };
 
 // Times checked against published almanac times (to the minute); the texts
@@ -104,17 +104,17 @@ TEST(MinuteStatus, TextsForFixedPlacesAndMinutes) {
     EXPECT_EQ(status.texts.AstroLabel11, c.twilightLine);
     EXPECT_EQ(status.texts.AstroLabel565, c.seasonLine);
     EXPECT_EQ(status.texts.Label490_2010, c.weekLine);
-    EXPECT_EQ(status.dayPhase, c.dayPhase);
+    EXPECT_EQ(status.DayPhase, c.DayPhase);
   }
 }
 
 TEST(MinuteStatus, TrayFractionsFollowTodaysSun) {
   MinuteStatus london;
   london.Run(At(2024, 6, 21, 12, 0), true, true, London());
-  EXPECT_NEAR(london.sunriseDayFraction, (4 + 43 / 60.0) / 24, 1e-9);
-  EXPECT_NEAR(london.sunsetDayFraction, (21 + 22 / 60.0) / 24, 1e-9);
-  EXPECT_NEAR(london.dawnDayFraction, (3 + 57 / 60.0) / 24, 1e-9);
-  EXPECT_NEAR(london.duskDayFraction, (22 + 8 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.SunriseDayFraction, (4 + 43 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.SunsetDayFraction, (21 + 22 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.DawnDayFraction, (3 + 57 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.DuskDayFraction, (22 + 8 / 60.0) / 24, 1e-9);
   EXPECT_EQ(london.DayPhaseAt((4 + 20 / 60.0) / 24), 2);  // civil twilight before sunrise
   EXPECT_EQ(london.DayPhaseAt(1.0 / 24), 0);
 
@@ -201,8 +201,8 @@ TEST(MinuteStatus, ChosenMoonInstantLeavesTodayAlone) {
   EXPECT_NE(chosen.texts.MoonFraction_2010, plain.texts.MoonFraction_2010);
   EXPECT_EQ(chosen.texts.Label490_2010, plain.texts.Label490_2010);
   EXPECT_EQ(chosen.texts.AstroLabel4, plain.texts.AstroLabel4);
-  EXPECT_EQ(chosen.dayPhase, plain.dayPhase);
-  EXPECT_EQ(chosen.sunriseDayFraction, plain.sunriseDayFraction);
+  EXPECT_EQ(chosen.DayPhase, plain.DayPhase);
+  EXPECT_EQ(chosen.SunriseDayFraction, plain.SunriseDayFraction);
 }
 
 TEST(MinuteStatus, DaylightActiveOnTheStartDayBetweenTheLatitudes) {
@@ -215,7 +215,7 @@ TEST(MinuteStatus, DaylightActiveOnTheStartDayBetweenTheLatitudes) {
     s.place.latitude = c.latitude;
     MinuteStatus status;
     status.Run(At(2024, 3, 31, 14, 0), true, true, s);
-    EXPECT_EQ(status.daylightActive, c.expected) << c.latitude;
+    EXPECT_EQ(status.DaylightActive, c.expected) << c.latitude;
   }
 }
 
