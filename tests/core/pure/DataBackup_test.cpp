@@ -1,5 +1,6 @@
 #include "core/backup/DataBackup.h"
 #include "core/backup/FileOperations.h"
+#include "events/DiaryStore.h"
 
 #include <gtest/gtest.h>
 
@@ -204,6 +205,40 @@ TEST(FileOperations, DiaryRestoreReloadsTheDiaries) {
   EXPECT_EQ(services.reloads, 1);
   EXPECT_EQ(ReadFile(p.folder / "Data" / "DIARY.TXT"), "12/03/2024 a note\r\n");
   EXPECT_EQ(services.exitCode, -1);  // the program keeps running
+}
+
+// The diary held in memory is read again after the restore, so the next
+// save (of another note of the same file) keeps the restored notes.
+TEST(FileOperations, DiarySavedAfterARestoreKeepsTheRestoredNotes) {
+  Program p;
+  DiaryStore diary(p.folder);
+  diary.Load();
+  ASSERT_TRUE(diary.SetNote({2024, 3, 12}, "Dentist at ten"));
+  ASSERT_TRUE(diary.Save().ok);
+  Settings s;
+  s.AutomaticBackups = true;
+  ScriptedServices services;
+  FileOperations ops({p.folder, p.backup}, s, services);
+  ASSERT_TRUE(ops.Execute(FileOperation::BackupToFolder));
+  ASSERT_TRUE(diary.SetNote({2024, 3, 12}, "overwritten by mistake"));
+  ASSERT_TRUE(diary.Save().ok);
+
+  class ReloadingServices : public ScriptedServices {
+   public:
+    explicit ReloadingServices(DiaryStore& d) : diary_(d) {}
+    void ReloadDiaries() override { diary_.Load(); }
+
+   private:
+    DiaryStore& diary_;
+  } reloading(diary);
+  FileOperations restore({p.folder, p.backup}, s, reloading);
+  ASSERT_TRUE(restore.Execute(FileOperation::RestoreDiaries));
+  ASSERT_TRUE(diary.SetNote({2024, 3, 13}, "Next day"));
+  ASSERT_TRUE(diary.Save().ok);
+  DiaryStore reread(p.folder);
+  reread.Load();
+  EXPECT_EQ(reread.Note({2024, 3, 12}), "Dentist at ten");
+  EXPECT_EQ(reread.Note({2024, 3, 13}), "Next day");
 }
 
 TEST(FileOperations, RestoresEndTheProgramWithTheirOutcome) {
