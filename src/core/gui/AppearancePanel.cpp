@@ -1,5 +1,7 @@
 #include "core/gui/AppearancePanel.h"
 
+#include "astronomy/calendar/CalendarArithmetic.h"
+
 #include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
@@ -33,6 +35,29 @@ QImage WithBrightness(const QImage& picture, int value) {
     ApplyBrightness(source.constScanLine(y), target.scanLine(y), static_cast<std::size_t>(source.width()) * 3, value);
   }
   return target;
+}
+
+MonthGridCells PreviewMonthCells(int year, int month, bool weekStartsSunday) {
+  const MonthGridData grid = GetMonthGrid(month, year, weekStartsSunday);
+  const int lead = (grid.FirstWeekday + (weekStartsSunday ? 1 : 0)) % 7;
+  MonthGridCells out;
+  for (int k = 0; k < 42; ++k) {
+    MonthGridCell& cell = out[static_cast<std::size_t>(k)];
+    const int day = k - lead + 1;
+    if (day < 1) {
+      cell.DayText = std::to_string(grid.PrevMonthLength + day);
+      cell.Colour = kGridOtherMonthColour;
+    } else if (day > grid.MonthLength) {
+      cell.DayText = std::to_string(day - grid.MonthLength);
+      cell.Colour = kGridOtherMonthColour;
+    } else {
+      cell.DayText = std::to_string(day);
+      const int column = k % 7;  // 0 = Monday, or Sunday when the week starts on Sunday
+      const bool weekend = weekStartsSunday ? column == 0 || column == 6 : column >= 5;
+      cell.Colour = weekend ? kGridWeekendColour : kGridWeekdayColour;
+    }
+  }
+  return out;
 }
 
 namespace {
@@ -137,6 +162,26 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   fontGrid->addWidget(SaveColourButton2, 4, 1);
   ColorGrid2->hide();
   SaveColourButton2->hide();
+  auto* preview = new QWidget;
+  preview->setObjectName("PreviewGrid");
+  auto* previewGrid = new QGridLayout(preview);
+  previewGrid->setSpacing(1);
+  static const char* const kHeadingNames[7] = {"Label282", "Label288", "Label294", "Label300",
+                                                "Label306", "Label312", "Label322"};
+  for (int k = 0; k < 7; ++k) {
+    headings[k] = new QLabel;
+    headings[k]->setObjectName(kHeadingNames[k]);
+    headings[k]->setAlignment(Qt::AlignCenter);
+    previewGrid->addWidget(headings[k], 0, k);
+  }
+  for (int k = 0; k < 42; ++k) {
+    cells[k] = new QLabel;
+    cells[k]->setObjectName(QString("PreviewDay%1").arg(k + 1));
+    cells[k]->setAlignment(Qt::AlignCenter);
+    cells[k]->setAutoFillBackground(true);
+    previewGrid->addWidget(cells[k], 1 + k / 7, k % 7);
+  }
+  fontGrid->addWidget(preview, 5, 0, 1, 2);
   fontGrid->setColumnStretch(0, 1);
   column->addWidget(fonts);
 
@@ -272,6 +317,26 @@ void AppearancePanel::PaintPreview(ColourGroup group, bool text, BgrColour colou
   QPalette palette = line->palette();
   palette.setColor(text ? QPalette::WindowText : QPalette::Window, ToQColor(colour));
   line->setPalette(palette);
+}
+
+void AppearancePanel::PrefCalDisplay(const MonthGridCells& monthCells) {
+  for (std::size_t k = 0; k < monthCells.size(); ++k) {
+    QLabel* cell = cells[k];
+    cell->setText(QString::fromStdString(monthCells[k].DayText));
+    QPalette palette = cell->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(static_cast<BgrColour>(monthCells[k].Colour)));
+    palette.setColor(QPalette::Window, Qt::white);
+    cell->setPalette(palette);
+  }
+}
+
+void AppearancePanel::SetWeekdayHeadings(const std::array<std::string, 7>& texts) {
+  for (std::size_t k = 0; k < texts.size(); ++k) headings[k]->setText(QString::fromStdString(texts[k]));
+}
+
+void AppearancePanel::SetGridFont(const QFont& font) {
+  for (QLabel* label : headings) label->setFont(font);
+  for (QLabel* label : cells) label->setFont(font);
 }
 
 void AppearancePanel::ShowThumbnail(HeaderPicture picture, const QImage& image, int brightness) {

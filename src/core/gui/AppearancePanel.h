@@ -6,6 +6,7 @@
 // calendar picture, the nature pack and the clock colours. The decisions are
 // CalendarAppearance's; this panel shows them and passes the user's choices.
 
+#include "astronomy/calendar/MonthGrid.h"
 #include "core/options/Appearance.h"
 
 #include <QImage>
@@ -36,6 +37,12 @@ class AppearancePanel : public QWidget {
   void PaintPreview(ColourGroup group, bool text, BgrColour colour);
   void ShowThumbnail(HeaderPicture picture, const QImage& image, int brightness);
   void ShowOwnPicture(const QImage& image, bool own);
+  // The preview month: its 42 cells as the Calendar tab laid them out, on
+  // white; and its seven weekday headings.
+  void PrefCalDisplay(const MonthGridCells& cells);
+  void SetWeekdayHeadings(const std::array<std::string, 7>& headings);
+  // The grid labels take the calendar font.
+  void SetGridFont(const QFont& font);
 
   QFontComboBox* ComboBox1 = nullptr;
   QSpinBox* Edit1 = nullptr;
@@ -53,6 +60,8 @@ class AppearancePanel : public QWidget {
   QComboBox* ComboBox6 = nullptr;   // nature pack
   QComboBox* ComboBox8 = nullptr;   // clock faces
   QComboBox* ComboBox20 = nullptr;  // clock hands
+  std::array<QLabel*, 7> headings{};  // Label282, Label288, ... Label322
+  std::array<QLabel*, 42> cells{};
 
   // Dialogs (tests replace them): a JPEG file, a colour, a yes/no question.
   std::function<std::string(const char* title)> choosePicture;
@@ -73,6 +82,11 @@ class AppearancePanel : public QWidget {
 
 QColor ToQColor(BgrColour colour);
 BgrColour FromQColor(const QColor& colour);
+// The cells of a month as the preview shows it before the Calendar tab
+// sends its own: the days of the month in black, Saturday and Sunday in
+// red, the days of the months around it in silver.
+MonthGridCells PreviewMonthCells(int year, int month, bool weekStartsSunday);
+
 // The picture with its brightness step applied to every colour byte.
 QImage WithBrightness(const QImage& picture, int value);
 

@@ -319,6 +319,14 @@ class FormOptionsEffects final : public OptionsEffects {
     form_.setWindowTitle(QString::fromStdString(caption));
   }
   bool SaveAllSettings(bool silent) override { return save_ ? save_(silent) : false; }
+  void WeekStartChanged() override {
+    if (!panel || !tab) return;
+    panel->SetWeekdayHeadings(tab->WeekdayHeadings());
+    const CivilDate today = DecodeDate(Now());
+    panel->PrefCalDisplay(PreviewMonthCells(today.year, today.month, form_.settings.WeekStartsSunday));
+  }
+  AppearancePanel* panel = nullptr;
+  const OptionsTab* tab = nullptr;
 
  private:
   TForm1& form_;
@@ -342,6 +350,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
     font.setPointSize(size);
     panel->Label70->setFont(font);
     panel->Label71->setFont(font);
+    panel->SetGridFont(font);
   }
   void SetFontSizeLayout(const FontSizeLayout& layout) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetFontSizeLayout(layout); });
@@ -439,7 +448,11 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   auto* page = new OptionsPage(installed->tab, sheet);
   auto* panel = new AppearancePanel(installed->appearance, page);
   installed->appearanceEffects.panel = panel;
+  installed->effects.panel = panel;
+  installed->effects.tab = &installed->tab;
   page->AddSection(panel);
+  installed->effects.WeekStartChanged();
+  form.PrefCalDisplay = [panel](const MonthGridCells& cells) { panel->PrefCalDisplay(cells); };
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(page);

@@ -7,6 +7,7 @@
 // desktop has no tray, closing minimises the window instead, so it stays
 // reachable.
 
+#include "astronomy/calendar/MonthGrid.h"
 #include "core/options/Appearance.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/Settings.h"
@@ -180,6 +181,9 @@ class TForm1 : public QMainWindow {
   // pictures, the month picture or the clock colours follow each change the
   // Options tab makes through these (each tab adds its own).
   std::vector<AppearanceEffects*> appearanceFollowers;
+  // The Options tab's preview month: the Calendar tab's date change passes
+  // its cells here while CalendarRefreshFlag is set.
+  std::function<void(const MonthGridCells&)> PrefCalDisplay;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
