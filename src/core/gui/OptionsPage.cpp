@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -186,6 +187,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   connect(DateTimePicker2, &QDateEdit::dateChanged, this,
           [this](const QDate& date) { tab_.DateTimePicker2Change(FromQDate(date)); });
   connect(BitBtnApply2010, &QPushButton::clicked, this, [this] { tab_.effects().SaveAllSettings(false); });
+  if (QCheckBox* runAtStart = Switch("CheckBox4")) runAtStart->installEventFilter(this);
   ShowSettings();
 }
 
@@ -212,6 +214,10 @@ void OptionsPage::ShowSettings() {
     const QSignalBlocker block(check);
     check->setChecked(option.get(s));
   }
+  if (QCheckBox* runAtStart = Switch("CheckBox4")) {
+    runAtStart->setText(QString::fromStdString(tab_.RunAtStartupCaption()));
+    runAtStart->setToolTip("Right click: every start or the next start only");
+  }
   auto select = [](QComboBox* box, int index) {
     const QSignalBlocker block(box);
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -230,6 +236,17 @@ void OptionsPage::ShowSettings() {
     DateTimePicker2->setDate(s.StatisticsChosenDate > 0 ? ToQDate(s.StatisticsChosenDate) : QDate::currentDate());
     DateTimePicker2->setEnabled(tab_.StatisticsPickerEnabled());
   }
+}
+
+bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
+  QCheckBox* runAtStart = Switch("CheckBox4");
+  if (watched == runAtStart && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    tab_.CheckBox4RightClick();
+    runAtStart->setText(QString::fromStdString(tab_.RunAtStartupCaption()));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void OptionsPage::PageShown() { tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date())); }

@@ -58,6 +58,7 @@ class OptionsPage : public QWidget {
 
  private:
   void SoundButtonClick();
+  bool eventFilter(QObject* watched, QEvent* event) override;
   OptionsTab& tab_;
   QVBoxLayout* column_ = nullptr;
   std::map<std::string, QCheckBox*> switches_;

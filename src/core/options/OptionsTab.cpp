@@ -220,6 +220,15 @@ void OptionsTab::DateTimePicker2Change(DateTime pickerDate) {
   Changed();
 }
 
+void OptionsTab::CheckBox4RightClick() {
+  settings_.RunOnceAtStartup = !settings_.RunOnceAtStartup;
+  Changed();
+}
+
+std::string OptionsTab::RunAtStartupCaption() const {
+  return settings_.RunOnceAtStartup ? "Run Once at Startup" : "Run at Startup";
+}
+
 bool OptionsTab::SunriseStatus1Click() {
   settings_.SunriseStatus = !settings_.SunriseStatus;
   Changed();

@@ -114,6 +114,11 @@ class OptionsTab {
   void DateTimePicker2Change(DateTime pickerDate);
   bool StatisticsPickerEnabled() const { return !settings_.StatisticsFromToday; }
 
+  // A right click on the run-at-start box switches between every start and
+  // the next start only; the caption says which.
+  void CheckBox4RightClick();
+  std::string RunAtStartupCaption() const;
+
   // The Calendar tab's status menu: toggles and saves at once (silently).
   bool SunriseStatus1Click();
   bool MoonriseStatus1Click();

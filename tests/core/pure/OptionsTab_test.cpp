@@ -156,6 +156,18 @@ TEST(OptionsTab, StatusMenuItemsToggleAndSaveSilently) {
   EXPECT_FALSE(settings.SunriseStatus);
 }
 
+TEST(OptionsTab, RightClickSwitchesRunAtStartToOnce) {
+  Settings settings;
+  RecordingEffects effects;
+  OptionsTab tab(settings, effects);
+  EXPECT_EQ(tab.RunAtStartupCaption(), "Run at Startup");
+  tab.CheckBox4RightClick();
+  EXPECT_TRUE(settings.RunOnceAtStartup);
+  EXPECT_EQ(tab.RunAtStartupCaption(), "Run Once at Startup");
+  tab.CheckBox4RightClick();
+  EXPECT_FALSE(settings.RunOnceAtStartup);
+}
+
 TEST(OptionsTab, WeekdayHeadingsFollowTheWeekStart) {
   Settings settings;
   RecordingEffects effects;
