@@ -5,6 +5,7 @@
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/ScreenInfo.h"
+#include "platform/qt/ScreenSaver.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -39,6 +40,8 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   MinuteStatusSettings& inputs = form_.statusSettings;
   inputs.activePage = form_.ActivePageIndex();
   inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
+  // Asked once a minute: the desktop answers over the session bus.
+  if (minuteTick) inputs.screenSaverActive = ScreenSaver::IsActive().value_or(false);
   orbisal::MinuteStatus& status = form_.minuteStatus;
   status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.
