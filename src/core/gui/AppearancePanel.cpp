@@ -1,6 +1,7 @@
 #include "core/gui/AppearancePanel.h"
 
 #include "astronomy/calendar/CalendarArithmetic.h"
+#include "core/gui/DesktopServices.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -246,10 +247,10 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     return FromQColor(chosen);
   };
   ask = [this](const char* question) {
-    return QMessageBox::question(this, "Orbisal 2019", question) == QMessageBox::Yes;
+    return QMessageBox::question(this, kProgramTitle, question) == QMessageBox::Yes;
   };
   showError = [this](const std::string& text) {
-    QMessageBox::critical(this, "Orbisal 2019", QString::fromStdString(text));
+    QMessageBox::critical(this, kProgramTitle, QString::fromStdString(text));
   };
 
   connect(ComboBox1, &QFontComboBox::currentFontChanged, this,

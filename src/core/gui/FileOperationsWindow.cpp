@@ -1,5 +1,6 @@
 #include "core/gui/FileOperationsWindow.h"
 
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 
 #include <QButtonGroup>
@@ -22,25 +23,27 @@ namespace orbisal {
 
 namespace {
 
-constexpr const char* kTitle = "Orbisal 2019";
-
 class WindowServices final : public FileOperationsServices {
  public:
   explicit WindowServices(TForm1& form) : form_(form) {}
   DateTime Now() override { return orbisal::Now(); }
   bool AskOkCancel(const std::string& text) override {
-    return QMessageBox::warning(&form_, kTitle, QString::fromStdString(text), QMessageBox::Ok | QMessageBox::Cancel) ==
-           QMessageBox::Ok;
+    const auto buttons = QMessageBox::Ok | QMessageBox::Cancel;
+    return QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text), buttons) == QMessageBox::Ok;
   }
   bool AskYesNo(const std::string& text) override {
-    return QMessageBox::question(&form_, kTitle, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) ==
-           QMessageBox::Yes;
+    const auto buttons = QMessageBox::Yes | QMessageBox::No;
+    return QMessageBox::question(&form_, kProgramTitle, QString::fromStdString(text), buttons) == QMessageBox::Yes;
   }
   void Inform(const std::string& text) override {
-    QMessageBox::information(&form_, kTitle, QString::fromStdString(text));
+    QMessageBox::information(&form_, kProgramTitle, QString::fromStdString(text));
   }
-  void Warn(const std::string& text) override { QMessageBox::warning(&form_, kTitle, QString::fromStdString(text)); }
-  void Error(const std::string& text) override { QMessageBox::critical(&form_, kTitle, QString::fromStdString(text)); }
+  void Warn(const std::string& text) override {
+    QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text));
+  }
+  void Error(const std::string& text) override {
+    QMessageBox::critical(&form_, kProgramTitle, QString::fromStdString(text));
+  }
   std::filesystem::path ChooseMedium() override {
     // Removable disks are mounted below /run/media/<user> or /media/<user>.
     QString start = QDir::homePath();
@@ -164,7 +167,7 @@ void TForm5::ChangeBackupFolder() {
   const std::filesystem::path program = std::filesystem::weakly_canonical(programFolder_);
   const auto [end, _] = std::mismatch(program.begin(), program.end(), folder.begin(), folder.end());
   if (end == program.end()) {
-    QMessageBox::warning(this, kTitle, "The backup folder must be outside the program folder.");
+    QMessageBox::warning(this, kProgramTitle, "The backup folder must be outside the program folder.");
     return;
   }
   form_.settings.BackupFolder = folder.string();

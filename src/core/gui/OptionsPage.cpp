@@ -1,6 +1,7 @@
 #include "core/gui/OptionsPage.h"
 
 #include "core/gui/AppearancePanel.h"
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
@@ -255,7 +256,7 @@ void OptionsPage::SoundButtonClick() {
   const std::string file = chooseSoundFile ? chooseSoundFile() : std::string();
   if (file.empty()) return;
   if (!tab_.SoundButtonClick(file)) {
-    QMessageBox::critical(this, kProgramCaption, kNotASoundFileText);
+    QMessageBox::critical(this, kProgramTitle, kNotASoundFileText);
     return;
   }
   // The box shows the choice in force.
@@ -385,7 +386,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
     if (!report.ok()) {
       std::string text = "The font schemes could not be saved:";
       for (const std::string& problem : report.problems) text += "\n" + problem;
-      QMessageBox::warning(&form_, kProgramCaption, QString::fromStdString(text));
+      QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text));
     }
     return report.ok();
   }
@@ -415,7 +416,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
     ForEachFollower([&](AppearanceEffects& f) { f.SetClockHandColour(colour); });
   }
   void ShowError(const std::string& text) override {
-    QMessageBox::warning(&form_, kProgramCaption, QString::fromStdString(text));
+    QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text));
   }
 
  private:
@@ -461,7 +462,7 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   if (!sheet) return;
   LoadProgramFonts(programFolder);
   auto* installed = new InstalledOptions(form, programFolder, std::move(save), sheet);
-  installed->tab.homeCountryText = form.homeCountryText.toStdString();
+  installed->tab.windowCaption = std::string(kProgramTitle) + " - " + form.homeCountryText.toStdString();
   auto* page = new OptionsPage(installed->tab, sheet);
   auto* panel = new AppearancePanel(installed->appearance, page);
   installed->appearanceEffects.panel = panel;

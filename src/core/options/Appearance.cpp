@@ -33,7 +33,11 @@ void ApplyBrightness(const std::uint8_t* source, std::uint8_t* target, std::size
 
 std::string NatureTemplatePath(int pack) { return NaturePictureFolder(pack) + "\\Template.jpg"; }
 
-std::int32_t BrightnessSetting(const Settings& s, HeaderPicture picture) {
+namespace {
+
+// The brightness member of a picture, for a changeable or a read-only Settings.
+template <typename AnySettings>
+auto& ContrastOf(AnySettings& s, HeaderPicture picture) {
   switch (picture) {
     case HeaderPicture::Events: return s.EventsContrast;
     case HeaderPicture::MoonPhases: return s.MoonContrast;
@@ -42,14 +46,10 @@ std::int32_t BrightnessSetting(const Settings& s, HeaderPicture picture) {
   return s.AstronomyContrast;
 }
 
-std::int32_t& BrightnessSetting(Settings& s, HeaderPicture picture) {
-  switch (picture) {
-    case HeaderPicture::Events: return s.EventsContrast;
-    case HeaderPicture::MoonPhases: return s.MoonContrast;
-    case HeaderPicture::Astronomy: break;
-  }
-  return s.AstronomyContrast;
-}
+}  // namespace
+
+std::int32_t BrightnessSetting(const Settings& s, HeaderPicture picture) { return ContrastOf(s, picture); }
+std::int32_t& BrightnessSetting(Settings& s, HeaderPicture picture) { return ContrastOf(s, picture); }
 
 std::string& PicturePathSetting(Settings& s, HeaderPicture picture) {
   switch (picture) {

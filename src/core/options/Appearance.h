@@ -150,7 +150,8 @@ class CalendarAppearance {
   int fontSize_ = kMinCalendarFontSize;
 };
 
-inline constexpr const char* kNotAPictureText = "Not a recognized file type!";
+inline constexpr const char* kUnrecognisedFileText = "Not a recognized file type!";
+inline constexpr const char* kNotAPictureText = kUnrecognisedFileText;
 // "Seasons_Nature_01\Template.jpg" for pack 1.
 std::string NatureTemplatePath(int pack);
 

@@ -155,7 +155,7 @@ void OptionsTab::CheckBox20Click(bool checked, DateTime now) {
   settings_.RealTimeAstronomy = checked;
   effects_.ForceRefresh();
   if (!checked) effects_.SetAstronomyDateText(FormatDateTime("dddd, d mmmm yyyy \"at\" h:mm am/pm", now));
-  effects_.SetWindowCaption(std::string(kProgramCaption) + " - " + homeCountryText);
+  effects_.SetWindowCaption(windowCaption);
   effects_.SetMoonRealTimeSwitchEnabled(!checked);
 }
 

@@ -10,6 +10,7 @@
 // The switches are one table (OptionSwitches): the page builds its check
 // boxes from it and the tests walk it.
 
+#include "core/options/Appearance.h"
 #include "core/settings/Settings.h"
 #include "platform/DateTime.h"
 
@@ -72,8 +73,7 @@ inline constexpr const char* kRssDisabledNotice =
     ">> RSS Reader disabled! Click here with your mouse to enable the feature again. <<";
 inline constexpr const char* kCurrencyDisabledNotice =
     ">> Currency function disabled! Click here with your mouse to enable feature again. <<";
-inline constexpr const char* kNotASoundFileText = "Not a recognized file type!";
-inline constexpr const char* kProgramCaption = "Orbisal 2019";
+inline constexpr const char* kNotASoundFileText = kUnrecognisedFileText;
 
 // Item lists of the tab's drop-down boxes.
 const std::vector<std::string>& ChimeItems();         // the first five; the start-up adds up to three
@@ -88,7 +88,9 @@ class OptionsTab {
 
   Settings& settings() { return settings_; }
   OptionsEffects& effects() { return effects_; }
-  std::string homeCountryText;
+  // The window's caption that the real-time switch puts back
+  // ("Orbisal 2019 - London, United Kingdom").
+  std::string windowCaption;
 
   // A check box of the table changed.
   void SwitchClicked(const OptionSwitch& option, bool checked);

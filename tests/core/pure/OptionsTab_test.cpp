@@ -74,7 +74,7 @@ TEST(OptionsTab, SwitchesThatActAtOnce) {
   Settings settings;
   RecordingEffects effects;
   OptionsTab tab(settings, effects);
-  tab.homeCountryText = "London, United Kingdom";
+  tab.windowCaption = "Orbisal 2019 - London, United Kingdom";
   tab.SwitchClicked(*FindOptionSwitch("CheckBox22"), true);
   EXPECT_EQ(effects.julian, std::make_pair(9, 1752));
   tab.SwitchClicked(*FindOptionSwitch("CheckBox22"), false);
