@@ -141,9 +141,12 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   CivilDate today;
   ClockTime time;
   DecodeDateTime(now, today, time);
-  const bool minuteTick = forceRefresh || minuteTickIn || time.second == 0;
+  // The first run computes everything, whatever the second: the tray and
+  // the tabs have no day's values before it.
+  const bool refresh = forceRefresh || !ranOnce_;
+  ranOnce_ = true;
+  const bool minuteTick = refresh || minuteTickIn || time.second == 0;
   const bool realTimeTick = minuteTick || s.realTimeAstronomy;
-  const bool refresh = forceRefresh;
   const double jdNow = JulianDayOf(now);
   const double jdToday = JulianDayAt(today, 0);
   const double nowFraction = (time.hour + time.minute / 60.0) / 24.0;
