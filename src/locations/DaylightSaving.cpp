@@ -1,6 +1,6 @@
 #include "locations/DaylightSaving.h"
 
-#include "astronomy/CalendarArithmetic.h"
+#include "astronomy/calendar/CalendarArithmetic.h"
 
 namespace orbisal {
 

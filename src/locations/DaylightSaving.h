@@ -5,7 +5,7 @@
 // for one year it becomes a period of two days of the year with the clock
 // hours of the changes. Times are local standard time, hours as
 // hh + mm / 60. Weekdays 0 = Monday .. 6 = Sunday, months 1..12, under the
-// calendar reckoning in force (see astronomy/CalendarArithmetic.h).
+// calendar reckoning in force (see astronomy/calendar/CalendarArithmetic.h).
 //
 // A period whose start day is before its end day is northern (saving between
 // the two days); one whose start day is on or after its end day is southern

@@ -1,6 +1,6 @@
 #include "core/startup/StartupSequence.h"
 
-#include "astronomy/LunarLibrary.h"
+#include "astronomy/library/LunarLibrary.h"
 #include "core/diagnostics/Logs.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/startup/DamagedFiles.h"
@@ -66,7 +66,7 @@ std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, co
   if (startCount == 2) {
     const std::string head = std::fabs(pcOffset - homeZone) > 1e-6
                                  ? "Your Windows time zone does not match your selected home time zone!\r"
-                                 : "Remember to change you location to match your position on Earth!\r";
+                                 : "Remember to change your location to match your position on Earth!\r";
     return head + "Current Location: " + homeText + "\r\rDo you wish to check your home location?";
   }
   if (startCount == 5) {

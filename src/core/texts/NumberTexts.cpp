@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "astronomy/U_Astronomy.h"
+#include "astronomy/epoch1900/U_Astronomy.h"
 
 namespace orbisal {
 

@@ -184,7 +184,7 @@ TEST(StartupSequence, WelcomeQuestionsByStartCount) {
   };
   const Case cases[] = {
       {1, 5.0, true, "Your Windows time zone does not match your selected home time zone!", 5},
-      {1, 0.0, false, "Remember to change you location to match your position on Earth!", -1},
+      {1, 0.0, false, "Remember to change your location to match your position on Earth!", -1},
       {4, 0.0, true, "Remember to change your events list to match your country!", 10},
       {7, 0.0, true, nullptr, -1},
   };
