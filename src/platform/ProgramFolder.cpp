@@ -7,13 +7,13 @@
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <iterator>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -319,8 +319,9 @@ void Seeder::Walk(const std::string& source, const std::string& target) {
   const fs::path to = folder_ / target;
   std::error_code ec;
   if (!target.empty() && ::mkdir(to.c_str(), 0777) != 0 && errno != EEXIST) {
-    failures.push_back(to.string() + ": " + std::strerror(errno));
-    if (firstFailure == 0) firstFailure = errno;
+    const int code = errno;
+    failures.push_back(to.string() + ": " + std::strerror(code));
+    if (firstFailure == 0) firstFailure = code;
     return;
   }
   const FolderListing listing(to);

@@ -60,7 +60,7 @@ std::string DamagedFilesText(const std::vector<DamagedFileCase>& cases, bool ask
   bool allKept = true;
   for (const DamagedFileCase& c : cases) allKept = allKept && !c.copy.empty();
   if (allKept) {
-    text += one ? "\rA copy of it is kept beside it, with \".damaged\" added to its name.\r\r"
+    text += one ? "\rA copy is kept beside it, with \".damaged\" added to its name.\r\r"
                 : "\rA copy of each is kept beside it, with \".damaged\" added to its name.\r\r";
   } else {
     text += "\rCopies of the damaged text could not all be kept; see the error log.\r\r";
