@@ -160,6 +160,8 @@ int MainProgram(int argc, char** argv) {
   const auto env = orbisal::FolderEnvironment::FromProcess();
   const std::filesystem::path folder = orbisal::UserProgramFolder(env);
   const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), folder);
+  // The registry stand-in is saved the same way as the program folder's files.
+  orbisal::RemoveSaveTemporaries(orbisal::UserConfigFolder(env));
   if (!seed.ok) {
     QMessageBox::critical(nullptr, kProgramTitle, QString::fromStdString(seed.message));
     return 1;

@@ -360,9 +360,8 @@ void Seeder::Walk(const std::string& source, const std::string& target) {
   }
 }
 
-// Removes the temporary files of saves that were cut short, anywhere in the
-// folder. Only one copy of the program runs per folder, so none of them can
-// belong to a save in progress.
+}  // namespace
+
 int RemoveSaveTemporaries(const fs::path& folder) {
   int removed = 0;
   std::error_code ec;
@@ -375,8 +374,6 @@ int RemoveSaveTemporaries(const fs::path& folder) {
   }
   return removed;
 }
-
-}  // namespace
 
 bool IsSaveTemporaryName(std::string_view name) {
   // "." NAME ".tmp-" digits "-" digits
