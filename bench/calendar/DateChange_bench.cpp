@@ -1,0 +1,45 @@
+// One date change with every step (grid, statistics, sun and moon texts,
+// Easter, the year texts): at most 5 ms with the month picture cached, and
+// at most 16 ms when the month changes and the picture is reloaded (the
+// decoding of the picture itself is the widget's and not counted here).
+#include <benchmark/benchmark.h>
+
+#include "calendar/CalendarController.h"
+#include "calendar/CalendarFakes.h"
+
+namespace {
+
+using namespace orbisal;
+
+void BM_DateChangeSameMonth(benchmark::State& state) {
+  test::StepLog log;
+  test::RecordingView view(log);
+  test::RecordingServices services(log);
+  FixedClock clock(EncodeDateTime(2026, 3, 10, 10, 0, 0));
+  CalendarController controller(view, services.All(), test::AmsterdamOptions(), clock);
+  controller.DateChange({2026, 3, 1});
+  int day = 1;
+  for (auto _ : state) {
+    day = day % 28 + 1;
+    controller.DateChange({2026, 3, day});
+    log.steps.clear();
+  }
+}
+BENCHMARK(BM_DateChangeSameMonth)->Unit(benchmark::kMillisecond);
+
+void BM_DateChangeNewMonth(benchmark::State& state) {
+  test::StepLog log;
+  test::RecordingView view(log);
+  test::RecordingServices services(log);
+  FixedClock clock(EncodeDateTime(2026, 3, 10, 10, 0, 0));
+  CalendarController controller(view, services.All(), test::AmsterdamOptions(), clock);
+  int month = 1;
+  for (auto _ : state) {
+    month = month % 12 + 1;
+    controller.DateChange({2026, month, 15});
+    log.steps.clear();
+  }
+}
+BENCHMARK(BM_DateChangeNewMonth)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,218 @@
+#include "calendar/CalendarController.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/CalendarFakes.h"
+
+namespace orbisal {
+namespace {
+
+using test::AmsterdamOptions;
+using test::RecordingServices;
+using test::RecordingView;
+using test::StepLog;
+
+class CalendarControllerTest : public ::testing::Test {
+ protected:
+  CalendarControllerTest() : view(log), services(log), controller(view, services.All(), AmsterdamOptions(), clock) {}
+
+  StepLog log;
+  RecordingView view;
+  RecordingServices services;
+  FixedClock clock{EncodeDateTime(2026, 3, 10, 10, 0, 0)};
+  CalendarController controller;
+};
+
+TEST_F(CalendarControllerTest, RunsItsStepsInOrder) {
+  controller.DateChange({2026, 3, 10});
+  const std::vector<std::string> expected = {
+      "mini calendars", "year and month", "picture", "grid", "preview", "moon phases", "statistics", "sun line",
+      "julian sun", "sort by name", "julian moon", "year texts", "moon line", "diary", "picker", "caption"};
+  EXPECT_EQ(log.steps, expected);
+  EXPECT_EQ(view.picker, (CivilDate{2026, 3, 10}));
+  EXPECT_EQ(view.caption, "Orbisal 2019 - Amsterdam, Netherlands");
+}
+
+TEST_F(CalendarControllerTest, ReloadsThePictureOnlyWhenTheMonthChanges) {
+  controller.DateChange({2026, 3, 10});
+  controller.DateChange({2026, 3, 11});
+  controller.DateChange({2026, 3, 31});
+  EXPECT_EQ(log.Count("picture"), 1);
+  EXPECT_EQ(log.Count("moon phases"), 1);
+  EXPECT_EQ(log.Count("sort by name"), 1);
+  controller.DateChange({2026, 4, 1});
+  EXPECT_EQ(log.Count("picture"), 2);
+  EXPECT_EQ(view.picture, "/program/Seasons_Nature_01\\April.JPG");
+  EXPECT_EQ(log.Count("moon phases"), 2);
+  EXPECT_EQ(log.Count("sort by name"), 1);
+  // 31 December to 1 January: a new year sorts the events again.
+  controller.DateChange({2026, 12, 31});
+  controller.DateChange({2027, 1, 1});
+  EXPECT_EQ(log.Count("sort by name"), 2);
+  // The own picture stands for every month while the option is on.
+  controller.Options().useOwnPicture = true;
+  controller.Options().ownPicturePath = "/home/me/own.jpg";
+  controller.ReloadPicture();
+  controller.DateChange({2027, 1, 2});
+  EXPECT_EQ(view.picture, "/home/me/own.jpg");
+}
+
+TEST_F(CalendarControllerTest, AMissingPictureShowsNoneAndSaysSo) {
+  services.missing = true;
+  controller.DateChange({2026, 3, 10});
+  EXPECT_EQ(view.picture, "");
+  ASSERT_EQ(view.problems.size(), 1u);
+  EXPECT_NE(view.problems[0].find("Seasons_Nature_01\\March.JPG"), std::string::npos);
+  // The rest of the change still ran.
+  EXPECT_EQ(view.caption, "Orbisal 2019 - Amsterdam, Netherlands");
+}
+
+TEST_F(CalendarControllerTest, TheJulianTabsTextsFollowEveryDateWithTheOptionsOff) {
+  controller.Options().showSunriseTimes = false;
+  controller.Options().showMoonriseTimes = false;
+  controller.DateChange({1999, 6, 21});
+  EXPECT_EQ(view.sunLine, "");
+  EXPECT_EQ(view.moonLine, "");
+  EXPECT_EQ(view.romanYear, "MCMXCIX");
+  EXPECT_EQ(view.easter, "Easter Sunday: 4 April 1999");
+  const std::string sun1999 = view.julianSun;
+  EXPECT_NE(sun1999.find("Rise: "), std::string::npos);
+  controller.DateChange({2026, 12, 21});
+  EXPECT_EQ(view.romanYear, "MMXXVI");
+  EXPECT_EQ(view.easter, "Easter Sunday: 5 April 2026");
+  EXPECT_NE(view.julianSun, sun1999);
+}
+
+TEST_F(CalendarControllerTest, CaptionOnTheEventsTabAndTheDuration) {
+  view.page = kEventsPage;
+  controller.DateChange({2026, 3, 10});
+  EXPECT_EQ(view.caption, "Selected Date: 10 Mar 2026");
+  controller.Options().keepWindowCaption = true;
+  double now = 0;
+  controller.SetStopwatch([&now] { return now += 1047; });
+  controller.DateChange({2026, 3, 11});
+  EXPECT_EQ(view.caption, "1047 ms");
+  EXPECT_EQ(CalendarController::DurationCaption(5.2), "05 ms");
+}
+
+TEST_F(CalendarControllerTest, UnsavedDiaryTextIsSavedBeforeTheMemosRefill) {
+  controller.DateChange({2026, 3, 10});
+  services.unsaved = true;
+  log.steps.clear();
+  controller.DateChange({2026, 3, 11});
+  EXPECT_EQ(log.Count("diary save"), 1);
+  EXPECT_EQ(log.Count("diary"), 1);
+  // A save that fails keeps the text: no refill, and the user is told.
+  services.unsaved = true;
+  services.saveWorks = false;
+  log.steps.clear();
+  controller.DayChanged();
+  EXPECT_EQ(log.Count("diary"), 0);
+  EXPECT_EQ(view.problems.size(), 1u);
+}
+
+TEST_F(CalendarControllerTest, MidnightKeepsTheSelectedDate) {
+  controller.DateChange({2026, 3, 20});
+  clock.Set(EncodeDateTime(2026, 3, 11, 0, 0, 1));
+  controller.DayChanged();
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 20}));
+  EXPECT_EQ(view.grid.cells[static_cast<std::size_t>(view.grid.todayCell)].DayText, "11");
+}
+
+TEST_F(CalendarControllerTest, ReturnToTodayShowsTheTextsForThatPassOnly) {
+  controller.Options().showSunriseTimes = false;
+  controller.DateChange({2030, 1, 1});
+  controller.RightButtonCal();
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
+  EXPECT_TRUE(controller.ReturnToTodayFlag());
+  EXPECT_NE(view.sunLine, "");
+  EXPECT_FALSE(controller.Options().showSunriseTimes);
+  // In Julian mode the selected date stays.
+  controller.DateChange({2030, 1, 1});
+  controller.RightButtonCal(true);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2030, 1, 1}));
+}
+
+TEST_F(CalendarControllerTest, DayCellsSelectOnlyDaysOfTheShownMonth) {
+  controller.DateChange({2010, 2, 5});  // begins on a Monday
+  controller.DayCellPressed(27);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2010, 2, 28}));
+  EXPECT_FALSE(controller.ReturnToTodayFlag());
+  controller.DayCellPressed(28);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2010, 2, 28}));
+}
+
+TEST_F(CalendarControllerTest, NavigationStaysWithinTheSelectableYears) {
+  struct Case {
+    CivilDate from;
+    const char* action;
+    CivilDate to;
+  };
+  const Case cases[] = {
+      {{2027, 1, 31}, "+M", {2027, 2, 28}},   {{2150, 12, 5}, "+M", {2150, 12, 5}},
+      {{1753, 1, 5}, "-M", {1753, 1, 5}},     {{2026, 1, 15}, "-M", {2025, 12, 15}},
+      {{2150, 12, 31}, "+D", {2150, 12, 31}}, {{1753, 1, 1}, "-D", {1753, 1, 1}},
+      {{2026, 12, 31}, "+D", {2027, 1, 1}},   {{1753, 1, 20}, "month 0", {1753, 1, 20}},
+      {{2150, 12, 20}, "month 13", {2150, 12, 20}}, {{2026, 12, 20}, "month 13", {2027, 1, 20}},
+      {{2026, 1, 31}, "month 0", {2025, 12, 31}}, {{2024, 3, 31}, "menu 2", {2024, 2, 29}},
+      {{2024, 2, 29}, "year 2025", {2025, 2, 28}}, {{2024, 2, 29}, "year 1700", {1753, 2, 28}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.action);
+    controller.DateChange(c.from);
+    const std::string a = c.action;
+    if (a == "+M") controller.StepMonth(1);
+    if (a == "-M") controller.StepMonth(-1);
+    if (a == "+D") controller.StepDay(1);
+    if (a == "-D") controller.StepDay(-1);
+    if (a == "month 0") controller.MonthUpDown(0);
+    if (a == "month 13") controller.MonthUpDown(13);
+    if (a == "menu 2") controller.MonthMenu(2);
+    if (a == "year 2025") controller.YearUpDown(2025);
+    if (a == "year 1700") controller.YearUpDown(1700);
+    EXPECT_EQ(controller.Selected(), c.to);
+  }
+}
+
+TEST_F(CalendarControllerTest, MemosOutsideTheDiaryYearsTakeNoText) {
+  controller.Options().miniCalendarMode = kViewDailyDiary;
+  controller.DateChange({2026, 3, 10});
+  services.unsaved = true;
+  controller.YearUpDown(2040);
+  EXPECT_EQ(log.Count("diary save"), 1);  // the typed text is kept first
+  EXPECT_FALSE(services.dailyEditable);
+  EXPECT_FALSE(view.julianButton);
+  controller.YearUpDown(2026);
+  EXPECT_TRUE(services.dailyEditable);
+  // The month up-down makes the memos read-only just as the year up-down does.
+  controller.DateChange({2030, 12, 1});
+  controller.MonthUpDown(13);
+  EXPECT_EQ(controller.Selected().year, 2031);
+  EXPECT_FALSE(services.dailyEditable);
+  EXPECT_FALSE(services.weeklyEditable);
+}
+
+TEST_F(CalendarControllerTest, ADamagedDaylightRuleIsReportedAndIgnored) {
+  CalendarOptions options = AmsterdamOptions();
+  options.home[kLocStartMonth - 1] = "March";
+  CalendarController damaged(view, services.All(), options, clock);
+  damaged.DateChange({2026, 7, 1});
+  EXPECT_EQ(damaged.DaylightStartDay(), 0);
+  EXPECT_EQ(damaged.DaylightEndDay(), 0);
+  EXPECT_EQ(view.problems.size(), 1u);
+  // Said once a year, not on every date change.
+  damaged.DateChange({2026, 7, 2});
+  EXPECT_EQ(view.problems.size(), 1u);
+}
+
+TEST_F(CalendarControllerTest, WeekStartToggleReturnsToToday) {
+  controller.DateChange({2030, 5, 5});
+  controller.ToggleWeekStart();
+  EXPECT_TRUE(controller.Options().weekStartsSunday);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
+  EXPECT_FALSE(view.grid.showWeekNumbers);
+  EXPECT_EQ(view.grid.headers[0], "Su");
+}
+
+}  // namespace
+}  // namespace orbisal
