@@ -294,6 +294,18 @@ void CalendarController::StepMonth(int delta) {
   PageRefresh();
 }
 
+void CalendarController::StepYear(int delta) {
+  selectedYear_ = std::clamp(selectedYear_ + delta, kFirstSelectableDate.year, kLastSelectableDate.year);
+  ClampDay();
+  PageRefresh();
+}
+
+void CalendarController::SetWeekStart(bool weekStartsSunday) {
+  options_.weekStartsSunday = weekStartsSunday;
+  prefCalPending_ = true;
+  view_.WeekStartChanged(weekStartsSunday);
+}
+
 void CalendarController::ToggleWeekStart() {
   options_.weekStartsSunday = !options_.weekStartsSunday;
   prefCalPending_ = true;

@@ -125,8 +125,12 @@ class CalendarController {
   // The day and month steps (+1 or -1).
   void StepDay(int delta);
   void StepMonth(int delta);
+  // The Julian tab's year buttons in normal mode (+1 or -1).
+  void StepYear(int delta);
   // Right press on a weekday header: the week start swaps, the calendar returns to today.
   void ToggleWeekStart();
+  // Sets the week start without a date change (the Julian tab redraws itself).
+  void SetWeekStart(bool weekStartsSunday);
   // The PC's date moved on (midnight): today's colours, markers and the
   // statistics follow, the selected date and any typed diary text stay.
   void DayChanged();

@@ -1,0 +1,95 @@
+#pragma once
+
+// The Julian tab: months as the calendar reform left them (Julian reckoning
+// before the reform of 1582 or 1752, the reform month with its missing days,
+// Gregorian after it), with its own month, navigation limits, year edit, day
+// astronomy and Easter. In normal mode the page shows the Calendar tab's
+// selected date and forwards its buttons and cells to the Calendar tab.
+
+#include <array>
+#include <string>
+
+#include "astronomy/calendar/MonthGrid.h"
+#include "calendar/CalendarController.h"
+
+namespace orbisal {
+
+// What the page shows in Julian mode; the page's widgets draw it.
+struct JulianPage {
+  bool julianMode = false;
+  int month = 10, year = 1582;
+  MonthGridCells cells;                // the page's own grid, never another caller's
+  std::array<int, 6> weekNumbers{};
+  bool showWeekNumbers = true;
+  std::array<std::string, 7> headers;
+  int selectedCell = -1;               // 0..41: the clicked day, on the navy marker
+  std::string monthName;               // JulLabel
+  std::string yearText;                // JulYearEdit2
+  std::string reformText;              // Label493 until a day is clicked
+  std::string sunLine, sunTransit, twilight;           // Label448, Label490, Label492
+  std::string moonLine, moonTransit, nextPhase;        // Label446, Label493, Label498
+  std::string romanYear, easter;                       // Label502, Label501
+};
+
+class JulianView {
+ public:
+  virtual ~JulianView() = default;
+  virtual void ShowJulianPage(const JulianPage& page) = 0;
+};
+
+inline constexpr const char* kJulianClickHint = "Click on any date to view the rise/set times!";
+
+class JulianTab {
+ public:
+  JulianTab(JulianView& view, CalendarController& calendar, bool changeover1752,
+            CalendarMoonTexts* moonTexts = nullptr, CalendarMoonDisplays* moon = nullptr);
+
+  const JulianPage& Page() const { return page_; }
+  bool Changeover1752() const { return changeover1752_; }
+
+  // The page is shown: the normal-mode fill for the selected date, then Julian mode.
+  void PageShown();
+  // The mode button: down enters Julian mode, up returns every date to today.
+  void SetJulianMode(bool on);
+  // Another page is shown: back to normal mode.
+  void ClearJulianCalendar();
+  // "AD 1752 Changeover": the page moves to the reform month.
+  void SetChangeover1752(bool on);
+
+  void MonthForward();
+  void MonthBack();
+  void YearForward();
+  void YearBack();
+  // Every change of the year edit's text; returns the text the edit must
+  // show (rewritten when the number was out of range).
+  std::string YearEdited(const std::string& text);
+  void MonthMenu(int month);
+  // A press on grid cell 0..41.
+  void DayPressed(int cell, bool rightButton, ModifierKeys keys = {});
+  // A press on weekday header (any button).
+  void HeaderPressed();
+  // Right press on the grid's background.
+  void BackgroundRightPressed();
+
+  // Julian Easter for years the page shows in Julian reckoning, Gregorian after the reform.
+  static std::string EasterText(int year, bool changeover1752);
+  // The Gregorian date of a day of the page (Julian-reckoned before the reform).
+  static CivilDate GregorianDateOf(int year, int month, int day, bool changeover1752);
+
+ private:
+  void Redraw(bool resetTexts);
+  void DrawGrid();
+  void ToReformMonth();
+  void DayAstronomy(int day, ModifierKeys keys);
+  void Show() { view_.ShowJulianPage(page_); }
+
+  JulianView& view_;
+  CalendarController& calendar_;
+  bool changeover1752_;
+  LibraryMoonTexts libraryMoon_;
+  CalendarMoonTexts* moonTexts_;
+  CalendarMoonDisplays* moon_;
+  JulianPage page_;
+};
+
+}  // namespace orbisal
