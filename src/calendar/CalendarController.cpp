@@ -59,11 +59,21 @@ CalendarController::CalendarController(CalendarView& view, CalendarCollaborators
   selectedDay_ = today.day;
 }
 
+void CalendarController::Connect(const CalendarCollaborators& s) {
+  if (s.events) services_.events = s.events;
+  if (s.diary) services_.diary = s.diary;
+  if (s.moon) services_.moon = s.moon;
+  if (s.preview) services_.preview = s.preview;
+  if (s.files) services_.files = s.files;
+  if (s.moonTexts) services_.moonTexts = s.moonTexts;
+}
+
 CivilDate CalendarController::Today() const { return DecodeDate(clock_.Now()); }
 
 double CalendarController::HomeNowHours() const {
   const RiseSetSettings& p = options_.place;
-  DateTime home = clock_.Now() + (p.timeZone - options_.pcZoneHours) / 24.0;
+  const double pcOffset = options_.pcUtcOffsetHours ? options_.pcUtcOffsetHours() : options_.pcZoneHours;
+  DateTime home = clock_.Now() + (p.timeZone - pcOffset) / 24.0;
   const CivilDate d = DecodeDate(home);
   const ClockTime t = DecodeTime(home);
   if (DaylightInForce(p.daylightStartDay, p.daylightEndDay, p.daylightRule, p.dstStartHour, p.dstEndHour, d.year,

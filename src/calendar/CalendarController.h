@@ -53,7 +53,10 @@ struct CalendarOptions {
   // latitude, west-positive longitude, zone, rule, change hours, clock and
   // twilight settings; the controller writes the year's saving days.
   RiseSetSettings place;
-  double pcZoneHours = 0;  // the PC clock's offset from UTC, to take "now" at home
+  // The PC clock's offset from UTC now (saving included), to take "now" at
+  // home; unset: pcZoneHours.
+  std::function<double()> pcUtcOffsetHours;
+  double pcZoneHours = 0;
 };
 
 // What the date change writes. Every call is one step; the tab widgets
@@ -100,6 +103,9 @@ class CalendarController {
  public:
   CalendarController(CalendarView& view, CalendarCollaborators services, CalendarOptions options,
                      const Clock& clock = CurrentClock());
+
+  // Puts in the subsystems given (the non-null ones) once they exist.
+  void Connect(const CalendarCollaborators& services);
 
   CalendarOptions& Options() { return options_; }
   const CalendarOptions& Options() const { return options_; }

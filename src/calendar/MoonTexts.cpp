@@ -8,10 +8,12 @@ MoonDayTexts LibraryMoonTexts::MoonTexts(CivilDate d, const RiseSetSettings& pla
   RiseSetTableResult table;
   RiseSetTable(Astronomy(), place, daylightActive, d.day, d.month, table, false, true, place.hour24Clock, d.year);
   MoonDayTexts texts;
-  texts.riseTransitSet = table.texts[2];
-  texts.riseSetCompass = table.texts[6];
-  texts.riseSetAzimuth = table.texts[12];
-  texts.transit = table.texts[13];
+  // Picked by what they hold: rise, transit and set in order of the day;
+  // rise and set with azimuths (with and without compass points); transit.
+  texts.riseTransitSet = table.texts[11];
+  texts.riseSetCompass = table.texts[7];
+  texts.riseSetAzimuth = table.texts[1];
+  texts.transit = table.texts[0];
   return texts;
 }
 

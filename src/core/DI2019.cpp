@@ -1,5 +1,6 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FormStartupHost.h"
@@ -180,6 +181,8 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    orbisal::InstallCalendarTabs(form, r, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.

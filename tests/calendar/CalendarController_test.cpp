@@ -83,6 +83,20 @@ TEST_F(CalendarControllerTest, TheJulianTabsTextsFollowEveryDateWithTheOptionsOf
   EXPECT_NE(view.julianSun, sun1999);
 }
 
+TEST_F(CalendarControllerTest, TheTabsTextsForAFixedPlaceAndDate) {
+  // Amsterdam, 21 June 2026, Ctrl held: the azimuth layouts.
+  controller.DateChange({2026, 6, 21}, {false, true, false});
+  EXPECT_EQ(view.weekdayCounts,
+            "[10/3/2026] Mo: 14, Tu: 15, We: 15, Th: 15, Fr: 15, Sa: 15, Su: 15 [21/6/2026]");
+  EXPECT_EQ(view.statistics, "Days: 103, Weekends: 15, Working Days: 74 (14 Weeks, 4 Days), Day: 172-193");
+  EXPECT_EQ(view.sunLine, "Rise: 05:18 ( 48° NE), Set: 22:06 (312° NW)");
+  EXPECT_EQ(view.moonLine, "Set: 01:15 (275° W), Rise: 13:19 (90° E)");
+  EXPECT_EQ(view.julianMoon, "Set: 01:15 (275°), Rise: 13:19 (90°)");
+  EXPECT_EQ(view.julianMoonTransit, "Transit: 19:30");
+  EXPECT_EQ(view.romanYear, "MMXXVI");
+  EXPECT_EQ(view.easter, "Easter Sunday: 5 April 2026");
+}
+
 TEST_F(CalendarControllerTest, CaptionOnTheEventsTabAndTheDuration) {
   view.page = kEventsPage;
   controller.DateChange({2026, 3, 10});

@@ -1,0 +1,150 @@
+#include "calendar/gui/CalendarInstall.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "calendar/MoonPhaseTexts.h"
+#include "calendar/gui/CalendarTab.h"
+#include "calendar/gui/JulianTabWidget.h"
+#include "core/gui/PagesF.h"
+#include "core/startup/StartupSequence.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+class ProgramFolderFiles : public CalendarFiles {
+ public:
+  explicit ProgramFolderFiles(std::filesystem::path folder) : resolver_(std::move(folder)) {}
+  std::optional<std::filesystem::path> Find(const std::string& path) override {
+    if (path.empty()) return std::nullopt;
+    const std::filesystem::path direct(path);
+    if (direct.is_absolute()) {
+      std::error_code error;
+      return std::filesystem::is_regular_file(direct, error) ? std::optional(direct) : std::nullopt;
+    }
+    return resolver_.Resolve(path);
+  }
+
+ private:
+  PathResolver resolver_;
+};
+
+void Fill(QWidget* sheet, QWidget* content) {
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content);
+}
+
+}  // namespace
+
+CalendarTabs::~CalendarTabs() = default;
+
+CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
+  const Settings& s = started.settings;
+  const HomeLocationState& home = started.locations.home;
+  CalendarOptions o;
+  o.weekStartsSunday = s.WeekStartsSunday;
+  o.miniCalendarMode = s.MiniCalendarMode;
+  o.showSunriseTimes = s.SunriseStatus;
+  o.showMoonriseTimes = s.MoonriseStatus;
+  o.solarCountdown = s.CountdownSolarEvent;
+  o.useOwnPicture = s.UseOwnCalendarImage;
+  o.ownPicturePath = s.OwnCalendarImagePath;
+  o.pictureSet = s.NaturePictureSet;
+  o.statisticsFromToday = s.StatisticsFromToday;
+  o.statisticsDate = s.StatisticsChosenDate;
+  o.showQuotations = s.ShowQuotations;
+  o.homeCountryText = home.countryText;
+  o.home = home.fields;
+  o.place.latitude = home.latitude;
+  o.place.longitude = home.longitude;
+  o.place.timeZone = home.timeZone;
+  o.place.daylightRule = s.DaylightRule;
+  o.place.dstStartHour = home.dstStartHour;
+  o.place.dstEndHour = home.dstEndHour;
+  o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
+  o.place.distanceUnit = s.DistanceUnit;
+  o.place.twilightKind = s.TwilightKind;
+  o.pcUtcOffsetHours = [] { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; };
+  return o;
+}
+
+CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
+                                  const std::filesystem::path& programFolder,
+                                  std::function<void(const std::string&)> report) {
+  auto* tabs = new CalendarTabs;
+  QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
+
+  tabs->calendarWidget = new CalendarTab;
+  tabs->julianWidget = new JulianTabWidget;
+  Fill(form.Sheet(static_cast<int>(TabPageIndex::Calendar)), tabs->calendarWidget);
+  Fill(form.Sheet(static_cast<int>(TabPageIndex::Julian)), tabs->julianWidget);
+  CalendarTab& tab = *tabs->calendarWidget;
+  JulianTabWidget& julianWidget = *tabs->julianWidget;
+  tab.SetJulianTab(&julianWidget);
+
+  tabs->files = std::make_unique<ProgramFolderFiles>(programFolder);
+  tabs->calendar = std::make_unique<CalendarController>(tab, CalendarCollaborators{}, CalendarOptionsFrom(started));
+  CalendarController& calendar = *tabs->calendar;
+  auto moon = std::make_unique<AstronomyMoonDisplays>(&calendar.Options().place);
+  QLabel* phases = tab.MoonPhasesLabel();
+  moon->showMonthPhases = [phases](const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) text += QString::fromStdString(line) + "\n";
+    phases->setText(text.trimmed());
+  };
+  tabs->moon = std::move(moon);
+  CalendarCollaborators services;
+  services.files = tabs->files.get();
+  services.moon = tabs->moon.get();
+  calendar.Connect(services);
+  tabs->julian = std::make_unique<JulianTab>(julianWidget, calendar, started.settings.Changeover1752, nullptr,
+                                             tabs->moon.get());
+  JulianTab& julian = *tabs->julian;
+  tab.SetController(&calendar);
+  julianWidget.SetControllers(&julian, &calendar);
+  if (const auto clock = tabs->files->Find("Backgrounds\\Prague_Clock.JPG")) {
+    julianWidget.SetClockPicture(QPixmap(QString::fromStdString(clock->string())));
+  }
+
+  QPointer<TForm1> window(&form);
+  tab.activePage = [window] { return window ? window->ActivePageIndex() : 0; };
+  tab.setCaption = [window](const std::string& caption) {
+    if (window) window->setWindowTitle(QString::fromStdString(caption));
+  };
+  // Each problem is said once; the date change goes on meanwhile.
+  auto said = std::make_shared<std::set<std::string>>();
+  tab.reportProblem = [said, report](const std::string& text) {
+    if (!said->insert(text).second || !report) return;
+    QTimer::singleShot(0, [report, text] { report(text); });
+  };
+  tab.openJulianTab = [window] {
+    if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Julian));
+  };
+  julianWidget.showPage = [window](int page) {
+    if (window) window->SetActivePage(page);
+  };
+
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.PageShown(); });
+  form.clearJulianCalendar = [window, &julian] {
+    if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
+  };
+  form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
+  form.dayChanged = [&calendar] { calendar.DayChanged(); };
+
+  tab.ShowSidePanel(calendar.Options().miniCalendarMode);
+  if (calendar.Options().miniCalendarMode == kViewMoonPhases) {
+    tabs->moon->ShowMonthPhases(started.selected.year, started.selected.month);
+  }
+  calendar.DateChange(started.selected);
+  return tabs;
+}
+
+}  // namespace orbisal
