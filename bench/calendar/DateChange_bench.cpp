@@ -17,11 +17,11 @@ void BM_DateChangeSameMonth(benchmark::State& state) {
   test::RecordingServices services(log);
   FixedClock clock(EncodeDateTime(2026, 3, 10, 10, 0, 0));
   CalendarController controller(view, services.All(), test::AmsterdamOptions(), clock);
-  controller.DateChange({2026, 3, 1});
+  controller.DateTimePicker1Change({2026, 3, 1});
   int day = 1;
   for (auto _ : state) {
     day = day % 28 + 1;
-    controller.DateChange({2026, 3, day});
+    controller.DateTimePicker1Change({2026, 3, day});
     log.steps.clear();
   }
 }
@@ -36,7 +36,7 @@ void BM_DateChangeNewMonth(benchmark::State& state) {
   int month = 1;
   for (auto _ : state) {
     month = month % 12 + 1;
-    controller.DateChange({2026, month, 15});
+    controller.DateTimePicker1Change({2026, month, 15});
     log.steps.clear();
   }
 }

@@ -91,8 +91,8 @@ std::string CalendarController::DurationCaption(double milliseconds) {
 }
 
 void CalendarController::LoadPicture(int month) {
-  std::string path = options_.ownPicturePath;
-  if (!options_.useOwnPicture) MonthPicturePath(month, options_.pictureSet, options_.place.latitude, path);
+  std::string path = options_.OwnPicturePath;
+  if (!options_.UseOwnPicture) MonthPicturePath(month, options_.PictureSet, options_.place.latitude, path);
   loadedPictureMonth_ = month;
   if (const auto file = services_.files->Find(path)) {
     view_.ShowMonthPicture(file->string());
@@ -109,7 +109,7 @@ bool CalendarController::KeepDiaryText() {
   return false;
 }
 
-void CalendarController::DateChange(CivilDate date, ModifierKeys keys) {
+void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys) {
   const double t0 = stopwatch_();
   date = ClampToSelectable(date);
   const CivilDate previous = previous_;
@@ -120,13 +120,13 @@ void CalendarController::DateChange(CivilDate date, ModifierKeys keys) {
   selectedDay_ = d;
   selectedWeekday_ = WeekdayFromMonday(EncodeDate(y, m, d));
 
-  mini_ = CalcMiniCalendar(y, m, options_.miniCalendarMode, options_.weekStartsSunday);
+  mini_ = CalcMiniCalendar(y, m, options_.MiniCalendarMode, options_.WeekStartsSunday);
   view_.ShowMiniCalendars(mini_);
   view_.ShowYearAndMonth(y, m);
   if (m != loadedPictureMonth_) LoadPicture(m);
 
   if (y != daylightYear_) {
-    const DaylightDays days = HomeDaylightDays(options_.home, options_.place.daylightRule, y);
+    const DaylightDays days = HomeDaylightDays(options_.HomeLocationFields, options_.place.daylightRule, y);
     options_.place.daylightStartDay = days.startDay;
     options_.place.daylightEndDay = days.endDay;
     if (!days.problem.empty()) view_.ReportProblem(days.problem);
@@ -134,28 +134,28 @@ void CalendarController::DateChange(CivilDate date, ModifierKeys keys) {
   }
 
   const CivilDate today = Today();
-  grid_ = FillCalendarGrid(y, m, d, today, options_.weekStartsSunday);
-  view_.ShowGrid(grid_);
-  if (prefCalPending_) {
-    services_.preview->ShowPreviewGrid(grid_);
-    prefCalPending_ = false;
+  grid_ = FillCalendarGrid(y, m, d, today, options_.WeekStartsSunday);
+  view_.OldCalDisplay(grid_);
+  if (PrefCalPending_) {
+    services_.preview->PrefCalDisplay(grid_);
+    PrefCalPending_ = false;
   }
   printGridCells_ = grid_.cells;
 
-  if ((m != previous.month || y != previous.year) && options_.miniCalendarMode == kViewMoonPhases) {
-    services_.moon->ShowMonthPhases(y, m);
+  if ((m != previous.month || y != previous.year) && options_.MiniCalendarMode == kViewMoonPhases) {
+    services_.moon->MoonPhaseDisplayAX(y, m);
   }
 
   const CivilDate reference =
-      options_.statisticsFromToday ? today : DecodeDate(options_.statisticsDate);
+      options_.StatisticsFromToday ? today : DecodeDate(options_.StatisticsDate);
   const DateStatisticsTexts statistics = DateStatistics(reference, date);
   view_.ShowStatistics(statistics.weekdayText, statistics.line);
 
   SunTextInputs sun;
   sun.date = date;
   sun.place = options_.place;
-  sun.showSunriseTimes = options_.showSunriseTimes;
-  sun.solarCountdown = options_.solarCountdown;
+  sun.ShowSunriseTimes = options_.ShowSunriseTimes;
+  sun.SolarCountdown = options_.SolarCountdown;
   sun.isReferenceDate = date == reference;
   sun.returnToToday = returnToToday_;
   sun.nowHomeHours = HomeNowHours();
@@ -165,23 +165,30 @@ void CalendarController::DateChange(CivilDate date, ModifierKeys keys) {
   if (sunTexts.sunLine) view_.ShowSunLine(*sunTexts.sunLine);
   view_.ShowJulianSunTexts(sunTexts.julianSunLine, sunTexts.julianTransit, sunTexts.julianTwilight);
 
-  if (y != previous.year) services_.events->SortAndFillEvents(options_.eventSortByName);
+  if (y != previous.year) {
+    if (options_.EventSortKey) {
+      services_.events->SortByNameButton2010Click();
+    } else {
+      services_.events->SortByDateButton2010Click();
+    }
+    services_.events->FillEventRows();
+  }
 
   // The Julian tab's moon, year and Easter texts follow every date; only the
   // Calendar tab's moon line obeys the "View Moonrise Times" option.
   const MoonDayTexts moon = services_.moonTexts->MoonTexts(date, options_.place, daylightActive_);
   view_.ShowJulianMoonTexts(keys.shift ? moon.riseTransitSet : moon.riseSetAzimuth, moon.transit,
-                            services_.moon->NextPhaseShortText(date));
+                            services_.moon->LastNextPhaseTextForDate(date));
   const DayMonth easter = GregorianEaster(y);
   std::string easterMonth;
   LocalLongMonthName(easter.month, kLanguageEnglish, easterMonth);
   view_.ShowYearTexts(RomanNumeral(y), "Easter Sunday: " + std::to_string(easter.day) + " " + easterMonth + " " +
                                            std::to_string(y));
-  view_.ShowMoonLine(options_.showMoonriseTimes ? (keys.ctrl ? moon.riseSetCompass : moon.riseTransitSet) : "");
+  view_.ShowMoonLine(options_.ShowMoonriseTimes ? (keys.ctrl ? moon.riseSetCompass : moon.riseTransitSet) : "");
 
   previous_ = date;
 
-  if (KeepDiaryText()) services_.diary->ShowDiaryForSelectedDate(date, options_.miniCalendarMode);
+  if (KeepDiaryText()) services_.diary->ShowDiaryForSelectedDate(date, options_.MiniCalendarMode);
 
   view_.ShowPickerDate(date);
   std::string caption;
@@ -190,19 +197,19 @@ void CalendarController::DateChange(CivilDate date, ModifierKeys keys) {
     MonthName(m, month);
     caption = "Selected Date: " + std::to_string(d) + " " + month + " " + std::to_string(y);
   } else {
-    caption = "Orbisal 2019 - " + options_.homeCountryText;
+    caption = "Orbisal 2019 - " + options_.HomeCountryText;
   }
   lastDurationMs_ = stopwatch_() - t0;
-  if (options_.keepWindowCaption) caption = DurationCaption(lastDurationMs_);
+  if (options_.KeepWindowCaption) caption = DurationCaption(lastDurationMs_);
   view_.SetCaption(caption);
 }
 
 void CalendarController::WithTextsShown(CivilDate date, ModifierKeys keys) {
-  const bool sun = options_.showSunriseTimes, moon = options_.showMoonriseTimes;
-  options_.showSunriseTimes = options_.showMoonriseTimes = true;
-  DateChange(date, keys);
-  options_.showSunriseTimes = sun;
-  options_.showMoonriseTimes = moon;
+  const bool sun = options_.ShowSunriseTimes, moon = options_.ShowMoonriseTimes;
+  options_.ShowSunriseTimes = options_.ShowMoonriseTimes = true;
+  DateTimePicker1Change(date, keys);
+  options_.ShowSunriseTimes = sun;
+  options_.ShowMoonriseTimes = moon;
 }
 
 void CalendarController::RightButtonCal(bool julianMode) {
@@ -212,7 +219,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
     if (InDiaryYears(today.year)) view_.SetDiaryButtonsEnabled(true, true);
     WithTextsShown(today, {});
   }
-  services_.moon->ShowSunTabToday(today);
+  services_.moon->UpdateSunGraphButtonClick(today);
 }
 
 void CalendarController::LeftButtonCal(CivilDate date, ModifierKeys keys) {
@@ -221,7 +228,7 @@ void CalendarController::LeftButtonCal(CivilDate date, ModifierKeys keys) {
 }
 
 void CalendarController::DayCellPressed(int position, ModifierKeys keys) {
-  const int day = DayOfGridPosition(position, grid_.firstWeekday, options_.weekStartsSunday, grid_.monthLength);
+  const int day = DayOfGridPosition(position, grid_.firstWeekday, options_.WeekStartsSunday, grid_.monthLength);
   if (day == 0) return;
   LeftButtonCal({selectedYear_, selectedMonth_, day}, keys);
 }
@@ -230,19 +237,19 @@ void CalendarController::ClampDay() {
   selectedDay_ = std::min(selectedDay_, DaysInMonthOfYear(selectedMonth_, selectedYear_, kGregorian));
 }
 
-void CalendarController::PageRefresh(ModifierKeys keys) { DateChange(Selected(), keys); }
+void CalendarController::PageRefresh(ModifierKeys keys) { DateTimePicker1Change(Selected(), keys); }
 
 void CalendarController::MonthMenu(int month) {
   if (month < 1 || month > 12) return;
   selectedMonth_ = month;
   ClampDay();
-  DateChange(Selected());
-  if (view_.ActivePage() == kMoonPhasesPage) services_.moon->ShowMoonPhasesTab(selectedYear_, selectedMonth_);
+  DateTimePicker1Change(Selected());
+  if (view_.ActivePage() == kMoonPhasesPage) services_.moon->MoonPhaseDisplayBX(selectedYear_, selectedMonth_);
 }
 
 void CalendarController::DiaryControlsForYear(int year) {
   const bool diaryView =
-      options_.miniCalendarMode == kViewDailyDiary || options_.miniCalendarMode == kViewWeeklyDiary;
+      options_.MiniCalendarMode == kViewDailyDiary || options_.MiniCalendarMode == kViewWeeklyDiary;
   if (InDiaryYears(year)) {
     view_.SetDiaryButtonsEnabled(true, true);
     services_.diary->SetMemosEditable(true, true);
@@ -311,24 +318,24 @@ void CalendarController::StepYear(int delta) {
 }
 
 void CalendarController::SetWeekStart(bool weekStartsSunday) {
-  options_.weekStartsSunday = weekStartsSunday;
-  prefCalPending_ = true;
+  options_.WeekStartsSunday = weekStartsSunday;
+  PrefCalPending_ = true;
   view_.WeekStartChanged(weekStartsSunday);
 }
 
 void CalendarController::ToggleWeekStart() {
-  options_.weekStartsSunday = !options_.weekStartsSunday;
-  prefCalPending_ = true;
-  view_.WeekStartChanged(options_.weekStartsSunday);
+  options_.WeekStartsSunday = !options_.WeekStartsSunday;
+  PrefCalPending_ = true;
+  view_.WeekStartChanged(options_.WeekStartsSunday);
   RightButtonCal();
 }
 
-void CalendarController::DayChanged() { DateChange(Selected()); }
+void CalendarController::DayChanged() { DateTimePicker1Change(Selected()); }
 
 void CalendarController::SetMiniCalendarMode(int mode) {
-  options_.miniCalendarMode = std::clamp(mode, 0, 4);
-  if (options_.miniCalendarMode == kViewMoonPhases) services_.moon->ShowMonthPhases(selectedYear_, selectedMonth_);
-  DateChange(Selected());
+  options_.MiniCalendarMode = std::clamp(mode, 0, 4);
+  if (options_.MiniCalendarMode == kViewMoonPhases) services_.moon->MoonPhaseDisplayAX(selectedYear_, selectedMonth_);
+  DateTimePicker1Change(Selected());
 }
 
 }  // namespace orbisal

@@ -35,21 +35,21 @@ inline constexpr int kViewWeeklyDiary = 4;
 
 // The settings and home location the date change reads.
 struct CalendarOptions {
-  bool weekStartsSunday = false;
-  int miniCalendarMode = 0;
-  bool showSunriseTimes = true;
-  bool showMoonriseTimes = true;
-  bool solarCountdown = false;
-  bool eventSortByName = true;
-  bool useOwnPicture = false;
-  std::string ownPicturePath;
-  int pictureSet = 1;
-  bool statisticsFromToday = true;
-  DateTime statisticsDate = 0;
-  bool keepWindowCaption = false;
-  bool showQuotations = false;
-  std::string homeCountryText;
-  LocationRecord home{};  // the home record's daylight-saving texts (lines 8 to 15)
+  bool WeekStartsSunday = false;
+  int MiniCalendarMode = 0;
+  bool ShowSunriseTimes = true;
+  bool ShowMoonriseTimes = true;
+  bool SolarCountdown = false;
+  bool EventSortKey = true;
+  bool UseOwnPicture = false;
+  std::string OwnPicturePath;
+  int PictureSet = 1;
+  bool StatisticsFromToday = true;
+  DateTime StatisticsDate = 0;
+  bool KeepWindowCaption = false;
+  bool ShowQuotations = false;
+  std::string HomeCountryText;
+  LocationRecord HomeLocationFields{};  // the home record's daylight-saving texts (lines 8 to 15)
   // latitude, west-positive longitude, zone, rule, change hours, clock and
   // twilight settings; the controller writes the year's saving days.
   RiseSetSettings place;
@@ -72,7 +72,7 @@ class CalendarView {
   virtual void ShowMiniCalendars(const MiniCalendars& calendars) = 0;
   // An empty path shows an empty picture.
   virtual void ShowMonthPicture(const std::string& file) = 0;
-  virtual void ShowGrid(const CalendarMonthGrid& grid) = 0;
+  virtual void OldCalDisplay(const CalendarMonthGrid& grid) = 0;
   virtual void ShowStatistics(const std::string& weekdayText, const std::string& line) = 0;
   virtual void ShowSunLine(const std::string& text) = 0;
   virtual void ShowJulianSunTexts(const std::string& sun, const std::string& transit,
@@ -112,9 +112,9 @@ class CalendarController {
 
   // The date change: makes `date` the selected date (clamped to 1753..2150)
   // and refreshes everything. `keys`: the modifiers held by the user's action.
-  void DateChange(CivilDate date, ModifierKeys keys = {});
+  void DateTimePicker1Change(CivilDate date, ModifierKeys keys = {});
   // The same date again (after a change of option or place).
-  void Refresh(ModifierKeys keys = {}) { DateChange(Selected(), keys); }
+  void Refresh(ModifierKeys keys = {}) { DateTimePicker1Change(Selected(), keys); }
 
   // Return to today: the selected date becomes today with the sun and moon
   // texts shown for the pass. In Julian mode only the Sun tab moves.
@@ -144,8 +144,16 @@ class CalendarController {
   void SetMiniCalendarMode(int mode);
 
   CivilDate Selected() const { return {selectedYear_, selectedMonth_, selectedDay_}; }
-  int SelectedWeekday() const { return selectedWeekday_; }
-  const CalendarMonthGrid& Grid() const { return grid_; }
+  int SelectedYear() const { return selectedYear_; }
+  int SelectedMonth() const { return selectedMonth_; }
+  int SelectedDay() const { return selectedDay_; }
+  int SelectedWeekday() const { return selectedWeekday_; }  // 0 = Monday
+  // The date the last change ended on (the one the next change is measured against).
+  DateTime SelectedDate() const {
+    return previous_.year == 0 ? 0 : EncodeDate(previous_.year, previous_.month, previous_.day);
+  }
+  int GridFirstWeekday() const { return grid_.firstWeekday; }
+  const CalendarMonthGrid& CalendarGridCells() const { return grid_; }
   const MonthGridCells& PrintGridCells() const { return printGridCells_; }
   const MiniCalendars& MiniCalendarCells() const { return mini_; }
   int DaylightStartDay() const { return options_.place.daylightStartDay; }
@@ -153,9 +161,10 @@ class CalendarController {
   int DaylightActive() const { return daylightActive_; }
   bool ReturnToTodayFlag() const { return returnToToday_; }
   int LoadedPictureMonth() const { return loadedPictureMonth_; }
-  void SetPrefCalPending() { prefCalPending_ = true; }
-  // Forces the next date change to load the picture (a new set or home).
-  void ReloadPicture() { loadedPictureMonth_ = 0; }
+  void SetPrefCalPending() { PrefCalPending_ = true; }
+  // Loads and shows the selected month's picture now (after a change of
+  // picture set or of home): the user's own picture while that option is on.
+  void ChangeView() { LoadPicture(selectedMonth_); }
   // Duration of the last date change in milliseconds.
   double LastDurationMs() const { return lastDurationMs_; }
   // Tests replace the elapsed-time source (milliseconds).
@@ -191,7 +200,7 @@ class CalendarController {
   MonthGridCells printGridCells_;
   MiniCalendars mini_;
   int loadedPictureMonth_ = 0;
-  bool prefCalPending_ = true;
+  bool PrefCalPending_ = true;
   int daylightActive_ = 0;
   bool returnToToday_ = false;
   int daylightYear_ = 0;

@@ -18,8 +18,11 @@ namespace orbisal {
 class CalendarEvents {
  public:
   virtual ~CalendarEvents() = default;
-  // "Sort By Name" (byName) or "Sort By Date", then the event rows refilled.
-  virtual void SortAndFillEvents(bool byName) { (void)byName; }
+  // "Sort By Name" and "Sort By Date" of this year's event list.
+  virtual void SortByNameButton2010Click() {}
+  virtual void SortByDateButton2010Click() {}
+  // The event display's row fill.
+  virtual void FillEventRows() {}
 };
 
 // The diary memos of the side panel (daily and weekly).
@@ -48,30 +51,30 @@ class CalendarMoonDisplays {
  public:
   virtual ~CalendarMoonDisplays() = default;
   // The side panel's list of the month's principal phases.
-  virtual void ShowMonthPhases(int year, int month) {
+  virtual void MoonPhaseDisplayAX(int year, int month) {
     (void)year;
     (void)month;
   }
   // The Moon Phases tab's month.
-  virtual void ShowMoonPhasesTab(int year, int month) {
+  virtual void MoonPhaseDisplayBX(int year, int month) {
     (void)year;
     (void)month;
   }
   // "Full Moon, Thu 25 Jan 2024 at 17:54": the first principal phase at or
   // after 0:00 of the date.
-  virtual std::string NextPhaseShortText(CivilDate date) {
+  virtual std::string LastNextPhaseTextForDate(CivilDate date) {
     (void)date;
     return {};
   }
   // The Sun tab's graph for today.
-  virtual void ShowSunTabToday(CivilDate today) { (void)today; }
+  virtual void UpdateSunGraphButtonClick(CivilDate today) { (void)today; }
 };
 
 // The Options tab's preview grid.
 class CalendarOptionsPreview {
  public:
   virtual ~CalendarOptionsPreview() = default;
-  virtual void ShowPreviewGrid(const CalendarMonthGrid& grid) { (void)grid; }
+  virtual void PrefCalDisplay(const CalendarMonthGrid& grid) { (void)grid; }
 };
 
 // Files of the program folder.

@@ -8,7 +8,7 @@
 
 namespace orbisal {
 
-std::string JewishDateConversionText(CivilDate d) {
+std::string JewishDateConversion(CivilDate d) {
   constexpr CalendarMode kGregorian{0, 0};
   const DateTime date = EncodeDate(d.year, d.month, d.day);
   const JewishDate jewish = DateToJewishDate(date);

@@ -10,6 +10,6 @@
 
 namespace orbisal {
 
-std::string JewishDateConversionText(CivilDate date);
+std::string JewishDateConversion(CivilDate date);
 
 }  // namespace orbisal

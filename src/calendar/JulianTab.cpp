@@ -66,28 +66,28 @@ std::string JulianTab::EasterText(int year, bool changeover1752) {
 }
 
 void JulianTab::ToReformMonth() {
-  page_.month = changeover1752_ ? 9 : 10;
-  page_.year = changeover1752_ ? 1752 : 1582;
+  page_.JulianMonth = changeover1752_ ? 9 : 10;
+  page_.JulianYear = changeover1752_ ? 1752 : 1582;
 }
 
 void JulianTab::DrawGrid() {
-  const bool sunday = calendar_.Options().weekStartsSunday;
-  const ReformMonthLayout layout = LayOutReformMonth(sunday, changeover1752_, page_.month, page_.year);
-  for (std::size_t k = 0; k < page_.cells.size(); ++k) {
-    page_.cells[k].DayText = layout.dayTexts[k];
-    page_.cells[k].Colour = layout.colours[k];
+  const bool sunday = calendar_.Options().WeekStartsSunday;
+  const ReformMonthLayout layout = LayOutReformMonth(sunday, changeover1752_, page_.JulianMonth, page_.JulianYear);
+  for (std::size_t k = 0; k < page_.JulianMonthCells.size(); ++k) {
+    page_.JulianMonthCells[k].DayText = layout.dayTexts[k];
+    page_.JulianMonthCells[k].Colour = layout.colours[k];
   }
   page_.weekNumbers = layout.weekNumbers;
   page_.showWeekNumbers = !sunday;
   page_.headers = WeekdayHeaders(sunday);
-  page_.selectedCell = -1;
-  page_.monthName = LongName(page_.month);
-  page_.yearText = std::to_string(page_.year);
-  page_.romanYear = RomanNumeral(page_.year);
-  page_.easter = EasterText(page_.year, changeover1752_);
+  page_.JulianSelectedCell = -1;
+  page_.monthName = LongName(page_.JulianMonth);
+  page_.yearText = std::to_string(page_.JulianYear);
+  page_.romanYear = RomanNumeral(page_.JulianYear);
+  page_.easter = EasterText(page_.JulianYear, changeover1752_);
 }
 
-void JulianTab::Redraw(bool resetTexts) {
+void JulianTab::RootJulianCal(bool resetTexts) {
   DrawGrid();
   if (resetTexts) {
     page_.reformText = changeover1752_ ? "Gregorian Calendar starts 14th Sep 1752 AD"
@@ -110,7 +110,7 @@ void JulianTab::PageShown() {
 void JulianTab::SetJulianMode(bool on) {
   if (on) {
     page_.julianMode = true;
-    Redraw(true);
+    RootJulianCal(true);
     return;
   }
   page_.julianMode = false;
@@ -127,7 +127,7 @@ void JulianTab::ClearJulianCalendar() {
 void JulianTab::SetChangeover1752(bool on) {
   changeover1752_ = on;
   ToReformMonth();
-  if (page_.julianMode) Redraw(true);
+  if (page_.julianMode) RootJulianCal(true);
 }
 
 void JulianTab::MonthForward() {
@@ -135,13 +135,13 @@ void JulianTab::MonthForward() {
     calendar_.StepMonth(1);
     return;
   }
-  if (page_.month < 12) {
-    ++page_.month;
-  } else if (page_.year < kLastJulianYear) {
-    page_.month = 1;
-    ++page_.year;
+  if (page_.JulianMonth < 12) {
+    ++page_.JulianMonth;
+  } else if (page_.JulianYear < kLastJulianYear) {
+    page_.JulianMonth = 1;
+    ++page_.JulianYear;
   }
-  Redraw(false);
+  RootJulianCal(false);
 }
 
 void JulianTab::MonthBack() {
@@ -149,13 +149,13 @@ void JulianTab::MonthBack() {
     calendar_.StepMonth(-1);
     return;
   }
-  if (page_.month > 1) {
-    --page_.month;
-  } else if (page_.year > 1) {
-    page_.month = 12;
-    --page_.year;
+  if (page_.JulianMonth > 1) {
+    --page_.JulianMonth;
+  } else if (page_.JulianYear > 1) {
+    page_.JulianMonth = 12;
+    --page_.JulianYear;
   }
-  Redraw(false);
+  RootJulianCal(false);
 }
 
 void JulianTab::YearForward() {
@@ -163,8 +163,8 @@ void JulianTab::YearForward() {
     calendar_.StepYear(1);
     return;
   }
-  page_.year = std::min(page_.year + 1, kLastJulianYear);
-  Redraw(false);
+  page_.JulianYear = std::min(page_.JulianYear + 1, kLastJulianYear);
+  RootJulianCal(false);
 }
 
 void JulianTab::YearBack() {
@@ -172,8 +172,8 @@ void JulianTab::YearBack() {
     calendar_.StepYear(-1);
     return;
   }
-  page_.year = std::max(page_.year - 1, 1);
-  Redraw(false);
+  page_.JulianYear = std::max(page_.JulianYear - 1, 1);
+  RootJulianCal(false);
 }
 
 std::string JulianTab::YearEdited(const std::string& text) {
@@ -186,8 +186,8 @@ std::string JulianTab::YearEdited(const std::string& text) {
   if (error == std::errc::result_out_of_range) value = first[0] == '-' ? -1 : kLastJulianYear + 1;
   (void)end;
   const int year = static_cast<int>(std::clamp<long long>(value, 1, kLastJulianYear));
-  page_.year = year;
-  Redraw(false);
+  page_.JulianYear = year;
+  RootJulianCal(false);
   // An empty edit or a 0 is left for the user to go on typing; a number
   // out of range is replaced by the year drawn, so edit and page agree.
   return value == year || value == 0 ? text : std::to_string(year);
@@ -199,8 +199,8 @@ void JulianTab::MonthMenu(int month) {
     calendar_.MonthMenu(month);
     return;
   }
-  page_.month = month;
-  Redraw(false);
+  page_.JulianMonth = month;
+  RootJulianCal(false);
 }
 
 void JulianTab::DayPressed(int cell, bool rightButton, ModifierKeys keys) {
@@ -215,13 +215,13 @@ void JulianTab::DayPressed(int cell, bool rightButton, ModifierKeys keys) {
   }
   if (rightButton) {
     ToReformMonth();
-    Redraw(true);
+    RootJulianCal(true);
     return;
   }
-  const MonthGridCell& c = page_.cells[static_cast<std::size_t>(cell)];
+  const MonthGridCell& c = page_.JulianMonthCells[static_cast<std::size_t>(cell)];
   if (c.Colour == kGridOtherMonthColour) return;
-  page_.selectedCell = cell;
-  DayAstronomy(std::stoi(c.DayText), keys);
+  page_.JulianSelectedCell = cell;
+  JulianSunAstronomy(std::stoi(c.DayText), keys);
   Show();
 }
 
@@ -230,8 +230,8 @@ void JulianTab::HeaderPressed() {
     calendar_.ToggleWeekStart();
     return;
   }
-  calendar_.SetWeekStart(!calendar_.Options().weekStartsSunday);
-  Redraw(true);
+  calendar_.SetWeekStart(!calendar_.Options().WeekStartsSunday);
+  RootJulianCal(true);
 }
 
 void JulianTab::BackgroundRightPressed() {
@@ -240,17 +240,17 @@ void JulianTab::BackgroundRightPressed() {
     return;
   }
   ToReformMonth();
-  Redraw(true);
+  RootJulianCal(true);
 }
 
-void JulianTab::DayAstronomy(int day, ModifierKeys keys) {
+void JulianTab::JulianSunAstronomy(int day, ModifierKeys keys) {
   const CalendarOptions& o = calendar_.Options();
   const RiseSetSettings& p = o.place;
   // The astronomy routines read dates as Gregorian: a Julian-reckoned day
   // goes to them as the Gregorian date of the same Julian day.
-  const CivilDate g = GregorianDateOf(page_.year, page_.month, day, changeover1752_);
+  const CivilDate g = GregorianDateOf(page_.JulianYear, page_.JulianMonth, day, changeover1752_);
   const CalendarMode mode = ReformMode(changeover1752_);
-  const int w1 = WeekdayOfFirstOfMonth(page_.month, page_.year, WeekdayOfJanuaryFirst(page_.year, mode), mode);
+  const int w1 = WeekdayOfFirstOfMonth(page_.JulianMonth, page_.JulianYear, WeekdayOfJanuaryFirst(page_.JulianYear, mode), mode);
   const int dayCode = ((w1 + 4) % 7 + day - 1) % 7;
 
   int daylightActive = 0;  // no daylight-saving rule applies to these dates
@@ -289,9 +289,9 @@ void JulianTab::DayAstronomy(int day, ModifierKeys keys) {
   const MoonDayTexts moon = moonTexts_->MoonTexts(g, place, daylightActive);
   page_.moonLine = keys.shift ? moon.riseTransitSet : moon.riseSetAzimuth;
   page_.moonTransit = moon.transit;
-  page_.nextPhase = moon_->NextPhaseShortText(g);
-  page_.romanYear = RomanNumeral(page_.year);
-  page_.easter = EasterText(page_.year, changeover1752_);
+  page_.nextPhase = moon_->LastNextPhaseTextForDate(g);
+  page_.romanYear = RomanNumeral(page_.JulianYear);
+  page_.easter = EasterText(page_.JulianYear, changeover1752_);
 }
 
 }  // namespace orbisal

@@ -17,12 +17,12 @@ namespace orbisal {
 // What the page shows in Julian mode; the page's widgets draw it.
 struct JulianPage {
   bool julianMode = false;
-  int month = 10, year = 1582;
-  MonthGridCells cells;                // the page's own grid, never another caller's
+  int JulianMonth = 10, JulianYear = 1582;  // the month shown in Julian mode
+  MonthGridCells JulianMonthCells;     // the page's own grid, never another caller's
   std::array<int, 6> weekNumbers{};
   bool showWeekNumbers = true;
   std::array<std::string, 7> headers;
-  int selectedCell = -1;               // 0..41: the clicked day, on the navy marker
+  int JulianSelectedCell = -1;         // 0..41: the clicked day, on the navy marker
   std::string monthName;               // JulLabel
   std::string yearText;                // JulYearEdit2
   std::string reformText;              // Label493 until a day is clicked
@@ -34,7 +34,7 @@ struct JulianPage {
 class JulianView {
  public:
   virtual ~JulianView() = default;
-  virtual void ShowJulianPage(const JulianPage& page) = 0;
+  virtual void JulCalDisplay(const JulianPage& page) = 0;
 };
 
 inline constexpr const char* kJulianClickHint = "Click on any date to view the rise/set times!";
@@ -77,11 +77,13 @@ class JulianTab {
   static CivilDate GregorianDateOf(int year, int month, int day, bool changeover1752);
 
  private:
-  void Redraw(bool resetTexts);
+  // Redraws the page for JulianMonth and JulianYear; resetTexts: back to
+  // the reform text and the click hint.
+  void RootJulianCal(bool resetTexts);
   void DrawGrid();
   void ToReformMonth();
-  void DayAstronomy(int day, ModifierKeys keys);
-  void Show() { view_.ShowJulianPage(page_); }
+  void JulianSunAstronomy(int day, ModifierKeys keys);
+  void Show() { view_.JulCalDisplay(page_); }
 
   JulianView& view_;
   CalendarController& calendar_;

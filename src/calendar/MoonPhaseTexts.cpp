@@ -69,11 +69,11 @@ std::vector<std::string> MonthPhaseLines(int year, int month, const RiseSetSetti
   return lines;
 }
 
-void AstronomyMoonDisplays::ShowMonthPhases(int year, int month) {
+void AstronomyMoonDisplays::MoonPhaseDisplayAX(int year, int month) {
   if (showMonthPhases) showMonthPhases(MonthPhaseLines(year, month, *place_));
 }
 
-std::string AstronomyMoonDisplays::NextPhaseShortText(CivilDate date) {
+std::string AstronomyMoonDisplays::LastNextPhaseTextForDate(CivilDate date) {
   return PhaseShortText(NextPrincipalPhase(date, *place_), place_->hour24Clock != 0);
 }
 

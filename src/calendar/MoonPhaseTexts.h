@@ -30,8 +30,8 @@ class AstronomyMoonDisplays : public CalendarMoonDisplays {
  public:
   explicit AstronomyMoonDisplays(const RiseSetSettings* place) : place_(place) {}
   std::function<void(const std::vector<std::string>&)> showMonthPhases;
-  void ShowMonthPhases(int year, int month) override;
-  std::string NextPhaseShortText(CivilDate date) override;
+  void MoonPhaseDisplayAX(int year, int month) override;
+  std::string LastNextPhaseTextForDate(CivilDate date) override;
 
  private:
   const RiseSetSettings* place_;

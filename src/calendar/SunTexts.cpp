@@ -137,16 +137,16 @@ SunTextResult SunTexts(const SunTextInputs& in, int& daylightActive) {
   result.julianTwilight = twilightText + ", Daylight: " + (noRiseSet ? std::string("N/A") : daylight);
   result.julianTransit = "Transit: " + (noRiseSet ? std::string("N/A") : transit);
 
-  if (!in.showSunriseTimes) {
+  if (!in.ShowSunriseTimes) {
     result.sunLine = "";
     return result;
   }
   if (noRiseSet) {
     result.sunLine = horizon;
-  } else if (in.solarCountdown && in.isReferenceDate) {
+  } else if (in.SolarCountdown && in.isReferenceDate) {
     result.sunLine = SolarCountdownText(in.nowHomeHours, times[0], times[1], times[3], times[4], times[6], times[7],
                                         rise, transit, set);
-  } else if (!in.solarCountdown) {
+  } else if (!in.SolarCountdown) {
     result.sunLine = AzimuthLine(rise, reals[0], set, reals[1]);
   }
   if (in.isReferenceDate && in.returnToToday) return result;

@@ -21,8 +21,8 @@ struct SunTextInputs {
   // Home location and display settings; daylightStartDay/EndDay are the
   // selected year's.
   RiseSetSettings place;
-  bool showSunriseTimes = true;
-  bool solarCountdown = false;
+  bool ShowSunriseTimes = true;
+  bool SolarCountdown = false;
   bool isReferenceDate = false;   // the date is the statistics reference date (normally today)
   bool returnToToday = false;     // the date came from the return to today
   double nowHomeHours = 0;        // the home location's clock now, hours + minutes / 60

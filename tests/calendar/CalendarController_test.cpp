@@ -24,42 +24,44 @@ class CalendarControllerTest : public ::testing::Test {
 };
 
 TEST_F(CalendarControllerTest, RunsItsStepsInOrder) {
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   const std::vector<std::string> expected = {
       "mini calendars", "year and month", "picture", "grid", "preview", "moon phases", "statistics", "sun line",
-      "julian sun", "sort by name", "julian moon", "year texts", "moon line", "diary", "picker", "caption"};
+      "julian sun", "sort by name", "event rows", "julian moon", "year texts", "moon line", "diary", "picker", "caption"};
   EXPECT_EQ(log.steps, expected);
   EXPECT_EQ(view.picker, (CivilDate{2026, 3, 10}));
   EXPECT_EQ(view.caption, "Orbisal 2019 - Amsterdam, Netherlands");
 }
 
 TEST_F(CalendarControllerTest, ReloadsThePictureOnlyWhenTheMonthChanges) {
-  controller.DateChange({2026, 3, 10});
-  controller.DateChange({2026, 3, 11});
-  controller.DateChange({2026, 3, 31});
+  controller.DateTimePicker1Change({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 11});
+  controller.DateTimePicker1Change({2026, 3, 31});
   EXPECT_EQ(log.Count("picture"), 1);
   EXPECT_EQ(log.Count("moon phases"), 1);
   EXPECT_EQ(log.Count("sort by name"), 1);
-  controller.DateChange({2026, 4, 1});
+  controller.DateTimePicker1Change({2026, 4, 1});
   EXPECT_EQ(log.Count("picture"), 2);
   EXPECT_EQ(view.picture, "/program/Seasons_Nature_01\\April.JPG");
   EXPECT_EQ(log.Count("moon phases"), 2);
   EXPECT_EQ(log.Count("sort by name"), 1);
   // 31 December to 1 January: a new year sorts the events again.
-  controller.DateChange({2026, 12, 31});
-  controller.DateChange({2027, 1, 1});
+  controller.DateTimePicker1Change({2026, 12, 31});
+  controller.DateTimePicker1Change({2027, 1, 1});
   EXPECT_EQ(log.Count("sort by name"), 2);
   // The own picture stands for every month while the option is on.
-  controller.Options().useOwnPicture = true;
-  controller.Options().ownPicturePath = "/home/me/own.jpg";
-  controller.ReloadPicture();
-  controller.DateChange({2027, 1, 2});
+  controller.Options().UseOwnPicture = true;
+  controller.Options().OwnPicturePath = "/home/me/own.jpg";
+  controller.ChangeView();
   EXPECT_EQ(view.picture, "/home/me/own.jpg");
+  const int loads = log.Count("picture");
+  controller.DateTimePicker1Change({2027, 1, 2});
+  EXPECT_EQ(log.Count("picture"), loads);
 }
 
 TEST_F(CalendarControllerTest, AMissingPictureShowsNoneAndSaysSo) {
   services.missing = true;
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   EXPECT_EQ(view.picture, "");
   ASSERT_EQ(view.problems.size(), 1u);
   EXPECT_NE(view.problems[0].find("Seasons_Nature_01\\March.JPG"), std::string::npos);
@@ -68,16 +70,16 @@ TEST_F(CalendarControllerTest, AMissingPictureShowsNoneAndSaysSo) {
 }
 
 TEST_F(CalendarControllerTest, TheJulianTabsTextsFollowEveryDateWithTheOptionsOff) {
-  controller.Options().showSunriseTimes = false;
-  controller.Options().showMoonriseTimes = false;
-  controller.DateChange({1999, 6, 21});
+  controller.Options().ShowSunriseTimes = false;
+  controller.Options().ShowMoonriseTimes = false;
+  controller.DateTimePicker1Change({1999, 6, 21});
   EXPECT_EQ(view.sunLine, "");
   EXPECT_EQ(view.moonLine, "");
   EXPECT_EQ(view.romanYear, "MCMXCIX");
   EXPECT_EQ(view.easter, "Easter Sunday: 4 April 1999");
   const std::string sun1999 = view.julianSun;
   EXPECT_NE(sun1999.find("Rise: "), std::string::npos);
-  controller.DateChange({2026, 12, 21});
+  controller.DateTimePicker1Change({2026, 12, 21});
   EXPECT_EQ(view.romanYear, "MMXXVI");
   EXPECT_EQ(view.easter, "Easter Sunday: 5 April 2026");
   EXPECT_NE(view.julianSun, sun1999);
@@ -85,7 +87,7 @@ TEST_F(CalendarControllerTest, TheJulianTabsTextsFollowEveryDateWithTheOptionsOf
 
 TEST_F(CalendarControllerTest, TheTabsTextsForAFixedPlaceAndDate) {
   // Amsterdam, 21 June 2026, Ctrl held: the azimuth layouts.
-  controller.DateChange({2026, 6, 21}, {false, true, false});
+  controller.DateTimePicker1Change({2026, 6, 21}, {false, true, false});
   EXPECT_EQ(view.weekdayCounts,
             "[10/3/2026] Mo: 14, Tu: 15, We: 15, Th: 15, Fr: 15, Sa: 15, Su: 15 [21/6/2026]");
   EXPECT_EQ(view.statistics, "Days: 103, Weekends: 15, Working Days: 74 (14 Weeks, 4 Days), Day: 172-193");
@@ -97,23 +99,33 @@ TEST_F(CalendarControllerTest, TheTabsTextsForAFixedPlaceAndDate) {
   EXPECT_EQ(view.easter, "Easter Sunday: 5 April 2026");
 }
 
+TEST_F(CalendarControllerTest, TheCountdownRunsOnTheHomeClock) {
+  // The PC keeps the time of a zone five hours east of UTC; at home
+  // (Amsterdam, summer time) it is 07:00 when the PC shows 10:00.
+  clock.Set(EncodeDateTime(2026, 6, 21, 10, 0, 0));
+  controller.Options().pcZoneHours = 5;
+  controller.Options().SolarCountdown = true;
+  controller.RightButtonCal();
+  EXPECT_EQ(view.sunLine, "The sun is at Transit in 6 hrs 42 mins time (13:42)");
+}
+
 TEST_F(CalendarControllerTest, CaptionOnTheEventsTabAndTheDuration) {
   view.page = kEventsPage;
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   EXPECT_EQ(view.caption, "Selected Date: 10 Mar 2026");
-  controller.Options().keepWindowCaption = true;
+  controller.Options().KeepWindowCaption = true;
   double now = 0;
   controller.SetStopwatch([&now] { return now += 1047; });
-  controller.DateChange({2026, 3, 11});
+  controller.DateTimePicker1Change({2026, 3, 11});
   EXPECT_EQ(view.caption, "1047 ms");
   EXPECT_EQ(CalendarController::DurationCaption(5.2), "05 ms");
 }
 
 TEST_F(CalendarControllerTest, UnsavedDiaryTextIsSavedBeforeTheMemosRefill) {
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   services.unsaved = true;
   log.steps.clear();
-  controller.DateChange({2026, 3, 11});
+  controller.DateTimePicker1Change({2026, 3, 11});
   EXPECT_EQ(log.Count("diary save"), 1);
   EXPECT_EQ(log.Count("diary"), 1);
   // A save that fails keeps the text: no refill, and the user is told.
@@ -126,7 +138,7 @@ TEST_F(CalendarControllerTest, UnsavedDiaryTextIsSavedBeforeTheMemosRefill) {
 }
 
 TEST_F(CalendarControllerTest, MidnightKeepsTheSelectedDate) {
-  controller.DateChange({2026, 3, 20});
+  controller.DateTimePicker1Change({2026, 3, 20});
   clock.Set(EncodeDateTime(2026, 3, 11, 0, 0, 1));
   controller.DayChanged();
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 20}));
@@ -134,21 +146,21 @@ TEST_F(CalendarControllerTest, MidnightKeepsTheSelectedDate) {
 }
 
 TEST_F(CalendarControllerTest, ReturnToTodayShowsTheTextsForThatPassOnly) {
-  controller.Options().showSunriseTimes = false;
-  controller.DateChange({2030, 1, 1});
+  controller.Options().ShowSunriseTimes = false;
+  controller.DateTimePicker1Change({2030, 1, 1});
   controller.RightButtonCal();
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
   EXPECT_TRUE(controller.ReturnToTodayFlag());
   EXPECT_NE(view.sunLine, "");
-  EXPECT_FALSE(controller.Options().showSunriseTimes);
+  EXPECT_FALSE(controller.Options().ShowSunriseTimes);
   // In Julian mode the selected date stays.
-  controller.DateChange({2030, 1, 1});
+  controller.DateTimePicker1Change({2030, 1, 1});
   controller.RightButtonCal(true);
   EXPECT_EQ(controller.Selected(), (CivilDate{2030, 1, 1}));
 }
 
 TEST_F(CalendarControllerTest, DayCellsSelectOnlyDaysOfTheShownMonth) {
-  controller.DateChange({2010, 2, 5});  // begins on a Monday
+  controller.DateTimePicker1Change({2010, 2, 5});  // begins on a Monday
   controller.DayCellPressed(27);
   EXPECT_EQ(controller.Selected(), (CivilDate{2010, 2, 28}));
   EXPECT_FALSE(controller.ReturnToTodayFlag());
@@ -173,7 +185,7 @@ TEST_F(CalendarControllerTest, NavigationStaysWithinTheSelectableYears) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.action);
-    controller.DateChange(c.from);
+    controller.DateTimePicker1Change(c.from);
     const std::string a = c.action;
     if (a == "+M") controller.StepMonth(1);
     if (a == "-M") controller.StepMonth(-1);
@@ -189,8 +201,8 @@ TEST_F(CalendarControllerTest, NavigationStaysWithinTheSelectableYears) {
 }
 
 TEST_F(CalendarControllerTest, MemosOutsideTheDiaryYearsTakeNoText) {
-  controller.Options().miniCalendarMode = kViewDailyDiary;
-  controller.DateChange({2026, 3, 10});
+  controller.Options().MiniCalendarMode = kViewDailyDiary;
+  controller.DateTimePicker1Change({2026, 3, 10});
   services.unsaved = true;
   controller.YearUpDown(2040);
   EXPECT_EQ(log.Count("diary save"), 1);  // the typed text is kept first
@@ -199,7 +211,7 @@ TEST_F(CalendarControllerTest, MemosOutsideTheDiaryYearsTakeNoText) {
   controller.YearUpDown(2026);
   EXPECT_TRUE(services.dailyEditable);
   // The month up-down makes the memos read-only just as the year up-down does.
-  controller.DateChange({2030, 12, 1});
+  controller.DateTimePicker1Change({2030, 12, 1});
   controller.MonthUpDown(13);
   EXPECT_EQ(controller.Selected().year, 2031);
   EXPECT_FALSE(services.dailyEditable);
@@ -208,21 +220,21 @@ TEST_F(CalendarControllerTest, MemosOutsideTheDiaryYearsTakeNoText) {
 
 TEST_F(CalendarControllerTest, ADamagedDaylightRuleIsReportedAndIgnored) {
   CalendarOptions options = AmsterdamOptions();
-  options.home[kLocStartMonth - 1] = "March";
+  options.HomeLocationFields[kLocStartMonth - 1] = "March";
   CalendarController damaged(view, services.All(), options, clock);
-  damaged.DateChange({2026, 7, 1});
+  damaged.DateTimePicker1Change({2026, 7, 1});
   EXPECT_EQ(damaged.DaylightStartDay(), 0);
   EXPECT_EQ(damaged.DaylightEndDay(), 0);
   EXPECT_EQ(view.problems.size(), 1u);
   // Said once a year, not on every date change.
-  damaged.DateChange({2026, 7, 2});
+  damaged.DateTimePicker1Change({2026, 7, 2});
   EXPECT_EQ(view.problems.size(), 1u);
 }
 
 TEST_F(CalendarControllerTest, WeekStartToggleReturnsToToday) {
-  controller.DateChange({2030, 5, 5});
+  controller.DateTimePicker1Change({2030, 5, 5});
   controller.ToggleWeekStart();
-  EXPECT_TRUE(controller.Options().weekStartsSunday);
+  EXPECT_TRUE(controller.Options().WeekStartsSunday);
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
   EXPECT_FALSE(view.grid.showWeekNumbers);
   EXPECT_EQ(view.grid.headers[0], "Su");

@@ -34,7 +34,7 @@ class RecordingView : public CalendarView {
     picture = file;
     log_.Add("picture");
   }
-  void ShowGrid(const CalendarMonthGrid& g) override {
+  void OldCalDisplay(const CalendarMonthGrid& g) override {
     grid = g;
     log_.Add("grid");
   }
@@ -97,7 +97,9 @@ class RecordingServices : public CalendarEvents,
                           public CalendarFiles {
  public:
   explicit RecordingServices(StepLog& log) : log_(log) {}
-  void SortAndFillEvents(bool byName) override { log_.Add(byName ? "sort by name" : "sort by date"); }
+  void SortByNameButton2010Click() override { log_.Add("sort by name"); }
+  void SortByDateButton2010Click() override { log_.Add("sort by date"); }
+  void FillEventRows() override { log_.Add("event rows"); }
   bool HasUnsavedText() override { return unsaved; }
   bool SaveUnsavedText() override {
     log_.Add("diary save");
@@ -110,8 +112,8 @@ class RecordingServices : public CalendarEvents,
     weeklyEditable = weekly;
   }
   void ClearDailyMemo() override { log_.Add("diary cleared"); }
-  void ShowMonthPhases(int, int) override { log_.Add("moon phases"); }
-  void ShowPreviewGrid(const CalendarMonthGrid&) override { log_.Add("preview"); }
+  void MoonPhaseDisplayAX(int, int) override { log_.Add("moon phases"); }
+  void PrefCalDisplay(const CalendarMonthGrid&) override { log_.Add("preview"); }
   std::optional<std::filesystem::path> Find(const std::string& path) override {
     if (missing) return std::nullopt;
     if (!path.empty() && path[0] == '/') return std::filesystem::path(path);
@@ -130,15 +132,15 @@ class RecordingServices : public CalendarEvents,
 // to the last Sunday of October.
 inline CalendarOptions AmsterdamOptions() {
   CalendarOptions o;
-  o.homeCountryText = "Amsterdam, Netherlands";
-  o.home[kLocCity - 1] = "Amsterdam";
-  o.home[kLocDaylight - 1] = "Yes";
-  o.home[kLocStartOccurrence - 1] = "0";
-  o.home[kLocStartWeekday - 1] = "6";
-  o.home[kLocStartMonth - 1] = "3";
-  o.home[kLocEndOccurrence - 1] = "0";
-  o.home[kLocEndWeekday - 1] = "6";
-  o.home[kLocEndMonth - 1] = "10";
+  o.HomeCountryText = "Amsterdam, Netherlands";
+  o.HomeLocationFields[kLocCity - 1] = "Amsterdam";
+  o.HomeLocationFields[kLocDaylight - 1] = "Yes";
+  o.HomeLocationFields[kLocStartOccurrence - 1] = "0";
+  o.HomeLocationFields[kLocStartWeekday - 1] = "6";
+  o.HomeLocationFields[kLocStartMonth - 1] = "3";
+  o.HomeLocationFields[kLocEndOccurrence - 1] = "0";
+  o.HomeLocationFields[kLocEndWeekday - 1] = "6";
+  o.HomeLocationFields[kLocEndMonth - 1] = "10";
   o.place.latitude = 52.37;
   o.place.longitude = -4.90;
   o.place.timeZone = 1;

@@ -10,7 +10,7 @@ namespace {
 
 class PageRecorder : public JulianView {
  public:
-  void ShowJulianPage(const JulianPage& p) override {
+  void JulCalDisplay(const JulianPage& p) override {
     page = p;
     ++shown;
   }
@@ -77,7 +77,7 @@ TEST_F(JulianTabTest, ReformMonthsInBothReckoningsAndWeekStarts) {
     JulianTab& t = Julian(c.changeover1752, c.sundayFirst);
     t.YearEdited(std::to_string(c.year));
     t.MonthMenu(c.month);
-    EXPECT_EQ(test::GridRows(page.page.cells), c.rows);
+    EXPECT_EQ(test::GridRows(page.page.JulianMonthCells), c.rows);
     EXPECT_EQ(page.page.showWeekNumbers, !c.sundayFirst);
   }
   Julian(true, false).MonthMenu(9);
@@ -88,8 +88,8 @@ TEST_F(JulianTabTest, ReformMonthsInBothReckoningsAndWeekStarts) {
 
 TEST_F(JulianTabTest, EnteringShowsTheReformMonthAndItsTexts) {
   Julian(true, false);
-  EXPECT_EQ(page.page.month, 9);
-  EXPECT_EQ(page.page.year, 1752);
+  EXPECT_EQ(page.page.JulianMonth, 9);
+  EXPECT_EQ(page.page.JulianYear, 1752);
   EXPECT_EQ(page.page.monthName, "September");
   EXPECT_EQ(page.page.yearText, "1752");
   EXPECT_EQ(page.page.reformText, "Gregorian Calendar starts 14th Sep 1752 AD");
@@ -119,22 +119,22 @@ TEST_F(JulianTabTest, NavigationLimits) {
   JulianTab& t = Julian(true, false);
   t.MonthMenu(12);
   t.MonthForward();
-  EXPECT_EQ(page.page.month, 12);
-  EXPECT_EQ(page.page.year, 1752);
+  EXPECT_EQ(page.page.JulianMonth, 12);
+  EXPECT_EQ(page.page.JulianYear, 1752);
   t.YearForward();
-  EXPECT_EQ(page.page.year, 1752);
+  EXPECT_EQ(page.page.JulianYear, 1752);
   t.YearEdited("1");
   t.MonthMenu(1);
   t.MonthBack();
-  EXPECT_EQ(page.page.month, 1);
-  EXPECT_EQ(page.page.year, 1);
+  EXPECT_EQ(page.page.JulianMonth, 1);
+  EXPECT_EQ(page.page.JulianYear, 1);
   t.YearBack();
-  EXPECT_EQ(page.page.year, 1);
+  EXPECT_EQ(page.page.JulianYear, 1);
   t.YearEdited("1581");
   t.MonthMenu(12);
   t.MonthForward();
-  EXPECT_EQ(page.page.month, 1);
-  EXPECT_EQ(page.page.year, 1582);
+  EXPECT_EQ(page.page.JulianMonth, 1);
+  EXPECT_EQ(page.page.JulianYear, 1582);
 }
 
 TEST_F(JulianTabTest, TheYearEditClampsAndSaysWhatItDrew) {
@@ -143,12 +143,12 @@ TEST_F(JulianTabTest, TheYearEditClampsAndSaysWhatItDrew) {
   EXPECT_EQ(t.YearEdited("18"), "18");
   EXPECT_EQ(t.YearEdited("180"), "180");
   EXPECT_EQ(t.YearEdited("1800"), "1752");
-  EXPECT_EQ(page.page.year, 1752);
+  EXPECT_EQ(page.page.JulianYear, 1752);
   EXPECT_EQ(page.page.yearText, "1752");
   EXPECT_EQ(page.page.romanYear, "MDCCLII");
   // An empty edit draws year 1 and is left for the user to type on.
   EXPECT_EQ(t.YearEdited(""), "");
-  EXPECT_EQ(page.page.year, 1);
+  EXPECT_EQ(page.page.JulianYear, 1);
   EXPECT_EQ(t.YearEdited("-5"), "1");
 }
 
@@ -159,14 +159,14 @@ TEST_F(JulianTabTest, DayClicksUseThePagesOwnCells) {
   std::array<int, 6> weeks{};
   BuildMonthGrid(false, true, 2, 1700, other, weeks);
   t.DayPressed(0, false);  // (31 August): another month
-  EXPECT_EQ(page.page.selectedCell, -1);
+  EXPECT_EQ(page.page.JulianSelectedCell, -1);
   EXPECT_EQ(page.page.sunLine, "");
   t.DayPressed(3, false, {});  // 14 September 1752
-  EXPECT_EQ(page.page.selectedCell, 3);
+  EXPECT_EQ(page.page.JulianSelectedCell, 3);
   EXPECT_NE(page.page.sunLine.find("Rise: "), std::string::npos);
   EXPECT_NE(page.page.twilight.find(", Daylight: ("), std::string::npos);
   t.DayPressed(10, true);  // right button: back to the reform month, texts reset
-  EXPECT_EQ(page.page.selectedCell, -1);
+  EXPECT_EQ(page.page.JulianSelectedCell, -1);
   EXPECT_EQ(page.page.sunTransit, kJulianClickHint);
 }
 
@@ -181,7 +181,7 @@ TEST_F(JulianTabTest, JulianDatesReachTheAstronomyAsTheirGregorianDay) {
   t.DayPressed(2, false);  // 2 September 1752
   const std::string julianDay = page.page.sunLine;
   calendar.Options().place.daylightRule = 2;  // the page applies no saving to old dates
-  calendar.DateChange({1753, 9, 13});
+  calendar.DateTimePicker1Change({1753, 9, 13});
   EXPECT_NE(julianDay, "");
   // In 1753 as in 1752 the sun rises at nearly the same minute on 13 September.
   EXPECT_EQ(julianDay.substr(0, 11), view.julianSun.substr(0, 11));
@@ -194,7 +194,7 @@ TEST_F(JulianTabTest, NormalModeForwardsToTheCalendarTab) {
   EXPECT_EQ(calendar.Selected(), (CivilDate{2026, 4, 10}));
   tab.YearForward();
   EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 4, 10}));
-  calendar.DateChange({2150, 2, 10});
+  calendar.DateTimePicker1Change({2150, 2, 10});
   tab.YearForward();
   EXPECT_EQ(calendar.Selected(), (CivilDate{2150, 2, 10}));
   tab.PageShown();

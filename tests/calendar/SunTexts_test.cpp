@@ -75,7 +75,7 @@ TEST(SunTexts, AmsterdamOnMidsummerDay) {
 TEST(SunTexts, TheCountdownTakesNowAtHome) {
   int daylightActive = 0;
   SunTextInputs in = Amsterdam({2026, 6, 21});
-  in.solarCountdown = true;
+  in.SolarCountdown = true;
   in.isReferenceDate = true;
   in.returnToToday = true;
   in.nowHomeHours = 10.0;
@@ -95,7 +95,7 @@ TEST(SunTexts, MidnightSunLeavesNoStaleTimes) {
   EXPECT_EQ(r.julianSunLine, kSunAlwaysAbove);
   EXPECT_EQ(r.julianTransit, "Transit: N/A");
   EXPECT_EQ(r.julianTwilight, "Twilight: N/A, Daylight: N/A");
-  in.showSunriseTimes = false;
+  in.ShowSunriseTimes = false;
   EXPECT_EQ(*SunTexts(in, daylightActive).sunLine, "");
 }
 

@@ -50,19 +50,19 @@ CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   const Settings& s = started.settings;
   const HomeLocationState& home = started.locations.home;
   CalendarOptions o;
-  o.weekStartsSunday = s.WeekStartsSunday;
-  o.miniCalendarMode = s.MiniCalendarMode;
-  o.showSunriseTimes = s.SunriseStatus;
-  o.showMoonriseTimes = s.MoonriseStatus;
-  o.solarCountdown = s.CountdownSolarEvent;
-  o.useOwnPicture = s.UseOwnCalendarImage;
-  o.ownPicturePath = s.OwnCalendarImagePath;
-  o.pictureSet = s.NaturePictureSet;
-  o.statisticsFromToday = s.StatisticsFromToday;
-  o.statisticsDate = s.StatisticsChosenDate;
-  o.showQuotations = s.ShowQuotations;
-  o.homeCountryText = home.countryText;
-  o.home = home.fields;
+  o.WeekStartsSunday = s.WeekStartsSunday;
+  o.MiniCalendarMode = s.MiniCalendarMode;
+  o.ShowSunriseTimes = s.SunriseStatus;
+  o.ShowMoonriseTimes = s.MoonriseStatus;
+  o.SolarCountdown = s.CountdownSolarEvent;
+  o.UseOwnPicture = s.UseOwnCalendarImage;
+  o.OwnPicturePath = s.OwnCalendarImagePath;
+  o.PictureSet = s.NaturePictureSet;
+  o.StatisticsFromToday = s.StatisticsFromToday;
+  o.StatisticsDate = s.StatisticsChosenDate;
+  o.ShowQuotations = s.ShowQuotations;
+  o.HomeCountryText = home.countryText;
+  o.HomeLocationFields = home.fields;
   o.place.latitude = home.latitude;
   o.place.longitude = home.longitude;
   o.place.timeZone = home.timeZone;
@@ -139,11 +139,11 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
   form.dayChanged = [&calendar] { calendar.DayChanged(); };
 
-  tab.ShowSidePanel(calendar.Options().miniCalendarMode);
-  if (calendar.Options().miniCalendarMode == kViewMoonPhases) {
-    tabs->moon->ShowMonthPhases(started.selected.year, started.selected.month);
+  tab.ShowSidePanel(calendar.Options().MiniCalendarMode);
+  if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
+    tabs->moon->MoonPhaseDisplayAX(started.selected.year, started.selected.month);
   }
-  calendar.DateChange(started.selected);
+  calendar.DateTimePicker1Change(started.selected);
   return tabs;
 }
 

@@ -126,7 +126,7 @@ void CalendarTab::BuildWidgets() {
     buttons->addWidget(b);
   }
   diaryJulianButton_ = new QToolButton(this);
-  diaryJulianButton_->setText("MMXX");
+  diaryJulianButton_->setText("Julian");
   diaryJulianButton_->setToolTip("Julian Calendar");
   buttons->addWidget(diaryJulianButton_);
   buttons->addStretch(1);
@@ -193,21 +193,21 @@ void CalendarTab::BuildWidgets() {
   sunItem->setCheckable(true);
   connect(sunItem, &QAction::toggled, this, [this](bool on) {
     if (!controller_) return;
-    controller_->Options().showSunriseTimes = on;
+    controller_->Options().ShowSunriseTimes = on;
     controller_->Refresh(Keys());
   });
   QAction* moonItem = sunMenu_->addAction("View Moonrise Times");
   moonItem->setCheckable(true);
   connect(moonItem, &QAction::toggled, this, [this](bool on) {
     if (!controller_) return;
-    controller_->Options().showMoonriseTimes = on;
+    controller_->Options().ShowMoonriseTimes = on;
     controller_->Refresh(Keys());
   });
   connect(sunMenu_, &QMenu::aboutToShow, this, [this, sunItem, moonItem] {
     if (!controller_) return;
     const QSignalBlocker a(sunItem), b(moonItem);
-    sunItem->setChecked(controller_->Options().showSunriseTimes);
-    moonItem->setChecked(controller_->Options().showMoonriseTimes);
+    sunItem->setChecked(controller_->Options().ShowSunriseTimes);
+    moonItem->setChecked(controller_->Options().ShowMoonriseTimes);
   });
 }
 
@@ -218,7 +218,7 @@ ModifierKeys CalendarTab::Keys() const {
 
 void CalendarTab::Connect() {
   connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    if (controller_) controller_->DateChange({d.year(), d.month(), d.day()}, Keys());
+    if (controller_) controller_->DateTimePicker1Change({d.year(), d.month(), d.day()}, Keys());
   });
   connect(yearSpin_, &QSpinBox::valueChanged, this, [this](int v) {
     if (controller_) controller_->YearUpDown(v);
@@ -238,7 +238,7 @@ void CalendarTab::Connect() {
   connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
     if (!controller_) return;
     const CivilDate d = controller_->Selected();
-    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversionText(d)));
+    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
     if (controller_ && button == Qt::RightButton) controller_->ToggleWeekStart();
@@ -263,7 +263,7 @@ void CalendarTab::Connect() {
     if (!SidePanelFor(sideMode_).diskPicture && openJulianTab) openJulianTab();
   });
   static_cast<PressLabel*>(sunCaption_)->pressed = [this](QMouseEvent* e) {
-    if (controller_) controller_->Options().keepWindowCaption = e->button() == Qt::RightButton;
+    if (controller_) controller_->Options().KeepWindowCaption = e->button() == Qt::RightButton;
   };
   static_cast<PressLabel*>(sunLine_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
@@ -309,10 +309,10 @@ void CalendarTab::ShowMonthPicture(const std::string& file) {
 
 const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }
 
-void CalendarTab::ShowGrid(const CalendarMonthGrid& grid) {
+void CalendarTab::OldCalDisplay(const CalendarMonthGrid& grid) {
   const MonthGridPicture picture = PictureOfGrid(grid);
   grid_->SetPicture(picture);
-  if (julian_) julian_->ShowNormalGrid(picture);
+  if (julian_) julian_->NewCalDisplay(picture);
 }
 
 void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::string& line) {
@@ -335,7 +335,6 @@ void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string
 }
 
 void CalendarTab::ShowYearTexts(const std::string& romanYear, const std::string& easter) {
-  diaryJulianButton_->setText(QString::fromStdString(romanYear).left(4));
   if (julian_) julian_->ShowNormalYearTexts(romanYear, easter);
 }
 
@@ -372,6 +371,7 @@ void CalendarTab::ShowSidePanel(int mode) {
                        : layout.miniCalendars ? "Mini Calendars"
                        : layout.dailyDiary    ? "Daily Diary"
                                               : "Weekly Diary");
+  diaryJulianButton_->setText(layout.diskPicture ? "Save" : "Julian");
   diaryJulianButton_->setToolTip(layout.diskPicture ? "Save Diary" : "Julian Calendar");
 }
 

@@ -49,7 +49,7 @@ class CalendarTab : public QWidget, public CalendarView {
   void ShowYearAndMonth(int year, int month) override;
   void ShowMiniCalendars(const MiniCalendars& calendars) override;
   void ShowMonthPicture(const std::string& file) override;
-  void ShowGrid(const CalendarMonthGrid& grid) override;
+  void OldCalDisplay(const CalendarMonthGrid& grid) override;
   void ShowStatistics(const std::string& weekdayText, const std::string& line) override;
   void ShowSunLine(const std::string& text) override;
   void ShowJulianSunTexts(const std::string& sun, const std::string& transit, const std::string& twilight) override;

@@ -189,7 +189,7 @@ void JulianTabWidget::Connect() {
     if (julian_) julian_->YearForward();
   });
   connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    if (calendar_) calendar_->DateChange({d.year(), d.month(), d.day()}, Keys());
+    if (calendar_) calendar_->DateTimePicker1Change({d.year(), d.month(), d.day()}, Keys());
   });
   connect(yearEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!julian_) return;
@@ -241,15 +241,15 @@ void JulianTabWidget::ShowMode(bool julian) {
   for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
 }
 
-void JulianTabWidget::ShowJulianPage(const JulianPage& page) {
+void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
   if (page.julianMode != julianMode_) ShowMode(page.julianMode);
   if (!page.julianMode) return;
   MonthGridPicture picture;
-  picture.cells = page.cells;
+  picture.cells = page.JulianMonthCells;
   picture.headers = page.headers;
   picture.weekNumbers = page.weekNumbers;
   picture.showWeekNumbers = page.showWeekNumbers;
-  picture.selectedCell = page.selectedCell;
+  picture.selectedCell = page.JulianSelectedCell;
   grid_->SetPicture(picture);
   monthLabel_->setText(QString::fromStdString(page.monthName));
   if (!editing_ && yearEdit_->text().toStdString() != page.yearText) {
@@ -276,7 +276,7 @@ void JulianTabWidget::SetMonthPicture(const QPixmap& picture) {
   if (!julianMode_) picture_->SetPixmap(monthPicture_);
 }
 
-void JulianTabWidget::ShowNormalGrid(const MonthGridPicture& grid) {
+void JulianTabWidget::NewCalDisplay(const MonthGridPicture& grid) {
   normalGrid_ = grid;
   if (!julianMode_) grid_->SetPicture(grid);
 }

@@ -33,12 +33,12 @@ class JulianTabWidget : public QWidget, public JulianView {
   std::function<void(int)> showPage;
 
   // JulianView
-  void ShowJulianPage(const JulianPage& page) override;
+  void JulCalDisplay(const JulianPage& page) override;
 
   // Normal mode: the Calendar tab's date.
   void ShowPickerDate(CivilDate date);
   void SetMonthPicture(const QPixmap& picture);
-  void ShowNormalGrid(const MonthGridPicture& grid);
+  void NewCalDisplay(const MonthGridPicture& grid);
   void ShowNormalSunTexts(const std::string& sun, const std::string& transit, const std::string& twilight);
   void ShowNormalMoonTexts(const std::string& moon, const std::string& transit, const std::string& nextPhase);
   void ShowNormalYearTexts(const std::string& romanYear, const std::string& easter);

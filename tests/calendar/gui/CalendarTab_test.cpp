@@ -36,7 +36,7 @@ class CalendarTabTest : public ::testing::Test {
 };
 
 TEST_F(CalendarTabTest, ProgrammaticSetsFireNoSecondDateChange) {
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   EXPECT_EQ(DateChanges(), 1);
   EXPECT_EQ(tab.Picker()->date(), QDate(2026, 3, 10));
   EXPECT_EQ(tab.YearSpin()->value(), 2026);
@@ -48,7 +48,7 @@ TEST_F(CalendarTabTest, ProgrammaticSetsFireNoSecondDateChange) {
 }
 
 TEST_F(CalendarTabTest, UserChangesRunTheDateChangeOnce) {
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   tab.Picker()->setDate(QDate(2024, 2, 29));
   EXPECT_EQ(DateChanges(), 2);
   EXPECT_EQ(controller.Selected(), (CivilDate{2024, 2, 29}));
@@ -63,7 +63,7 @@ TEST_F(CalendarTabTest, UserChangesRunTheDateChangeOnce) {
 }
 
 TEST_F(CalendarTabTest, TheGridShowsTheControllersCells) {
-  controller.DateChange({2026, 3, 10});
+  controller.DateTimePicker1Change({2026, 3, 10});
   const MonthGridPicture& picture = tab.Grid()->Picture();
   EXPECT_EQ(picture.cells[static_cast<std::size_t>(picture.selectedCell)].DayText, "10");
   EXPECT_EQ(picture.todayCell, picture.selectedCell);
@@ -77,7 +77,7 @@ TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
   julianWidget.YearEdit()->setText("1800");
   emit julianWidget.YearEdit()->textEdited("1800");
   EXPECT_EQ(julianWidget.YearEdit()->text(), "1752");
-  EXPECT_EQ(julian.Page().year, 1752);
+  EXPECT_EQ(julian.Page().JulianYear, 1752);
   // Leaving Julian mode by the button returns to today.
   julianWidget.ModeButton()->setChecked(false);
   EXPECT_FALSE(julian.Page().julianMode);
