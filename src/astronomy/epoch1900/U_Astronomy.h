@@ -174,11 +174,18 @@ class TAstronomy {
   // to 1) of the rise before and the set after the date's transit. A set
   // in the last minutes of the day has its sidereal time in the first
   // minutes too; these times are those of the instants the sun was
-  // followed to, and a set just after midnight reads 00:0x.
+  // followed to, and a set just after midnight reads 00:0x. "NEVER SETS"
+  // and "NEVER RISES" only when the altitude, followed over the day around
+  // the transit, never crosses; on the day a polar day begins (ends) the
+  // one event comes with "Sets on next day" ("Rises on next day").
   void SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set, double& riseClock,
                           double& setClock);
-  // Moon rise, set and transit for the object's date; altitude := the rise
-  // and set altitude of the last step (degrees). Times restored on return.
+  // Moon rise, set and transit for the object's date: the first of each
+  // that falls in the local date, its altitude followed over the whole
+  // date. "NEVER SETS" / "NEVER RISES" when it crosses neither way; a date
+  // without a rise gives "Rises on next day", without a set "Sets on next
+  // day", without a transit "No transit today" (first match). altitude :=
+  // the rise and set altitude (degrees). Times restored on return.
   void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                       std::string& text);
   // The same, also giving the local clock times of the three events as

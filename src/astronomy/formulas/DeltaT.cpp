@@ -2,8 +2,9 @@
 
 namespace orbisal {
 
-double DeltaTSeconds(int year, int month) {
-  const double y = year + (month - 0.5) / 12.0;
+double DeltaTSeconds(int year, int month) { return DeltaTSecondsAt(year + (month - 0.5) / 12.0); }
+
+double DeltaTSecondsAt(double y) {
   auto longTerm = [](double y) {
     const double u = (y - 1820) / 100;
     return -20 + 32 * u * u;

@@ -374,3 +374,181 @@ TEST(TAstronomyRiseSetTest, SunRiseAndSetOfEveryDayMatchAnAltitudeScan) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+using test::kLongyearbyen;
+
+// Near the polar circles and beyond, on the days around the start and end
+// of the polar day and night the sun's declination at noon alone says
+// "above" or "below" while the sun still crosses the altitude in the night
+// or around noon. Every day of a year the result is the scan's: a rise and
+// a set within one minute, "NEVER ..." when the local day has none, and on
+// the day a polar day begins or ends its one event with the other's "...
+// on next day".
+TEST(TAstronomyRiseSetTest, SunNearThePolesMatchesAnAltitudeScanEveryDay) {
+  struct Run {
+    Place place;
+    int daylightHours, kind;
+    double altitude;
+  };
+  const Run runs[] = {{kTromso, 0, 0, -0.8333333}, {kTromso, 1, 1, -6.0000026}, {kLongyearbyen, 0, 0, -0.8333333}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int never = 0, oneEvent = 0, failures = 0;
+    for (int i = 0; i < 365 && failures < 10; ++i) {
+      const DateTime date = EncodeDate(2025, 1, 1) + i;
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
+      TCoordinatePair rise, set;
+      std::string text;
+      double riseClock = 0, setClock = 0;
+      a.SunRiseSetTwilight(run.kind, rise, text, set, riseClock, setClock);
+      const std::string where = std::string(run.place.name) + " kind " + std::to_string(run.kind) + " " +
+                                std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+      const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      if (text == "NEVER SETS" || text == "NEVER RISES") {
+        ++never;
+        EXPECT_LT(ScannedCrossing(scan, date, run.altitude, 0.0, false), 0) << where;
+        EXPECT_LT(ScannedCrossing(scan, date, run.altitude, 0.0, true), 0) << where;
+        EXPECT_EQ(text == "NEVER SETS", SunAltitude(scan, date, 0.5) > run.altitude) << where;
+      } else {
+        // The rise before noon and the set after it (the last set before
+        // the polar night comes before 12:00). On the day the midnight sun
+        // begins the sun rises and then stays up: "Sets on next day"; on
+        // the day it ends, "Rises on next day".
+        const double expectedRise = ScannedCrossing(scan, date, run.altitude, -0.4, false);
+        const double expectedSet = ScannedCrossing(scan, date, run.altitude, 0.4, true);
+        oneEvent += !text.empty();
+        if (text.empty() || text == "Sets on next day") {
+          ASSERT_GE(expectedRise, 0) << where;
+          EXPECT_NEAR(ClockDifference(riseClock * 86400.0, expectedRise * 86400.0), 0, 60) << where << " rise (s)";
+        }
+        if (text.empty() || text == "Rises on next day") {
+          ASSERT_GE(expectedSet, 0) << where;
+          EXPECT_NEAR(ClockDifference(setClock * 86400.0, expectedSet * 86400.0), 0, 60) << where << " set (s)";
+        }
+        if (text == "Sets on next day") {
+          EXPECT_LT(expectedSet, 0) << where;
+        } else if (text == "Rises on next day") {
+          EXPECT_LT(expectedRise, 0) << where;
+        } else {
+          EXPECT_EQ(text, "") << where;
+        }
+      }
+      failures += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() - before;
+    }
+    EXPECT_GT(never, 30) << run.place.name;
+    EXPECT_LE(oneEvent, 2) << run.place.name;
+  }
+}
+
+
+// The moon's centre above its rise and set altitude (degrees) at a local
+// clock time of a date: the geometric altitude plus semi-diameter and
+// refraction, less the parallax.
+double MoonExcess(TAstronomy& a, DateTime date, double local) {
+  a.SetDate(date);
+  a.SetLocalTime(local);
+  TMoonRec moon;
+  a.MoonPosition(moon);
+  const double p = moon.HorizontalParallax;
+  const double x = (0.27249 * std::sin(p * astro::kDegToRad) + 0.0098902) / astro::kDegToRad - p;
+  const double hourAngle = (a.LST * 24.0 - moon.Equatorial.First) * 15.0 * astro::kDegToRad;
+  const double dec = moon.Equatorial.Second * astro::kDegToRad;
+  return std::asin(a.SinLat * std::sin(dec) + a.CosLat * std::cos(dec) * std::cos(hourAngle)) / astro::kDegToRad + x;
+}
+
+struct ScannedMoonDay {
+  double rise = -1, set = -1;  // first crossings in the day, -1 for none
+  bool above = false;          // at the day's start
+  double closest = 1e9;        // smallest distance (degrees) of a sample from the altitude
+};
+
+// The moon's rise and set of a local date found independently: its altitude
+// sampled every five minutes, each crossing halved to under a second.
+ScannedMoonDay ScanMoonDay(TAstronomy& a, DateTime date) {
+  constexpr int kSteps = 288;
+  ScannedMoonDay r;
+  double before = MoonExcess(a, date, 0);
+  r.above = before > 0;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t0 = (i - 1) / double(kSteps), t1 = i == kSteps ? 1.0 - 1e-9 : i / double(kSteps);
+    const double after = MoonExcess(a, date, t1);
+    r.closest = std::fmin(r.closest, std::fabs(after));
+    if ((before > 0) != (after > 0)) {
+      const bool rising = after > 0;
+      double lo = t0, hi = t1;
+      for (int k = 0; k < 20; ++k) {
+        const double mid = (lo + hi) / 2;
+        ((MoonExcess(a, date, mid) > 0) == rising ? hi : lo) = mid;
+      }
+      double& slot = rising ? r.rise : r.set;
+      if (slot < 0) slot = (lo + hi) / 2;
+    }
+    before = after;
+  }
+  return r;
+}
+
+// Every day of a year the moon's rise and set are those of the altitude
+// scan: an event is reported exactly when the local date holds one, "NEVER
+// RISES" or "NEVER SETS" only for a date that holds neither. At Tromso the
+// moon of 2024-09-15 rises at 20:53 (daylight saving) while it stays north
+// of the declination that one step of the formula needs; London's
+// 2027-02-25 has no moonrise.
+TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAnAltitudeScan) {
+  struct Run {
+    Place place;
+    int year, daylightHours;
+  };
+  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kLongyearbyen, 2025, 0}, {kLondon, 2027, 0}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int never = 0, missingRise = 0, failures = 0;
+    for (DateTime date = EncodeDate(run.year, 1, 1); date < EncodeDate(run.year + 1, 1, 1) && failures < 10;
+         date += 1) {
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
+      TCoordinatePair rise, set;
+      double transitLst = 0, altitude = 0;
+      std::string text;
+      TMoonEventClock clock;
+      a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+      const ScannedMoonDay expected = ScanMoonDay(scan, date);
+      const std::string where = std::string(run.place.name) + " " + std::to_string(c.year) + "-" +
+                                std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+      const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      if (expected.rise < 0 && expected.set < 0) {
+        ++never;
+        EXPECT_EQ(text, expected.above ? "NEVER SETS" : "NEVER RISES") << where;
+      } else {
+        EXPECT_NE(text.rfind("NEVER", 0), 0u) << where;
+        EXPECT_EQ(text == "Rises on next day", expected.rise < 0) << where;
+        EXPECT_EQ(text == "Sets on next day", expected.set < 0 && expected.rise >= 0) << where;
+        // Within 30 s, or where the moon barely leaves the horizon (the
+        // time is then vague) at the rise altitude within 0.005 degrees.
+        auto crossesAt = [&](double reported, double scanned) {
+          return std::fabs(reported - scanned) * 86400.0 <= 30 || std::fabs(MoonExcess(scan, date, reported)) < 0.005;
+        };
+        if (expected.rise >= 0) {
+          EXPECT_TRUE(crossesAt(clock.Rise, expected.rise)) << where << " rise " << clock.Rise * 24 << " h";
+        }
+        if (expected.set >= 0 && expected.rise >= 0) {
+          EXPECT_TRUE(crossesAt(clock.Set, expected.set)) << where << " set " << clock.Set * 24 << " h";
+        }
+        missingRise += expected.rise < 0;
+      }
+      failures += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() - before;
+    }
+    // Polar runs have days of neither; every run has days without a rise.
+    if (run.place.latitude > 66) {
+      EXPECT_GT(never, 20) << run.place.name;
+    }
+    EXPECT_GE(missingRise, 1) << run.place.name << " " << run.year;
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
