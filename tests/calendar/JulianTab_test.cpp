@@ -187,6 +187,18 @@ TEST_F(JulianTabTest, JulianDatesReachTheAstronomyAsTheirGregorianDay) {
   EXPECT_EQ(julianDay.substr(0, 11), view.julianSun.substr(0, 11));
 }
 
+TEST_F(JulianTabTest, MidnightSunDaysLeaveNoOtherDaysTimes) {
+  calendar.Options().place.latitude = 69.65;  // Tromso
+  calendar.Options().place.longitude = -18.96;
+  JulianTab& t = Julian(true, false);
+  t.YearEdited("1700");
+  t.MonthMenu(6);
+  t.DayPressed(10, false);  // a day in the middle of June
+  EXPECT_EQ(page.page.sunLine, kSunAlwaysAbove);
+  EXPECT_EQ(page.page.sunTransit, "Transit: N/A");
+  EXPECT_EQ(page.page.twilight, "Twilight: N/A, Daylight: N/A");
+}
+
 TEST_F(JulianTabTest, NormalModeForwardsToTheCalendarTab) {
   tab.SetJulianMode(false);
   EXPECT_EQ(calendar.Selected(), (CivilDate{2026, 3, 10}));

@@ -276,8 +276,13 @@ void CalendarTab::Connect() {
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
 
 void CalendarTab::mousePressEvent(QMouseEvent* event) {
-  // A right press on the page's background returns the calendar to today.
-  if (event->button() == Qt::RightButton && controller_) controller_->RightButtonCal();
+  // A right press on the page's background returns the calendar to today;
+  // other presses go on to the page (which lets the window be dragged).
+  if (event->button() == Qt::RightButton && controller_) {
+    controller_->RightButtonCal();
+    return;
+  }
+  event->ignore();
 }
 
 int CalendarTab::ActivePage() const { return activePage ? activePage() : kCalendarPage; }

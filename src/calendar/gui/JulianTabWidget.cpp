@@ -111,6 +111,7 @@ void JulianTabWidget::Build() {
   yellowLayout->setSpacing(0);
   sunLine_ = Line(yellow, Qt::black);
   sunLine_->setCursor(Qt::PointingHandCursor);
+  sunLine_->installEventFilter(this);
   sunTransit_ = Line(yellow, Qt::black);
   twilight_ = Line(yellow, Qt::black);
   yellowLayout->addWidget(sunLine_);
@@ -126,6 +127,8 @@ void JulianTabWidget::Build() {
   blackLayout->setContentsMargins(4, 2, 4, 2);
   blackLayout->setSpacing(0);
   moonLine_ = Line(black, Qt::white);
+  moonLine_->setCursor(Qt::PointingHandCursor);
+  moonLine_->installEventFilter(this);
   moonTransit_ = Line(black, Qt::white);
   nextPhase_ = Line(black, Qt::white);
   blackLayout->addWidget(moonLine_);
@@ -213,6 +216,14 @@ void JulianTabWidget::Connect() {
   connect(grid_, &MonthGridWidget::WeekNumbersPressed, this, [this](Qt::MouseButton button, QPoint at) {
     if (button == Qt::RightButton) monthMenu_->popup(at);
   });
+}
+
+bool JulianTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && showPage) {
+    if (watched == sunLine_) showPage(kEventsPage);
+    if (watched == moonLine_) showPage(kAstronomyPage);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* calendar) {

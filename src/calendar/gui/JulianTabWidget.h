@@ -44,6 +44,12 @@ class JulianTabWidget : public QWidget, public JulianView {
   void ShowNormalYearTexts(const std::string& romanYear, const std::string& easter);
 
   bool JulianMode() const { return julianMode_; }
+
+ protected:
+  // Presses on the sun and moon lines open the Events and Astronomy pages.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
   MonthGridWidget* Grid() const { return grid_; }
   QLineEdit* YearEdit() const { return yearEdit_; }
   QToolButton* ModeButton() const { return modeButton_; }
