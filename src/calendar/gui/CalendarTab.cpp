@@ -50,14 +50,6 @@ QLabel* TextLine(QWidget* parent) {
   return label;
 }
 
-MonthGridPicture PictureOf(const MiniCalendar& calendar) {
-  MonthGridPicture picture;
-  picture.cells = calendar.cells;
-  picture.headers = calendar.headers;
-  picture.weekNumbers = calendar.weekNumbers;
-  picture.showWeekNumbers = calendar.showWeekNumbers;
-  return picture;
-}
 
 }  // namespace
 
@@ -97,14 +89,9 @@ void CalendarTab::BuildWidgets() {
   monthMenuButton_ = new QToolButton(this);
   monthMenuButton_->setText("Month");
   monthMenuButton_->setToolTip("Calendar Month Selector");
-  monthMenu_ = new QMenu(this);
-  for (int m = 1; m <= 12; ++m) {
-    std::string name;
-    LongMonthName(m, name);
-    monthMenu_->addAction(QString::fromStdString(name), this, [this, m] {
-      if (controller_) controller_->MonthMenu(m);
-    });
-  }
+  monthMenu_ = MonthSelectorMenu(this, [this](int m) {
+    if (controller_) controller_->MonthMenu(m);
+  });
   monthMenuButton_->setMenu(monthMenu_);
   monthMenuButton_->setPopupMode(QToolButton::InstantPopup);
   pickerRow->addWidget(picker_, 1);
@@ -303,7 +290,8 @@ void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
   const MiniCalendar* both[2] = {&calendars.left, &calendars.right};
   for (std::size_t k = 0; k < 2; ++k) {
     miniTitles_[k]->setText(QString::fromStdString(both[k]->title));
-    minis_[k]->SetPicture(PictureOf(*both[k]));
+    minis_[k]->SetPicture(
+        PictureOf(both[k]->cells, both[k]->headers, both[k]->weekNumbers, both[k]->showWeekNumbers));
   }
 }
 

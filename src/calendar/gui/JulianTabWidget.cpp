@@ -83,14 +83,9 @@ void JulianTabWidget::Build() {
   picker_->setDisplayFormat("dd MMMM yyyy");
   picker_->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
   picker_->setCalendarPopup(true);
-  monthMenu_ = new QMenu(this);
-  for (int m = 1; m <= 12; ++m) {
-    std::string name;
-    LongMonthName(m, name);
-    monthMenu_->addAction(QString::fromStdString(name), this, [this, m] {
-      if (julian_) julian_->MonthMenu(m);
-    });
-  }
+  monthMenu_ = MonthSelectorMenu(this, [this](int m) {
+    if (julian_) julian_->MonthMenu(m);
+  });
   monthLabel_ = new MenuLabel(monthMenu_, this);
   monthLabel_->setAlignment(Qt::AlignCenter);
   yearEdit_ = new QLineEdit(this);
@@ -255,13 +250,8 @@ void JulianTabWidget::ShowMode(bool julian) {
 void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
   if (page.julianMode != julianMode_) ShowMode(page.julianMode);
   if (!page.julianMode) return;
-  MonthGridPicture picture;
-  picture.cells = page.JulianMonthCells;
-  picture.headers = page.headers;
-  picture.weekNumbers = page.weekNumbers;
-  picture.showWeekNumbers = page.showWeekNumbers;
-  picture.selectedCell = page.JulianSelectedCell;
-  grid_->SetPicture(picture);
+  grid_->SetPicture(PictureOf(page.JulianMonthCells, page.headers, page.weekNumbers, page.showWeekNumbers,
+                              page.JulianSelectedCell));
   monthLabel_->setText(QString::fromStdString(page.monthName));
   if (!editing_ && yearEdit_->text().toStdString() != page.yearText) {
     const QSignalBlocker block(yearEdit_);

@@ -1,23 +1,42 @@
 #include "calendar/gui/MonthGridWidget.h"
 
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "calendar/CalendarGrid.h"
+#include "core/texts/NameTexts.h"
 
 namespace orbisal {
 
 QColor GridColour(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
-MonthGridPicture PictureOfGrid(const CalendarMonthGrid& grid) {
+MonthGridPicture PictureOf(const MonthGridCells& cells, const std::array<std::string, 7>& headers,
+                           const std::array<int, 6>& weekNumbers, bool showWeekNumbers, int selectedCell,
+                           int todayCell) {
   MonthGridPicture picture;
-  picture.cells = grid.cells;
-  picture.headers = grid.headers;
-  picture.weekNumbers = grid.weekNumbers;
-  picture.showWeekNumbers = grid.showWeekNumbers;
-  picture.selectedCell = grid.selectedCell;
-  picture.todayCell = grid.todayShown ? grid.todayCell : -1;
+  picture.cells = cells;
+  picture.headers = headers;
+  picture.weekNumbers = weekNumbers;
+  picture.showWeekNumbers = showWeekNumbers;
+  picture.selectedCell = selectedCell;
+  picture.todayCell = todayCell;
   return picture;
+}
+
+MonthGridPicture PictureOfGrid(const CalendarMonthGrid& grid) {
+  return PictureOf(grid.cells, grid.headers, grid.weekNumbers, grid.showWeekNumbers, grid.selectedCell,
+                   grid.todayShown ? grid.todayCell : -1);
+}
+
+QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen) {
+  auto* menu = new QMenu(parent);
+  for (int m = 1; m <= 12; ++m) {
+    std::string name;
+    LongMonthName(m, name);
+    menu->addAction(QString::fromStdString(name), parent, [chosen, m] { chosen(m); });
+  }
+  return menu;
 }
 
 MonthGridWidget::MonthGridWidget(QWidget* parent) : QWidget(parent) {

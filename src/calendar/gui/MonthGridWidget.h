@@ -7,7 +7,10 @@
 
 #include <QWidget>
 
+class QMenu;
+
 #include <array>
+#include <functional>
 #include <string>
 
 #include "astronomy/calendar/MonthGrid.h"
@@ -60,8 +63,15 @@ class MonthGridWidget : public QWidget {
 };
 
 struct CalendarMonthGrid;
+// A grid's picture; -1 leaves out a marker.
+MonthGridPicture PictureOf(const MonthGridCells& cells, const std::array<std::string, 7>& headers,
+                           const std::array<int, 6>& weekNumbers, bool showWeekNumbers, int selectedCell = -1,
+                           int todayCell = -1);
 // The Calendar tab's grid with its two markers.
 MonthGridPicture PictureOfGrid(const CalendarMonthGrid& grid);
+
+// The month menu: January to December, each item calling `chosen` with its month.
+QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen);
 
 // 0x00BBGGRR as a colour.
 QColor GridColour(std::uint32_t bgr);
