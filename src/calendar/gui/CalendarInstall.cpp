@@ -12,6 +12,8 @@
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
 #include "core/gui/PagesF.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
 #include "core/startup/StartupSequence.h"
 #include "platform/PathResolver.h"
 
@@ -127,6 +129,18 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   };
   tab.openJulianTab = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Julian));
+  };
+  tabs->settings = started.settings;
+  tab.sunMoonTimesChanged = [tabs, programFolder, report](bool sun, bool moon) {
+    tabs->settings.SunriseStatus = sun;
+    tabs->settings.MoonriseStatus = moon;
+    // Only these two keys: the other settings belong to the tabs that change them.
+    for (const char* key : {"Sunstatus:", "Moonstatus:"}) {
+      const SettingsReport saved = WriteSettingKey(programFolder, tabs->settings, kSaveAll, "OR2016.INI", "Speed", key);
+      for (const std::string& problem : saved.problems) {
+        if (report) report(problem);
+      }
+    }
   };
   julianWidget.showPage = [window](int page) {
     if (window) window->SetActivePage(page);

@@ -11,6 +11,7 @@
 
 #include "calendar/CalendarController.h"
 #include "calendar/JulianTab.h"
+#include "core/settings/Settings.h"
 
 namespace orbisal {
 
@@ -27,6 +28,7 @@ struct CalendarTabs {
   std::unique_ptr<CalendarMoonDisplays> moon;
   std::unique_ptr<CalendarController> calendar;
   std::unique_ptr<JulianTab> julian;
+  Settings settings;  // the tabs' copy, for the keys they write themselves
   ~CalendarTabs();
 };
 

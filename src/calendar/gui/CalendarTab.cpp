@@ -181,14 +181,16 @@ void CalendarTab::BuildWidgets() {
   connect(sunItem, &QAction::toggled, this, [this](bool on) {
     if (!controller_) return;
     controller_->Options().ShowSunriseTimes = on;
-    controller_->Refresh(Keys());
+    if (sunMoonTimesChanged) sunMoonTimesChanged(on, controller_->Options().ShowMoonriseTimes);
+    controller_->Refresh(HeldModifierKeys());
   });
   QAction* moonItem = sunMenu_->addAction("View Moonrise Times");
   moonItem->setCheckable(true);
   connect(moonItem, &QAction::toggled, this, [this](bool on) {
     if (!controller_) return;
     controller_->Options().ShowMoonriseTimes = on;
-    controller_->Refresh(Keys());
+    if (sunMoonTimesChanged) sunMoonTimesChanged(controller_->Options().ShowSunriseTimes, on);
+    controller_->Refresh(HeldModifierKeys());
   });
   connect(sunMenu_, &QMenu::aboutToShow, this, [this, sunItem, moonItem] {
     if (!controller_) return;
@@ -198,14 +200,9 @@ void CalendarTab::BuildWidgets() {
   });
 }
 
-ModifierKeys CalendarTab::Keys() const {
-  const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
-  return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
-}
-
 void CalendarTab::Connect() {
   connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    if (controller_) controller_->DateTimePicker1Change({d.year(), d.month(), d.day()}, Keys());
+    if (controller_) controller_->DateTimePicker1Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
   });
   connect(yearSpin_, &QSpinBox::valueChanged, this, [this](int v) {
     if (controller_) controller_->YearUpDown(v);
@@ -219,7 +216,7 @@ void CalendarTab::Connect() {
             if (button == Qt::RightButton) {
               controller_->RightButtonCal();
             } else {
-              controller_->DayCellPressed(cell, Keys());
+              controller_->DayCellPressed(cell, HeldModifierKeys());
             }
           });
   connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
@@ -284,6 +281,7 @@ void CalendarTab::ShowYearAndMonth(int year, int month) {
   const QSignalBlocker a(yearSpin_), b(monthSpin_);
   yearSpin_->setValue(year);
   monthSpin_->setValue(month);
+  if (yearAndMonthShown) yearAndMonthShown(year, month);
 }
 
 void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {

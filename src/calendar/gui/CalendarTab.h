@@ -40,6 +40,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void(const std::string&)> reportProblem;
   std::function<void(const std::string&)> setCaption;
   std::function<void(bool)> weekStartChanged;
+  // "View Sunrise Times" or "View Moonrise Times" was switched (the settings keep it).
+  std::function<void(bool sun, bool moon)> sunMoonTimesChanged;
+  // The selected year and month, for the Events and Reports tabs' controls.
+  std::function<void(int year, int month)> yearAndMonthShown;
   // The diary/Julian button in a view without a diary: opens the Julian tab.
   std::function<void()> openJulianTab;
 
@@ -81,7 +85,6 @@ class CalendarTab : public QWidget, public CalendarView {
  private:
   void BuildWidgets();
   void Connect();
-  ModifierKeys Keys() const;
   void SunPopup(QPoint at);
 
   CalendarController* controller_ = nullptr;

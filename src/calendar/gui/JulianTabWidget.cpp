@@ -162,11 +162,6 @@ void JulianTabWidget::Build() {
   right->addWidget(picture_, 1);
 }
 
-ModifierKeys JulianTabWidget::Keys() const {
-  const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
-  return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
-}
-
 void JulianTabWidget::Connect() {
   connect(modeButton_, &QToolButton::toggled, this, [this](bool on) {
     if (julian_) julian_->SetJulianMode(on);
@@ -187,7 +182,7 @@ void JulianTabWidget::Connect() {
     if (julian_) julian_->YearForward();
   });
   connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    if (calendar_) calendar_->DateTimePicker1Change({d.year(), d.month(), d.day()}, Keys());
+    if (calendar_) calendar_->DateTimePicker1Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
   });
   connect(yearEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!julian_) return;
@@ -200,7 +195,7 @@ void JulianTabWidget::Connect() {
     }
   });
   connect(grid_, &MonthGridWidget::CellPressed, this, [this](int cell, Qt::MouseButton button, Qt::KeyboardModifiers) {
-    if (julian_) julian_->DayPressed(cell, button == Qt::RightButton, Keys());
+    if (julian_) julian_->DayPressed(cell, button == Qt::RightButton, HeldModifierKeys());
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton) {
     if (julian_) julian_->HeaderPressed();

@@ -57,7 +57,6 @@ class JulianTabWidget : public QWidget, public JulianView {
  private:
   void Build();
   void Connect();
-  ModifierKeys Keys() const;
   void ShowMode(bool julian);
 
   JulianTab* julian_ = nullptr;

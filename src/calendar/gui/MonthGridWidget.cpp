@@ -1,5 +1,6 @@
 #include "calendar/gui/MonthGridWidget.h"
 
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +9,11 @@
 #include "core/texts/NameTexts.h"
 
 namespace orbisal {
+
+ModifierKeys HeldModifierKeys() {
+  const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
+  return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
 
 QColor GridColour(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 

@@ -14,6 +14,7 @@ class QMenu;
 #include <string>
 
 #include "astronomy/calendar/MonthGrid.h"
+#include "calendar/SunTexts.h"
 
 namespace orbisal {
 
@@ -72,6 +73,9 @@ MonthGridPicture PictureOfGrid(const CalendarMonthGrid& grid);
 
 // The month menu: January to December, each item calling `chosen` with its month.
 QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen);
+
+// Shift, Ctrl and Alt as the user's current action has them.
+ModifierKeys HeldModifierKeys();
 
 // 0x00BBGGRR as a colour.
 QColor GridColour(std::uint32_t bgr);
