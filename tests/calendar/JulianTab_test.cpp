@@ -199,6 +199,17 @@ TEST_F(JulianTabTest, MidnightSunDaysLeaveNoOtherDaysTimes) {
   EXPECT_EQ(page.page.twilight, "Twilight: N/A, Daylight: N/A");
 }
 
+TEST_F(JulianTabTest, AHeaderPressInJulianModeSwapsTheWeekStart) {
+  JulianTab& t = Julian(true, false);
+  t.HeaderPressed();
+  EXPECT_TRUE(calendar.Options().WeekStartsSunday);
+  EXPECT_EQ(page.page.headers[0], "Su");
+  EXPECT_EQ(test::GridRows(page.page.JulianMonthCells)[0], "(30) (31) 1 2 14 15 16*");
+  // The Julian page stays where it was.
+  EXPECT_EQ(page.page.JulianMonth, 9);
+  EXPECT_EQ(page.page.JulianYear, 1752);
+}
+
 TEST_F(JulianTabTest, NormalModeForwardsToTheCalendarTab) {
   tab.SetJulianMode(false);
   EXPECT_EQ(calendar.Selected(), (CivilDate{2026, 3, 10}));

@@ -272,8 +272,13 @@ void CalendarTab::mousePressEvent(QMouseEvent* event) {
 int CalendarTab::ActivePage() const { return activePage ? activePage() : kCalendarPage; }
 
 void CalendarTab::ShowPickerDate(CivilDate date) {
-  const QSignalBlocker block(picker_);
-  picker_->setDate(QDate(date.year, date.month, date.day));
+  // The same date again (the day change at midnight) leaves the picker
+  // alone, so nothing the user is typing there is overwritten.
+  const QDate shown(date.year, date.month, date.day);
+  if (picker_->date() != shown) {
+    const QSignalBlocker block(picker_);
+    picker_->setDate(shown);
+  }
   if (julian_) julian_->ShowPickerDate(date);
 }
 

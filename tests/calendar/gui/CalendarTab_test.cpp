@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDateEdit>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QToolButton>
@@ -68,6 +70,24 @@ TEST_F(CalendarTabTest, TheGridShowsTheControllersCells) {
   EXPECT_EQ(picture.cells[static_cast<std::size_t>(picture.selectedCell)].DayText, "10");
   EXPECT_EQ(picture.todayCell, picture.selectedCell);
   EXPECT_EQ(julianWidget.Grid()->Picture().selectedCell, picture.selectedCell);
+}
+
+TEST_F(CalendarTabTest, APressOnADayCellSelectsIt) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  MonthGridWidget* grid = tab.Grid();
+  grid->resize(grid->sizeHint());
+  const auto press = [grid](int cell, Qt::MouseButton button) {
+    const QPointF at = QRectF(grid->CellRect(cell)).center();
+    QMouseEvent event(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &event);
+  };
+  // March 2026 begins on a Sunday: with Monday first the 15th is in cell 20.
+  press(20, Qt::LeftButton);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 15}));
+  press(0, Qt::LeftButton);  // 23 February: another month
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 15}));
+  press(30, Qt::RightButton);  // back to today
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
 }
 
 TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
