@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTimer>
+#include <QVariant>
 #include <QVBoxLayout>
 
 #include <set>
@@ -46,7 +47,13 @@ void Fill(QWidget* sheet, QWidget* content) {
 
 }  // namespace
 
+constexpr const char* kTabsProperty = "orbisalCalendarTabs";
+
 CalendarTabs::~CalendarTabs() = default;
+
+CalendarTabs* CalendarTabsOf(TForm1& form) {
+  return static_cast<CalendarTabs*>(form.property(kTabsProperty).value<void*>());
+}
 
 CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   const Settings& s = started.settings;
@@ -82,6 +89,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
                                   const std::filesystem::path& programFolder,
                                   std::function<void(const std::string&)> report) {
   auto* tabs = new CalendarTabs;
+  form.setProperty(kTabsProperty, QVariant::fromValue(static_cast<void*>(tabs)));
   QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
 
   tabs->calendarWidget = new CalendarTab;

@@ -35,6 +35,11 @@ struct CalendarTabs {
 // The options of the tabs from the start-up's settings and home location.
 CalendarOptions CalendarOptionsFrom(const StartupResult& started);
 
+// The tabs installed on `form`, for the other tabs that change what they show
+// (the Options tab's week start and changeover, the events and the diary
+// putting in their parts); null before the install.
+CalendarTabs* CalendarTabsOf(TForm1& form);
+
 // Builds the tabs on `form` and runs the first date change. `report` shows
 // and logs a problem (a missing picture, a rule that does not read).
 CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,

@@ -249,6 +249,15 @@ void CalendarTab::Connect() {
   static_cast<PressLabel*>(sunCaption_)->pressed = [this](QMouseEvent* e) {
     if (controller_) controller_->Options().KeepWindowCaption = e->button() == Qt::RightButton;
   };
+  for (QLabel* statistics : {statistics1_, statistics2_}) {
+    static_cast<PressLabel*>(statistics)->pressed = [this](QMouseEvent*) {
+      if (statisticsPressed) statisticsPressed();
+    };
+  }
+  viewButtons_[1]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(viewButtons_[1], &QToolButton::customContextMenuRequested, this, [this] {
+    if (weeklyDiaryRightPressed) weeklyDiaryRightPressed();
+  });
   static_cast<PressLabel*>(sunLine_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };

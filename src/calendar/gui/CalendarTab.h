@@ -44,6 +44,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void(bool sun, bool moon)> sunMoonTimesChanged;
   // The selected year and month, for the Events and Reports tabs' controls.
   std::function<void(int year, int month)> yearAndMonthShown;
+  // A press on either statistics line (a new random quotation).
+  std::function<void()> statisticsPressed;
+  // A right press on the Weekly Diary button (hide or show the desktop icons).
+  std::function<void()> weeklyDiaryRightPressed;
   // The diary/Julian button in a view without a diary: opens the Julian tab.
   std::function<void()> openJulianTab;
 
