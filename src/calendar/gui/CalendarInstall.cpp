@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLocale>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -16,6 +17,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "core/startup/StartupSequence.h"
+#include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -38,6 +40,23 @@ class ProgramFolderFiles : public CalendarFiles {
  private:
   PathResolver resolver_;
 };
+
+// The desktop's month and day names for every name routine of the program
+// (data files keep their fixed English forms).
+void InstallDesktopLocaleNames() {
+  const QLocale locale = QLocale::system();
+  LocaleNames names;
+  for (int m = 1; m <= 12; ++m) {
+    names.shortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    names.longMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::LongFormat).toStdString();
+  }
+  for (int d = 0; d < 7; ++d) {
+    const int qtDay = d == 0 ? 7 : d;  // Qt counts 1 = Monday .. 7 = Sunday
+    names.shortDayNames[static_cast<std::size_t>(d)] = locale.dayName(qtDay, QLocale::ShortFormat).toStdString();
+    names.longDayNames[static_cast<std::size_t>(d)] = locale.dayName(qtDay, QLocale::LongFormat).toStdString();
+  }
+  SetLocaleNames(names);
+}
 
 void Fill(QWidget* sheet, QWidget* content) {
   auto* layout = new QVBoxLayout(sheet);
@@ -88,6 +107,7 @@ CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
 CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
                                   const std::filesystem::path& programFolder,
                                   std::function<void(const std::string&)> report) {
+  InstallDesktopLocaleNames();
   auto* tabs = new CalendarTabs;
   form.setProperty(kTabsProperty, QVariant::fromValue(static_cast<void*>(tabs)));
   QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
