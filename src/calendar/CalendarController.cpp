@@ -262,14 +262,14 @@ void CalendarController::DiaryControlsForYear(int year) {
   services_.diary->SetMemosEditable(false, false);
 }
 
-void CalendarController::YearUpDown(int position) {
+void CalendarController::UpDown7Click(int position) {
   selectedYear_ = std::clamp(position, kFirstSelectableDate.year, kLastSelectableDate.year);
   DiaryControlsForYear(selectedYear_);
   ClampDay();
   PageRefresh();
 }
 
-void CalendarController::MonthUpDown(int position) {
+void CalendarController::UpDown10Click(int position) {
   int month = position, year = selectedYear_;
   if (month >= 13) {
     if (year < kLastSelectableDate.year) {
@@ -323,7 +323,7 @@ void CalendarController::SetWeekStart(bool weekStartsSunday) {
   view_.WeekStartChanged(weekStartsSunday);
 }
 
-void CalendarController::ToggleWeekStart() {
+void CalendarController::Label81MouseDown() {
   options_.WeekStartsSunday = !options_.WeekStartsSunday;
   PrefCalPending_ = true;
   view_.WeekStartChanged(options_.WeekStartsSunday);

@@ -127,15 +127,18 @@ class CalendarController {
   // Month menu (1..12) in normal mode.
   void MonthMenu(int month);
   // The year up-down's new position (1753..2150) and the month up-down's (0..13).
-  void YearUpDown(int position);
-  void MonthUpDown(int position);
-  // The day and month steps (+1 or -1).
-  void StepDay(int delta);
-  void StepMonth(int delta);
+  void UpDown7Click(int position);
+  void UpDown10Click(int position);
+  // The day steps "+D" and "-D", and the month steps "+M" and "-M" (also the
+  // Julian tab's month buttons in normal mode), held within 1753 to 2150.
+  void SpeedButton1Click() { StepDay(1); }
+  void DayLessButtonClick() { StepDay(-1); }
+  void SpeedButton13Click() { StepMonth(1); }
+  void SpeedButton2Click() { StepMonth(-1); }
   // The Julian tab's year buttons in normal mode (+1 or -1).
   void StepYear(int delta);
   // Right press on a weekday header: the week start swaps, the calendar returns to today.
-  void ToggleWeekStart();
+  void Label81MouseDown();
   // Sets the week start without a date change (the Julian tab redraws itself).
   void SetWeekStart(bool weekStartsSunday);
   // The PC's date moved on (midnight): today's colours, markers and the
@@ -157,6 +160,8 @@ class CalendarController {
   const CalendarMonthGrid& CalendarGridCells() const { return grid_; }
   const MonthGridCells& PrintGridCells() const { return printGridCells_; }
   const MiniCalendars& MiniCalendarCells() const { return mini_; }
+  const MonthGridCells& MiniCalendarCells1() const { return mini_.left.cells; }
+  const MonthGridCells& MiniCalendarCells2() const { return mini_.right.cells; }
   int DaylightStartDay() const { return options_.place.daylightStartDay; }
   int DaylightEndDay() const { return options_.place.daylightEndDay; }
   int DaylightActive() const { return daylightActive_; }
@@ -176,6 +181,8 @@ class CalendarController {
   static bool InDiaryYears(int year) { return year >= 2000 && year <= 2030; }
 
  private:
+  void StepDay(int delta);
+  void StepMonth(int delta);
   CivilDate Today() const;
   double HomeNowHours() const;
   void LoadPicture(int month);

@@ -102,12 +102,12 @@ void JulianTab::RootJulianCal(bool resetTexts) {
   Show();
 }
 
-void JulianTab::PageShown() {
+void JulianTab::OROriginalTabSheetShow() {
   calendar_.Refresh();
-  SetJulianMode(true);
+  ToolButton9Click(true);
 }
 
-void JulianTab::SetJulianMode(bool on) {
+void JulianTab::ToolButton9Click(bool on) {
   if (on) {
     page_.julianMode = true;
     RootJulianCal(true);
@@ -130,9 +130,9 @@ void JulianTab::SetChangeover1752(bool on) {
   if (page_.julianMode) RootJulianCal(true);
 }
 
-void JulianTab::MonthForward() {
+void JulianTab::RxSpeedButton5Click() {
   if (!page_.julianMode) {
-    calendar_.StepMonth(1);
+    calendar_.SpeedButton13Click();
     return;
   }
   if (page_.JulianMonth < 12) {
@@ -144,9 +144,9 @@ void JulianTab::MonthForward() {
   RootJulianCal(false);
 }
 
-void JulianTab::MonthBack() {
+void JulianTab::RxSpeedButton7Click() {
   if (!page_.julianMode) {
-    calendar_.StepMonth(-1);
+    calendar_.SpeedButton2Click();
     return;
   }
   if (page_.JulianMonth > 1) {
@@ -158,7 +158,7 @@ void JulianTab::MonthBack() {
   RootJulianCal(false);
 }
 
-void JulianTab::YearForward() {
+void JulianTab::RxSpeedButton6Click() {
   if (!page_.julianMode) {
     calendar_.StepYear(1);
     return;
@@ -167,7 +167,7 @@ void JulianTab::YearForward() {
   RootJulianCal(false);
 }
 
-void JulianTab::YearBack() {
+void JulianTab::RxSpeedButton8Click() {
   if (!page_.julianMode) {
     calendar_.StepYear(-1);
     return;
@@ -176,7 +176,7 @@ void JulianTab::YearBack() {
   RootJulianCal(false);
 }
 
-std::string JulianTab::YearEdited(const std::string& text) {
+std::string JulianTab::JulYearEdit2Change(const std::string& text) {
   // The number its leading digits make; an empty text reads as 0, which is year 1.
   std::size_t start = 0;
   while (start < text.size() && text[start] == ' ') ++start;
@@ -225,16 +225,16 @@ void JulianTab::DayPressed(int cell, bool rightButton, ModifierKeys keys) {
   Show();
 }
 
-void JulianTab::HeaderPressed() {
+void JulianTab::Label375MouseDown() {
   if (!page_.julianMode) {
-    calendar_.ToggleWeekStart();
+    calendar_.Label81MouseDown();
     return;
   }
   calendar_.SetWeekStart(!calendar_.Options().WeekStartsSunday);
   RootJulianCal(true);
 }
 
-void JulianTab::BackgroundRightPressed() {
+void JulianTab::Panel8MouseDown() {
   if (!page_.julianMode) {
     calendar_.RightButtonCal();
     return;
@@ -250,7 +250,8 @@ void JulianTab::JulianSunAstronomy(int day, ModifierKeys keys) {
   // goes to them as the Gregorian date of the same Julian day.
   const CivilDate g = GregorianDateOf(page_.JulianYear, page_.JulianMonth, day, changeover1752_);
   const CalendarMode mode = ReformMode(changeover1752_);
-  const int w1 = WeekdayOfFirstOfMonth(page_.JulianMonth, page_.JulianYear, WeekdayOfJanuaryFirst(page_.JulianYear, mode), mode);
+  const int jan1 = WeekdayOfJanuaryFirst(page_.JulianYear, mode);
+  const int w1 = WeekdayOfFirstOfMonth(page_.JulianMonth, page_.JulianYear, jan1, mode);
   const int dayCode = ((w1 + 4) % 7 + day - 1) % 7;
 
   int daylightActive = 0;  // no daylight-saving rule applies to these dates

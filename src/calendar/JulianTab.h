@@ -48,28 +48,32 @@ class JulianTab {
   bool Changeover1752() const { return changeover1752_; }
 
   // The page is shown: the normal-mode fill for the selected date, then Julian mode.
-  void PageShown();
+  void OROriginalTabSheetShow();
   // The mode button: down enters Julian mode, up returns every date to today.
-  void SetJulianMode(bool on);
+  void ToolButton9Click(bool on);
   // Another page is shown: back to normal mode.
   void ClearJulianCalendar();
   // "AD 1752 Changeover": the page moves to the reform month.
   void SetChangeover1752(bool on);
 
-  void MonthForward();
-  void MonthBack();
-  void YearForward();
-  void YearBack();
+  // Month forward and back, year forward and back: within 1 to 1752 in
+  // Julian mode, the Calendar tab's steps in normal mode.
+  void RxSpeedButton5Click();
+  void RxSpeedButton7Click();
+  void RxSpeedButton6Click();
+  void RxSpeedButton8Click();
   // Every change of the year edit's text; returns the text the edit must
   // show (rewritten when the number was out of range).
-  std::string YearEdited(const std::string& text);
+  std::string JulYearEdit2Change(const std::string& text);
   void MonthMenu(int month);
-  // A press on grid cell 0..41.
+  // The page's own date picker (normal mode): the date change for its date.
+  void DateTimePicker3Change(CivilDate date, ModifierKeys keys = {}) { calendar_.DateTimePicker1Change(date, keys); }
+  // A press on grid cell 0..41 (the day labels' mouse-down family).
   void DayPressed(int cell, bool rightButton, ModifierKeys keys = {});
-  // A press on weekday header (any button).
-  void HeaderPressed();
+  // A press on a weekday header (any button).
+  void Label375MouseDown();
   // Right press on the grid's background.
-  void BackgroundRightPressed();
+  void Panel8MouseDown();
 
   // Julian Easter for years the page shows in Julian reckoning, Gregorian after the reform.
   static std::string EasterText(int year, bool changeover1752);

@@ -27,7 +27,8 @@ TEST_F(CalendarControllerTest, RunsItsStepsInOrder) {
   controller.DateTimePicker1Change({2026, 3, 10});
   const std::vector<std::string> expected = {
       "mini calendars", "year and month", "picture", "grid", "preview", "moon phases", "statistics", "sun line",
-      "julian sun", "sort by name", "event rows", "julian moon", "year texts", "moon line", "diary", "picker", "caption"};
+      "julian sun", "sort by name", "event rows", "julian moon", "year texts", "moon line", "diary", "picker",
+      "caption"};
   EXPECT_EQ(log.steps, expected);
   EXPECT_EQ(view.picker, (CivilDate{2026, 3, 10}));
   EXPECT_EQ(view.caption, "Orbisal 2019 - Amsterdam, Netherlands");
@@ -187,15 +188,15 @@ TEST_F(CalendarControllerTest, NavigationStaysWithinTheSelectableYears) {
     SCOPED_TRACE(c.action);
     controller.DateTimePicker1Change(c.from);
     const std::string a = c.action;
-    if (a == "+M") controller.StepMonth(1);
-    if (a == "-M") controller.StepMonth(-1);
-    if (a == "+D") controller.StepDay(1);
-    if (a == "-D") controller.StepDay(-1);
-    if (a == "month 0") controller.MonthUpDown(0);
-    if (a == "month 13") controller.MonthUpDown(13);
+    if (a == "+M") controller.SpeedButton13Click();
+    if (a == "-M") controller.SpeedButton2Click();
+    if (a == "+D") controller.SpeedButton1Click();
+    if (a == "-D") controller.DayLessButtonClick();
+    if (a == "month 0") controller.UpDown10Click(0);
+    if (a == "month 13") controller.UpDown10Click(13);
     if (a == "menu 2") controller.MonthMenu(2);
-    if (a == "year 2025") controller.YearUpDown(2025);
-    if (a == "year 1700") controller.YearUpDown(1700);
+    if (a == "year 2025") controller.UpDown7Click(2025);
+    if (a == "year 1700") controller.UpDown7Click(1700);
     EXPECT_EQ(controller.Selected(), c.to);
   }
 }
@@ -204,15 +205,15 @@ TEST_F(CalendarControllerTest, MemosOutsideTheDiaryYearsTakeNoText) {
   controller.Options().MiniCalendarMode = kViewDailyDiary;
   controller.DateTimePicker1Change({2026, 3, 10});
   services.unsaved = true;
-  controller.YearUpDown(2040);
+  controller.UpDown7Click(2040);
   EXPECT_EQ(log.Count("diary save"), 1);  // the typed text is kept first
   EXPECT_FALSE(services.dailyEditable);
   EXPECT_FALSE(view.julianButton);
-  controller.YearUpDown(2026);
+  controller.UpDown7Click(2026);
   EXPECT_TRUE(services.dailyEditable);
   // The month up-down makes the memos read-only just as the year up-down does.
   controller.DateTimePicker1Change({2030, 12, 1});
-  controller.MonthUpDown(13);
+  controller.UpDown10Click(13);
   EXPECT_EQ(controller.Selected().year, 2031);
   EXPECT_FALSE(services.dailyEditable);
   EXPECT_FALSE(services.weeklyEditable);
@@ -233,7 +234,7 @@ TEST_F(CalendarControllerTest, ADamagedDaylightRuleIsReportedAndIgnored) {
 
 TEST_F(CalendarControllerTest, WeekStartToggleReturnsToToday) {
   controller.DateTimePicker1Change({2030, 5, 5});
-  controller.ToggleWeekStart();
+  controller.Label81MouseDown();
   EXPECT_TRUE(controller.Options().WeekStartsSunday);
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
   EXPECT_FALSE(view.grid.showWeekNumbers);

@@ -239,7 +239,9 @@ TEST(CalendarGrid, HeadersFollowTheWeekStart) {
 TEST(CalendarGrid, GridPositionsSelectDaysOfTheShownMonthOnly) {
   // February 2010 begins on a Monday and has 28 days.
   const CalendarMonthGrid feb = FillCalendarGrid(2010, 2, 1, {2000, 1, 1}, false);
-  for (int p = 0; p < 42; ++p) EXPECT_EQ(DayOfGridPosition(p, feb.firstWeekday, false, feb.monthLength), p < 28 ? p + 1 : 0);
+  for (int p = 0; p < 42; ++p) {
+    EXPECT_EQ(DayOfGridPosition(p, feb.firstWeekday, false, feb.monthLength), p < 28 ? p + 1 : 0);
+  }
   // September 2024 begins on a Sunday: with Sunday first the eighth cell is the 1st.
   const CalendarMonthGrid sep = FillCalendarGrid(2024, 9, 1, {2000, 1, 1}, true);
   EXPECT_EQ(DayOfGridPosition(6, sep.firstWeekday, true, sep.monthLength), 0);

@@ -27,7 +27,7 @@ class JulianTabTest : public ::testing::Test {
   JulianTab& Julian(bool changeover1752, bool sundayFirst) {
     calendar.SetWeekStart(sundayFirst);
     tab.SetChangeover1752(changeover1752);
-    tab.SetJulianMode(true);
+    tab.ToolButton9Click(true);
     return tab;
   }
 
@@ -75,7 +75,7 @@ TEST_F(JulianTabTest, ReformMonthsInBothReckoningsAndWeekStarts) {
     SCOPED_TRACE(std::to_string(c.year) + "-" + std::to_string(c.month) + (c.changeover1752 ? " 1752" : " 1582") +
                  (c.sundayFirst ? " Sunday" : " Monday"));
     JulianTab& t = Julian(c.changeover1752, c.sundayFirst);
-    t.YearEdited(std::to_string(c.year));
+    t.JulYearEdit2Change(std::to_string(c.year));
     t.MonthMenu(c.month);
     EXPECT_EQ(test::GridRows(page.page.JulianMonthCells), c.rows);
     EXPECT_EQ(page.page.showWeekNumbers, !c.sundayFirst);
@@ -118,38 +118,38 @@ TEST_F(JulianTabTest, EasterFollowsTheReckoningOfTheYear) {
 TEST_F(JulianTabTest, NavigationLimits) {
   JulianTab& t = Julian(true, false);
   t.MonthMenu(12);
-  t.MonthForward();
+  t.RxSpeedButton5Click();
   EXPECT_EQ(page.page.JulianMonth, 12);
   EXPECT_EQ(page.page.JulianYear, 1752);
-  t.YearForward();
+  t.RxSpeedButton6Click();
   EXPECT_EQ(page.page.JulianYear, 1752);
-  t.YearEdited("1");
+  t.JulYearEdit2Change("1");
   t.MonthMenu(1);
-  t.MonthBack();
+  t.RxSpeedButton7Click();
   EXPECT_EQ(page.page.JulianMonth, 1);
   EXPECT_EQ(page.page.JulianYear, 1);
-  t.YearBack();
+  t.RxSpeedButton8Click();
   EXPECT_EQ(page.page.JulianYear, 1);
-  t.YearEdited("1581");
+  t.JulYearEdit2Change("1581");
   t.MonthMenu(12);
-  t.MonthForward();
+  t.RxSpeedButton5Click();
   EXPECT_EQ(page.page.JulianMonth, 1);
   EXPECT_EQ(page.page.JulianYear, 1582);
 }
 
 TEST_F(JulianTabTest, TheYearEditClampsAndSaysWhatItDrew) {
   JulianTab& t = Julian(true, false);
-  EXPECT_EQ(t.YearEdited("1"), "1");
-  EXPECT_EQ(t.YearEdited("18"), "18");
-  EXPECT_EQ(t.YearEdited("180"), "180");
-  EXPECT_EQ(t.YearEdited("1800"), "1752");
+  EXPECT_EQ(t.JulYearEdit2Change("1"), "1");
+  EXPECT_EQ(t.JulYearEdit2Change("18"), "18");
+  EXPECT_EQ(t.JulYearEdit2Change("180"), "180");
+  EXPECT_EQ(t.JulYearEdit2Change("1800"), "1752");
   EXPECT_EQ(page.page.JulianYear, 1752);
   EXPECT_EQ(page.page.yearText, "1752");
   EXPECT_EQ(page.page.romanYear, "MDCCLII");
   // An empty edit draws year 1 and is left for the user to type on.
-  EXPECT_EQ(t.YearEdited(""), "");
+  EXPECT_EQ(t.JulYearEdit2Change(""), "");
   EXPECT_EQ(page.page.JulianYear, 1);
-  EXPECT_EQ(t.YearEdited("-5"), "1");
+  EXPECT_EQ(t.JulYearEdit2Change("-5"), "1");
 }
 
 TEST_F(JulianTabTest, DayClicksUseThePagesOwnCells) {
@@ -191,7 +191,7 @@ TEST_F(JulianTabTest, MidnightSunDaysLeaveNoOtherDaysTimes) {
   calendar.Options().place.latitude = 69.65;  // Tromso
   calendar.Options().place.longitude = -18.96;
   JulianTab& t = Julian(true, false);
-  t.YearEdited("1700");
+  t.JulYearEdit2Change("1700");
   t.MonthMenu(6);
   t.DayPressed(10, false);  // a day in the middle of June
   EXPECT_EQ(page.page.sunLine, kSunAlwaysAbove);
@@ -201,7 +201,7 @@ TEST_F(JulianTabTest, MidnightSunDaysLeaveNoOtherDaysTimes) {
 
 TEST_F(JulianTabTest, AHeaderPressInJulianModeSwapsTheWeekStart) {
   JulianTab& t = Julian(true, false);
-  t.HeaderPressed();
+  t.Label375MouseDown();
   EXPECT_TRUE(calendar.Options().WeekStartsSunday);
   EXPECT_EQ(page.page.headers[0], "Su");
   EXPECT_EQ(test::GridRows(page.page.JulianMonthCells)[0], "(30) (31) 1 2 14 15 16*");
@@ -211,16 +211,16 @@ TEST_F(JulianTabTest, AHeaderPressInJulianModeSwapsTheWeekStart) {
 }
 
 TEST_F(JulianTabTest, NormalModeForwardsToTheCalendarTab) {
-  tab.SetJulianMode(false);
+  tab.ToolButton9Click(false);
   EXPECT_EQ(calendar.Selected(), (CivilDate{2026, 3, 10}));
-  tab.MonthForward();
+  tab.RxSpeedButton5Click();
   EXPECT_EQ(calendar.Selected(), (CivilDate{2026, 4, 10}));
-  tab.YearForward();
+  tab.RxSpeedButton6Click();
   EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 4, 10}));
   calendar.DateTimePicker1Change({2150, 2, 10});
-  tab.YearForward();
+  tab.RxSpeedButton6Click();
   EXPECT_EQ(calendar.Selected(), (CivilDate{2150, 2, 10}));
-  tab.PageShown();
+  tab.OROriginalTabSheetShow();
   EXPECT_TRUE(page.page.julianMode);
   tab.ClearJulianCalendar();
   EXPECT_FALSE(page.page.julianMode);

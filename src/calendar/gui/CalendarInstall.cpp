@@ -174,7 +174,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
     if (window) window->SetActivePage(page);
   };
 
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.PageShown(); });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
   form.clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };

@@ -205,10 +205,10 @@ void CalendarTab::Connect() {
     if (controller_) controller_->DateTimePicker1Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
   });
   connect(yearSpin_, &QSpinBox::valueChanged, this, [this](int v) {
-    if (controller_) controller_->YearUpDown(v);
+    if (controller_) controller_->UpDown7Click(v);
   });
   connect(monthSpin_, &QSpinBox::valueChanged, this, [this](int v) {
-    if (controller_) controller_->MonthUpDown(v);
+    if (controller_) controller_->UpDown10Click(v);
   });
   connect(grid_, &MonthGridWidget::CellPressed, this,
           [this](int cell, Qt::MouseButton button, Qt::KeyboardModifiers) {
@@ -225,7 +225,7 @@ void CalendarTab::Connect() {
     QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
-    if (controller_ && button == Qt::RightButton) controller_->ToggleWeekStart();
+    if (controller_ && button == Qt::RightButton) controller_->Label81MouseDown();
   });
   connect(grid_, &MonthGridWidget::BackgroundPressed, this, [this](Qt::MouseButton button) {
     if (controller_ && button == Qt::RightButton) controller_->RightButtonCal();

@@ -164,30 +164,30 @@ void JulianTabWidget::Build() {
 
 void JulianTabWidget::Connect() {
   connect(modeButton_, &QToolButton::toggled, this, [this](bool on) {
-    if (julian_) julian_->SetJulianMode(on);
+    if (julian_) julian_->ToolButton9Click(on);
   });
   connect(calendarButton_, &QToolButton::clicked, this, [this] {
     if (showPage) showPage(kCalendarPage);
   });
   connect(yearBack_, &QToolButton::clicked, this, [this] {
-    if (julian_) julian_->YearBack();
+    if (julian_) julian_->RxSpeedButton8Click();
   });
   connect(monthBack_, &QToolButton::clicked, this, [this] {
-    if (julian_) julian_->MonthBack();
+    if (julian_) julian_->RxSpeedButton7Click();
   });
   connect(monthForward_, &QToolButton::clicked, this, [this] {
-    if (julian_) julian_->MonthForward();
+    if (julian_) julian_->RxSpeedButton5Click();
   });
   connect(yearForward_, &QToolButton::clicked, this, [this] {
-    if (julian_) julian_->YearForward();
+    if (julian_) julian_->RxSpeedButton6Click();
   });
   connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
-    if (calendar_) calendar_->DateTimePicker1Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
+    if (julian_) julian_->DateTimePicker3Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
   });
   connect(yearEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
     if (!julian_) return;
     editing_ = true;
-    const std::string shown = julian_->YearEdited(text.toStdString());
+    const std::string shown = julian_->JulYearEdit2Change(text.toStdString());
     editing_ = false;
     if (shown != text.toStdString()) {
       const QSignalBlocker block(yearEdit_);
@@ -198,10 +198,10 @@ void JulianTabWidget::Connect() {
     if (julian_) julian_->DayPressed(cell, button == Qt::RightButton, HeldModifierKeys());
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton) {
-    if (julian_) julian_->HeaderPressed();
+    if (julian_) julian_->Label375MouseDown();
   });
   connect(grid_, &MonthGridWidget::BackgroundPressed, this, [this](Qt::MouseButton button) {
-    if (julian_ && button == Qt::RightButton) julian_->BackgroundRightPressed();
+    if (julian_ && button == Qt::RightButton) julian_->Panel8MouseDown();
   });
   connect(grid_, &MonthGridWidget::WeekNumbersPressed, this, [this](Qt::MouseButton button, QPoint at) {
     if (button == Qt::RightButton) monthMenu_->popup(at);

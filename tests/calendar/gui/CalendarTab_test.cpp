@@ -91,7 +91,7 @@ TEST_F(CalendarTabTest, APressOnADayCellSelectsIt) {
 }
 
 TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
-  julian.SetJulianMode(true);
+  julian.ToolButton9Click(true);
   EXPECT_TRUE(julianWidget.JulianMode());
   EXPECT_TRUE(julianWidget.ModeButton()->isChecked());
   julianWidget.YearEdit()->setText("1800");
