@@ -1,6 +1,9 @@
 #include "calendar/gui/CalendarTab.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
+#include <QDateTime>
+#include <QTimeEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -118,6 +121,23 @@ void CalendarTab::BuildWidgets() {
   buttons->addWidget(diaryJulianButton_);
   buttons->addStretch(1);
   right->addLayout(buttons);
+
+  moonChoosers_ = new QWidget(this);
+  auto* chooserRow = new QHBoxLayout(moonChoosers_);
+  chooserRow->setContentsMargins(0, 0, 0, 0);
+  moonDate_ = new QDateEdit(moonChoosers_);
+  moonDate_->setDisplayFormat("dd/MM/yyyy");
+  moonDate_->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  moonTime_ = new QTimeEdit(moonChoosers_);
+  moonTime_->setDisplayFormat("HH:mm");
+  moonBox_ = new QCheckBox("Moon", moonChoosers_);
+  moonBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+  chooserRow->addWidget(moonDate_);
+  chooserRow->addWidget(moonTime_);
+  chooserRow->addWidget(moonBox_);
+  chooserRow->addStretch(1);
+  moonChoosers_->hide();
+  right->addWidget(moonChoosers_);
 
   grid_ = new MonthGridWidget(this);
   grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
@@ -254,6 +274,26 @@ void CalendarTab::Connect() {
       if (statisticsPressed) statisticsPressed();
     };
   }
+  viewButtons_[2]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(viewButtons_[2], &QToolButton::customContextMenuRequested, this, [this] {
+    if (viewButtons_[2]->isChecked()) ToggleMoonChoosers();
+  });
+  connect(moonBox_, &QCheckBox::clicked, this, [this](bool on) {
+    moonChooserOn_ = on;
+    if (on && forceRefresh) forceRefresh();
+  });
+  connect(moonBox_, &QCheckBox::customContextMenuRequested, this, [this] {
+    MoonChoosersToNow();
+    if (forceRefresh) forceRefresh();
+  });
+  connect(moonDate_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (moonChooserMoved) moonChooserMoved(EncodeDate(d.year(), d.month(), d.day()), false);
+    if (forceRefresh) forceRefresh();
+  });
+  connect(moonTime_, &QTimeEdit::timeChanged, this, [this] {
+    if (moonBox_->isChecked()) moonChooserOn_ = true;
+    if (forceRefresh) forceRefresh();
+  });
   viewButtons_[1]->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(viewButtons_[1], &QToolButton::customContextMenuRequested, this, [this] {
     if (weeklyDiaryRightPressed) weeklyDiaryRightPressed();
@@ -267,6 +307,26 @@ void CalendarTab::Connect() {
 }
 
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
+
+void CalendarTab::MoonChoosersToNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  {
+    const QSignalBlocker a(moonDate_), b(moonTime_);
+    moonDate_->setDate(now.date());
+    moonTime_->setTime(now.time());
+  }
+  if (moonChooserMoved) {
+    const QDate d = now.date();
+    const QTime t = now.time();
+    moonChooserMoved(EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()), true);
+  }
+}
+
+void CalendarTab::ToggleMoonChoosers() {
+  moonChooserOn_ = !moonChooserOn_;
+  moonChoosers_->setVisible(moonChooserOn_);
+  if (moonChooserOn_) MoonChoosersToNow();
+}
 
 void CalendarTab::mousePressEvent(QMouseEvent* event) {
   // A right press on the page's background returns the calendar to today;

@@ -12,7 +12,9 @@
 
 #include "calendar/CalendarController.h"
 
+class QCheckBox;
 class QDateEdit;
+class QTimeEdit;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
@@ -48,6 +50,12 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void()> statisticsPressed;
   // A right press on the Weekly Diary button (hide or show the desktop icons).
   std::function<void()> weeklyDiaryRightPressed;
+  // The moon date and time choosers (a right press on the Moon Phases view
+  // button while it is down shows or hides them): the Moon and Sundial tabs
+  // follow the chosen moment, and the next main-timer tick recomputes.
+  bool MoonChooserOn() const { return moonChooserOn_; }
+  std::function<void(DateTime when, bool dateAndTime)> moonChooserMoved;
+  std::function<void()> forceRefresh;
   // The diary/Julian button in a view without a diary: opens the Julian tab.
   std::function<void()> openJulianTab;
 
@@ -116,6 +124,13 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* statistics2_ = nullptr; // Label102
   QMenu* sunMenu_ = nullptr;      // PopupMenu9
   int sideMode_ = 0;
+  QWidget* moonChoosers_ = nullptr;  // DateTimePicker9, DateTimePicker10, JvMoonImageBox
+  QDateEdit* moonDate_ = nullptr;
+  QTimeEdit* moonTime_ = nullptr;
+  QCheckBox* moonBox_ = nullptr;
+  bool moonChooserOn_ = false;
+  void ToggleMoonChoosers();
+  void MoonChoosersToNow();
 };
 
 }  // namespace orbisal
