@@ -1,5 +1,6 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
@@ -191,6 +192,8 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    orbisal::InstallCalendarTabs(form, r, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
