@@ -4,7 +4,10 @@
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
+#include "core/gui/OptionsPage.h"
+#include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
@@ -12,6 +15,7 @@
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "core/timer/StatusInputs.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -32,6 +36,7 @@ using orbisal::kProgramTitle;
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
+  form.settings = s;
   form.homeCountryText = QString::fromStdString(home.countryText);
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
@@ -72,6 +77,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+  orbisal::ApplyStatusSettings(s, home, form.statusSettings);
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
@@ -195,6 +201,10 @@ int MainProgram(int argc, char** argv) {
     orbisal::InstallCalendarTabs(form, r, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
+    const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    });
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
@@ -223,6 +233,12 @@ int MainProgram(int argc, char** argv) {
   if (started.openPage >= 0) {
     form.SetActivePage(started.openPage);
     form.Details1Click();
+  }
+  // Every 21st start backs up the data.
+  if (orbisal::PeriodicBackupDue(form.settings.StartCount)) {
+    orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, folder);
+    backup.Select(orbisal::FileOperation::BackupToFolder);
+    backup.Button2Click();
   }
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.
