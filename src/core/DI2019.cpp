@@ -1,5 +1,7 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/MonthPictures.h"
+#include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
@@ -166,6 +168,8 @@ int MainProgram(int argc, char** argv) {
   const auto env = orbisal::FolderEnvironment::FromProcess();
   const std::filesystem::path folder = orbisal::UserProgramFolder(env);
   const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), folder);
+  // The registry stand-in is saved the same way as the program folder's files.
+  orbisal::RemoveSaveTemporaries(orbisal::UserConfigFolder(env));
   if (!seed.ok) {
     QMessageBox::critical(nullptr, kProgramTitle, QString::fromStdString(seed.message));
     return 1;
@@ -195,6 +199,13 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    orbisal::InstallCalendarTabs(form, r, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    form.statusHooks.starSignName = [](int year, int dayOfYear) {
+      std::string sign;
+      orbisal::StarSignName(year, dayOfYear, sign);
+      return sign;
+    };
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {

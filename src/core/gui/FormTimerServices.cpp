@@ -129,4 +129,12 @@ void FormTimerServices::EndSession(AlarmAction action) {
   }
 }
 
+void FormTimerServices::ReturnToToday() {
+  if (form_.returnToToday) form_.returnToToday();
+}
+
+void FormTimerServices::DayChanged() {
+  if (form_.dayChanged) form_.dayChanged();
+}
+
 }  // namespace orbisal

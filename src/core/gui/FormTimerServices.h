@@ -39,6 +39,8 @@ class FormTimerServices : public MainTimerServices {
   void BringWindowForward() override;
   AlarmAnswer AskAlarm(const std::string& note, bool withSnooze) override;
   void EndSession(AlarmAction action) override;
+  void ReturnToToday() override;
+  void DayChanged() override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;

@@ -116,6 +116,10 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
+  // The main timer's return to today (the PC clock jumped) and day change
+  // (midnight passed), as the calendar installs them.
+  std::function<void()> returnToToday;
+  std::function<void()> dayChanged;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.

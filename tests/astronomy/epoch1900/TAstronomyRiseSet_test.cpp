@@ -17,6 +17,7 @@
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "platform/DateTime.h"
 #include "AstronomyReferencePlaces.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
