@@ -3,10 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "astronomy/CalendarArithmetic.h"
-#include "astronomy/ComputedHolidays.h"
-#include "astronomy/JewishCalendar.h"
-#include "astronomy/MonthGrid.h"
+#include "astronomy/calendar/CalendarArithmetic.h"
+#include "astronomy/calendar/ComputedHolidays.h"
+#include "astronomy/formulas/JewishCalendar.h"
+#include "astronomy/calendar/MonthGrid.h"
 
 namespace orbisal {
 namespace {

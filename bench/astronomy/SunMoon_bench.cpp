@@ -4,11 +4,11 @@
 // aphelion and the solar and lunar eclipses.
 #include <benchmark/benchmark.h>
 
-#include "astronomy/Apsides.h"
-#include "astronomy/Eclipses.h"
-#include "astronomy/MoonPhases.h"
-#include "astronomy/SolarTerms.h"
-#include "astronomy/SunMoonPositions.h"
+#include "astronomy/formulas/Apsides.h"
+#include "astronomy/formulas/Eclipses.h"
+#include "astronomy/formulas/MoonPhases.h"
+#include "astronomy/formulas/SolarTerms.h"
+#include "astronomy/formulas/SunMoonPositions.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {

@@ -3,11 +3,11 @@
 // 20 ms; a year of daily moon rise and set within 25 ms.
 #include <benchmark/benchmark.h>
 
-#include "astronomy/AstronomySetup.h"
-#include "astronomy/LunarLibrary.h"
-#include "astronomy/RiseSetTable.h"
-#include "astronomy/RiseSetTexts.h"
-#include "astronomy/U_Astronomy.h"
+#include "astronomy/texts/AstronomySetup.h"
+#include "astronomy/library/LunarLibrary.h"
+#include "astronomy/texts/RiseSetTable.h"
+#include "astronomy/texts/RiseSetTexts.h"
+#include "astronomy/epoch1900/U_Astronomy.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {

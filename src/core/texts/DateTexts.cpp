@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "astronomy/CalendarArithmetic.h"
-#include "astronomy/JulianDay.h"
+#include "astronomy/calendar/CalendarArithmetic.h"
+#include "astronomy/calendar/JulianDay.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {

@@ -6,7 +6,7 @@
 // The four formatting routines take an instant as the astronomy gives it (a
 // count continuous through 0, as JulianDayToDateTime makes it), re-express
 // it in the calendar in force (a day before the Gregorian reform shows as its Julian date, see
-// astronomy/JulianDay.h) and then write it with the locale's names. The
+// astronomy/calendar/JulianDay.h) and then write it with the locale's names. The
 // 24-hour choice is any non-zero flag.
 
 #include <cstddef>

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <utility>
 
-#include "astronomy/U_Astronomy.h"
+#include "astronomy/epoch1900/U_Astronomy.h"
 
 namespace orbisal {
 
@@ -33,6 +33,8 @@ std::string RomanNumeral(int value) {
 }
 
 std::string FormatDegMin(long double degrees) {
+  // No angle of a place is this large; the whole degrees must fit the integer.
+  if (!std::isfinite(degrees) || std::fabs(degrees) > 1e6L) return "?";
   long long whole = static_cast<long long>(std::trunc(degrees));
   long double fraction = std::fabs(degrees - static_cast<long double>(whole));
   long double minutes = fraction * 60.0L;

@@ -23,6 +23,7 @@ std::string RomanNumeral(int value);
 // Degrees and minutes of an angle in degrees: 51.5 -> "51°30'",
 // -12.75 -> "-12°45'", -0.25 -> "-0°15'". Seconds of 59.99 or more round the
 // minute up, and 60 minutes carry into the degree (10.999999 -> "11°00'").
+// "?" for an angle that is not finite or beyond a million degrees.
 std::string FormatDegMin(long double degrees);
 
 // The one of 16 compass points ("N", "NNE", ... "NNW") whose 22.5° sector

@@ -29,18 +29,6 @@ const char* ChimeFile(int kind) {
   }
 }
 
-const char* AlarmFile(AlarmAction action) {
-  switch (action) {
-    case AlarmAction::Notify: return "Sounds\\NOTIFY.WAV";
-    case AlarmAction::DrumRoll: return "Sounds\\DRUM.WAV";
-    case AlarmAction::Alarm: return "Sounds\\ALARM.WAV";
-    case AlarmAction::LaserBeam: return "Sounds\\LASER.WAV";
-    case AlarmAction::Honk: return "Sounds\\HONK.WAV";
-    case AlarmAction::Rooster: return "Sounds\\ROOSTER.WAV";
-    default: return nullptr;
-  }
-}
-
 }  // namespace
 
 MainTimerSchedule::MainTimerSchedule(MainTimerServices& services, MainTimerSettings& settings)
@@ -131,7 +119,7 @@ void MainTimerSchedule::RunTick() {
   TrayPicture(time);
   lastTickTime = now;
 
-  if (!CheckAlarms(today, time)) return;
+  if (!CheckAlarmClocks()) return;
   if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
 }
 
@@ -282,34 +270,32 @@ void MainTimerSchedule::TrayPicture(const ClockTime& time) {
   if (!settings_.moonRealTime) services_.SetTrayPicture(trayIconName);
 }
 
-bool MainTimerSchedule::CheckAlarms(const CivilDate& today, const ClockTime& time) {
+bool MainTimerSchedule::CheckAlarmClocks() {
   for (int k = 0; k < 4; ++k) {
     AlarmClockSlot& alarm = alarms[static_cast<std::size_t>(k)];
+    // Each alarm reads the clock when its turn comes (an earlier box may
+    // have been open a while) and rings for any moment since its last look.
+    const DateTime now = services_.Now();
+    DateTime& checkedAt = alarmsCheckedAt[static_cast<std::size_t>(k)];
+    const DateTime since = checkedAt == 0 ? now - 1.0 / kSecondsPerDay : checkedAt;
+    checkedAt = now;
     if (!alarm.on) continue;
-    const bool atTime = time.hour == alarm.hour && time.minute == alarm.minute && time.second == alarm.second;
-    const bool onDate = today.year == alarm.year && today.month == alarm.month && today.day == alarm.day;
-    bool rings = false;
-    bool dayAlarm = false;
-    if (alarm.timeEnabled) {
-      rings = atTime && (!alarm.dateEnabled || onDate);
-    } else if (alarm.dateEnabled) {
-      rings = onDate;
-      dayAlarm = true;
-    }
-    if (!rings) continue;
+    AlarmMoment moment{KindOfAlarm(alarm.dateEnabled, alarm.timeEnabled), alarm.year, alarm.month, alarm.day,
+                       alarm.hour, alarm.minute, alarm.second};
+    if (!AlarmDue(moment, since, now)) continue;
+    const bool dayAlarm = moment.kind == AlarmKind::kDay;
     if (dayAlarm) {
       alarm.on = false;  // a day alarm rings once and switches itself off
       services_.AlarmSwitchedOff(k + 1);
     }
     const auto action = static_cast<AlarmAction>(alarm.action);
-    if (action == AlarmAction::ShutDownPc || action == AlarmAction::HibernatePc ||
-        action == AlarmAction::LogOffPc) {
+    if (AlarmEndsSession(alarm.action)) {
       services_.EndSession(action);
       return false;
     }
     if (action == AlarmAction::UserSound) {
       if (!alarm.soundPath.empty()) services_.PlaySound(alarm.soundPath, false);
-    } else if (const char* file = AlarmFile(action)) {
+    } else if (const char* file = AlarmSoundOf(alarm.action).file) {
       services_.PlaySound(file, action == AlarmAction::Alarm);
     }
     if (alarm.note.empty()) alarm.note = "Your Orbisal alarm call is ready!";
@@ -317,12 +303,14 @@ bool MainTimerSchedule::CheckAlarms(const CivilDate& today, const ClockTime& tim
     const AlarmAnswer answer = services_.AskAlarm(alarm.note, !dayAlarm);
     if (action == AlarmAction::Alarm) services_.StopLoopingSound();
     if (!dayAlarm && answer != AlarmAnswer::Cancel) {
-      // Snooze moves this alarm's own time on (closing the box counts as 10).
-      alarm.minute += answer == AlarmAnswer::Snooze5 ? 5 : 10;
-      if (alarm.minute > 59) {
-        alarm.minute -= 60;
-        if (++alarm.hour > 23) alarm.hour -= 24;
-      }
+      // Snooze moves this alarm's own moment on (closing the box counts as
+      // 10); a dated alarm snoozed past midnight moves to the next day.
+      moment = SnoozeAlarm(moment, answer == AlarmAnswer::Snooze5 ? 5 : 10);
+      alarm.year = moment.year;
+      alarm.month = moment.month;
+      alarm.day = moment.day;
+      alarm.hour = moment.hour;
+      alarm.minute = moment.minute;
       services_.AlarmSnoozed(k + 1);
     }
   }

@@ -14,6 +14,7 @@
 // 30/12/1899, see platform/DateTime.h).
 
 #include "core/settings/Settings.h"
+#include "events/AlarmClocks.h"
 #include "platform/DateTime.h"
 
 #include <array>
@@ -24,19 +25,6 @@ namespace orbisal {
 
 // The alarm clocks are AlarmClockSlot records (core/settings/Settings.h).
 
-enum class AlarmAction : int {
-  Notify = 0,
-  DrumRoll = 1,
-  UserSound = 2,
-  None = 3,
-  Alarm = 4,  // loops until the box is answered
-  LaserBeam = 5,
-  Honk = 6,
-  Rooster = 7,
-  ShutDownPc = 8,
-  HibernatePc = 9,  // the list's name; the action restarts the PC
-  LogOffPc = 10,
-};
 
 enum class AlarmAnswer { Cancel, Snooze5, Snooze10, Ok };
 
@@ -188,6 +176,8 @@ class MainTimerSchedule {
   std::string trayIconName = "NADICON";
   int globeCountdown = 0;
   std::array<AlarmClockSlot, 4> alarms{};
+  // The instant each alarm was last compared with the clock (0 = not yet).
+  std::array<DateTime, 4> alarmsCheckedAt{};
 
   // The sound of a chime choice, or "" for none; kind 4 (random) draws among
   // the kinds whose sound exists.
@@ -202,7 +192,7 @@ class MainTimerSchedule {
   void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
   void TrayPicture(const ClockTime& time);
   // False when an alarm ended the session (the tick stops there).
-  bool CheckAlarms(const CivilDate& today, const ClockTime& time);
+  bool CheckAlarmClocks();
 
   MainTimerServices& services_;
   MainTimerSettings& settings_;

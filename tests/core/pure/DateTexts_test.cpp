@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "astronomy/JulianDay.h"
+#include "astronomy/calendar/JulianDay.h"
 
 namespace orbisal {
 namespace {

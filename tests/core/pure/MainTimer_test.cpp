@@ -368,6 +368,51 @@ TEST(MainTimer, SnoozeMovesTheRingingAlarmsOwnTime) {
   }
 }
 
+TEST(MainTimer, AnAlarmWhoseSecondASlowTickSkippedStillRings) {
+  Harness h(At(2024, 5, 3, 6, 59, 58));
+  h.schedule.alarms[0] = Alarm(false, true, 7, 0, 0);
+  h.schedule.Tick();
+  h.TickAt(At(2024, 5, 3, 7, 0, 3));  // a download held the thread over 07:00:00
+  EXPECT_EQ(h.services.asked, 1);
+  h.Run(5);
+  EXPECT_EQ(h.services.asked, 1);  // and only once
+}
+
+TEST(MainTimer, TwoAlarmsOfOneSecondRingInOrderAndASnoozeDueDuringTheBoxFollows) {
+  Harness h(At(2024, 5, 3, 6, 59, 59));
+  h.schedule.alarms[0] = Alarm(false, true, 7, 0, 0);
+  h.schedule.alarms[0].note = "first";
+  h.schedule.alarms[1] = Alarm(true, true, 7, 0, 0, 2024, 5, 3);
+  h.schedule.alarms[1].note = "second";
+  // The first box stays open six minutes and is snoozed by 5.
+  h.services.insideAlarm = [&] {
+    if (h.services.asked == 1) h.services.now += 6 * 60 / 86400.0;
+  };
+  h.services.answers = {AlarmAnswer::Snooze5, AlarmAnswer::Cancel, AlarmAnswer::Cancel};
+  h.Run(3);
+  // First, second, then the first's snooze (07:05, passed while its box was open).
+  std::vector<std::string> boxes;
+  for (const std::string& entry : h.services.log)
+    if (entry.rfind("alarm:", 0) == 0) boxes.push_back(entry);
+  EXPECT_EQ(boxes, (std::vector<std::string>{"alarm:first@07:00:00", "alarm:second@07:06:00", "alarm:first@07:06:01"}));
+  EXPECT_EQ(h.schedule.alarms[0].minute, 5);
+}
+
+TEST(MainTimer, ADatedAlarmSnoozedPastMidnightRingsTheNextDay) {
+  Harness h(At(2024, 12, 31, 23, 57, 59));
+  h.schedule.alarms[0] = Alarm(true, true, 23, 58, 0, 2024, 12, 31);
+  h.services.answers = {AlarmAnswer::Snooze10, AlarmAnswer::Cancel};
+  h.Run(2);
+  ASSERT_EQ(h.services.asked, 1);
+  EXPECT_EQ(h.schedule.alarms[0].year, 2025);
+  EXPECT_EQ(h.schedule.alarms[0].day, 1);
+  EXPECT_EQ(h.schedule.alarms[0].hour, 0);
+  EXPECT_EQ(h.schedule.alarms[0].minute, 8);
+  h.TickAt(At(2025, 1, 1, 0, 7, 59));
+  h.TickAt(At(2025, 1, 1, 0, 8, 0));
+  EXPECT_EQ(h.services.asked, 2);
+}
+
 TEST(MainTimer, EmptyNoteGetsTheStandardText) {
   Harness h(At(2024, 5, 3, 6, 59, 59));
   h.schedule.alarms[0] = Alarm(false, true, 7, 0, 0);

@@ -1,6 +1,0 @@
-# The series of "Astronomical Formulae for Calculators" (moon, Jupiter and
-# Saturn perturbations) are generated from the CSV files under data/meeus.
-file(GLOB AFC_CSV CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/meeus/afc_*.csv)
-orbisal_astronomy_tables(NAME afc GENERATOR ${CMAKE_CURRENT_LIST_DIR}/tablegen/AfcTableGen.cpp
-  HEADER AfcTables.h INPUTS ${AFC_CSV}
-  COMMENT "Generating the AFC moon and planet term tables")

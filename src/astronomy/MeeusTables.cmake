@@ -1,9 +1,0 @@
-# The periodic-term tables of "Astronomical Algorithms" (nutation, moon, lunar
-# apsides) are generated from the CSV files under data/meeus.
-set(MEEUS_DATA ${PROJECT_SOURCE_DIR}/data/meeus)
-orbisal_astronomy_tables(NAME meeus GENERATOR ${CMAKE_CURRENT_LIST_DIR}/tablegen/MeeusTableGen.cpp
-  HEADER MeeusTables.h
-  INPUTS ${MEEUS_DATA}/nutation_table22A.csv ${MEEUS_DATA}/moon_table47A_longitude_distance.csv
-         ${MEEUS_DATA}/moon_table47B_latitude.csv ${MEEUS_DATA}/moon_table47_additive_terms.csv
-         ${MEEUS_DATA}/moon_apsis_perigee_time.csv ${MEEUS_DATA}/moon_apsis_apogee_time.csv
-  COMMENT "Generating the Meeus term tables")

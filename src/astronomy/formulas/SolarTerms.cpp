@@ -1,0 +1,135 @@
+#include "astronomy/formulas/SolarTerms.h"
+
+#include <cmath>
+
+#include "astronomy/formulas/AngleHelpers.h"
+#include "astronomy/calendar/CalendarArithmetic.h"
+#include "astronomy/formulas/DeltaT.h"
+#include "astronomy/calendar/JulianDay.h"
+#include "astronomy/formulas/SunMoonPositions.h"
+#include "platform/DateTime.h"
+
+namespace orbisal {
+
+namespace {
+
+constexpr long double kTermConvergence = 3e-10L;  // degrees of solar longitude
+constexpr long double kDaysPerRadian = 58.0L;     // step of the search, days per radian
+// The search converges in a handful of rounds; the caps only bound the loops.
+constexpr int kMaxTermRounds = 50;
+constexpr int kMaxMonthSteps = 14;
+
+// Month of each season quarter's event: December, March, June, September.
+constexpr int kQuarterMonth[4] = {12, 3, 6, 9};
+constexpr int kQuarterTerm[4] = {18, 0, 6, 12};
+
+// Calendar date and clock time of a linear instant (days from 30 December
+// 1899, continuous through 0, as the astronomy routines count), to the
+// millisecond.
+void DecodeInstant(double x, CivilDate& date, ClockTime& time) {
+  double day = std::floor(x);
+  long long ms = std::llround((x - day) * kMillisecondsPerDay);
+  if (ms >= static_cast<long long>(kMillisecondsPerDay)) {
+    day += 1;
+    ms = 0;
+  }
+  date = CivilFromDayNumber(static_cast<int>(day));
+  time = {static_cast<int>(ms / 3600000), static_cast<int>(ms / 60000 % 60),
+          static_cast<int>(ms / 1000 % 60), static_cast<int>(ms % 1000)};
+}
+
+double DayOfYearTime(const CivilDate& date, const ClockTime& time) {
+  return DayNumberOfYear(date.day, date.month, date.year, CalendarMode{}) +
+         (time.hour + time.minute / 60.0 + time.second / 3600.0) / 24.0;
+}
+
+}  // namespace
+
+long double AngleDifference(long double a, long double b) {
+  long double d = PutIn360(a - b);
+  if (d > 180) d -= 360;
+  return d;
+}
+
+double SolarTermDate(int year, int term) {
+  const long double target = 15.0L * term;
+  const double offset = term * 15.218424583333332 + 31 + 28 + 21;
+  const double base = EncodeDate(offset > 365 ? year - 1 : year, 1, 1);
+  double x = base + offset;
+  long double lambda = SunCoordinates(x).Longitude;
+  for (int round = 0; round < kMaxTermRounds &&
+                      std::fabs(AngleDifference(target, lambda)) > kTermConvergence;
+       ++round) {
+    x += static_cast<double>(kDaysPerRadian * SinDeg(target - lambda));
+    lambda = SunCoordinates(x).Longitude;
+  }
+  return x;
+}
+
+double SeasonStartByTerm(int year, int quarter) {
+  if (quarter < 0 || quarter > 3) return 0.0;
+  return SolarTermDate(year, kQuarterTerm[quarter]);
+}
+
+int MajorTermOfMonth(int month) { return ((month - 2) * 2 + 22) % 24; }
+
+namespace {
+// Walks the major terms month by month (direction +1 forward, -1 backward)
+// from the month of the date until one lies at or after it (forward) or
+// before it (backward).
+double WalkMajorTerms(double dateTime, int direction) {
+  const CalendarDate d = DateTimeToCalendarDate(dateTime);
+  int y = d.year, m = d.month;
+  double r = dateTime;
+  for (int step = 0; step < kMaxMonthSteps; ++step) {
+    r = SolarTermDate(y, MajorTermOfMonth(m));
+    m += direction;
+    if (m > 12) m = 1, ++y;
+    if (m < 1) m = 12, --y;
+    if (direction > 0 ? r >= dateTime : r < dateTime) break;
+  }
+  return r;
+}
+}  // namespace
+
+double NextMajorTerm(double dateTime) { return WalkMajorTerms(dateTime, +1); }
+double PreviousMajorTerm(double dateTime) { return WalkMajorTerms(dateTime, -1); }
+
+LocalSeasonStart EquinoxDateTime(int year, int quarter, double zoneHours) {
+  LocalSeasonStart r;
+  r.quarter = quarter;
+  if (quarter < 0 || quarter > 3) return r;
+  // Delta T of the event's own month.
+  const double deltaT = DeltaTSeconds(year, kQuarterMonth[quarter]);
+  double x = SeasonStartByTerm(year, quarter) + zoneHours / 24.0 - deltaT / kSecondsPerDay;
+  // Round to the minute, milliseconds ignored: 30 seconds or more round up.
+  CivilDate date;
+  ClockTime time;
+  DecodeInstant(x, date, time);
+  const int seconds = time.second;
+  if (seconds >= 30)
+    x += (60 - seconds) / kMinutesPerDay / 60.0;
+  else
+    x -= seconds / kMinutesPerDay / 60.0;
+  DecodeInstant(x, date, time);
+  r.year = date.year;
+  r.month = date.month;
+  r.day = date.day;
+  r.hour = time.hour;
+  r.minute = time.minute;
+  r.second = time.second;
+  r.dayOfYearTime = DayOfYearTime(date, time);
+  return r;
+}
+
+LocalSeasonStart NextSeasonStart(int day, int month, int year, int hour, int minute, int second,
+                                 double zoneHours) {
+  const double g = DayOfYearTime({year, month, day}, {hour, minute, second, 0});
+  for (int quarter : {1, 2, 3, 0}) {
+    LocalSeasonStart r = EquinoxDateTime(year, quarter, zoneHours);
+    if (r.dayOfYearTime > g) return r;
+  }
+  return EquinoxDateTime(year + 1, 1, zoneHours);
+}
+
+}  // namespace orbisal

@@ -1,0 +1,53 @@
+#pragma once
+
+// On This Day: 366 day files, one per day of a leap year, in twelve month
+// folders of "On This Day", built from "Data\OTHISDAY.TXT" (ten lines per
+// day). The user edits a day file; a save keeps the text of before the
+// first save as "<day>.BAK" beside it, and a restore brings that back.
+//
+// Saving and restoring never leave a day without its file: the backup is a
+// copy, the new text goes to a temporary file renamed over the old one, and
+// the restore renames the backup over the day file in one step.
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orbisal {
+
+// The day number of a date counted as in a leap year (1 March is always 61).
+int OnThisDayNumber(int year, int month, int day);
+
+// Program-relative path of the date's day file without ".TXT", e.g.
+// "On This Day\\061 - 091 March\\061MAR01".
+std::string OnThisDayBase(int year, int month, int day);
+
+struct OnThisDayBuild {
+  int filesWritten = 0;
+  bool sourceMissing = false;
+  std::vector<std::string> errors;
+};
+// Builds the folders and day files from the source file; each day file is
+// replaced atomically, existing backups are kept. Without the source the
+// folders are made and existing day files left alone.
+OnThisDayBuild SplitOnThisDay(const std::filesystem::path& programFolder);
+
+struct OnThisDayText {
+  std::string text;       // the file's bytes (Windows-1252, CR LF lines)
+  bool missing = false;   // no day file: shown as an empty text
+  std::string error;      // a file that could not be read
+};
+OnThisDayText LoadOnThisDay(const std::filesystem::path& programFolder, const std::string& base);
+
+// Saves the day text: the first save since the last restore copies the old
+// day file to the backup. False with `error` set when the day file kept its
+// old text.
+bool SaveOnThisDay(const std::filesystem::path& programFolder, const std::string& base, const std::string& text,
+                   std::string& error);
+
+enum class RestoreResult { kRestored, kNoBackup, kFailed };
+// Puts the backup back as the day file; `text` gets the restored text.
+RestoreResult RestoreOnThisDay(const std::filesystem::path& programFolder, const std::string& base,
+                               std::string& text, std::string& error);
+
+}  // namespace orbisal

@@ -1,0 +1,16 @@
+# Writes the saints table source from the text file: 365 lines, each a
+# plain ASCII text without quotes or backslashes (checked here).
+file(STRINGS ${IN} lines)
+list(LENGTH lines count)
+if(NOT count EQUAL 365)
+  message(FATAL_ERROR "${IN}: ${count} lines, 365 expected")
+endif()
+set(body "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "\r$" "" line "${line}")
+  if(line MATCHES "[\"\\\\]")
+    message(FATAL_ERROR "${IN}: a saint's text holds a quote or backslash: ${line}")
+  endif()
+  string(APPEND body "    \"${line}\",\n")
+endforeach()
+file(WRITE ${OUT} "// Generated from data/resources/SAINTS.TXT; do not edit.\n#include \"events/EventDayInfo.h\"\n\nnamespace orbisal {\n\nconst std::array<const char*, 365>& SaintsTable() {\n  static const std::array<const char*, 365> kSaints = {\n${body}  };\n  return kSaints;\n}\n\n}  // namespace orbisal\n")

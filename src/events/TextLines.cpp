@@ -1,0 +1,136 @@
+#include "events/TextLines.h"
+
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+namespace orbisal {
+namespace {
+
+// Code points of the bytes 0x80..0x9F; 0 where Windows-1252 assigns none.
+constexpr std::array<char32_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// The next code point of `s` from `i` (moved past it); U+FFFD for a
+// malformed sequence.
+char32_t NextCodePoint(std::string_view s, std::size_t& i) {
+  const auto b0 = static_cast<unsigned char>(s[i++]);
+  if (b0 < 0x80) return b0;
+  int more = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
+  if (more < 0) return 0xFFFD;
+  char32_t c = b0 & (0x3F >> more);
+  for (; more > 0; --more) {
+    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
+    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
+  }
+  return c;
+}
+
+}  // namespace
+
+std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = content.size();
+    std::size_t stop = end;
+    if (!last && stop > start && content[stop - 1] == '\r') --stop;
+    lines.emplace_back(content.substr(start, std::min(stop - start, capacity)));
+    start = last ? end : end + 1;
+  }
+  return lines;
+}
+
+void AppendRecordLine(std::string& out, std::string_view line) {
+  out.append(line);
+  out.append("\r\n");
+}
+
+std::string Cp1252ToUtf8(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (const char ch : bytes) {
+    const auto b = static_cast<unsigned char>(ch);
+    if (b < 0x80) {
+      out += ch;
+    } else if (b < 0xA0) {
+      const char32_t c = kHighControls[b - 0x80];
+      AppendUtf8(out, c == 0 ? 0xFFFD : c);
+    } else {
+      AppendUtf8(out, b);
+    }
+  }
+  return out;
+}
+
+std::string Utf8ToCp1252(std::string_view utf8, bool* lossless) {
+  std::string out;
+  out.reserve(utf8.size());
+  bool whole = true;
+  for (std::size_t i = 0; i < utf8.size();) {
+    const char32_t c = NextCodePoint(utf8, i);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    char mapped = 0;
+    for (std::size_t k = 0; k < kHighControls.size(); ++k)
+      if (kHighControls[k] == c && c != 0) mapped = static_cast<char>(0x80 + k);
+    if (mapped == 0) {
+      whole = false;
+      mapped = '?';
+    }
+    out += mapped;
+  }
+  if (lossless) *lossless = whole;
+  return out;
+}
+
+bool ReadWholeFile(const std::filesystem::path& path, std::string& content, std::string* error, bool* missing) {
+  content.clear();
+  if (missing) *missing = false;
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    if (missing) *missing = true;
+    if (error) *error = "The file " + path.string() + " does not exist";
+    return false;
+  }
+  if (std::filesystem::is_directory(path, ec)) {
+    if (error) *error = "Unable to read " + path.string() + ": it is a folder";
+    return false;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "Unable to read " + path.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    if (error) *error = "Unable to read " + path.string();
+    content.clear();
+    return false;
+  }
+  return true;
+}
+
+}  // namespace orbisal

@@ -1,0 +1,42 @@
+#pragma once
+
+// The line rule shared by the program's record files (schemes, diaries,
+// contacts): 8-bit text, one field per line, lines ended by CR LF. A field
+// holds at most 255 characters; a longer line is cut. The files are kept in
+// one fixed single-byte encoding, Windows-1252, whatever the desktop's
+// locale; the bytes are held as they are and turned into UTF-8 only for
+// display (Cp1252ToUtf8 / Utf8ToCp1252).
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orbisal {
+
+inline constexpr std::size_t kFieldCapacity = 255;
+
+// Splits a file's bytes into lines. CR LF ends a line, and so does a lone LF
+// (a file edited elsewhere); a final line without an end is a line too, an
+// empty tail after the last end is not. Each line is cut to `capacity`
+// bytes.
+std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity = kFieldCapacity);
+
+// Appends `line` and CR LF.
+void AppendRecordLine(std::string& out, std::string_view line);
+
+// Windows-1252 bytes to UTF-8 (the five unassigned bytes map to U+FFFD).
+std::string Cp1252ToUtf8(std::string_view bytes);
+
+// UTF-8 to Windows-1252. A character the encoding lacks becomes '?', and
+// `lossless` (when given) is set false; malformed UTF-8 counts as such a
+// character.
+std::string Utf8ToCp1252(std::string_view utf8, bool* lossless = nullptr);
+
+// Reads a whole file's bytes. False (and `error` set) when it cannot be read;
+// a missing file sets `missing` when given.
+bool ReadWholeFile(const std::filesystem::path& path, std::string& content, std::string* error = nullptr,
+                   bool* missing = nullptr);
+
+}  // namespace orbisal

@@ -1,0 +1,127 @@
+#include "events/ContactBook.h"
+
+#include <gtest/gtest.h>
+
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+
+const fs::path kShipped = ORBISAL_SHIPPED_DATA;
+
+ContactRecord C(const std::string& surname, const std::string& christian, bool business = false) {
+  ContactRecord r;
+  r[ContactRecord::kSurname] = surname;
+  r[ContactRecord::kChristianName] = christian;
+  r[ContactRecord::kKind] = business ? "1" : "0";
+  return r;
+}
+
+struct Book {
+  TempDir dir;
+  fs::path file;
+  ContactBook book;
+  explicit Book(const std::vector<ContactRecord>& records)
+      : file(dir.Write("Data/CONTACTS.TXT", FormatContacts(records))), book(file) {
+    EXPECT_TRUE(book.Load());
+  }
+  std::vector<std::string> Names(ContactKindFilter f = ContactKindFilter::kAll) const {
+    std::vector<std::string> names;
+    for (const ContactListEntry& e : book.List(f)) names.push_back(e.text);
+    return names;
+  }
+};
+
+TEST(ContactBook, TheShippedFileReadsAndWritesBackToTheSameBytes) {
+  const std::string bytes = ReadFile(kShipped / "Data/CONTACTS.TXT");
+  const ContactsFile parsed = ParseContacts(bytes);
+  EXPECT_TRUE(parsed.problems.empty());
+  EXPECT_EQ(FormatContacts(parsed.records), bytes);
+  EXPECT_EQ(FormatContacts({}), "0\r\n\r\n");
+}
+
+TEST(ContactBook, FiltersShowTheirKindInFileOrder) {
+  Book b({C("Adams", "Ann"), C("Baker", "Bob", true), C("Cole", "")});
+  EXPECT_EQ(b.Names(ContactKindFilter::kPersonal), (std::vector<std::string>{"Adams, Ann", "Cole, "}));
+  EXPECT_EQ(b.Names(ContactKindFilter::kBusiness), (std::vector<std::string>{"Baker, Bob"}));
+  EXPECT_EQ(b.Names().size(), 3u);
+  EXPECT_EQ(ContactBook::CountLine(1, 2, 3, ContactKindFilter::kPersonal), " 1 of 2 Personal Contacts; Total: 3");
+  EXPECT_EQ(ContactBook::CountLine(0, 0, 3, ContactKindFilter::kBusiness), " 0 of 0 Business Contacts; Total: 3");
+  EXPECT_EQ(ContactBook::CountLine(0, 0, 0, ContactKindFilter::kAll), " 0 of 0 Total Contacts");
+}
+
+TEST(ContactBook, AddsSortBySurnameAfterEqualOnesAndEditsReSort) {
+  Book b({C("Baker", "Bob"), C("Smith", "Sam")});
+  int added = -1;
+  ASSERT_TRUE(b.book.Add(C("Baker", "Beth"), &added));
+  EXPECT_EQ(added, 1);
+  ASSERT_TRUE(b.book.Add(C("Adams", "Ann"), &added));
+  EXPECT_EQ(added, 0);
+  EXPECT_EQ(b.Names(), (std::vector<std::string>{"Adams, Ann", "Baker, Bob", "Baker, Beth", "Smith, Sam"}));
+  int moved = -1;
+  ASSERT_TRUE(b.book.Edit(0, C("Young", "Ann"), &moved));
+  EXPECT_EQ(moved, 3);
+  EXPECT_EQ(b.Names().back(), "Young, Ann");
+  ContactBook again(b.file);
+  again.Load();
+  EXPECT_EQ(again.Records(), b.book.Records());
+}
+
+TEST(ContactBook, DeleteMovesTheLastContactIntoThePlace) {
+  Book b({C("A", "1"), C("B", "2"), C("C", "3")});
+  ASSERT_TRUE(b.book.Delete(0));
+  EXPECT_EQ(b.Names(), (std::vector<std::string>{"C, 3", "B, 2"}));
+  EXPECT_FALSE(b.book.Delete(5));
+}
+
+TEST(ContactBook, TheHundredAndFiftyFirstContactIsRefused) {
+  Book b(std::vector<ContactRecord>(150, C("Same", "One")));
+  EXPECT_FALSE(b.book.Add(C("New", "One")));
+  EXPECT_EQ(b.book.LastMessage(), "Maximum of 150 Contacts reached!");
+  ASSERT_TRUE(b.book.Delete(0));
+  EXPECT_TRUE(b.book.Add(C("New", "One")));
+}
+
+TEST(ContactBook, CommentsWithLineBreaksStayOnTheirLine) {
+  Book b({});
+  ContactRecord c = C("Lane", "Lois");
+  c[ContactRecord::kComments] = "Met in Paris\r\nCaf\xE9 owner";
+  ASSERT_TRUE(b.book.Add(c));
+  const std::string bytes = ReadFile(b.file);
+  EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 2 + 22);
+  ContactBook again(b.file);
+  again.Load();
+  EXPECT_EQ(again.Records().at(0)[ContactRecord::kComments], "Met in Paris\nCaf\xE9 owner");
+}
+
+TEST(ContactBook, FailuresAreReportedAndLoseNothing) {
+  Book b({C("Keep", "Me")});
+  const std::string before = ReadFile(b.file);
+  bool added = true;
+  {
+    testing::ScopedFileSizeLimit limit(40);
+    added = b.book.Add(C("Lost", "Not"));
+  }
+  EXPECT_FALSE(added);
+  EXPECT_NE(b.book.LastMessage().find("not saved"), std::string::npos);
+  EXPECT_EQ(ReadFile(b.file), before);
+  EXPECT_EQ(b.book.Records().size(), 1u);
+
+  TempDir dir;
+  ContactBook missing(dir.path() / "Data/CONTACTS.TXT");
+  EXPECT_FALSE(missing.Load());
+  EXPECT_TRUE(missing.Records().empty());
+  EXPECT_NE(missing.LastMessage().find("missing"), std::string::npos);
+
+  const ContactsFile damaged = ParseContacts("3\r\n\r\n" + FormatContacts({C("Only", "One")}).substr(5));
+  EXPECT_EQ(damaged.records.size(), 1u);
+  EXPECT_FALSE(damaged.problems.empty());
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -1,0 +1,82 @@
+#include "events/OnThisDay.h"
+
+#include <gtest/gtest.h>
+
+#include "events/TextLines.h"
+#include "support/FileSizeLimit.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+
+TEST(OnThisDay, EveryDateMapsToItsLeapYearDayFile) {
+  struct Case {
+    int y, m, d;
+    const char* base;
+  } const cases[] = {
+      {2023, 1, 1, "On This Day\\001 - 031 January\\001JAN01"},
+      {2024, 2, 29, "On This Day\\032 - 060 February\\060FEB29"},
+      {2023, 3, 1, "On This Day\\061 - 091 March\\061MAR01"},
+      {2024, 3, 1, "On This Day\\061 - 091 March\\061MAR01"},
+      {2023, 12, 31, "On This Day\\336 - 366 December\\366DEC31"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OnThisDayBase(c.y, c.m, c.d), c.base);
+}
+
+TEST(OnThisDay, TheSourceIsSplitIntoTenLinesADayAndBackupsAreKept) {
+  TempDir dir;
+  std::string source;
+  for (int d = 1; d <= 366; ++d)
+    for (int k = 0; k < 10; ++k) AppendRecordLine(source, "day " + std::to_string(d) + " line " + std::to_string(k));
+  dir.Write("Data/OTHISDAY.TXT", source);
+  dir.Write("On This Day/061 - 091 March/061MAR01.BAK", "kept");
+  const OnThisDayBuild built = SplitOnThisDay(dir.path());
+  EXPECT_EQ(built.filesWritten, 366);
+  EXPECT_TRUE(built.errors.empty());
+  const std::vector<std::string> march1 =
+      SplitRecordLines(ReadFile(dir.path() / "On This Day/061 - 091 March/061MAR01.TXT"));
+  ASSERT_EQ(march1.size(), 10u);
+  EXPECT_EQ(march1[0], "day 61 line 0");
+  EXPECT_EQ(ReadFile(dir.path() / "On This Day/061 - 091 March/061MAR01.BAK"), "kept");
+}
+
+TEST(OnThisDay, SaveKeepsTheFirstBackupAndRestoreBringsItBackOnce) {
+  TempDir dir;
+  const std::string base = OnThisDayBase(2024, 7, 4);
+  dir.Write("On This Day/183 - 213 July/186JUL04.TXT", "as shipped\r\n");
+  std::string error, text;
+  ASSERT_TRUE(SaveOnThisDay(dir.path(), base, "first edit\r\n", error)) << error;
+  ASSERT_TRUE(SaveOnThisDay(dir.path(), base, "second edit\r\n", error)) << error;
+  EXPECT_EQ(LoadOnThisDay(dir.path(), base).text, "second edit\r\n");
+  EXPECT_EQ(RestoreOnThisDay(dir.path(), base, text, error), RestoreResult::kRestored);
+  EXPECT_EQ(text, "as shipped\r\n");
+  EXPECT_EQ(LoadOnThisDay(dir.path(), base).text, "as shipped\r\n");
+  EXPECT_EQ(RestoreOnThisDay(dir.path(), base, text, error), RestoreResult::kNoBackup);
+}
+
+TEST(OnThisDay, AFailedSaveLeavesTheDayFileWholeAndAMissingOneReadsEmpty) {
+  TempDir dir;
+  const std::string base = OnThisDayBase(2024, 1, 2);
+  const fs::path file = dir.Write("On This Day/001 - 031 January/002JAN02.TXT", "old text\r\n");
+  std::string error;
+  bool saved = true;
+  {
+    testing::ScopedFileSizeLimit limit(32);
+    saved = SaveOnThisDay(dir.path(), base, std::string(100, 'x'), error);
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_FALSE(error.empty());
+  EXPECT_EQ(ReadFile(file), "old text\r\n");
+
+  const OnThisDayText missing = LoadOnThisDay(dir.path(), OnThisDayBase(2024, 5, 5));
+  EXPECT_TRUE(missing.missing);
+  EXPECT_TRUE(missing.text.empty());
+  EXPECT_TRUE(missing.error.empty());
+}
+
+}  // namespace
+}  // namespace orbisal
