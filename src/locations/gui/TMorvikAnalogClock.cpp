@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPolygon>
 #include <cmath>
@@ -43,6 +44,8 @@ void TMorvikAnalogClock::changeEvent(QEvent* e) {
   if (e->type() == QEvent::PaletteChange || e->type() == QEvent::FontChange) InvalidateFace();
   QWidget::changeEvent(e);
 }
+
+void TMorvikAnalogClock::mousePressEvent(QMouseEvent* e) { emit MouseDown(e->button()); }
 
 ShownTime TMorvikAnalogClock::Shown() const { return DecodeShownTime(time_, difHour_, difMinute_); }
 

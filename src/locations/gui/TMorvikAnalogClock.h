@@ -86,11 +86,14 @@ class TMorvikAnalogClock : public QWidget {
   void OnSecond(TMorvikAnalogClock* sender);
   void OnMinute(TMorvikAnalogClock* sender);
   void OnHour(TMorvikAnalogClock* sender);
+  // Any mouse button pressed on the face.
+  void MouseDown(Qt::MouseButton button);
 
  protected:
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override { InvalidateFace(); }
   void changeEvent(QEvent* e) override;
+  void mousePressEvent(QMouseEvent* e) override;
 
  private:
   template <typename T>

@@ -75,9 +75,9 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
   const double w =
       HomeStandardHours(pcTime.hour, pcTime.minute, in.homeDstActive, in.daylightRule, in.moroccoRamadanHour);
   const int home = std::clamp(in.homeSlot, 1, 8) - 1;
-  const FavouriteClockInput& homeSlot = in.slots[static_cast<std::size_t>(home)];
+  const FavouriteClockInput& homeSlot = in.places[static_cast<std::size_t>(home)];
   for (std::size_t n = 0; n < 8; ++n) {
-    const FavouriteClockInput& slot = in.slots[n];
+    const FavouriteClockInput& slot = in.places[n];
     WorldClockRow& row = rows[n];
     row.dstActive = slot.dstActive && in.daylightRule < 2;
     row.clock = FavouriteClockAt(pcDate, w, in.observerTimeZone, slot.utcOffset, slot.dstActive, in.daylightRule);
@@ -107,7 +107,7 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
                                             h.date.year, c.dayOfYear, h.dayOfYear, 0);
   }
   for (std::size_t n = 0; n < 8; ++n)
-    rows[n].zone = "TZ: " + in.slots[n].zoneOffsetText + "; " + rows[n].difference;
+    rows[n].zone = "TZ: " + in.places[n].zoneOffsetText + "; " + rows[n].difference;
   return rows;
 }
 

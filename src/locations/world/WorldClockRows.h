@@ -23,7 +23,7 @@ struct FavouriteClockInput {
 };
 
 struct WorldClockInputs {
-  std::array<FavouriteClockInput, 8> slots;
+  std::array<FavouriteClockInput, 8> places;
   int homeSlot = 1;              // 1..8
   double observerTimeZone = 0;   // the home's standard offset
   bool homeDstActive = false;

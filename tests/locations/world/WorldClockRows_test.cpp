@@ -8,14 +8,14 @@ namespace {
 WorldClockInputs EightPlaces() {
   WorldClockInputs in;
   // Latitude north, longitude west positive.
-  in.slots[0] = {"London, UK", "+00.00", 0, false, 51.51, 0.13};
-  in.slots[1] = {"Tokyo, Japan", "+09.00", 9, false, 35.68, -139.69};
-  in.slots[2] = {"Sydney, Australia", "+10.00", 10, true, -33.87, -151.21};
-  in.slots[3] = {"Tromso, Norway", "+01.00", 1, false, 69.65, -18.96};
-  in.slots[4] = {"Kathmandu, Nepal", "+05.75", 5.75, false, 27.70, -85.32};
-  in.slots[5] = {"New York, USA", "-05.00", -5, false, 40.71, 74.01};
-  in.slots[6] = {"Honolulu, USA", "-10.00", -10, false, 21.31, 157.86};
-  in.slots[7] = {"Kiritimati, Kiribati", "+14.00", 14, false, 1.87, 157.43};
+  in.places[0] = {"London, UK", "+00.00", 0, false, 51.51, 0.13};
+  in.places[1] = {"Tokyo, Japan", "+09.00", 9, false, 35.68, -139.69};
+  in.places[2] = {"Sydney, Australia", "+10.00", 10, true, -33.87, -151.21};
+  in.places[3] = {"Tromso, Norway", "+01.00", 1, false, 69.65, -18.96};
+  in.places[4] = {"Kathmandu, Nepal", "+05.75", 5.75, false, 27.70, -85.32};
+  in.places[5] = {"New York, USA", "-05.00", -5, false, 40.71, 74.01};
+  in.places[6] = {"Honolulu, USA", "-10.00", -10, false, 21.31, 157.86};
+  in.places[7] = {"Kiritimati, Kiribati", "+14.00", 14, false, 1.87, 157.43};
   in.homeSlot = 1;
   return in;
 }
