@@ -1,5 +1,6 @@
 #include "locations/gui/ClocksPage.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -34,7 +35,6 @@ void Paint(QWidget* w, const QColor& background, const QColor& text) {
 
 ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     : QWidget(parent), now_(now ? std::move(now) : std::function<DateTime()>([] { return orbisal::Now(); })) {
-  setMinimumSize(568, 392);
   for (int k = 0; k < 8; ++k) {
     const int x = (k % 4) * 142;
     const int top = k < 4 ? 0 : 195;
@@ -62,6 +62,12 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     c.zone->setFont(small);
     c.zone->setGeometry(0, 15, 140, 14);
   }
+  // The page fills the tab page it stands on, whatever its size.
+  if (parent) {
+    parent->installEventFilter(this);
+    resize(parent->size());
+  }
+  Layout();
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] {
@@ -69,6 +75,34 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     if (minute != lastMinute_) Refresh();
   });
   timer_->start();
+}
+
+bool ClocksPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  return QWidget::eventFilter(watched, event);
+}
+
+// Four columns and two rows share the page; each cell has its two bands of
+// two text lines and the face takes what is left.
+void ClocksPage::Layout() {
+  const int gap = 2;
+  const int cellWidth = std::max(60, (width() - 3 * gap) / 4);
+  const int rowHeight = std::max(80, (height() - gap) / 2);
+  const int band = std::max(29, cells_[0].time ? cells_[0].time->fontMetrics().height() * 2 + 3 : 29);
+  for (int k = 0; k < 8; ++k) {
+    Cell& c = cells_[static_cast<std::size_t>(k)];
+    if (!c.face) return;
+    const int x = (k % 4) * (cellWidth + gap);
+    const int top = k < 4 ? 0 : rowHeight + gap;
+    const int lineHeight = band / 2;
+    c.upper->setGeometry(x, top, cellWidth, band);
+    c.city->setGeometry(2, 1, cellWidth - 4, lineHeight);
+    c.time->setGeometry(2, lineHeight, cellWidth - 4, lineHeight);
+    c.face->setGeometry(x, top + band, cellWidth, rowHeight - 2 * band);
+    c.lower->setGeometry(x, top + rowHeight - band, cellWidth, band);
+    c.date->setGeometry(2, 1, cellWidth - 4, lineHeight);
+    c.zone->setGeometry(0, lineHeight, cellWidth, lineHeight);
+  }
 }
 
 void ClocksPage::SetInputs(const WorldClockInputs& inputs) {

@@ -36,7 +36,12 @@ class ClocksPage : public QWidget {
   void FaceClicked(int slot);  // 1..8
   void Refreshed();
 
+ protected:
+  void resizeEvent(QResizeEvent*) override { Layout(); }
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void Layout();
   struct Cell {
     QFrame* upper = nullptr;
     QFrame* lower = nullptr;

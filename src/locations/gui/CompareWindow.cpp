@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "locations/gui/TMorvikAnalogClock.h"
@@ -148,6 +149,18 @@ void TForm4::Show(const std::array<WorldClockRow, 8>& rows, const WorldClockInpu
       table_[i][k]->setText(QString::fromStdString(texts[k]));
       Colour(table_[i][k]->parentWidget(), back, text);
     }
+  }
+  if (!isVisible()) {
+    // Beside the main window when there is room, else centred on its screen.
+    adjustSize();
+    const QWidget* main = parentWidget();
+    const QRect area = (main && main->screen() ? main->screen() : screen())->availableGeometry();
+    QPoint at(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    if (main) {
+      const QRect frame = main->frameGeometry();
+      if (frame.right() + 8 + width() <= area.right()) at = QPoint(frame.right() + 8, frame.top() + 30);
+    }
+    move(at);
   }
   show();
   raise();
