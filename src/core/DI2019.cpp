@@ -13,6 +13,7 @@
 #include "core/system/WindowsVersion.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
+#include "locations/gui/LocationPage.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -55,6 +56,12 @@ void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
     compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
   });
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use.
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form) {
+  auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
+  page->show();
 }
 
 // The start-up's values that the window and the main timer keep.
@@ -102,6 +109,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
   BuildClocksTab(r, form);
+  BuildLocationTab(folder, form);
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
