@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test.
+# Installs what is missing, builds everything and runs every test. A
+# compiler warning stops the ordinary build, so the count stays at zero.
 #   bash scripts/test.sh [build-folder]
 #   bash scripts/test.sh --sanitize [build-folder]   (default folder: build-sanitize)
 # --sanitize builds with -fsanitize=address,undefined; any finding fails its test.
@@ -21,7 +22,7 @@ if ((sanitize)); then
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
   build=${build:-$here/build}
-  "$here/scripts/build.sh" "$build"
+  "$here/scripts/build.sh" "$build" -DORBISAL_WARNINGS_AS_ERRORS=ON
 fi
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"

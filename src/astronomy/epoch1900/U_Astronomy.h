@@ -15,8 +15,8 @@
 //   time (no delta T);
 // - longitudes are east positive (the home location's west-positive
 //   longitude is negated by every set-up).
-// Extended precision of the original design is carried in double: the
-// series are good to a few arcseconds, far above double's rounding.
+// It computes in double: its series are good to a few arcseconds, far above
+// double's rounding.
 //
 // One process-wide instance, `Astronomy()`, serves the main thread; callers
 // set it up (date, zone, daylight hours, height, place, time) immediately
@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
 
@@ -200,7 +201,7 @@ class TAstronomy {
   // anything else solar). The date, zone fields and local time are restored.
   void EclipseForecast(char kind, TEclipseRec& result, DateTime date, TEclipsePhases& phases);
 
-  // State (declaration order of the original design).
+  // State.
   double Date = 0;   // days since the epoch, fraction included
   int Year = 0;
   double UT = 0;     // fraction of a day plus a carry of -1, 0 or +1
@@ -240,9 +241,7 @@ double NormalizeHours(double hours, int& carry);
 
 TCoordinatePair SetCoordinatePair(double first, double second);
 
-// " 12° 30´", "-  0° 15´": degrees and minutes, 59.99 seconds and more
-// rounding the minutes up, 60 minutes carried into the degrees. UTF-8.
-std::string FormatDegreesMinutes(double degrees);
+// FormatDegreesMinutes, the degrees-and-minutes text: texts/AngleTexts.h.
 
 // Degrees brought into 0..360 (360 itself stays).
 double ReduceTo360(double degrees);

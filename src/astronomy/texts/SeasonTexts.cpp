@@ -209,7 +209,7 @@ SeasonText SeasonTextOf(const SeasonTextSettings& s, int quarter, int year, doub
                                         "Autumn Equinox: "};
   static const char* const kMonths[4] = {" December ", " March ", " June ", " September "};
   r.text = std::string(kNames[quarter]) + std::to_string(r.day) + kMonths[quarter] + std::to_string(r.year) +
-           " at " + astro::FormatHourMinute(r.hour, r.minute, s.hour24Clock);
+           " at " + HourMinuteText(r.hour, r.minute, s.hour24Clock);
   if (r.text.size() > 255) r.text.resize(255);
   return r;
 }

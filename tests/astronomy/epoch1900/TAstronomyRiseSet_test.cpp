@@ -10,12 +10,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "astronomy/epoch1900/AstronomyMath.h"
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "platform/DateTime.h"
 #include "AstronomyReferencePlaces.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
@@ -93,6 +95,16 @@ double ClockDifference(double a, double b) {
   if (d > 43200) d -= 86400;
   if (d < -43200) d += 86400;
   return d;
+}
+
+// The zero of f between lo and hi, where it rises (or falls) through 0,
+// halved to under a second.
+double HalveCrossing(const std::function<double(double)>& f, double lo, double hi, bool rising) {
+  for (int k = 0; k < 20; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((f(mid) > 0) == rising ? hi : lo) = mid;
+  }
+  return (lo + hi) / 2;
 }
 
 void ExpectEvents(TAstronomy& a, const SunCase& c, int kind, const char* start, const char* end) {
@@ -233,12 +245,7 @@ double ScannedTransit(TAstronomy& a, DateTime date) {
     const double t1 = i == kSteps ? end : i / double(kSteps);
     const double after = MoonHourAngle(a, date, t1);
     if (before < 0 && after >= 0 && after - before < 1) {
-      double lo = (i - 1) / double(kSteps), hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        (MoonHourAngle(a, date, mid) < 0 ? lo : hi) = mid;
-      }
-      return (lo + hi) / 2;
+      return HalveCrossing([&](double t) { return MoonHourAngle(a, date, t); }, (i - 1) / double(kSteps), t1, true);
     }
     before = after;
   }
@@ -316,12 +323,8 @@ double ScannedCrossing(TAstronomy& a, DateTime date, double altitude, double fro
     const double t0 = from + (i - 1) / double(kSteps), t1 = from + i / double(kSteps);
     const double after = SunAltitude(a, date, t1) - altitude;
     if (setting ? before > 0 && after <= 0 : before < 0 && after >= 0) {
-      double lo = t0, hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        ((SunAltitude(a, date, mid) > altitude) == setting ? lo : hi) = mid;
-      }
-      found = (lo + hi) / 2 - std::floor((lo + hi) / 2);
+      const double t = HalveCrossing([&](double u) { return SunAltitude(a, date, u) - altitude; }, t0, t1, !setting);
+      found = t - std::floor(t);
       if (setting) return found;
     }
     before = after;
@@ -445,6 +448,42 @@ TEST(TAstronomyRiseSetTest, SunNearThePolesMatchesAnAltitudeScanEveryDay) {
 }
 
 
+// The moonrises that one step of the formula missed or misplaced, as
+// published (UT): Tromso 2024-09-15 18:53, 2027-08-15 20:20 and 2027-06-01
+// 22:17 (00:17 on 2 June by the clock, with daylight saving); London
+// 2027-02-24 22:40 and 2027-02-26 00:00, so 2027-02-25 has none.
+TEST(TAstronomyRiseSetTest, PublishedMoonrisesNearTheLimits) {
+  struct Case {
+    Place place;
+    int daylightHours, year, month, day;
+    const char* rise;  // local clock time, or "" for none that day
+  };
+  const Case cases[] = {
+      {kTromso, 1, 2024, 9, 15, "20:53:00"}, {kTromso, 1, 2027, 8, 15, "22:20:00"},
+      {kTromso, 1, 2027, 6, 2, "00:17:00"},  {kLondon, 0, 2027, 2, 24, "22:40:00"},
+      {kLondon, 0, 2027, 2, 25, ""},         {kLondon, 0, 2027, 2, 26, "00:00:00"},
+  };
+  TAstronomy a;
+  for (const Case& c : cases) {
+    PlaceObject(a, c.place, c.year, c.month, c.day);
+    a.DaylightHours = c.daylightHours;
+    TCoordinatePair rise, set;
+    double transitLst = 0, altitude = 0;
+    std::string text;
+    TMoonEventClock clock;
+    a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+    const std::string where = std::string(c.place.name) + " " + std::to_string(c.year) + "-" +
+                              std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+    if (*c.rise == 0) {
+      EXPECT_EQ(text, "Rises on next day") << where;
+    } else {
+      EXPECT_NE(text, "Rises on next day") << where;
+      EXPECT_NE(text.rfind("NEVER", 0), 0u) << where;
+      EXPECT_NEAR(clock.Rise * 86400.0, Seconds(c.rise), 90) << where;
+    }
+  }
+}
+
 // The moon's centre above its rise and set altitude (degrees) at a local
 // clock time of a date: the geometric altitude plus semi-diameter and
 // refraction, less the parallax.
@@ -479,13 +518,8 @@ ScannedMoonDay ScanMoonDay(TAstronomy& a, DateTime date) {
     r.closest = std::fmin(r.closest, std::fabs(after));
     if ((before > 0) != (after > 0)) {
       const bool rising = after > 0;
-      double lo = t0, hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        ((MoonExcess(a, date, mid) > 0) == rising ? hi : lo) = mid;
-      }
       double& slot = rising ? r.rise : r.set;
-      if (slot < 0) slot = (lo + hi) / 2;
+      if (slot < 0) slot = HalveCrossing([&](double t) { return MoonExcess(a, date, t); }, t0, t1, rising);
     }
     before = after;
   }
@@ -503,7 +537,8 @@ TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAnAltitudeScan) {
     Place place;
     int year, daylightHours;
   };
-  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kLongyearbyen, 2025, 0}, {kLondon, 2027, 0}};
+  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kTromso, 2027, 1}, {kLongyearbyen, 2025, 0},
+                      {kLondon, 2027, 0}};
   TAstronomy a;
   TAstronomy scan;
   for (const Run& run : runs) {

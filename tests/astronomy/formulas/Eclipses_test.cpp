@@ -10,6 +10,7 @@
 #include "astronomy/calendar/JulianDay.h"
 #include "astronomy/formulas/Lunation.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

@@ -6,6 +6,7 @@
 
 #include "astronomy/calendar/JulianDay.h"
 #include "platform/ConvertError.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

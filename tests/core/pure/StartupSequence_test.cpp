@@ -12,6 +12,8 @@
 #include <fstream>
 #include <set>
 
+#include "support/Printers.h"
+
 namespace {
 
 namespace fs = std::filesystem;
