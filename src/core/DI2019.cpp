@@ -16,6 +16,9 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "core/timer/StatusInputs.h"
+#include "locations/gui/ClocksPage.h"
+#include "locations/gui/CompareWindow.h"
+#include "locations/gui/LocationPage.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -31,6 +34,40 @@ namespace {
 
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
+
+// The eight world clocks' inputs from the loaded favourites.
+orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) {
+  orbisal::WorldClockInputs in;
+  for (std::size_t n = 0; n < in.places.size() && n < r.locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
+    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
+  }
+  in.homeSlot = r.locations.home.slot > 0 ? r.locations.home.slot : 1;
+  in.observerTimeZone = r.locations.home.timeZone;
+  in.homeDstActive = r.locations.home.dstActive;
+  in.daylightRule = r.settings.DaylightRule;
+  in.hour24Clock = r.settings.Hour24Clock;
+  in.twilightKind = r.settings.TwilightKind;
+  in.distanceUnit = r.settings.DistanceUnit;
+  return in;
+}
+
+// The Clocks tab's world clocks, and the compare window a face opens.
+void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+  auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
+  clocks->SetInputs(WorldClockInputsFrom(r));
+  clocks->show();  // the sheet may be on the screen already
+  auto* compare = new orbisal::TForm4(&form);
+  QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
+  });
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use.
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form) {
+  auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
+  page->show();
+}
 
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
@@ -78,6 +115,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
   orbisal::ApplyStatusSettings(s, home, form.statusSettings);
+  BuildClocksTab(r, form);
+  BuildLocationTab(folder, form);
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
