@@ -44,7 +44,7 @@ std::vector<std::string> EventsModel::ReadEvents(int year) {
 std::vector<std::string> EventsModel::Evaluate() {
   const YearRuleDates& dates = cache_.For(year_, home_.seasons, home_.latitude, RuleCodeGroupsUsedBy(records_));
   active_ = EvaluateActiveEvents(records_, dates);
-  sorted_ = active_.slots;
+  sorted_ = active_.eventSlots;
   SortSlotsByDate(sorted_);
   std::vector<std::string> messages = active_.problems;
   if (!active_.beyondCapacity.empty())
@@ -74,8 +74,8 @@ std::vector<EventListLine> EventsModel::ListLines() const {
 EventDayTexts EventsModel::DayInfo(int month, int day, bool showSaints) {
   const YearRuleDates& next = nextYearCache_.For(year_ + 1, home_.seasons, home_.latitude, RuleCodeGroupsUsedBy(records_));
   ActiveEventsResult nextYear = EvaluateActiveEvents(records_, next);
-  SortSlotsByDate(nextYear.slots);
-  return EventDayInfo(sorted_, year_, month, day, showSaints, &nextYear.slots);
+  SortSlotsByDate(nextYear.eventSlots);
+  return EventDayInfo(sorted_, year_, month, day, showSaints, &nextYear.eventSlots);
 }
 
 bool EventsModel::SetActive(std::size_t record, bool active, std::string& message) {
