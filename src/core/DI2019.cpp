@@ -10,6 +10,7 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "events/gui/EventsTabs.h"
+#include "events/gui/PimTab.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -209,6 +210,11 @@ int MainProgram(int argc, char** argv) {
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
     });
     events->Start();
+    const int contactFilter = r.settings.FavouriteContact;
+    auto* pim = new orbisal::PimTab(form, folder,
+                                    static_cast<orbisal::ContactKindFilter>(
+                                        contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+    pim->Start();
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
