@@ -10,6 +10,7 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "events/gui/EventsTabs.h"
+#include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
@@ -215,6 +216,8 @@ int MainProgram(int argc, char** argv) {
                                     static_cast<orbisal::ContactKindFilter>(
                                         contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
     pim->Start();
+    auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
+    onThisDay->Start();
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
