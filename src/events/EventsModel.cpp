@@ -91,10 +91,35 @@ bool EventsModel::SetActive(std::size_t record, bool active, std::string& messag
   }
   std::vector<EventRecord> next = records_;
   next[record].Active = active ? "True" : "False";
+  return Write(std::move(next), message);
+}
+
+bool EventsModel::Write(std::vector<EventRecord> next, std::string& message) {
+  if (!loaded_) {
+    message = "The event scheme could not be read, so it is not changed.";
+    return false;
+  }
   if (!WriteEventSchemeFile(SchemeFilePath(folder_, schemes_.chosen), next, &message)) return false;
   records_ = std::move(next);
   Evaluate();
   return true;
+}
+
+bool EventsModel::SaveEvent(const std::optional<EventEditTarget>& edit, const EventFormInput& input,
+                            std::string& message, std::size_t* savedIndex) {
+  EventFormResult result = SaveEventForm(records_, edit, input);
+  if (!result.ok) {
+    message = result.message;
+    return false;
+  }
+  if (savedIndex) *savedIndex = result.savedIndex;
+  return Write(std::move(result.records), message);
+}
+
+bool EventsModel::DeleteEvent(std::size_t record, std::string& message) {
+  message.clear();
+  if (record >= records_.size()) return false;
+  return Write(DeleteEventRecord(records_, record), message);
 }
 
 }  // namespace orbisal

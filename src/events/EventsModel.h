@@ -11,6 +11,7 @@
 
 #include "events/ActiveEvents.h"
 #include "events/EventDayInfo.h"
+#include "events/EventForm.h"
 #include "events/SchemeManager.h"
 
 namespace orbisal {
@@ -60,9 +61,16 @@ class EventsModel {
   // Switches an event on or off and writes the scheme. Refused with
   // "Maximum of 50 active events! Please deselect one first" at the cap.
   bool SetActive(std::size_t record, bool active, std::string& message);
+  // The New Event form's save (a new event, or an edit bound to the record
+  // it was opened for) and the delete; each writes the scheme and reloads.
+  // `savedIndex` gets the saved event's place in the name order.
+  bool SaveEvent(const std::optional<EventEditTarget>& edit, const EventFormInput& input, std::string& message,
+                 std::size_t* savedIndex = nullptr);
+  bool DeleteEvent(std::size_t record, std::string& message);
 
  private:
   std::vector<std::string> Evaluate();
+  bool Write(std::vector<EventRecord> next, std::string& message);
 
   std::filesystem::path folder_;
   EventsHome home_;

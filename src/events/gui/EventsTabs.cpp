@@ -1,6 +1,7 @@
 #include "events/gui/EventsTabs.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QCursor>
 #include <QInputDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@
 
 #include "core/gui/PagesF.h"
 #include "events/TextLines.h"
+#include "events/gui/NewEventForm.h"
 
 namespace orbisal {
 namespace {
@@ -137,8 +139,8 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     button->setGeometry(b.x, 8, b.w, 24);
     connect(button, &QPushButton::clicked, this, b.handler);
   }
-  auto* schemeEvents = new QLabel("Scheme events (ticked: active)", sheet);
-  schemeEvents->setGeometry(8, 40, 270, 18);
+  editorCounts_ = new QLabel(sheet);
+  editorCounts_->setGeometry(8, 40, 270, 18);
   EventEditorListBox = new QListWidget(sheet);
   EventEditorListBox->setObjectName("EventEditorListBox");
   EventEditorListBox->setGeometry(8, 60, 270, 290);
@@ -171,8 +173,26 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     model_.sortByName = true;
     Refresh();
   });
-  editorCounts_ = new QLabel(sheet);
-  editorCounts_->setGeometry(8, 356, 270, 24);
+  const struct {
+    const char* name;
+    const char* text;
+    void (EventsTabs::*handler)();
+    int x, w;
+    QPushButton* EventsTabs::*member;
+  } eventButtons[] = {
+      {"NewEventButton2010", "New Event", &EventsTabs::NewEvent, 8, 86, &EventsTabs::NewEventButton2010},
+      {"EditEventButton2010", "Edit Event", &EventsTabs::EditEvent, 98, 86, &EventsTabs::EditEventButton2010},
+      {"DeleteEventButton2010", "Delete Event", &EventsTabs::DeleteEvent, 188, 90, &EventsTabs::DeleteEventButton2010},
+  };
+  for (const auto& b : eventButtons) {
+    auto* button = new QPushButton(b.text, sheet);
+    button->setObjectName(b.name);
+    button->setGeometry(b.x, 356, b.w, 24);
+    connect(button, &QPushButton::clicked, this, b.handler);
+    this->*b.member = button;
+  }
+  connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EnableEventButtons);
+  connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEvent);
 }
 
 void EventsTabs::Start() {
@@ -224,8 +244,11 @@ void EventsTabs::FillEditor() {
   if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
   CopyEventListBox->clear();
   for (const EventListLine& line : model_.ListLines()) CopyEventListBox->addItem(Show(line.text));
-  editorCounts_->setText(QString("%1 events, %2 active").arg(model_.Records().size()).arg(model_.Active().activeCount));
+  editorCounts_->setText(QString("Scheme events: %1, active: %2 (ticked)")
+                             .arg(model_.Records().size())
+                             .arg(model_.Active().activeCount));
   filling_ = false;
+  EnableEventButtons();
 }
 
 void EventsTabs::FillSchemes() {
@@ -270,6 +293,67 @@ void EventsTabs::RowClicked(int slot) {
   const ActiveEventSlot& s = model_.SortedSlots()[static_cast<std::size_t>(slot)];
   if (s.dayText == ">>" || s.day > 31) return;
   if (selectDate_) selectDate_(model_.Year(), s.month, s.day);
+}
+
+void EventsTabs::EnableEventButtons() {
+  // Edit and Delete work on the selected event only; with none selected
+  // there is nothing for them to change.
+  const bool selected = EventEditorListBox->currentRow() >= 0;
+  EditEventButton2010->setEnabled(selected);
+  DeleteEventButton2010->setEnabled(selected);
+}
+
+void EventsTabs::NewEvent() {
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot add new events to the Master Event File !!");
+    return;
+  }
+  if (!form2_) {
+    form2_ = new TForm2(&form_, [this](const std::optional<EventEditTarget>& edit, const EventFormInput& input) {
+      std::string message;
+      std::size_t saved = 0;
+      if (edit && model_.Schemes().chosen != editScheme_)
+        return std::string("The event scheme was switched since this event was opened; please open it again.");
+      if (!model_.SaveEvent(edit, input, message, &saved)) return message.empty() ? std::string("Not saved.") : message;
+      FillEditor();
+      FillRows();
+      EventEditorListBox->setCurrentRow(static_cast<int>(saved));
+      return std::string();
+    });
+  }
+  form2_->OpenNew(QDate::currentDate().year());
+}
+
+void EventsTabs::EditEvent() {
+  const int row = EventEditorListBox->currentRow();
+  if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot edit an event from the Master Event File !!");
+    return;
+  }
+  NewEvent();  // makes the form
+  editScheme_ = model_.Schemes().chosen;
+  form2_->OpenEdit({static_cast<std::size_t>(row), model_.Records()[static_cast<std::size_t>(row)]});
+}
+
+void EventsTabs::DeleteEvent() {
+  const int row = EventEditorListBox->currentRow();
+  if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot delete an event from the Master Event File !!");
+    return;
+  }
+  const QString text = "Delete Event?\n\n" + Show(model_.Records()[static_cast<std::size_t>(row)].Name);
+  if (QMessageBox::question(Owner(), "Event Editor", text) != QMessageBox::Yes) return;
+  if (form2_) form2_->hide();
+  std::string message;
+  if (!model_.DeleteEvent(static_cast<std::size_t>(row), message)) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(message));
+    return;
+  }
+  FillEditor();
+  FillRows();
+  EventEditorListBox->setCurrentRow(std::min(row, EventEditorListBox->count() - 1));
 }
 
 void EventsTabs::NewScheme() {

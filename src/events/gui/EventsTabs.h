@@ -55,6 +55,10 @@ class EventsTabs : public QObject {
   void ChooseScheme(int scheme);
   void YearChanged(int year);
   void RowClicked(int slot);
+  void NewEvent();
+  void EditEvent();
+  void DeleteEvent();
+  void EnableEventButtons();
   void NewScheme();
   void RenameScheme();
   void DeleteScheme();
@@ -79,6 +83,11 @@ class EventsTabs : public QObject {
   QListWidget* EventEditorListBox = nullptr;
   QListWidget* CopyEventListBox = nullptr;
   QLabel* editorCounts_ = nullptr;
+  QPushButton* NewEventButton2010 = nullptr;
+  QPushButton* EditEventButton2010 = nullptr;
+  QPushButton* DeleteEventButton2010 = nullptr;
+  class TForm2* form2_ = nullptr;
+  int editScheme_ = 0;  // the scheme an open edit belongs to
   bool filling_ = false;
 };
 
