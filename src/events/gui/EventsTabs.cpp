@@ -139,6 +139,33 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     button->setGeometry(b.x, 8, b.w, 24);
     connect(button, &QPushButton::clicked, this, b.handler);
   }
+  auto* conv = new QPushButton("Event Conv", sheet);
+  conv->setObjectName("Button26");
+  conv->setGeometry(490, 356, 78, 24);
+  connect(conv, &QPushButton::clicked, this, [this] {
+    const std::vector<int> found = OldSchemesToConvert(folder_);
+    if (found.empty()) {
+      QMessageBox::information(Owner(), "Event Conv", "No old event files to convert were found.");
+      return;
+    }
+    QString names;
+    for (int n : found) names += "\n" + Show(model_.Schemes().names[static_cast<std::size_t>(n)]) + " (" +
+                                 QString::fromStdString(SchemeFileTitle(n)) + ")";
+    if (QMessageBox::question(Owner(), "Event Conv",
+                              "These schemes will be replaced by the converted old files (each is kept as a .BAK "
+                              "file):" + names + "\n\nConvert them?") != QMessageBox::Yes)
+      return;
+    std::vector<std::string> problems;
+    for (int n : found) {
+      std::string error;
+      if (!ConvertOldScheme(folder_, n, error)) problems.push_back(error);
+    }
+    Report(problems);
+    // The lists always show the records as they now are.
+    Report(model_.ReadEvents(model_.Year()));
+    FillRows();
+    FillEditor();
+  });
   editorCounts_ = new QLabel(sheet);
   editorCounts_->setGeometry(8, 40, 270, 18);
   EventEditorListBox = new QListWidget(sheet);
@@ -161,14 +188,14 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   CopyEventListBox->setGeometry(290, 60, 278, 290);
   auto* byDate = new QPushButton("Sort By Date", sheet);
   byDate->setObjectName("SortByDateButton2010");
-  byDate->setGeometry(290, 356, 100, 24);
+  byDate->setGeometry(290, 356, 94, 24);
   connect(byDate, &QPushButton::clicked, this, [this] {
     model_.sortByName = false;
     Refresh();
   });
   auto* byName = new QPushButton("Sort By Name", sheet);
   byName->setObjectName("SortByNameButton2010");
-  byName->setGeometry(396, 356, 100, 24);
+  byName->setGeometry(388, 356, 98, 24);
   connect(byName, &QPushButton::clicked, this, [this] {
     model_.sortByName = true;
     Refresh();
