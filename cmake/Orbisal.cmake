@@ -13,6 +13,9 @@ endif()
 
 function(orbisal_warnings target)
   target_compile_options(${target} PRIVATE ${ORBISAL_WARNINGS})
+  if(ORBISAL_WARNINGS_AS_ERRORS)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
 endfunction()
 
 # Adds every immediate subfolder of the current source folder that has a

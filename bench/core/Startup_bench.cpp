@@ -25,6 +25,33 @@ fs::path BenchFolder() {
   return folder;
 }
 
+// The form's host without its boxes and sounds: the first start's
+// "installed" box would wait for a click.
+class QuietHost : public orbisal::FormStartupHost {
+ public:
+  using FormStartupHost::FormStartupHost;
+  void ShowInformation(const std::string&) override {}
+  bool AskYesNo(const std::string&) override { return false; }
+  void PlaySound(const fs::path&) override {}
+};
+
+// One start to the window shown; false when the start-up stopped.
+bool StartOnce(const fs::path& folder, orbisal::RegistryStore& registry) {
+  orbisal::SeedProgramFolder(ORBISAL_INSTALL_TREE, folder);
+  orbisal::TForm1 form;
+  QuietHost host(form);
+  orbisal::StartupInputs inputs;
+  inputs.programFolder = folder;
+  const orbisal::StartupResult result = orbisal::RunStartupSequence(inputs, host, registry);
+  if (result.stopped) return false;
+  form.AddTrayIcon();
+  form.StartMainTimer(folder);
+  form.Details1Click();
+  QApplication::processEvents();
+  benchmark::DoNotOptimize(form.isVisible());
+  return true;
+}
+
 void BM_StartupToWindowShown(benchmark::State& state) {
   const fs::path folder = BenchFolder() / "program";
   fs::remove_all(BenchFolder());
@@ -35,24 +62,31 @@ void BM_StartupToWindowShown(benchmark::State& state) {
     // An ordinary start: no welcome message is due at start 4.
     orbisal::IniFile(folder / "OR600.INI").WriteInteger("Settings", "Times Orbisal Used: ", 3);
     state.ResumeTiming();
-
-    orbisal::SeedProgramFolder(ORBISAL_INSTALL_TREE, folder);
-    orbisal::TForm1 form;
-    orbisal::FormStartupHost host(form);
-    orbisal::StartupInputs inputs;
-    inputs.programFolder = folder;
-    const orbisal::StartupResult result = orbisal::RunStartupSequence(inputs, host, registry);
-    if (result.stopped) {
+    if (!StartOnce(folder, registry)) {
       state.SkipWithError("the start-up stopped");
       break;
     }
-    form.AddTrayIcon();
-    form.StartMainTimer(folder);
-    form.Details1Click();
-    QApplication::processEvents();
-    benchmark::DoNotOptimize(form.isVisible());
   }
 }
+
+// The first start of a new user: the folder seeded from nothing, the
+// first-run backups made. It should stay within twice an ordinary start plus
+// a plain recursive copy of the install tree (platform_bench's
+// BM_PlainRecursiveCopy).
+void BM_FirstStartToWindowShown(benchmark::State& state) {
+  const fs::path folder = BenchFolder() / "first";
+  orbisal::RegistryStore registry(BenchFolder() / "config-first");
+  for (auto _ : state) {
+    state.PauseTiming();
+    fs::remove_all(folder);
+    state.ResumeTiming();
+    if (!StartOnce(folder, registry)) {
+      state.SkipWithError("the start-up stopped");
+      break;
+    }
+  }
+}
+BENCHMARK(BM_FirstStartToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 BENCHMARK(BM_StartupToWindowShown)->Unit(benchmark::kMillisecond)->Iterations(20);
 

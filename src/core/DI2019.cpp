@@ -1,9 +1,11 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
@@ -114,6 +116,9 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // Every window takes the program's icon, the message boxes shown before
+  // the main window (the held keys, a running copy, a failed start) too.
+  QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
   // Closing the main window only hides it; the program ends by its Exit
   // command or with the session.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -130,6 +135,10 @@ int MainProgram(int argc, char** argv) {
     case orbisal::SingleInstance::Claim::OtherAnswered: other = orbisal::OtherInstance::Answered; break;
     case orbisal::SingleInstance::Claim::OtherSilent: other = orbisal::OtherInstance::Silent; break;
   }
+  // Without its socket this copy runs, but a later start cannot bring it to
+  // the front: said on stderr now, and in the run log once it is open.
+  const std::string listenError = instance.ListenError().toStdString();
+  if (!listenError.empty()) qWarning("Single instance: %s", listenError.c_str());
   const orbisal::HeldKeys keys =
       other == orbisal::OtherInstance::None ? orbisal::QueryHeldKeys() : orbisal::HeldKeys{};
   const orbisal::EntryDecision decision = orbisal::DecideEntry(parameter, other, keys);
@@ -183,12 +192,14 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
     if (const QScreen* screen = form.screen()) {
       const QRect area = screen->geometry();
-      form.move(area.x() + (area.width() - 536) / 2, area.y() + (area.height() + form.screenYOffset - 480) / 2);
+      form.PlaceWindow(area.x() + (area.width() - 536) / 2,
+                       area.y() + (area.height() + form.screenYOffset - 480) / 2);
     }
     // Where no tray takes the icon yet, the main timer's re-add every 20
     // seconds is the later attempt; the start does not wait for it.

@@ -24,7 +24,7 @@ DstRuleDayList DstRuleDays(int weekday, int month, int year) {
 }
 
 int DstSideDayOfYear(int occurrence, int weekday, int month, int year) {
-  if (month < 1 || month > 12 || weekday < 0 || weekday > 7) return 0;
+  if (month < 1 || month > 12 || weekday < 0 || weekday > 7 || occurrence < 0 || occurrence > 32) return 0;
   if (weekday == 7) return DayNumberOfYear(occurrence, month, year);
   const DstRuleDayList days = DstRuleDays(weekday, month, year);
   switch (occurrence) {

@@ -32,7 +32,8 @@ DstRuleDayList DstRuleDays(int weekday, int month, int year);
 // The day of the year of one side of a rule: `weekday` 7 makes `occurrence`
 // a day of the month; otherwise occurrence 0 is the last such weekday, 1..3
 // the first to third, any other value the fourth. A month outside 1..12 (the
-// rule lists' "N/A") or a weekday outside 0..7 gives 0: no rule.
+// rule lists' "N/A"), a weekday outside 0..7 or a day outside 0..32 (the
+// day list) gives 0: no rule.
 int DstSideDayOfYear(int occurrence, int weekday, int month, int year);
 
 // Adds one to `hour` when daylight saving is in force on day/month/year at

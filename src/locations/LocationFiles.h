@@ -31,10 +31,25 @@ inline constexpr int kFavouriteSlots = 8;
 
 // The integer at the start of `text`, as the files are read: leading blanks,
 // an optional sign, the digits up to the first other character; 0 when there
-// are none.
+// are none. A number beyond the int range reads as the nearest end of it.
 int LeadingInteger(std::string_view text);
-// The number at the start of `text` (decimal point '.'); 0 when there is none.
+// The number at the start of `text` (decimal point '.', no exponent); 0 when
+// there is none or it is not finite ("nan", "inf").
 double LeadingReal(std::string_view text);
+
+// A number of a record read with its range: the leading number of `text`
+// (as above) when there is one and it lies within lo..hi.
+bool LeadingRealInRange(std::string_view text, double lo, double hi, double& value);
+bool LeadingIntegerInRange(std::string_view text, int lo, int hi, int& value);
+
+// What makes a location record unusable, or "" when nothing does: a
+// latitude beyond 90 degrees or a longitude beyond 180, a zone number that is
+// not a line of `timeZones` (when given) or whose offset lies outside -12 to
+// +14 hours, and, for a record with daylight saving, a rule field outside
+// its list (day 0 to 32, weekday 0 to 7, month 0 to 13, change time 00:00 to
+// 23:59). Files a download can replace hold such records; a caller reports
+// and skips them.
+std::string LocationRecordProblem(const LocationRecord& record, const std::vector<std::string>& timeZones);
 // "hh:nn" as hours: characters 1-2 the hour, 4-5 the minute.
 double ClockTextHours(std::string_view text);
 
@@ -45,12 +60,16 @@ struct FavouritesFile {
   int count = 0;                        // the count line as read
   std::vector<LocationRecord> records;  // at most eight
   std::string error;                    // empty when the file is in its format
+  std::vector<std::string> skipped;     // one line per record left out: "Oslo: latitude 1e20 is out of range"
 };
 
 // Reads the favourites file. A count above eight, or a file that ends before
 // its records do, is outside the format: `error` says so, and the records
-// that are whole are kept (never more than eight).
-FavouritesFile ReadFavouritesFile(const std::filesystem::path& path);
+// that are whole are kept (never more than eight). A record with a number
+// out of its range (LocationRecordProblem, zones against `timeZones`) is
+// left out and named in `skipped`.
+FavouritesFile ReadFavouritesFile(const std::filesystem::path& path,
+                                  const std::vector<std::string>& timeZones = {});
 
 // The number of records a city list file announces (its first line).
 int ListRecordCount(const std::filesystem::path& path);

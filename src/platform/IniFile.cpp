@@ -123,6 +123,18 @@ std::string OneLine(std::string_view value) {
 
 }  // namespace
 
+std::string IniTextDamage(std::string_view text) {
+  for (unsigned char c : text) {
+    if ((c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F) return "it holds bytes that are not text";
+  }
+  // Every line the program writes ends with its line end, so a last line
+  // without one was cut off while the file was written.
+  if (!text.empty() && text.back() != '\n' && !Trim(text.substr(text.rfind('\n') + 1)).empty()) {
+    return "it ends in the middle of a line";
+  }
+  return {};
+}
+
 bool ParseIniInteger(std::string_view text, std::int32_t& value) { return ParseInteger(text, &value); }
 
 IniFile::IniFile(fs::path path, Mode mode) : path_(std::move(path)), mode_(mode) { Load(); }
@@ -148,6 +160,7 @@ void IniFile::Load() const {
   crlf_ = false;
   bom_ = false;
   unreadable_ = false;
+  damage_.clear();
   lastError_.clear();
   stamp_ = StampOf(path_);
   if (!stamp_.exists) {
@@ -177,12 +190,14 @@ void IniFile::Load() const {
     bom_ = true;
     view.remove_prefix(kBom.size());
   }
+  damage_ = IniTextDamage(view);
   bool first = true;
   while (!view.empty()) {
     std::size_t nl = view.find('\n');
     std::string_view line = view.substr(0, nl);
+    // A line end written twice by a text-mode copy ("\r\r\n") is one end.
     const bool endsCr = !line.empty() && line.back() == '\r';
-    if (endsCr) line.remove_suffix(1);
+    while (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (first && nl != npos) crlf_ = endsCr;
     first = false;
     lines_.emplace_back(line);

@@ -21,7 +21,8 @@
 // section, spelt exactly as the caller spells it ("Font Name: 3=Arial"); a
 // missing section is added at the end of the file; a missing file is created.
 //
-// Files are UTF-8. A byte-order mark and CRLF line ends are accepted; a save
+// Files are UTF-8. A byte-order mark and CRLF line ends are accepted (CRs
+// doubled before the LF are all dropped); a save
 // keeps the file's own line end (CRLF when its first line ended so, else LF)
 // and its byte-order mark, and a new file gets LF and no mark.
 //
@@ -53,6 +54,11 @@ namespace orbisal {
 // with an optional sign, nothing else around it. False for any other text.
 bool ParseIniInteger(std::string_view text, std::int32_t& value);
 
+// Why `text` cannot be a whole settings file: control bytes other than tab
+// and line ends, or a last line without its line end. Empty when it looks
+// sound.
+std::string IniTextDamage(std::string_view text);
+
 class IniFile {
  public:
   enum class Mode { kWriteThrough, kBatch };
@@ -67,6 +73,11 @@ class IniFile {
   // The reason of the last failed read or save; empty when the last one
   // succeeded.
   const std::string& LastError() const { return lastError_; }
+
+  // Why the file's text looks damaged ("it holds bytes that are not text",
+  // "it ends in the middle of a line"); empty for a sound or missing file.
+  // A damaged file is still read as far as its lines go.
+  const std::string& Damage() const { return damage_; }
 
   // False when the file exists but cannot be read (a folder of that name,
   // no read permission); a missing file reads as empty and is readable.
@@ -140,6 +151,7 @@ class IniFile {
   mutable bool crlf_ = false;
   mutable bool bom_ = false;
   mutable bool unreadable_ = false;
+  mutable std::string damage_;
   mutable Stamp stamp_;
   mutable std::string lastError_;
   bool dirty_ = false;

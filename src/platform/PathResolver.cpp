@@ -4,6 +4,8 @@
 #include "platform/AtomicFileWriter.h"
 
 #include <algorithm>
+#include <cstring>
+#include <fstream>
 #include <system_error>
 
 namespace orbisal {
@@ -110,8 +112,29 @@ std::optional<fs::path> PathResolver::ResolveForWrite(std::string_view relative)
   return path;
 }
 
+namespace {
+
+// True when both files hold the same bytes: a replace would change nothing
+// (the first start's backups are mostly the files just seeded).
+bool SameContent(const fs::path& a, const fs::path& b) {
+  std::error_code ec;
+  const auto size = fs::file_size(a, ec);
+  if (ec || fs::file_size(b, ec) != size || ec) return false;
+  std::ifstream x(a, std::ios::binary), y(b, std::ios::binary);
+  if (!x || !y) return false;
+  char bx[16384], by[16384];
+  while (x && y) {
+    x.read(bx, sizeof bx);
+    y.read(by, sizeof by);
+    if (x.gcount() != y.gcount() || std::memcmp(bx, by, static_cast<std::size_t>(x.gcount())) != 0) return false;
+  }
+  return x.eof() && y.eof();
+}
+
+}  // namespace
+
 CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, const fs::path& to, bool recursive,
-                             bool overwrite) {
+                             bool overwrite, const std::function<bool(const fs::path&)>& skip) {
   CopyReport report;
   std::error_code ec;
   fs::create_directories(to, ec);
@@ -136,17 +159,22 @@ CopyReport CopyFilesSilently(const fs::path& from, std::string_view pattern, con
     std::error_code fileEc;
     if (it->is_directory(fileEc)) {
       if (!recursive) continue;
-      CopyReport inner = CopyFilesSilently(source, "*", target, true, overwrite);
+      CopyReport inner = CopyFilesSilently(source, "*", target, true, overwrite, skip);
       report.copied += inner.copied;
       report.failures.insert(report.failures.end(), inner.failures.begin(), inner.failures.end());
       continue;
     }
     if (!it->is_regular_file(fileEc)) continue;
+    if (skip && skip(source)) continue;
     const bool replacing = fs::exists(target, fileEc);
     if (replacing && !overwrite) continue;
     // Only a file that is there already needs the one-step replace; a new one
     // has nothing to lose, and seeding copies many.
     std::string error;
+    if (replacing && SameContent(source, target)) {
+      ++report.copied;
+      continue;
+    }
     if (replacing) {
       CopyFileAtomically(source, target, &error);
     } else {

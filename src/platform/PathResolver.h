@@ -8,6 +8,7 @@
 // component to the entry that exists with that name in any letter case.
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -66,8 +67,10 @@ struct CopyReport {
 // copied whole (their names matched against the pattern too). Existing files
 // are replaced only when `overwrite` is set, each in one step (a failed copy
 // leaves the old file whole). A file that cannot be copied is reported and
-// the rest are still copied.
+// the rest are still copied. A source file for which `skip` is true is left
+// out.
 CopyReport CopyFilesSilently(const std::filesystem::path& from, std::string_view pattern,
-                             const std::filesystem::path& to, bool recursive, bool overwrite);
+                             const std::filesystem::path& to, bool recursive, bool overwrite,
+                             const std::function<bool(const std::filesystem::path&)>& skip = {});
 
 }  // namespace orbisal

@@ -26,13 +26,28 @@
 // magnitude 2^63 or more yield 0, so a series term whose argument has grown
 // that large adds nothing. NaN gives NaN.
 //
+// Without the x87 unit (series/ExtendedPlatform.h) both functions are the C
+// library's cosl and sinl, with the same rule for 2^63 and beyond: correct to
+// the platform's long double, several times slower.
+//
 // Pure functions: no state, no errno, re-entrant.
+
+#include "series/ExtendedPlatform.h"
 
 #include <array>
 
 namespace orbisal::series {
 
 namespace detail {
+
+constexpr long double kZeroLimit = 0x1p63L;
+
+// The rare paths, out of line: |x| >= 2^27, or NaN (and on the portable
+// path every argument).
+long double LargeArgumentCos(long double x);
+long double LargeArgumentSin(long double x);
+
+#if ORBISAL_SERIES_X87
 
 // 1/h only picks n; its last bits do not matter.
 constexpr double kInvStep = 10.185916357881301489208560855841;  // 32/pi
@@ -41,11 +56,6 @@ constexpr double kStepHi = 0xc90fdaa2p-35;
 constexpr double kStepMid = 0x85a308d3p-69;
 constexpr double kStepLo = 0x98cc51701b839a25p-136;
 constexpr long double kReduceLimit = 0x1p27L;
-constexpr long double kZeroLimit = 0x1p63L;
-
-// The rare paths, out of line: |x| >= 2^27, or NaN.
-long double LargeArgumentCos(long double x);
-long double LargeArgumentSin(long double x);
 
 // Taylor coefficients (-1)^k / (2k)! and (-1)^k / (2k+1)!; on |r| <= pi/64
 // their rounding to double changes cos r and sin r by less than 2^-70.
@@ -126,7 +136,11 @@ struct Reduced {
           static_cast<long double>(a.sinHi) + a.sinLo};
 }
 
+#endif  // ORBISAL_SERIES_X87
+
 }  // namespace detail
+
+#if ORBISAL_SERIES_X87
 
 // cos x for x in radians, extended precision.
 [[gnu::always_inline]] inline long double ExtendedCos(long double x) {
@@ -143,5 +157,12 @@ struct Reduced {
   const Reduced red = Reduce(x);
   return red.sinA + (red.sinA * red.cosRm1 + red.cosA * red.sinR);
 }
+
+#else
+
+inline long double ExtendedCos(long double x) { return detail::LargeArgumentCos(x); }
+inline long double ExtendedSin(long double x) { return detail::LargeArgumentSin(x); }
+
+#endif
 
 }  // namespace orbisal::series

@@ -15,8 +15,9 @@
 // each term angle, the three running sums, the results) rounded to double;
 // the degree factor is 0.01745329252049885, the program's own constant (not
 // pi/180). Sines and cosines are series/ExtendedCosine.h's, so a term whose
-// angle reaches 2^63 radians adds nothing. Needs the x87 unit at 64-bit
-// precision and rounding to nearest. Pure and re-entrant.
+// angle reaches 2^63 radians adds nothing. On x86 this needs the x87 unit at
+// 64-bit precision and rounding to nearest; elsewhere it runs in the
+// platform's long double (series/ExtendedPlatform.h). Pure and re-entrant.
 
 namespace orbisal::series {
 

@@ -23,8 +23,10 @@
 // The coefficients are the published decimals, each rounded once to the
 // nearest extended value. An empty block contributes +-0.
 //
-// Needs the x87 unit at 64-bit precision and rounding to nearest (the Linux
-// default); the routines neither set nor test it. Pure and re-entrant.
+// On x86 this needs the x87 unit at 64-bit precision and rounding to nearest
+// (the Linux default); the routines neither set nor test it. Elsewhere the
+// same steps run in the platform's long double (series/ExtendedPlatform.h).
+// Pure and re-entrant.
 //
 // Reuse: the Earth's terms are also generated as constant tables, from the
 // same file, for evaluators that walk them in their own way (series/

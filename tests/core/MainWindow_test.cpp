@@ -47,6 +47,44 @@ TEST(MainWindow, TabsWrapOntoRowsAndEachCanBeClicked) {
   form.hide();
 }
 
+TEST(MainWindow, KeysMoveBetweenPagesAsAClickDoes) {
+  TForm1 form;
+  form.homeCountryText = "United Kingdom";
+  form.weatherProviderName = "Dark Sky";
+  form.show();
+  form.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  form.SetActivePage(14);
+  QSignalSpy changing(form.Tabs(), &orbisal::TabStrip::CurrentChanging);
+  struct Case {
+    const char* keys;
+    QKeyCombination press;
+    int page;
+  };
+  const Case cases[] = {
+      {"Ctrl+Tab", Qt::CTRL | Qt::Key_Tab, 15},
+      {"Ctrl+PgDn", Qt::CTRL | Qt::Key_PageDown, 16},
+      {"Ctrl+PgUp", Qt::CTRL | Qt::Key_PageUp, 15},
+      {"Ctrl+Shift+Tab", Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, 14},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    QTest::keyClick(form.focusWidget() ? form.focusWidget() : &form, c.press.key(), c.press.keyboardModifiers());
+    EXPECT_EQ(form.ActivePageIndex(), c.page);
+  }
+  EXPECT_EQ(changing.count(), 4);  // the steps before a change ran every time
+  form.SetActivePage(15);
+  QTest::keyClick(&form, Qt::Key_Tab, Qt::ControlModifier);
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - United Kingdom") << "the caption follows as after a click";
+  // Round from the last page to the first and back.
+  form.SetActivePage(orbisal::kTabPageCount - 1);
+  QTest::keyClick(&form, Qt::Key_PageDown, Qt::ControlModifier);
+  EXPECT_EQ(form.ActivePageIndex(), 0);
+  QTest::keyClick(&form, Qt::Key_PageUp, Qt::ControlModifier);
+  EXPECT_EQ(form.ActivePageIndex(), orbisal::kTabPageCount - 1);
+  form.hide();
+}
+
 TEST(MainWindow, CaptionFollowsThePage) {
   TForm1 form;
   form.homeCountryText = "United Kingdom";

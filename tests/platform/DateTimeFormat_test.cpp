@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "support/Printers.h"
+
 namespace orbisal {
 namespace {
 

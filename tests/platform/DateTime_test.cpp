@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "support/Printers.h"
+
 namespace orbisal {
 namespace {
 

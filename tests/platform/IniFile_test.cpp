@@ -309,5 +309,45 @@ TEST(IniFile, FailedSaveReportsAndKeepsTheOldFile) {
   EXPECT_TRUE(fs::is_directory(dir.path() / "OR2011.INI"));
 }
 
+
+TEST(IniFile, ALineEndWithDoubledCarriageReturnsLosesThemAll) {
+  TempDir dir;
+  const fs::path file = dir.Write("OR2014.INI", "[Weather]\r\r\nFeed:=2\r\r\nCity:=Oslo\r\r\r\n");
+  IniFile ini(file);
+  EXPECT_EQ(ini.Sections(), std::vector<std::string>{"Weather"});
+  EXPECT_EQ(ini.ReadInteger("Weather", "Feed:", 0), 2);
+  EXPECT_EQ(ini.ReadString("Weather", "City:", ""), "Oslo");
+  EXPECT_EQ(ini.Damage(), "");
+  ASSERT_TRUE(ini.WriteInteger("Weather", "Feed:", 3));
+  EXPECT_EQ(ReadFile(file), "[Weather]\r\nFeed:=3\r\nCity:=Oslo\r\n");
+}
+
+TEST(IniFile, DamagedTextIsNamedAndStillReadAsFarAsItGoes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* damage;
+  };
+  const Case cases[] = {
+      {"sound", "[Settings]\nStart=1\n", ""},
+      {"sound without a last line end after a blank", "[Settings]\nStart=1\n  ", ""},
+      {"empty", "", ""},
+      {"cut mid-line", "[Settings]\nStart=1\nTimes Orbisal Us", "it ends in the middle of a line"},
+      {"binary junk", std::string("[Settings]\nStart=1\n\x00\x13\xFF\x02junk\n", 21), "it holds bytes that are not text"},
+      {"a DEL byte", "[Settings]\nStart=1\n\x7F\n", "it holds bytes that are not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    IniFile ini(dir.Write("OR600.INI", c.text));
+    EXPECT_EQ(ini.Damage(), c.damage);
+    if (!c.text.empty()) {
+      EXPECT_EQ(ini.ReadInteger("Settings", "Start", 0), 1);
+    }
+  }
+  TempDir dir;
+  EXPECT_EQ(IniFile(dir.path() / "absent.ini").Damage(), "");
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -4,13 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orbisal::series {
 namespace {
 
-// One unit in the last place of the 80-bit format at 1.
-constexpr long double kUlp = 0x1p-63L;
+// One unit in the last place of the 80-bit format at 1 (or of the
+// platform's long double, where that is coarser).
+constexpr long double kUlp = std::max(0x1p-63L, std::numeric_limits<long double>::epsilon());
 
 TEST(ExtendedCosine, KnownValues) {
   const struct {

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <numbers>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ struct Planet {
   const char* name;  // as the check file spells it
   Routine l, b, r;
 };
+void PrintTo(const Planet& planet, std::ostream* os) { *os << planet.name; }
 
 void SaturnRadius(double& r, double t) {
   Vsop87SaturnR(r, t);

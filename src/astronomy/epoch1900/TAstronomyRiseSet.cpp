@@ -1,7 +1,10 @@
 // Rise, transit and set of the astronomy object: one rise-and-set step for a
-// fixed position (Meeus AFC ch. 12), the sun with its twilights, and the moon
-// followed through its motion by three refinement passes.
+// fixed position (Meeus AFC ch. 12), the sun with its twilights, and the moon,
+// whose altitude is followed over the whole local date.
+#include <algorithm>
 #include <cmath>
+#include <functional>
+#include <vector>
 
 #include "astronomy/epoch1900/AstronomyMath.h"
 #include "astronomy/epoch1900/U_Astronomy.h"
@@ -168,6 +171,210 @@ StepResult SunRiseSetPassAt(TAstronomy& astronomy, double local, double x) {
 
 }  // namespace
 
+namespace {
+
+// A body's apparent place at one local clock time: right ascension and
+// declination (degrees) and the displacement x of its rise and set.
+struct BodyPlace {
+  double alpha = 0, delta = 0, x = 0;
+};
+using PlaceAt = std::function<BodyPlace(TAstronomy&)>;
+
+// Sidereal hours gained per local day.
+constexpr double kSiderealHoursPerDay = 24.0 * 1.002737909;
+
+// A body followed through a stretch of local clock time of the object's
+// date (below 0 and from 1 on: the days around it). Its place is computed at
+// six-hour steps and interpolated between them by cubics, which follow even
+// the moon to well under an arcsecond; the altitude in between then costs no
+// more series. The object's date and time are restored.
+class BodyTrack {
+ public:
+  BodyTrack(TAstronomy& a, double from, double to, const PlaceAt& placeAt)
+      : from_(from), sinLat_(a.SinLat), cosLat_(a.CosLat) {
+    const double savedDate = a.Date;
+    const double savedUt = a.UT;
+    a.SetLocalTime(0);
+    lst0_ = a.LST * 24.0;
+    const int count = std::max(4, static_cast<int>(std::ceil((to - from) / kStep)) + 1);
+    for (int i = 0; i < count; ++i) {
+      const double local = from + i * kStep;
+      const double day = std::floor(local);
+      a.Date = savedDate + day;
+      a.SetLocalTime(local - day);
+      BodyPlace p = placeAt(a);
+      a.Date = savedDate;
+      // Right ascension kept continuous through 0/360.
+      if (!places_.empty()) p.alpha += 360.0 * std::nearbyint((places_.back().alpha - p.alpha) / 360.0);
+      places_.push_back(p);
+    }
+    a.Date = savedDate;
+    a.CalcNutation();
+    a.SetUniversalTime(savedUt);
+  }
+
+  BodyPlace At(double t) const {
+    const int n = static_cast<int>(places_.size());
+    const int first = std::clamp(static_cast<int>(std::floor((t - from_) / kStep)) - 1, 0, n - 4);
+    BodyPlace r{0, 0, 0};
+    for (int i = first; i < first + 4; ++i) {
+      double w = 1;
+      for (int j = first; j < first + 4; ++j)
+        if (j != i) w *= (t - from_ - j * kStep) / ((i - j) * kStep);
+      r.alpha += w * places_[static_cast<std::size_t>(i)].alpha;
+      r.delta += w * places_[static_cast<std::size_t>(i)].delta;
+      r.x += w * places_[static_cast<std::size_t>(i)].x;
+    }
+    return r;
+  }
+
+  // Local sidereal time in hours, not reduced.
+  double Lst(double t) const { return lst0_ + t * kSiderealHoursPerDay; }
+
+  // Altitude above the body's rise and set altitude -x, degrees.
+  double Excess(double t) const {
+    const BodyPlace p = At(t);
+    const double h = (Lst(t) * 15.0 - p.alpha) * kDegToRad;
+    const double d = p.delta * kDegToRad;
+    const double s = sinLat_ * std::sin(d) + cosLat_ * std::cos(d) * std::cos(h);
+    return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * kRadToDeg + p.x;
+  }
+
+  // Hour angle in degrees, -180..180.
+  double HourAngle(double t) const { return std::remainder(Lst(t) * 15.0 - At(t).alpha, 360.0); }
+
+  // Rise or set azimuth (degrees from north through east) at t.
+  double Azimuth(double t, bool rising) const {
+    const BodyPlace p = At(t);
+    const double xr = p.x * kDegToRad;
+    const double cosA = (std::sin(xr) * sinLat_ + std::sin(p.delta * kDegToRad)) / (std::cos(xr) * cosLat_);
+    const double a = std::acos(std::fmax(-1.0, std::fmin(1.0, cosA))) * kRadToDeg;
+    return rising ? a : astro::WrapToPeriod(360.0 - a, 360.0);
+  }
+
+ private:
+  static constexpr double kStep = 0.25;
+  double from_;
+  double sinLat_, cosLat_;
+  double lst0_ = 0;
+  std::vector<BodyPlace> places_;
+};
+
+struct Crossing {
+  double t;
+  bool rising;
+};
+
+double Bisect(const std::function<double(double)>& f, double lo, double hi) {
+  const bool risingSide = f(hi) > 0;
+  for (int i = 0; i < 32; ++i) {
+    const double mid = (lo + hi) / 2;
+    ((f(mid) > 0) == risingSide ? hi : lo) = mid;
+  }
+  return (lo + hi) / 2;
+}
+
+// The zeros of f in [a, b), found in ten-minute steps. With `grazing`, a
+// step that turns back short of 0 is searched for the turn, so that a body
+// just touching its altitude for a few minutes is not missed.
+std::vector<Crossing> Crossings(const std::function<double(double)>& f, double a, double b, bool grazing) {
+  constexpr double kScanStep = 1.0 / 144.0;
+  const int steps = static_cast<int>(std::ceil((b - a) / kScanStep));
+  std::vector<Crossing> found;
+  std::vector<double> t(static_cast<std::size_t>(steps) + 1), y(t.size());
+  for (int i = 0; i <= steps; ++i) {
+    t[static_cast<std::size_t>(i)] = std::fmin(b, a + i * kScanStep);
+    y[static_cast<std::size_t>(i)] = f(t[static_cast<std::size_t>(i)]);
+  }
+  auto add = [&](double lo, double hi) {
+    const double root = Bisect(f, lo, hi);
+    if (root >= a && root < b) found.push_back({root, f(hi) > f(lo)});
+  };
+  for (std::size_t i = 1; i < t.size(); ++i) {
+    if ((y[i - 1] > 0) != (y[i] > 0)) {
+      add(t[i - 1], t[i]);
+    } else if (grazing && i + 1 < t.size() && (y[i] > 0) == (y[i + 1] > 0) && (y[i] > 0) == (y[i - 1] > 0)) {
+      // Turning point between t[i-1] and t[i+1] that comes nearer 0 than
+      // the samples: a golden-section search for it.
+      const bool above = y[i] > 0;
+      if (above ? !(y[i] < y[i - 1] && y[i] <= y[i + 1]) : !(y[i] > y[i - 1] && y[i] >= y[i + 1])) continue;
+      double lo = t[i - 1], hi = t[i + 1];
+      constexpr double kGolden = 0.6180339887498949;
+      for (int k = 0; k < 40; ++k) {
+        const double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
+        const bool turnIsLeft = above ? f(m1) < f(m2) : f(m1) > f(m2);
+        (turnIsLeft ? hi : lo) = turnIsLeft ? m2 : m1;
+      }
+      const double turn = (lo + hi) / 2;
+      if ((f(turn) > 0) != above) {
+        add(t[i - 1], turn);
+        add(turn, t[i + 1]);
+      }
+    }
+  }
+  std::sort(found.begin(), found.end(), [](const Crossing& l, const Crossing& r) { return l.t < r.t; });
+  return found;
+}
+
+BodyPlace SunPlace(TAstronomy& a, double x) {
+  TSunRec sun;
+  a.SunPosition(sun);
+  return {sun.ApparentEquatorial.First * 15.0, sun.ApparentEquatorial.Second, x};
+}
+
+BodyPlace MoonPlace(TAstronomy& a) {
+  TMoonRec moon;
+  a.MoonPosition(moon);
+  a.CalcNutation();
+  const double p = moon.HorizontalParallax;
+  TCoordinatePair position;
+  a.Transform(6, SetCoordinatePair(moon.Ecliptic.First + a.NutationLongitude, moon.Ecliptic.Second), position);
+  return {position.First, position.Second, (0.27249 * std::sin(p * kDegToRad) + 0.0098902) * kRadToDeg - p};
+}
+
+// The sun's rise before and set after its transit nearest noon, followed
+// over the day around that transit; for the days when one step of the
+// rise-and-set formula finds the sun above or below all day, as it does by
+// its declination of one moment, while it still crosses the altitude.
+void SunByAltitude(TAstronomy& a, double x, TCoordinatePair& rise, TCoordinatePair& set, double& riseClock,
+                   double& setClock, std::string& text) {
+  const BodyTrack track(a, -0.75, 1.75, [x](TAstronomy& o) { return SunPlace(o, x); });
+  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, -0.25, 1.25, false);
+  double transit = 0.5, nearest = 2;
+  for (const Crossing& c : transits) {
+    if (c.rising && std::fabs(c.t - 0.5) < nearest) {
+      nearest = std::fabs(c.t - 0.5);
+      transit = c.t;
+    }
+  }
+  const auto crossings = Crossings([&](double t) { return track.Excess(t); }, transit - 0.5, transit + 0.5, true);
+  const Crossing* up = nullptr;
+  const Crossing* down = nullptr;
+  for (const Crossing& c : crossings) {
+    if (c.rising && c.t <= transit) up = &c;
+    if (!c.rising && c.t >= transit && down == nullptr) down = &c;
+  }
+  if (up == nullptr && down == nullptr) {
+    text = track.Excess(transit) > 0 ? "NEVER SETS" : "NEVER RISES";
+    return;
+  }
+  text.clear();
+  if (up != nullptr) {
+    rise = SetCoordinatePair(astro::Wrap24(track.Lst(up->t)), track.Azimuth(up->t, true));
+    riseClock = up->t - std::floor(up->t);
+  } else {
+    text = "Rises on next day";
+  }
+  if (down != nullptr) {
+    set = SetCoordinatePair(astro::Wrap24(track.Lst(down->t)), track.Azimuth(down->t, false));
+    setClock = down->t - std::floor(down->t);
+  } else {
+    text = "Sets on next day";
+  }
+}
+
+}  // namespace
+
 void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set) {
   double riseClock = 0, setClock = 0;
   SunRiseSetTwilight(kind, rise, text, set, riseClock, setClock);
@@ -192,8 +399,15 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
   rise.Second = first.riseAzimuth;
   set.First = first.setLst;
   set.Second = first.setAzimuth;
+  // One step decides "above" or "below" from the declination of a single
+  // moment; on the days the sun still crosses the altitude it is followed.
+  auto byAltitude = [&] {
+    if (CosLat == 0) return;  // the step's text: no latitude
+    SunByAltitude(*this, x, rise, set, riseClock, setClock, text);
+  };
   if (!first.text.empty()) {
     text = first.text;
+    byAltitude();
     SetUniversalTime(savedUt);
     return;
   }
@@ -203,8 +417,11 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
   const double halfArc = astro::Wrap24(first.setLst - first.transitLst) / 24.0 * kSiderealDay;
   const double riseLocal = LocalTimeNear(*this, first.riseLst, transitLocal - halfArc, true);
   const StepResult atRise = SunRiseSetPassAt(*this, riseLocal, x);
-  if (!atRise.text.empty()) {
-    text = atRise.text;
+  const double setLocal = LocalTimeNear(*this, first.setLst, transitLocal + halfArc, true);
+  const StepResult atSet = SunRiseSetPassAt(*this, setLocal, x);
+  if (!atRise.text.empty() || !atSet.text.empty()) {
+    text = !atRise.text.empty() ? atRise.text : atSet.text;
+    byAltitude();
     SetUniversalTime(savedUt);
     return;
   }
@@ -212,16 +429,10 @@ void TAstronomy::SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string
   rise.Second = atRise.riseAzimuth;
   const double riseFound = LocalTimeNear(*this, rise.First, riseLocal, true);
   riseClock = riseFound - std::floor(riseFound);
-  const double setLocal = LocalTimeNear(*this, first.setLst, transitLocal + halfArc, true);
-  const StepResult atSet = SunRiseSetPassAt(*this, setLocal, x);
-  if (!atSet.text.empty()) {
-    text = atSet.text;
-  } else {
-    set.First = atSet.setLst;
-    set.Second = atSet.setAzimuth;
-    const double setFound = LocalTimeNear(*this, set.First, setLocal, true);
-    setClock = setFound - std::floor(setFound);
-  }
+  set.First = atSet.setLst;
+  set.Second = atSet.setAzimuth;
+  const double setFound = LocalTimeNear(*this, set.First, setLocal, true);
+  setClock = setFound - std::floor(setFound);
   SetUniversalTime(savedUt);
 }
 
@@ -237,62 +448,64 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
   const double savedUt = UT;
   SetUniversalTime((12.0 + ZoneHours + DaylightHours) / 24.0);
   double x = 0;
-  StepResult step = MoonRiseSetPass(*this, x);
+  const StepResult step = MoonRiseSetPass(*this, x);
   rise.First = step.riseLst;
   rise.Second = step.riseAzimuth;
   set.First = step.setLst;
   set.Second = step.setAzimuth;
   transitLst = step.transitLst;
-  std::string stepText = step.text;
-  // Local clock time of each event: rise, set, transit.
   const double startLocal = LocalTime;
-  double local[3] = {LocalTimeNear(*this, rise.First, startLocal), LocalTimeNear(*this, set.First, startLocal),
-                     LocalTimeNear(*this, transitLst, startLocal)};
-  // Universal times of the last two passes of each event.
-  double previousUt[3] = {UT, UT, UT};
-  double lastUt[3] = {UT, UT, UT};
-  for (int pass = 0; pass < 3 && stepText.empty(); ++pass) {
-    for (int event = 0; event < 3 && stepText.empty(); ++event) {
-      SetLocalTime(local[event]);
-      previousUt[event] = lastUt[event];
-      lastUt[event] = UT;
-      // The moon is computed for the same local date.
-      const double localHours = UT * 24.0 + ZoneHours + DaylightHours;
-      const double savedDate = Date;
-      if (localHours > 24.0) Date -= 1.0;
-      if (localHours < 0.0) Date += 1.0;
-      step = MoonRiseSetPass(*this, x);
-      Date = savedDate;
-      if (!step.text.empty()) {
-        stepText = step.text;
-        break;
-      }
-      double lst = 0;
-      if (event == 0) {
-        rise.First = lst = step.riseLst;
-        rise.Second = step.riseAzimuth;
-      } else if (event == 1) {
-        set.First = lst = step.setLst;
-        set.Second = step.setAzimuth;
-      } else {
-        transitLst = lst = step.transitLst;
-      }
-      local[event] = LocalTimeNear(*this, lst, local[event]);
-    }
-  }
-  SetUniversalTime(savedUt);
-  clock.Rise = local[0];
-  clock.Set = local[1];
-  clock.Transit = local[2];
-  if (!stepText.empty())
-    text = stepText;
-  else if (std::fabs(lastUt[0] - previousUt[0]) > 0.25)
-    text = "Rises on next day";
-  else if (std::fabs(lastUt[1] - previousUt[1]) > 0.25)
-    text = "Sets on next day";
-  else if (std::fabs(lastUt[2] - previousUt[2]) > 0.25)
-    text = "No transit today";
+  clock.Rise = LocalTimeNear(*this, rise.First, startLocal);
+  clock.Set = LocalTimeNear(*this, set.First, startLocal);
+  clock.Transit = LocalTimeNear(*this, transitLst, startLocal);
   altitude = -x;
+  if (CosLat == 0) {
+    text = step.text;
+    SetUniversalTime(savedUt);
+    return;
+  }
+  // The moon's altitude followed over the whole local date: its rise, set
+  // and transit are the crossings that fall in it. A step of the formula
+  // alone decides from one moment's declination (so it misses the rises of
+  // a moon that turns back near the horizon at high latitudes) and follows
+  // an event into the next or the day before.
+  const BodyTrack track(*this, -0.25, 1.25, MoonPlace);
+  SetUniversalTime(savedUt);
+  const auto crossings = Crossings([&](double t) { return track.Excess(t); }, 0.0, 1.0, true);
+  const Crossing* up = nullptr;
+  const Crossing* down = nullptr;
+  for (const Crossing& c : crossings) {
+    if (c.rising && up == nullptr) up = &c;
+    if (!c.rising && down == nullptr) down = &c;
+  }
+  if (up == nullptr && down == nullptr) {
+    text = track.Excess(0.5) > 0 ? "NEVER SETS" : "NEVER RISES";
+    return;
+  }
+  if (up != nullptr) {
+    rise = SetCoordinatePair(astro::Wrap24(track.Lst(up->t)), track.Azimuth(up->t, true));
+    clock.Rise = up->t;
+    altitude = -track.At(up->t).x;
+  }
+  if (down != nullptr) {
+    set = SetCoordinatePair(astro::Wrap24(track.Lst(down->t)), track.Azimuth(down->t, false));
+    clock.Set = down->t;
+    altitude = -track.At(down->t).x;
+  }
+  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, 0.0, 1.0, false);
+  const Crossing* transit = nullptr;
+  for (const Crossing& c : transits)
+    if (c.rising && transit == nullptr) transit = &c;
+  if (transit != nullptr) {
+    transitLst = astro::Wrap24(track.Lst(transit->t));
+    clock.Transit = transit->t;
+  }
+  if (up == nullptr)
+    text = "Rises on next day";
+  else if (down == nullptr)
+    text = "Sets on next day";
+  else if (transit == nullptr)
+    text = "No transit today";
 }
 
 }  // namespace orbisal

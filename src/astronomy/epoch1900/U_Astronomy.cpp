@@ -46,24 +46,6 @@ std::string GetAstronomyName(int index) { return index >= 0 && index < 4 ? Astro
 
 double ReduceTo360(double degrees) { return astro::Wrap360(degrees); }
 
-std::string FormatDegreesMinutes(double x) {
-  int d = static_cast<int>(std::trunc(x));
-  const double mm = std::fabs(Frac(x) * 60.0);
-  const double s = Frac(mm) * 60.0;
-  int m = static_cast<int>(std::trunc(mm));
-  if (s >= 59.99) ++m;
-  if (m >= 60) {  // an angle text never shows 60 minutes
-    m -= 60;
-    if (x < 0) --d; else ++d;
-  }
-  char buffer[32];
-  if (x < 0 && d == 0)
-    std::snprintf(buffer, sizeof buffer, "-%3d\u00B0 %2.2d\u00B4", d, m);
-  else
-    std::snprintf(buffer, sizeof buffer, "%3d\u00B0 %2.2d\u00B4", d, m);
-  return buffer;
-}
-
 TAstronomy::TAstronomy() {
   Epoch = EncodeDate(1900, 1, 1) - 0.5;
   SetDate(orbisal::Date());

@@ -15,8 +15,8 @@
 //   time (no delta T);
 // - longitudes are east positive (the home location's west-positive
 //   longitude is negated by every set-up).
-// Extended precision of the original design is carried in double: the
-// series are good to a few arcseconds, far above double's rounding.
+// It computes in double: its series are good to a few arcseconds, far above
+// double's rounding.
 //
 // One process-wide instance, `Astronomy()`, serves the main thread; callers
 // set it up (date, zone, daylight hours, height, place, time) immediately
@@ -26,6 +26,7 @@
 #include <string>
 
 #include "platform/DateTime.h"
+#include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
 
@@ -174,11 +175,18 @@ class TAstronomy {
   // to 1) of the rise before and the set after the date's transit. A set
   // in the last minutes of the day has its sidereal time in the first
   // minutes too; these times are those of the instants the sun was
-  // followed to, and a set just after midnight reads 00:0x.
+  // followed to, and a set just after midnight reads 00:0x. "NEVER SETS"
+  // and "NEVER RISES" only when the altitude, followed over the day around
+  // the transit, never crosses; on the day a polar day begins (ends) the
+  // one event comes with "Sets on next day" ("Rises on next day").
   void SunRiseSetTwilight(int kind, TCoordinatePair& rise, std::string& text, TCoordinatePair& set, double& riseClock,
                           double& setClock);
-  // Moon rise, set and transit for the object's date; altitude := the rise
-  // and set altitude of the last step (degrees). Times restored on return.
+  // Moon rise, set and transit for the object's date: the first of each
+  // that falls in the local date, its altitude followed over the whole
+  // date. "NEVER SETS" / "NEVER RISES" when it crosses neither way; a date
+  // without a rise gives "Rises on next day", without a set "Sets on next
+  // day", without a transit "No transit today" (first match). altitude :=
+  // the rise and set altitude (degrees). Times restored on return.
   void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                       std::string& text);
   // The same, also giving the local clock times of the three events as
@@ -193,7 +201,7 @@ class TAstronomy {
   // anything else solar). The date, zone fields and local time are restored.
   void EclipseForecast(char kind, TEclipseRec& result, DateTime date, TEclipsePhases& phases);
 
-  // State (declaration order of the original design).
+  // State.
   double Date = 0;   // days since the epoch, fraction included
   int Year = 0;
   double UT = 0;     // fraction of a day plus a carry of -1, 0 or +1
@@ -233,9 +241,7 @@ double NormalizeHours(double hours, int& carry);
 
 TCoordinatePair SetCoordinatePair(double first, double second);
 
-// " 12° 30´", "-  0° 15´": degrees and minutes, 59.99 seconds and more
-// rounding the minutes up, 60 minutes carried into the degrees. UTF-8.
-std::string FormatDegreesMinutes(double degrees);
+// FormatDegreesMinutes, the degrees-and-minutes text: texts/AngleTexts.h.
 
 // Degrees brought into 0..360 (360 itself stays).
 double ReduceTo360(double degrees);

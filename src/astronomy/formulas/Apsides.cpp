@@ -81,14 +81,13 @@ double EarthPerihelionAphelion(bool aphelion, double dateTime) {
   // The mean orbit is that of the Earth-moon barycentre; the Earth's own
   // passage differs from it by up to a day and a half (Meeus ch. 38, the
   // corrections for the Earth), enough to change the date in most years.
-  const long double A1 = 328.41L + 132.788585L * k, A2 = 316.13L + 584.903153L * k,
-                    A3 = 346.20L + 450.380738L * k, A4 = 136.95L + 659.306737L * k,
-                    A5 = 249.52L + 329.653368L * k;
-  const long double correction =
-      aphelion ? -1.352L * SinDeg(A1) + 0.061L * SinDeg(A2) + 0.062L * SinDeg(A3) +
-                     0.029L * SinDeg(A4) + 0.031L * SinDeg(A5)
-               : 1.278L * SinDeg(A1) - 0.055L * SinDeg(A2) - 0.091L * SinDeg(A3) -
-                     0.056L * SinDeg(A4) - 0.045L * SinDeg(A5);
+  long double correction = 0;
+  for (std::size_t i = 0; i < meeus::kEarthApsisTerms.size(); ++i) {
+    const meeus::EarthApsisTerm& term = meeus::kEarthApsisTerms[i];
+    const long double a = term.A0 + term.A1 * k;
+    const long double value = (aphelion ? term.Aphelion : term.Perihelion) * SinDeg(a);
+    correction = i == 0 ? value : correction + value;
+  }
   return JulianDayToDateTime(mean + correction);
 }
 

@@ -9,4 +9,7 @@ namespace orbisal {
 
 double DeltaTSeconds(int year, int month);
 
+// The same at a decimal year (2000.0 is the start of 2000).
+double DeltaTSecondsAt(double year);
+
 }  // namespace orbisal

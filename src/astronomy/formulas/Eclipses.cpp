@@ -67,11 +67,13 @@ EclipseKind EclipseAtLunation(double& dateTime, bool solar, EclipseCircumstances
       kind = g >= 0.9972L + std::fabs(u) ? kPartialEclipse : kNonCentralEclipse;
     }
   } else {
-    // Totality needs the whole moon inside the umbra: Meeus's umbral
-    // magnitude, (1.0128 - u - |gamma|) / 0.545, of at least 1.
+    // Totality needs the whole moon inside the umbra: the moon's distance
+    // from the shadow axis below the umbra's radius less the moon's, that
+    // is a total phase that lasts. The umbral magnitude's rounding puts a
+    // grazing totality (2015 April 4) just below 1, so it does not decide.
     const long double umbral = (1.0128L - u - g) / 0.545L;
     const long double penumbral = (1.5573L + u - g) / 0.545L;
-    if (umbral >= 1)
+    if (g < 0.4707L - u)
       kind = kTotalEclipse;
     else if (umbral > 0)
       kind = kPartialEclipse;

@@ -26,8 +26,12 @@ int JewishMonthLength(int month, int yearType) {
   return kMonthLengths[month - 1][yearType];
 }
 
-double GaussPassoverDay(int year) {
-  if (year < 359) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+namespace {
+
+// Gauss's formula for any year from 359 on. The year 10000 is reached too:
+// the Jewish year that holds 31 December 9999 ends with its Passover.
+double PassoverDay(int year) {
+  if (year < kJewishCalendarFirstYear) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
   const std::int64_t y = year;
   // The Gregorian calendar's dropped leap days since the Julian calendar.
   const std::int64_t s = y < 1583 ? 0 : (3 * (y / 100) - 5) / 4;
@@ -55,11 +59,22 @@ double GaussPassoverDay(int year) {
   // d is a day of March, April d - 31 past the 31st. Counted on from 1 March,
   // so that the years from 3430 on, whose Passover can fall in May as the
   // calendar drifts, get their date too.
-  return AstronomicalDateToDateTime(year, 3, 1) + static_cast<double>(d - 1);
+  // 400 Gregorian years are 146097 days, which carries 1 March past 9999.
+  const double march1 = year > kJewishCalendarLastYear ? AstronomicalDateToDateTime(year - 400, 3, 1) + 146097.0
+                                                       : AstronomicalDateToDateTime(year, 3, 1);
+  return march1 + static_cast<double>(d - 1);
+}
+
+}  // namespace
+
+double GaussPassoverDay(int year) {
+  if (year > kJewishCalendarLastYear) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+  return PassoverDay(year);
 }
 
 int JewishYearType(int jewishYear) {
-  const double length = GaussPassoverDay(jewishYear - 3760) - GaussPassoverDay(jewishYear - 3761);
+  if (jewishYear > kJewishCalendarLastYear + 3761) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
+  const double length = PassoverDay(jewishYear - 3760) - PassoverDay(jewishYear - 3761);
   const long long days = std::llround(length);
   int type = 0;
   for (int i = 0; i < static_cast<int>(JewishYearLengths.size()); ++i) {
@@ -69,11 +84,12 @@ int JewishYearType(int jewishYear) {
 }
 
 JewishDate DateToJewishDate(double dateTime) {
+  if (!(dateTime < kJewishCalendarEnd)) throw E_OutOfAlgorithmRange("Out of range of the algorithm");
   const int year = DateTimeToCalendarDate(dateTime).year;
   JewishDate result;
-  double newYear = GaussPassoverDay(year) + kPassoverToNewYear;
+  double newYear = PassoverDay(year) + kPassoverToNewYear;
   if (newYear > dateTime) {
-    newYear = GaussPassoverDay(year - 1) + kPassoverToNewYear;
+    newYear = PassoverDay(year - 1) + kPassoverToNewYear;
     result.year = year + 3760;
   } else {
     result.year = year + 3761;

@@ -44,4 +44,10 @@ struct ApsisTerm {
   std::int32_t Coefficient, Rate;
 };
 
+// Ch. 38, the Earth's perihelion and aphelion: the argument A = A0 + A1 * k
+// in degrees, and the coefficients of sin A in days for each passage.
+struct EarthApsisTerm {
+  long double A0, A1, Perihelion, Aphelion;
+};
+
 }  // namespace orbisal::meeus

@@ -252,7 +252,7 @@ void CalcNextMoonPhases(int /*daylightActive*/, int month, int year, int /*jan1W
     hours[i] = static_cast<int>(minuteOfDay / 60);
     minutes[i] = static_cast<int>(minuteOfDay % 60);
     texts[i] = std::string(kNames[found[i].kind]) + ": " + std::to_string(days[i]) + " at " +
-               astro::FormatHourMinute(hours[i], minutes[i], hour24 ? 1 : 0);
+               HourMinuteText(hours[i], minutes[i], hour24 ? 1 : 0);
   }
 }
 

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "GeneratedFile.h"
+
 namespace {
 
 using Row = std::map<std::string, std::string>;
@@ -187,9 +189,7 @@ int main(int argc, char** argv) {
     emitPerturbations(out, dir, "afc_jupiter_perturbations.csv", "kJupiterPerturbations");
     emitPerturbations(out, dir, "afc_saturn_perturbations.csv", "kSaturnPerturbations");
     out << "}  // namespace orbisal::afc\n";
-    std::ofstream file(argv[2], std::ios::trunc);
-    file << out.str();
-    if (!file) throw std::runtime_error(std::string("cannot write ") + argv[2]);
+    orbisal::tablegen::WriteGeneratedFile(argv[2], out.str());
   } catch (const std::exception& e) {
     std::cerr << "orbisal_afc_tablegen: " << e.what() << "\n";
     return 1;

@@ -1,10 +1,15 @@
-# orbisal_astronomy_tables(NAME <name> TARGET <library> GENERATOR <source> HEADER <file> INPUTS <csv>... COMMENT <text>)
+# orbisal_astronomy_tables(NAME <name> TARGET <library> GENERATOR <source> HEADER <file>
+#                          [DATA <folder>] INPUTS <csv>... COMMENT <text>)
 # Builds the generator from <source> and has it write
-# generated/astronomy/<file> from the CSV files under data/meeus before
-# <library> is compiled. Term tables are never typed into the code.
+# generated/astronomy/<file> from the CSV files under data/<folder> (meeus
+# unless given) before <library> is compiled. Term tables are never typed
+# into the code.
 function(orbisal_astronomy_tables)
-  cmake_parse_arguments(G "" "NAME;TARGET;GENERATOR;HEADER;COMMENT" "INPUTS" ${ARGN})
-  set(data ${PROJECT_SOURCE_DIR}/data/meeus)
+  cmake_parse_arguments(G "" "NAME;TARGET;GENERATOR;HEADER;DATA;COMMENT" "INPUTS" ${ARGN})
+  if(NOT G_DATA)
+    set(G_DATA meeus)
+  endif()
+  set(data ${PROJECT_SOURCE_DIR}/data/${G_DATA})
   set(folder ${CMAKE_CURRENT_BINARY_DIR}/generated/astronomy)
   set(header ${folder}/${G_HEADER})
   add_executable(orbisal_${G_NAME}_tablegen ${G_GENERATOR})

@@ -1,6 +1,7 @@
 // Turns the Meeus coefficient tables under data/meeus (CSV, one header line,
 // one row per term in the published order) into a C++ header of constexpr
-// arrays in the integer units the astronomy routines use.
+// arrays in the integer units the astronomy routines use (or, for the few
+// series evaluated in extended precision, in the published decimals).
 //
 // Usage: orbisal_meeus_tablegen <data/meeus folder> <output header>
 //
@@ -18,6 +19,8 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "GeneratedFile.h"
 
 namespace {
 
@@ -88,6 +91,9 @@ std::string field(const Row& row, const std::string& name, const std::string& wh
 struct Column {
   std::string name;
   int shift;  // power of ten that turns the file's unit into the table's unit
+  // Written as the published decimal with an L suffix instead (shift unused),
+  // for the few series evaluated in extended precision.
+  bool longDouble = false;
 };
 
 // Writes one constexpr array: each row becomes a brace list of the columns.
@@ -103,7 +109,14 @@ void emitTable(std::ostream& out, const std::string& type, const std::string& na
     out << "    {";
     for (std::size_t i = 0; i < columns.size(); ++i) {
       if (i) out << ", ";
-      out << scaled(field(row, columns[i].name, where), columns[i].shift, where);
+      const std::string text = field(row, columns[i].name, where);
+      if (columns[i].longDouble) {
+        // The compiler rounds the literal once to the nearest extended value.
+        scaled(text, 12, where);  // a plain decimal of at most 12 places, or stop
+        out << text << "L";
+      } else {
+        out << scaled(text, columns[i].shift, where);
+      }
     }
     out << "},\n";
   }
@@ -158,18 +171,12 @@ int main(int argc, char** argv) {
               apsisColumns, "moon_apsis_perigee_time.csv", "Meeus ch. 50, perigee time terms");
     emitTable(out, "ApsisTerm", "kApogeeTerms", readCsv(dir + "moon_apsis_apogee_time.csv"),
               apsisColumns, "moon_apsis_apogee_time.csv", "Meeus ch. 50, apogee time terms");
+    emitTable(out, "EarthApsisTerm", "kEarthApsisTerms", readCsv(dir + "earth_perihelion_aphelion.csv"),
+              {{"A_c0", 0, true}, {"A_c1", 0, true}, {"perihelion", 0, true}, {"aphelion", 0, true}},
+              "earth_perihelion_aphelion.csv", "Meeus ch. 38, the Earth's perihelion and aphelion corrections");
     out << "}  // namespace orbisal::meeus\n";
 
-    // Write beside the target and rename, so an interrupted run leaves no half file.
-    const std::string target = argv[2];
-    const std::string temp = target + ".tmp";
-    {
-      std::ofstream file(temp, std::ios::trunc);
-      file << out.str();
-      if (!file.flush()) throw std::runtime_error("cannot write " + temp);
-    }
-    if (std::rename(temp.c_str(), target.c_str()) != 0)
-      throw std::runtime_error("cannot rename " + temp + " to " + target);
+    orbisal::tablegen::WriteGeneratedFile(argv[2], out.str());
   } catch (const std::exception& e) {
     std::cerr << "orbisal_meeus_tablegen: " << e.what() << "\n";
     return 1;

@@ -8,9 +8,6 @@
 
 namespace orbisal {
 
-using astro::FormatAzimuth;
-using astro::TwoDigitsText;
-
 namespace {
 
 struct MoonEvents {
@@ -146,9 +143,9 @@ void RiseSetTable(TAstronomy& a, const RiseSetSettings& s, int& daylightActive, 
   if (state < 7) {
     Rh = TwoDigitsText(rh), Rm = TwoDigitsText(rm), Th = TwoDigitsText(th), Tm = TwoDigitsText(tm);
     Sh = TwoDigitsText(sh), Sm = TwoDigitsText(sm);
-    R = astro::FormatClockTextAs(Rh, Rm, clockFlag);
-    T = astro::FormatClockTextAs(Th, Tm, clockFlag);
-    S = astro::FormatClockTextAs(Sh, Sm, clockFlag);
+    R = FormatClockTextAs(Rh, Rm, clockFlag);
+    T = FormatClockTextAs(Th, Tm, clockFlag);
+    S = FormatClockTextAs(Sh, Sm, clockFlag);
   }
   const std::string alt = FormatAzimuth(2, true, false, altitude) + " (" + FormatAzimuth(2, true, true, azimuth) + ")";
   result.moonTransitAltitudeText = alt;

@@ -11,9 +11,6 @@
 
 namespace orbisal {
 
-using astro::FormatHourMinute;
-using astro::TwoDigitsText;
-
 SolarElements SolarElements1900(double jd) {
   SolarElements e;
   e.t = (jd - 2415020.0) / 36525.0;
@@ -136,9 +133,9 @@ void SunTexts(const RiseSetSettings& s, const LibraryRiseSet& lib, int layout, b
     if (withTransitTime) r.roundedTransit = times[3] / 24.0 + times[4] / 1440.0;
   }
   const int h24 = s.hour24Clock;
-  r.rise = FormatHourMinute(times[0], times[1], h24);
-  r.transit = FormatHourMinute(times[3], times[4], h24);
-  r.set = FormatHourMinute(times[6], times[7], h24);
+  r.rise = HourMinuteText(times[0], times[1], h24);
+  r.transit = HourMinuteText(times[3], times[4], h24);
+  r.set = HourMinuteText(times[6], times[7], h24);
   if (layout == 2 && h24 != 1 && (times[3] < 10 || (times[3] >= 13 && times[3] <= 21))) r.transit = "0" + r.transit;
   switch (layout) {
     case 1: r.main = "Sunrise: " + r.rise + ", " + "Transit: " + r.transit + ", Sunset: " + r.set; break;
@@ -216,7 +213,7 @@ void MoonRiseSetText(const RiseSetSettings& s, int& daylightActive, int kind, in
       t.longText += "N/A";
       t.secondLong += "N/A";
     } else {
-      const std::string time = FormatHourMinute(h, m, hour24);
+      const std::string time = HourMinuteText(h, m, hour24);
       t.shortText += time;
       t.longText += time;
       t.secondLong += time;
@@ -241,7 +238,7 @@ void MoonRiseSetText(const RiseSetSettings& s, int& daylightActive, int kind, in
     }
   }
   if (transitValid) {
-    const std::string time = FormatHourMinute(lib.times[3], lib.times[4], hour24);
+    const std::string time = HourMinuteText(lib.times[3], lib.times[4], hour24);
     transit = {"T: " + time, "Transit: " + time, "Transit: " + time};
   } else {
     transit = {"T:  N/A ", "Transit: N/A", "Transit: N/A"};

@@ -130,14 +130,24 @@ void LunarFestivalDates(const SeasonTextSettings& s, std::array<int, 19>& days, 
       if (k[i] == 0) n.push_back({d[i], month});
   }
   if (n.size() < 2) return;
-  // The first lunar month starts at the year's second new moon, or at its
-  // first when the second falls on or after 20 February.
-  const std::size_t start = n[1].month == 2 && n[1].day >= 20 ? 0 : 1;
-  // First days of the lunar months 1, 2, ...: the leap month of the
-  // Chinese calendar is no month of the count.
+  // The first lunar month starts at the new moon of the Chinese New Year. A
+  // rule on the dates of the year's new moons alone cannot tell: in 1985 the
+  // second new moon, 20 February, was the New Year, in other years such a
+  // late one is the second month's.
+  const double newYearDay = ChineseNewYear(y);
+  const CivilDate newYear = DecodeDate(newYearDay);
+  std::size_t start = n[1].month == 2 && n[1].day >= 20 ? 0 : 1;
+  for (std::size_t j = 0; j < 2; ++j)
+    if (n[j].month == newYear.month && n[j].day == newYear.day) start = j;
+  // First days of the lunar months 1 to 9 that the table uses: the leap
+  // month of the Chinese calendar is no month of the count. Only a Chinese
+  // year of 13 months (383 days or more) has one to look for.
+  constexpr std::size_t kMonthsUsed = 9;
+  const bool leapYear = ChineseNewYear(y + 1) - newYearDay > 370;
   std::vector<DayMonth> lunarMonth;
-  for (std::size_t j = start; j < n.size(); ++j) {
-    if (!lunarMonth.empty() && DateToChineseDate(EncodeDate(y, n[j].month, n[j].day)).LeapMonth) continue;
+  for (std::size_t j = start; j < n.size() && lunarMonth.size() < kMonthsUsed; ++j) {
+    if (leapYear && !lunarMonth.empty() && DateToChineseDate(EncodeDate(y, n[j].month, n[j].day)).LeapMonth)
+      continue;
     lunarMonth.push_back(n[j]);
   }
   auto entry = [&](int index, std::size_t lunar, int offset, int sundayMove, bool turnBackInYear) {
@@ -199,7 +209,7 @@ SeasonText SeasonTextOf(const SeasonTextSettings& s, int quarter, int year, doub
                                         "Autumn Equinox: "};
   static const char* const kMonths[4] = {" December ", " March ", " June ", " September "};
   r.text = std::string(kNames[quarter]) + std::to_string(r.day) + kMonths[quarter] + std::to_string(r.year) +
-           " at " + astro::FormatHourMinute(r.hour, r.minute, s.hour24Clock);
+           " at " + HourMinuteText(r.hour, r.minute, s.hour24Clock);
   if (r.text.size() > 255) r.text.resize(255);
   return r;
 }

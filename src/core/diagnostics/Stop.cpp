@@ -12,6 +12,11 @@ std::string MissingFileText(std::string_view path) {
   return "Orbisal file missing! \r\r" + std::string(path) + "\r\rPlease re-install Orbisal.";
 }
 
+std::string FolderInPlaceText(std::string_view path) {
+  return "Orbisal cannot use one of its files: \r\r" + std::string(path) +
+         "\r\ris a folder, not a file. Please move that folder away, then start Orbisal again.";
+}
+
 std::string MissingPictureText(std::string_view path) {
   return "Orbisal file missing! \r" + std::string(path) +
          "\r\rPlease re-install the Orbisal picture files (the Backgrounds folder).";
@@ -33,7 +38,7 @@ bool StopHandler::FileError(const std::string& path) {
   std::error_code ec;
   // A folder of that name is not the file.
   if (!path.empty() && std::filesystem::is_regular_file(path, ec)) return true;
-  Stop(MissingFileText(path), path);
+  Stop(!path.empty() && std::filesystem::is_directory(path, ec) ? FolderInPlaceText(path) : MissingFileText(path), path);
   return false;
 }
 

@@ -40,6 +40,8 @@ class StopHost {
 
 // The texts of the stop boxes ("\r" breaks the line).
 std::string MissingFileText(std::string_view path);
+// The stop text for a folder that stands where a required file belongs.
+std::string FolderInPlaceText(std::string_view path);
 std::string MissingPictureText(std::string_view path);
 
 // The stock pictures that stand in for a missing user picture.

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QMoveEvent>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
@@ -63,6 +64,8 @@ void TTabSheet::mousePressEvent(QMouseEvent* event) {
   // The window can be dragged by any bare part of a page.
   if (event->button() == Qt::LeftButton) {
     if (QWindow* handle = window()->windowHandle()) {
+      // From here the user places the window.
+      if (auto* form = qobject_cast<TForm1*>(window())) form->placePending_ = false;
       handle->startSystemMove();
       return;
     }
@@ -210,7 +213,7 @@ void TForm1::UnhighlightTabs() {
 
 void TForm1::FormDblClick() {
   const QWidget* client = centralWidget();
-  move(client->width() / 2, client->height() / 2);
+  PlaceWindow(client->width() / 2, client->height() / 2);
 }
 
 void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -254,6 +257,23 @@ void TForm1::SetActivePage(int index) {
   TabSheetShow(index);
 }
 
+void TForm1::PlaceWindow(int left, int top) {
+  // A window the desktop has not framed yet takes a plain move as its
+  // client's place, and jumps by the frame at the next move; the frame
+  // position says what every placement here means.
+  if (!windowHandle()) winId();
+  placed_ = QPoint(left, top);
+  placePending_ = true;
+  windowHandle()->setFramePosition(placed_);
+}
+
+int TForm1::FrameLeft() const { return placePending_ ? placed_.x() : frameGeometry().x(); }
+
+void TForm1::moveEvent(QMoveEvent* event) {
+  if (frameGeometry().topLeft() == placed_) placePending_ = false;
+  QMainWindow::moveEvent(event);
+}
+
 int TForm1::CentredLeft() const {
   const QRect area = ScreenArea(*this);
   return area.x() + (area.width() - kClientWidth) / 2;
@@ -288,7 +308,7 @@ void TForm1::Details1Click() {
   const bool wasVisible = isVisible();
   showNormal();
   if (!wasVisible) TabSheetShow(ActivePageIndex());
-  move(x(), CentredTop());
+  PlaceWindow(FrameLeft(), CentredTop());
   raise();
   activateWindow();
 }
@@ -297,7 +317,7 @@ void TForm1::ShowFromOtherInstance() {
   if (programStopping) return;
   Details1Click();
   const QRect area = ScreenArea(*this);
-  move(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
+  PlaceWindow(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
 }
 
 void TForm1::SetAboutPicture(const QImage& picture) {
@@ -424,9 +444,9 @@ void TForm1::TabSheetShow(int index) {
   // below the screen instead. The Nature page always centres normally.
   if (autoCentre && isVisible()) {
     if (index == static_cast<int>(TabPageIndex::Nature)) {
-      move(CentredLeft(), CentredTop());
+      PlaceWindow(CentredLeft(), CentredTop());
     } else {
-      move(CentredLeft(), tabShowGuard ? HiddenStartTop() : CentredTop());
+      PlaceWindow(CentredLeft(), tabShowGuard ? HiddenStartTop() : CentredTop());
       tabShowGuard = false;
     }
   }

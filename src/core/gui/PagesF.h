@@ -111,6 +111,12 @@ class TForm1 : public QMainWindow {
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
 
+  // Puts the window's frame (title bar and border included) with its
+  // top-left corner at (left, top), whether or not it is shown yet.
+  void PlaceWindow(int left, int top);
+  // The left edge of the frame: the one last asked for until the desktop
+  // has put the window there.
+  int FrameLeft() const;
   // Placement values, in screen coordinates of the window's screen.
   int CentredLeft() const;
   int CentredTop() const;
@@ -161,8 +167,10 @@ class TForm1 : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
+  friend class TTabSheet;  // a drag on a bare page hands the placement to the user
   void BuildPages();
   void BuildMenus();
   void PageControl1Changing(int from, int to);
@@ -186,6 +194,8 @@ class TForm1 : public QMainWindow {
   int fadeStep_ = 0;  // the session manager asked to save: a quit may follow
   std::unique_ptr<FormTimerServices> timerServices_;
   std::unique_ptr<MainTimerSchedule> schedule_;
+  QPoint placed_;             // the frame position last asked for
+  bool placePending_ = false;  // ... and not yet reported by the desktop
 };
 
 }  // namespace orbisal

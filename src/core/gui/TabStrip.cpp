@@ -2,8 +2,10 @@
 
 #include "core/pages/TabPages.h"
 
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShortcut>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 
@@ -18,6 +20,33 @@ TabStrip::TabStrip(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  // Shift+Tab arrives as Backtab on some desktops, so both are taken.
+  const struct {
+    QKeyCombination keys;
+    int delta;
+  } steps[] = {
+      {Qt::CTRL | Qt::Key_Tab, 1},
+      {Qt::CTRL | Qt::Key_PageDown, 1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Tab, -1},
+      {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, -1},
+      {Qt::CTRL | Qt::Key_PageUp, -1},
+  };
+  for (const auto& step : steps) {
+    auto* shortcut = new QShortcut(QKeySequence(step.keys), this);
+    shortcut->setContext(Qt::WindowShortcut);
+    connect(shortcut, &QShortcut::activated, this, [this, delta = step.delta] { Step(delta); });
+  }
+}
+
+void TabStrip::Step(int delta) {
+  if (Count() == 0) return;
+  Choose(NeighbourTab(current_, delta, Count()));
+}
+
+void TabStrip::Choose(int index) {
+  if (index < 0 || index == current_) return;
+  emit CurrentChanging(current_, index);
+  SetCurrent(index);
 }
 
 void TabStrip::SetCaptions(const QStringList& captions) {
@@ -118,10 +147,7 @@ void TabStrip::paintEvent(QPaintEvent*) {
 
 void TabStrip::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return;
-  const int index = TabAt(event->position().toPoint());
-  if (index < 0 || index == current_) return;
-  emit CurrentChanging(current_, index);
-  SetCurrent(index);
+  Choose(TabAt(event->position().toPoint()));
 }
 
 void TabStrip::mouseMoveEvent(QMouseEvent* event) {

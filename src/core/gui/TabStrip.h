@@ -3,7 +3,9 @@
 // The main window's tab strip: every tab on one of several rows, the way
 // the program has always shown its 22 pages (Qt's own tab bar scrolls a
 // single row instead). The row of the current tab sits at the bottom, next
-// to the page; hovering a tab marks it, and a click selects it.
+// to the page; hovering a tab marks it, and a click selects it. From the
+// keyboard, Ctrl+Tab and Ctrl+PgDn move to the next page, Ctrl+Shift+Tab
+// and Ctrl+PgUp to the previous one, wherever the focus is in the window.
 
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +24,9 @@ class TabStrip : public QWidget {
   int Current() const { return current_; }
   // Selects `index` without asking; emits CurrentChanged when it changes.
   void SetCurrent(int index);
+  // The user's step to the next (`delta` 1) or previous (-1) tab, the last
+  // one leading round to the first: asks and changes as a click does.
+  void Step(int delta);
   // The screen rectangle of tab `index` in this widget's coordinates.
   QRect TabRect(int index) const;
   int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -49,6 +54,7 @@ class TabStrip : public QWidget {
   void Relayout();
   int TabAt(const QPoint& point) const;
   int RowHeight() const;
+  void Choose(int index);
 
   QStringList captions_;
   std::vector<int> widths_;

@@ -22,4 +22,8 @@ std::vector<std::vector<int>> TabRows(const std::vector<int>& tabWidths, int row
   return rows;
 }
 
+int NeighbourTab(int current, int delta, int count) {
+  return ((current + delta) % count + count) % count;
+}
+
 }  // namespace orbisal

@@ -83,4 +83,8 @@ inline constexpr TabPage kTabPages[kTabPageCount] = {
 // rows that were below it moving up in their order.
 std::vector<std::vector<int>> TabRows(const std::vector<int>& tabWidths, int rowWidth, int selected);
 
+// The tab `delta` places after `current` among `count` tabs, going round
+// from the last to the first and back (count > 0).
+int NeighbourTab(int current, int delta, int count);
+
 }  // namespace orbisal

@@ -50,6 +50,31 @@ bool IsNumberKey(std::string_view key) {
   return std::find(std::begin(kNumberKeys), std::end(kNumberKeys), key) != std::end(kNumberKeys);
 }
 
+// The Ramadan dates as both the reader and the check of a download see
+// them: a file that gives either section must give both, each a real date
+// and time.
+struct RamadanPeriod {
+  bool given = false;
+  bool ok = false;
+  DateTime start = 0, end = 0;
+  std::vector<std::string> problems;  // one per section that is no date
+};
+
+RamadanPeriod ReadRamadanPeriod(const IniFile& ini) {
+  RamadanPeriod p;
+  p.given = ini.SectionExists("Ramadan Start") || ini.SectionExists("Ramadan End");
+  if (!p.given) return p;
+  std::string problem;
+  if (!MakeRamadanDate(ReadRamadanDate(ini, "Ramadan Start"), "Ramadan Start", p.start, problem)) {
+    p.problems.push_back(problem);
+  }
+  if (!MakeRamadanDate(ReadRamadanDate(ini, "Ramadan End"), "Ramadan End", p.end, problem)) {
+    p.problems.push_back(problem);
+  }
+  p.ok = p.problems.empty();
+  return p;
+}
+
 }  // namespace
 
 const std::vector<std::string>& NewsWebKeys() {
@@ -73,18 +98,19 @@ const std::vector<std::string>& NewsWebKeys() {
 SettingsReport ReadNewsFile(const std::filesystem::path& file, NewsValues& news) {
   SettingsReport report;
   IniFile ini(file, IniFile::Mode::kBatch);
+  if (!ini.Damage().empty()) {
+    report.problems.push_back(ini.Path().string() + ": " + ini.Damage());
+    report.damaged.push_back({file.filename().string(), file, ini.Damage()});
+  }
   news.MoroccoRamadanActive = ini.ReadBool("Ramadan Morocco", "Status:", news.MoroccoRamadanActive);
-  if (ini.SectionExists("Ramadan Start") || ini.SectionExists("Ramadan End")) {
-    DateTime start = 0, end = 0;
-    std::string problem;
-    bool ok = MakeRamadanDate(ReadRamadanDate(ini, "Ramadan Start"), "Ramadan Start", start, problem) &&
-              MakeRamadanDate(ReadRamadanDate(ini, "Ramadan End"), "Ramadan End", end, problem);
-    news.RamadanRule = ok;
-    if (ok) {
-      news.RamadanStart = start;
-      news.RamadanEnd = end;
+  const RamadanPeriod ramadan = ReadRamadanPeriod(ini);
+  if (ramadan.given) {
+    news.RamadanRule = ramadan.ok;
+    if (ramadan.ok) {
+      news.RamadanStart = ramadan.start;
+      news.RamadanEnd = ramadan.end;
     } else {
-      report.problems.push_back(problem);
+      report.problems.insert(report.problems.end(), ramadan.problems.begin(), ramadan.problems.end());
     }
   }
   for (const std::string& key : NewsWebKeys()) {
@@ -136,12 +162,9 @@ std::vector<std::string> ValidateNewsFile(const std::filesystem::path& file,
   }
   IniFile ini(file, IniFile::Mode::kBatch);
   if (!ini.LastError().empty()) problems.push_back(ini.LastError());
-  for (const char* section : {"Ramadan Start", "Ramadan End"}) {
-    if (!ini.SectionExists(section)) continue;
-    DateTime value = 0;
-    std::string problem;
-    if (!MakeRamadanDate(ReadRamadanDate(ini, section), section, value, problem)) problems.push_back(problem);
-  }
+  if (!ini.Damage().empty()) problems.push_back(file.string() + ": " + ini.Damage());
+  const RamadanPeriod ramadan = ReadRamadanPeriod(ini);
+  problems.insert(problems.end(), ramadan.problems.begin(), ramadan.problems.end());
   for (const std::string& key : ini.Keys("Web")) {
     std::string value = ini.ReadString("Web", key, "");
     if (value.empty()) continue;

@@ -24,12 +24,14 @@ inline constexpr const char* kNewsFileName = "News_2018_04.ini";
 const std::vector<std::string>& NewsWebKeys();
 
 // Reads the start-up keys into `news`, each with its current value as the
-// default. Problems (an impossible Ramadan date) are reported; the rest of
-// the file is still read.
+// default. Problems (damaged text, a Ramadan section missing or an
+// impossible date) are reported; the rest of the file is still read.
 SettingsReport ReadNewsFile(const std::filesystem::path& file, NewsValues& news);
 
-// Checks a news file before it is installed: both Ramadan dates, when the
-// file gives them, must be real dates and times; every [Web] address must be
+// Checks a news file before it is installed, by the reader's own rules, so
+// that what passes also reads without a problem at every start: the text
+// must not be damaged; a file that gives either Ramadan section must give
+// both, each a real date and time; every [Web] address must be
 // empty or an http or https address whose host is one of `allowedHosts` (or
 // a name below one of them; an empty list allows any host). Returns the
 // problems found; none means the file may be installed.

@@ -155,10 +155,20 @@ SettingsReport ReadSettingsFiles(const std::filesystem::path& programFolder, Set
       ReadRow(files.Get(row.file), row, settings, report);
     }
   }
+  for (const std::string& file : files.Order()) {
+    const IniFile& ini = files.Get(file);
+    if (ini.Damage().empty()) continue;
+    report.damaged.push_back({file, ini.Path(), ini.Damage()});
+    report.problems.push_back(ini.Path().string() + ": " + ini.Damage());
+  }
   // The news file is not the user's: it has its own reader (and its own
   // check of the Ramadan dates), but it is read with the other files.
   SettingsReport news = ReadNewsFile(FileIn(programFolder, kNewsFileName), settings.News);
   report.problems.insert(report.problems.end(), news.problems.begin(), news.problems.end());
+  for (DamagedSettingsFile& d : news.damaged) {
+    d.name = kNewsFileName;
+    report.damaged.push_back(std::move(d));
+  }
   return report;
 }
 

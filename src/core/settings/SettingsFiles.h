@@ -16,8 +16,17 @@
 
 namespace orbisal {
 
+// A settings file whose text is damaged (see IniTextDamage): its keys after
+// the damage may have read as their defaults.
+struct DamagedSettingsFile {
+  std::string name;             // as the program names it: "OR600.INI", "Data\\SCHEMES.INI"
+  std::filesystem::path path;   // where it is
+  std::string reason;           // "it ends in the middle of a line"
+};
+
 struct SettingsReport {
   std::vector<std::string> problems;  // one line each, naming file and key
+  std::vector<DamagedSettingsFile> damaged;  // read: files whose text is damaged (also in problems)
   bool ok() const { return problems.empty(); }
 };
 

@@ -68,6 +68,9 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
                                       const LocationInputs& in) {
   FavouritesLoad load;
   if (!file.error.empty()) load.problems.push_back("Data\\Memorised Locations_4.TXT " + file.error);
+  for (const std::string& skipped : file.skipped) {
+    load.problems.push_back("Data\\Memorised Locations_4.TXT: " + skipped + "; the location is left out");
+  }
   CivilDate today;
   ClockTime time;
   DecodeDateTime(in.now, today, time);

@@ -64,16 +64,16 @@ inline constexpr const char* kAskFactoryRestoreText =
     "Please note - all settings will default to the factory setting!";
 inline constexpr const char* kFactoryRestoredText =
     "All factory settings restored! Orbisal will now close down. \n\n"
-    "Click Ok and then double-click the Orbisal icon on your desktop.";
+    "Click Ok and then start Orbisal again.";
 inline constexpr const char* kAskLocationsRestoreText =
     "Are you sure you want to restore your Orbisal locations?\n\n"
     "Please note - all memorised and user-defined locations will return to the factory setting!";
 inline constexpr const char* kLocationsRestoredText =
     "All location settings restored! Orbisal will now close down. \n"
-    "Click Ok and then double-click the Orbisal icon on your desktop.";
+    "Click Ok and then start Orbisal again.";
 inline constexpr const char* kAltAbortText =
     "Orbisal has not been loaded as the left ALT key was depressed!\n\n"
-    "Click the OK button to return to the Windows desktop!";
+    "Click the OK button to return to the desktop!";
 
 // Stores the answer of a Shift question in OR2018.INI of the program folder
 // (the settings table's program-entry keys): the three Internet switches

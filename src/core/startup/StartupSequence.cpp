@@ -3,9 +3,12 @@
 #include "astronomy/library/LunarLibrary.h"
 #include "core/diagnostics/Logs.h"
 #include "core/settings/SettingsFiles.h"
+#include "core/startup/DamagedFiles.h"
 #include "core/startup/StartupManifest.h"
 #include "core/system/RegistryHelpers.h"
 #include "platform/AsciiCase.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
 #include <algorithm>
@@ -63,7 +66,7 @@ std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, co
   if (startCount == 2) {
     const std::string head = std::fabs(pcOffset - homeZone) > 1e-6
                                  ? "Your Windows time zone does not match your selected home time zone!\r"
-                                 : "Remember to change you location to match your position on Earth!\r";
+                                 : "Remember to change your location to match your position on Earth!\r";
     return head + "Current Location: " + homeText + "\r\rDo you wish to check your home location?";
   }
   if (startCount == 5) {
@@ -91,6 +94,10 @@ class Sequence {
   bool Stop(const std::string& text, const std::string& logPath);
   bool YearCheck();
   void ReadSettings();
+  bool OfferBackups(const std::vector<DamagedSettingsFile>& damaged);
+  bool FirstStartDone() const;
+  void MarkFirstStartDone();
+  bool IsDamaged(const fs::path& file) const;
   bool FontCheck(const ShippedFile& file);
   void StoreInstallValues();
   void FirstRun();
@@ -111,6 +118,7 @@ class Sequence {
   DateTime now_ = 0;
   std::vector<std::string> chosen_;
   bool settingsRead_ = false, yearChecked_ = false, headerDone_ = false;
+  std::vector<fs::path> damaged_;  // settings files still damaged after the start's offer
 };
 
 bool Sequence::Stop(const std::string& text, const std::string& logPath) {
@@ -141,11 +149,78 @@ bool Sequence::YearCheck() {
   return true;
 }
 
+bool Sequence::FirstStartDone() const {
+  std::error_code ec;
+  return fs::exists(in_.programFolder / kFirstStartDoneName, ec);
+}
+
+void Sequence::MarkFirstStartDone() {
+  if (FirstStartDone()) return;
+  std::string error;
+  if (!WriteFileAtomically(in_.programFolder / kFirstStartDoneName, "done\n", &error)) r_.problems.push_back(error);
+}
+
+bool Sequence::IsDamaged(const fs::path& file) const {
+  for (const fs::path& d : damaged_) {
+    std::error_code ec;
+    if (fs::equivalent(d, file, ec)) return true;
+  }
+  return false;
+}
+
+// Keeps a copy of each damaged file, says once which files could not be
+// read, and offers the sound backups. True when backups were put back.
+bool Sequence::OfferBackups(const std::vector<DamagedSettingsFile>& damaged) {
+  std::vector<DamagedFileCase> cases;
+  bool anyBackup = false;
+  for (const DamagedSettingsFile& d : damaged) {
+    DamagedFileCase c{d, {}, {}};
+    std::string error;
+    c.copy = KeepDamagedCopy(d.path, &error);
+    if (c.copy.empty()) r_.problems.push_back(error);
+    if (const auto backup = resolver_.Resolve(SettingsBackupName(d.name))) {
+      std::error_code ec;
+      if (fs::is_regular_file(*backup, ec) && IniFile(*backup, IniFile::Mode::kBatch).Damage().empty() &&
+          !fs::equivalent(*backup, d.path, ec)) {
+        c.backup = *backup;
+        anyBackup = true;
+      }
+    }
+    cases.push_back(std::move(c));
+  }
+  const std::string text = DamagedFilesText(cases, anyBackup);
+  if (!anyBackup) {
+    host_.ShowInformation(text);
+    return false;
+  }
+  if (!host_.AskYesNo(text)) return false;
+  bool restored = false;
+  for (const DamagedFileCase& c : cases) {
+    if (c.backup.empty()) continue;
+    std::string error;
+    if (CopyFileAtomically(c.backup, c.file.path, &error)) {
+      restored = true;
+    } else {
+      r_.problems.push_back(error);
+    }
+  }
+  return restored;
+}
+
 void Sequence::ReadSettings() {
   settingsRead_ = true;
-  const SettingsReport report = ReadSettingsFiles(in_.programFolder, r_.settings);
+  SettingsReport report = ReadSettingsFiles(in_.programFolder, r_.settings);
+  if (!report.damaged.empty() && OfferBackups(report.damaged)) {
+    r_.settings = Settings{};
+    report = ReadSettingsFiles(in_.programFolder, r_.settings);
+  }
+  for (const DamagedSettingsFile& d : report.damaged) damaged_.push_back(d.path);
   r_.problems.insert(r_.problems.end(), report.problems.begin(), report.problems.end());
-  r_.firstRun = r_.settings.StartCount == 0;
+  // The folder itself says whether the program has started from it before;
+  // a start count lost with a damaged file does not make a first run (which
+  // would write the damage over the backups). A folder of an earlier version
+  // has no marker but a count.
+  r_.firstRun = !FirstStartDone() && r_.settings.StartCount == 0;
   ApplyStartupRules(r_.settings);
   for (const char* marker : {"INIFILEB READ OK", "INIFILEC READ OK", "RAMADAN DATE CALC NO 1 OK",
                              "RAMADAN DATE CALC NO 2 OK", "NEWS FILE READ OK", "CURRENCY RATES READ OK",
@@ -159,7 +234,8 @@ void Sequence::ReadSettings() {
 bool Sequence::FontCheck(const ShippedFile& file) {
   const std::string full = Full(file.path);
   std::error_code ec;
-  if (fs::exists(full, ec)) return true;
+  if (fs::is_regular_file(full, ec)) return true;
+  if (fs::is_directory(full, ec)) return Stop(FolderInPlaceText(full), full);
   const bool broadway = file.path.find("BROADWAY") != std::string::npos;
   WriteRunLog(broadway ? "FormCreate: BROADWAY FONT MISSING" : "FormCreate: ORBISAL FONTS MISSING");
   return Stop(kFontsMissingStart + full + "\r\rPlease re-install Orbisal.", full);
@@ -179,7 +255,9 @@ void Sequence::FirstRun() {
   WriteRunLog("FormCreate: PATH / PRODUCT /BUILD ETC STORED");
   // The factory state that the restore actions put back.
   if (const auto ini = resolver_.ResolveForWrite("BACKUPS\\INI\\x")) {
-    const CopyReport copy = CopyFilesSilently(in_.programFolder, "*.ini", ini->parent_path(), false, true);
+    // A file that failed to read is no factory state: its backup stays.
+    const auto damaged = [this](const fs::path& file) { return IsDamaged(file); };
+    const CopyReport copy = CopyFilesSilently(in_.programFolder, "*.ini", ini->parent_path(), false, true, damaged);
     r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
     WriteRunLog("FormCreate: BACKUPS\\INI COPIED");
   }
@@ -188,10 +266,12 @@ void Sequence::FirstRun() {
   std::error_code ec;
   if (data && backups && fs::is_directory(*data, ec) && fs::is_directory(*backups, ec)) {
     const auto target = PathResolver(*backups).Resolve("Data");
-    const CopyReport copy = CopyFilesSilently(*data, "*", *target, true, true);
+    const CopyReport copy = CopyFilesSilently(*data, "*", *target, true, true,
+                                              [this](const fs::path& file) { return IsDamaged(file); });
     r_.problems.insert(r_.problems.end(), copy.failures.begin(), copy.failures.end());
     WriteRunLog("FormCreate: BACKUPS\\ COPIED");
   }
+  MarkFirstStartDone();
 }
 
 bool Sequence::HeaderPictures() {
@@ -227,7 +307,7 @@ void Sequence::Locations() {
   std::vector<std::string> zones;
   if (const auto path = resolver_.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
   const auto favouritesPath = resolver_.Resolve("Data\\Memorised Locations_4.TXT");
-  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath) : FavouritesFile{};
+  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
   LocationInputs li;
   li.now = now_;
   li.daylightRule = r_.settings.DaylightRule;
@@ -295,6 +375,7 @@ void Sequence::Finish() {
   r_.caption = home.empty() ? std::string("Orbisal 2019") : "Orbisal 2019 - " + home;
   if (in_.firstView) in_.firstView(r_);
   WriteRunLog("FormCreate: TIMER1 OK");
+  MarkFirstStartDone();
   const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
   r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
   if (r_.upgraded) {

@@ -48,6 +48,10 @@ inline constexpr const char* kUpgradedText =
 inline constexpr const char* kAboutVersionText = "v1.06 (Build 1126), 26th November 2018";
 inline constexpr const char* kFontsMissingStart = "Orbisal fonts missing! \r\r";
 
+// The marker in the program folder that the first start has been made from
+// it (its backups and install values stored).
+inline constexpr const char* kFirstStartDoneName = ".orbisal-first-start";
+
 // The install values written on the first run (under kProgramRegistryKey).
 struct InstallValue {
   const char* name;
@@ -74,7 +78,7 @@ struct StartupResult {
   CivilDate selected;    // the selected date: today's date of the PC clock
   Settings settings;
   FavouritesLoad locations;
-  bool firstRun = false;  // the start count read 0
+  bool firstRun = false;  // the folder had no first start yet (and the start count read 0)
   bool upgraded = false;  // the upgrade path was taken
   std::string about83;    // version line of the About tab
   std::string help19;     // version line of the Help tab

@@ -5,14 +5,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "astronomy/epoch1900/U_Astronomy.h"
-
 namespace orbisal {
 
-std::string TwoDigitsText(int value) {
-  std::string text = std::to_string(value);
-  return value <= 9 ? "0" + text : text;
-}
 void TwoDigits(int value, std::string& text) { text = TwoDigitsText(value); }
 void PadTwoDigits(int value, std::string& text) { text = TwoDigitsText(value); }
 std::string NumberText(int value) { return std::to_string(value); }
@@ -33,6 +27,8 @@ std::string RomanNumeral(int value) {
 }
 
 std::string FormatDegMin(long double degrees) {
+  // No angle of a place is this large; the whole degrees must fit the integer.
+  if (!std::isfinite(degrees) || std::fabs(degrees) > 1e6L) return "?";
   long long whole = static_cast<long long>(std::trunc(degrees));
   long double fraction = std::fabs(degrees - static_cast<long double>(whole));
   long double minutes = fraction * 60.0L;
@@ -50,37 +46,6 @@ std::string FormatDegMin(long double degrees) {
     std::snprintf(buffer, sizeof buffer, "%lld°%02d'", whole, wholeMinutes);
   }
   return buffer;
-}
-
-std::string CompassPoint(double azimuth) {
-  static constexpr std::array<const char*, 16> kPoints = {"N", "NNE", "NE", "ENE", "E", "ESE", "SE", "SSE",
-                                                          "S", "SSW", "SW", "WSW", "W", "WNW", "NW", "NNW"};
-  for (int k = 1; k <= 15; ++k) {
-    if (azimuth >= 11.25 + 22.5 * (k - 1) && azimuth < 11.25 + 22.5 * k) return kPoints[k];
-  }
-  return kPoints[0];
-}
-
-std::string FormatAzimuthDecimal(int decimals, bool withCompass, double azimuth, char decimalSeparator) {
-  if (decimals < 0 || decimals > 4) decimals = 5;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, azimuth);
-  std::string text = buffer;
-  if (decimalSeparator != '.') {
-    for (char& c : text) {
-      if (c == '.') c = decimalSeparator;
-    }
-  }
-  text += "°";
-  if (withCompass) text += " " + CompassPoint(azimuth);
-  return text;
-}
-
-std::string FormatAzimuth(int decimals, bool decimal, bool withCompass, double azimuth) {
-  if (decimal) return FormatAzimuthDecimal(decimals, withCompass, azimuth);
-  std::string text = FormatDegreesMinutes(azimuth);
-  if (withCompass) text += " " + CompassPoint(azimuth);
-  return text;
 }
 
 namespace {

@@ -15,50 +15,19 @@ namespace {
   throw EConvertError("'" + std::string(text) + "' is not a valid time");
 }
 
-std::string Pad2(int value) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%2d", value);
-  return buffer;
-}
-
-// The settings with the time separator the caller uses.
-FormatSettings WithSeparator(char separator) {
-  FormatSettings settings = CurrentFormatSettings();
-  settings.timeSeparator = separator;
-  return settings;
-}
-
-// Reads `joined` as a clock time and writes it with `pattern`.
-std::string Reformat(const std::string& joined, const char* pattern, char separator) {
-  FormatSettings settings = WithSeparator(separator);
-  return FormatDateTime(pattern, StrToTime(joined, settings), settings);
-}
-
 int SecondsOfDay(double dateTime) { return DecodeTime(dateTime).second; }
 
 }  // namespace
 
 void FormatHourMinute(int hour, int minute, int flag, std::string& text, std::size_t capacity, char separator) {
-  std::string joined = Pad2(hour) + separator + Pad2(minute);
-  text = CutToCapacity(Reformat(joined, flag == 1 ? "hh:mm" : "h:mm am/pm", separator), capacity);
+  text = CutToCapacity(HourMinuteText(hour, minute, flag, separator), capacity);
 }
 
 void FormatHourMinuteSecond(int hour, int minute, int second, int flag, std::string& text, std::size_t capacity,
                             char separator) {
-  std::string joined = Pad2(hour) + separator + Pad2(minute) + separator + Pad2(second);
-  text = CutToCapacity(Reformat(joined, flag == 1 ? "hh:mm:ss" : "h:mm:ss am/pm", separator), capacity);
-}
-
-std::string FormatClockText(std::string_view hourText, std::string_view minuteText, int flag, char separator) {
-  std::string joined = std::string(hourText) + separator + std::string(minuteText);
-  return CutToCapacity(Reformat(joined, flag != 0 ? "hh:mm" : "h:mm am/pm", separator), kShortTextCapacity);
-}
-
-std::string FormatClockTextAs(std::string_view hourText, std::string_view minuteText, int flag, char separator) {
-  // Joined with ":" whatever the separator; read back and written with the
-  // separator, as the time conversion does.
-  std::string joined = std::string(hourText) + ":" + std::string(minuteText);
-  return CutToCapacity(Reformat(joined, flag != 0 ? "hh:mm" : "h:mm am/pm", separator), kShortTextCapacity);
+  char joined[48];
+  std::snprintf(joined, sizeof joined, "%2d%c%2d%c%2d", hour, separator, minute, separator, second);
+  text = CutToCapacity(ReformatClockTime(joined, flag == 1 ? "hh:mm:ss" : "h:mm:ss am/pm", separator), capacity);
 }
 
 std::string AmPmSuffix(int flag, int& hour) {

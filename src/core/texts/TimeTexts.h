@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include "core/texts/NameTexts.h"
+#include "platform/texts/ClockTexts.h"
 
 namespace orbisal {
 
@@ -25,12 +26,7 @@ void FormatHourMinute(int hour, int minute, int flag, std::string& text,
 // "hh:mm:ss" (flag == 1) or "h:mm:ss am/pm".
 void FormatHourMinuteSecond(int hour, int minute, int second, int flag, std::string& text,
                             std::size_t capacity = kShortTextCapacity, char separator = ':');
-// The two texts joined with the time separator (FormatClockText) or ":"
-// (FormatClockTextAs), read as a clock time and written "hh:mm" (flag != 0)
-// or "h:mm am/pm".
-std::string FormatClockText(std::string_view hourText, std::string_view minuteText, int flag, char separator = ':');
-std::string FormatClockTextAs(std::string_view hourText, std::string_view minuteText, int flag,
-                              char separator = ':');
+// FormatClockText and FormatClockTextAs: texts/ClockTexts.h.
 
 // 24-hour (flag != 0): "" and the hour unchanged. Otherwise " am" below 12,
 // else " pm", and the hour moves to the 12-hour clock (0 -> 12, 13 -> 1).

@@ -1,9 +1,16 @@
 #include "platform/qt/SingleInstance.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
+
+#ifdef Q_OS_LINUX
+#include <sys/socket.h>
+#include <unistd.h>
+#endif
 
 namespace orbisal {
 
@@ -15,6 +22,36 @@ constexpr const char* kShowAnswer = "ok\n";
 constexpr int kConnectAttempts = 30;
 constexpr int kConnectPauseMs = 100;
 constexpr int kReplyTimeoutMs = 2000;
+
+QString UserTag() {
+#ifdef Q_OS_LINUX
+  return QString::number(getuid());
+#else
+  return qEnvironmentVariable("USER", qEnvironmentVariable("USERNAME"));
+#endif
+}
+
+// Whether the process at the other end of a connected socket runs as this
+// user. Where the platform cannot tell, the socket's own permissions hold.
+bool PeerIsThisUser([[maybe_unused]] qintptr descriptor) {
+#ifdef Q_OS_LINUX
+  ucred peer{};
+  socklen_t size = sizeof peer;
+  if (descriptor < 0 || getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &peer, &size) != 0) {
+    return false;
+  }
+  return peer.uid == getuid();
+#else
+  return true;
+#endif
+}
+
+constexpr QLocalServer::SocketOptions kServerOptions =
+#ifdef Q_OS_LINUX
+    QLocalServer::AbstractNamespaceOption;
+#else
+    QLocalServer::UserAccessOption;
+#endif
 }  // namespace
 
 SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
@@ -28,7 +65,15 @@ QString SingleInstance::DefaultRuntimeFolder() {
   return folder;
 }
 
-QString SingleInstance::SocketPath() const { return QDir(folder_).filePath("orbisal.socket"); }
+QString SingleInstance::SocketName(const QString& runtimeFolder) {
+  // The same folder reached by another spelling (a symbolic link, "..")
+  // must give the same name.
+  const QFileInfo info(runtimeFolder);
+  QString key = info.canonicalFilePath();
+  if (key.isEmpty()) key = info.absoluteFilePath();
+  const QByteArray digest = QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(16);
+  return QString("orbisal-%1-%2").arg(UserTag(), QString::fromLatin1(digest));
+}
 
 SingleInstance::Claim SingleInstance::ClaimInstance() {
   QDir().mkpath(folder_);
@@ -47,14 +92,25 @@ SingleInstance::Claim SingleInstance::ClaimInstance() {
 }
 
 void SingleInstance::StartListening() {
+  listenError_.clear();
   server_ = std::make_unique<QLocalServer>();
-  server_->setSocketOptions(QLocalServer::UserAccessOption);
-  // We hold the lock, so a socket file left here belongs to a copy that died.
-  QLocalServer::removeServer(SocketPath());
-  if (!server_->listen(SocketPath())) return;
+  server_->setSocketOptions(kServerOptions);
+#ifndef Q_OS_LINUX
+  // We hold the lock, so a socket file left behind belongs to a copy that
+  // died (an abstract name goes with its process and needs no removal).
+  QLocalServer::removeServer(SocketName());
+#endif
+  if (!server_->listen(SocketName())) {
+    listenError_ = QString("cannot listen on %1: %2").arg(SocketName(), server_->errorString());
+    return;
+  }
   connect(server_.get(), &QLocalServer::newConnection, this, [this] {
     while (QLocalSocket* peer = server_->nextPendingConnection()) {
       connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
+      if (!PeerIsThisUser(peer->socketDescriptor())) {
+        peer->abort();
+        continue;
+      }
       connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
         while (peer->canReadLine()) {
           if (peer->readLine() == kShowRequest) {
@@ -70,13 +126,18 @@ void SingleInstance::StartListening() {
 
 bool SingleInstance::SendShow() {
   QLocalSocket socket;
+#ifdef Q_OS_LINUX
+  socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+#endif
   for (int attempt = 0; attempt < kConnectAttempts; ++attempt) {
-    socket.connectToServer(SocketPath());
+    socket.connectToServer(SocketName());
     if (socket.waitForConnected(kConnectPauseMs)) break;
     socket.abort();
     QThread::msleep(kConnectPauseMs);
   }
   if (socket.state() != QLocalSocket::ConnectedState) return false;
+  // Someone else's program under our name is not the running copy.
+  if (!PeerIsThisUser(socket.socketDescriptor())) return false;
   socket.write(kShowRequest);
   if (!socket.waitForBytesWritten(kReplyTimeoutMs)) return false;
   while (!socket.canReadLine()) {

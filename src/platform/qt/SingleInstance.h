@@ -2,8 +2,16 @@
 
 // One running copy of the program per user. The first copy holds a lock file
 // in the user's runtime folder for its whole life and listens on a local
-// socket beside it; a later copy that finds the lock taken sends "show" over
-// the socket (the first copy then brings its window up) and ends.
+// socket named after that folder; a later copy that finds the lock taken
+// sends "show" over the socket (the first copy then brings its window up)
+// and ends.
+//
+// The socket's name is short and fixed in length whatever the folder's path
+// ("orbisal-<user id>-<hash of the folder>"): a socket path may hold only 107
+// bytes, and a folder deep enough would otherwise leave the first copy with
+// nobody listening. On Linux the name lives in the abstract namespace, which
+// has no file permissions, so each side checks that the other end belongs
+// to the same user before it believes it.
 
 #include <QLocalServer>
 #include <QLockFile>
@@ -23,8 +31,8 @@ class SingleInstance : public QObject {
     OtherSilent,    // the lock is held, but no copy answered in time
   };
 
-  // `runtimeFolder`: where the lock and the socket live (the user's runtime
-  // folder, $XDG_RUNTIME_DIR, by default).
+  // `runtimeFolder`: where the lock lives and what names the socket (the
+  // user's runtime folder, $XDG_RUNTIME_DIR, by default).
   explicit SingleInstance(QString runtimeFolder = DefaultRuntimeFolder(), QObject* parent = nullptr);
   ~SingleInstance() override;
 
@@ -34,7 +42,14 @@ class SingleInstance : public QObject {
   Claim ClaimInstance();
 
   static QString DefaultRuntimeFolder();
-  QString SocketPath() const;
+  // The socket's name for `runtimeFolder`: the same for every copy of this
+  // user that uses the folder, different for another folder or user.
+  static QString SocketName(const QString& runtimeFolder);
+  QString SocketName() const { return SocketName(folder_); }
+
+  // Empty while the primary copy listens; otherwise why it could not, for
+  // the run log (a later copy then cannot bring this one to the front).
+  QString ListenError() const { return listenError_; }
 
  signals:
   // A later copy asked this one to show itself.
@@ -45,6 +60,7 @@ class SingleInstance : public QObject {
   bool SendShow();
 
   QString folder_;
+  QString listenError_;
   std::unique_ptr<QLockFile> lock_;
   std::unique_ptr<QLocalServer> server_;
 };

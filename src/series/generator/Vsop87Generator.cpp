@@ -21,6 +21,8 @@
 // the tables each is the printed decimal with an L suffix, which the
 // compiler rounds in the same way.
 #include <array>
+#include <cfloat>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -143,9 +145,18 @@ Series ReadSeries(const std::string& path) {
 
 // The nearest 80-bit value to a decimal as "hi, lo", two double literals
 // whose sum is exactly that value. strtold rounds correctly (to nearest,
-// ties to even), the rounding a long double literal gets.
+// ties to even), the rounding a long double literal gets. Where long double
+// is wider (binary128), the value is rounded on to a 64-bit significand, so
+// every platform's series start from the same constants.
 std::string ExtendedPair(const std::string& decimal) {
-  const long double v = std::strtold(decimal.c_str(), nullptr);
+  long double v = std::strtold(decimal.c_str(), nullptr);
+#if LDBL_MANT_DIG > 64
+  if (v != 0.0L && std::isfinite(v)) {
+    int exponent = 0;
+    const long double fraction = std::frexp(v, &exponent);
+    v = std::ldexp(std::nearbyint(std::ldexp(fraction, 64)), exponent - 64);
+  }
+#endif
   const double hi = static_cast<double>(v);
   const double lo = static_cast<double>(v - hi);
   if (static_cast<long double>(hi) + lo != v) throw std::runtime_error("cannot split " + decimal);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "astronomy/calendar/JulianDay.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "astronomy/calendar/JulianDay.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

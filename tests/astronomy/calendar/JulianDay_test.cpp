@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/ConvertError.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

@@ -7,6 +7,7 @@
 
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/calendar/JulianDay.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

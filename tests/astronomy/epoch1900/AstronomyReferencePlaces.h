@@ -15,5 +15,6 @@ inline constexpr Place kSydney{"Sydney", -33.8688, 151.2093, 10};
 inline constexpr Place kTromso{"Tromso", 69.6492, 18.9553, 1};
 inline constexpr Place kReykjavik{"Reykjavik", 64.1466, -21.9426, 0};
 inline constexpr Place kFairbanks{"Fairbanks", 64.8378, -147.7164, -9};
+inline constexpr Place kLongyearbyen{"Longyearbyen", 78.2232, 15.6267, 1};
 
 }  // namespace orbisal::test

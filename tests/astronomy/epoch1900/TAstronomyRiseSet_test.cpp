@@ -10,12 +10,14 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "astronomy/epoch1900/AstronomyMath.h"
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "platform/DateTime.h"
 #include "AstronomyReferencePlaces.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
@@ -93,6 +95,16 @@ double ClockDifference(double a, double b) {
   if (d > 43200) d -= 86400;
   if (d < -43200) d += 86400;
   return d;
+}
+
+// The zero of f between lo and hi, where it rises (or falls) through 0,
+// halved to under a second.
+double HalveCrossing(const std::function<double(double)>& f, double lo, double hi, bool rising) {
+  for (int k = 0; k < 20; ++k) {
+    const double mid = (lo + hi) / 2;
+    ((f(mid) > 0) == rising ? hi : lo) = mid;
+  }
+  return (lo + hi) / 2;
 }
 
 void ExpectEvents(TAstronomy& a, const SunCase& c, int kind, const char* start, const char* end) {
@@ -233,12 +245,7 @@ double ScannedTransit(TAstronomy& a, DateTime date) {
     const double t1 = i == kSteps ? end : i / double(kSteps);
     const double after = MoonHourAngle(a, date, t1);
     if (before < 0 && after >= 0 && after - before < 1) {
-      double lo = (i - 1) / double(kSteps), hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        (MoonHourAngle(a, date, mid) < 0 ? lo : hi) = mid;
-      }
-      return (lo + hi) / 2;
+      return HalveCrossing([&](double t) { return MoonHourAngle(a, date, t); }, (i - 1) / double(kSteps), t1, true);
     }
     before = after;
   }
@@ -316,12 +323,8 @@ double ScannedCrossing(TAstronomy& a, DateTime date, double altitude, double fro
     const double t0 = from + (i - 1) / double(kSteps), t1 = from + i / double(kSteps);
     const double after = SunAltitude(a, date, t1) - altitude;
     if (setting ? before > 0 && after <= 0 : before < 0 && after >= 0) {
-      double lo = t0, hi = t1;
-      for (int k = 0; k < 20; ++k) {
-        const double mid = (lo + hi) / 2;
-        ((SunAltitude(a, date, mid) > altitude) == setting ? lo : hi) = mid;
-      }
-      found = (lo + hi) / 2 - std::floor((lo + hi) / 2);
+      const double t = HalveCrossing([&](double u) { return SunAltitude(a, date, u) - altitude; }, t0, t1, !setting);
+      found = t - std::floor(t);
       if (setting) return found;
     }
     before = after;
@@ -369,6 +372,216 @@ TEST(TAstronomyRiseSetTest, SunRiseAndSetOfEveryDayMatchAnAltitudeScan) {
     }
     EXPECT_GT(compared, 250) << run.place.name;
     EXPECT_GE(lateSets, 1) << run.place.name << " kind " << run.kind;
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+using test::kLongyearbyen;
+
+// Near the polar circles and beyond, on the days around the start and end
+// of the polar day and night the sun's declination at noon alone says
+// "above" or "below" while the sun still crosses the altitude in the night
+// or around noon. Every day of a year the result is the scan's: a rise and
+// a set within one minute, "NEVER ..." when the local day has none, and on
+// the day a polar day begins or ends its one event with the other's "...
+// on next day".
+TEST(TAstronomyRiseSetTest, SunNearThePolesMatchesAnAltitudeScanEveryDay) {
+  struct Run {
+    Place place;
+    int daylightHours, kind;
+    double altitude;
+  };
+  const Run runs[] = {{kTromso, 0, 0, -0.8333333}, {kTromso, 1, 1, -6.0000026}, {kLongyearbyen, 0, 0, -0.8333333}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int never = 0, oneEvent = 0, failures = 0;
+    for (int i = 0; i < 365 && failures < 10; ++i) {
+      const DateTime date = EncodeDate(2025, 1, 1) + i;
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
+      TCoordinatePair rise, set;
+      std::string text;
+      double riseClock = 0, setClock = 0;
+      a.SunRiseSetTwilight(run.kind, rise, text, set, riseClock, setClock);
+      const std::string where = std::string(run.place.name) + " kind " + std::to_string(run.kind) + " " +
+                                std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+      const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      if (text == "NEVER SETS" || text == "NEVER RISES") {
+        ++never;
+        EXPECT_LT(ScannedCrossing(scan, date, run.altitude, 0.0, false), 0) << where;
+        EXPECT_LT(ScannedCrossing(scan, date, run.altitude, 0.0, true), 0) << where;
+        EXPECT_EQ(text == "NEVER SETS", SunAltitude(scan, date, 0.5) > run.altitude) << where;
+      } else {
+        // The rise before noon and the set after it (the last set before
+        // the polar night comes before 12:00). On the day the midnight sun
+        // begins the sun rises and then stays up: "Sets on next day"; on
+        // the day it ends, "Rises on next day".
+        const double expectedRise = ScannedCrossing(scan, date, run.altitude, -0.4, false);
+        const double expectedSet = ScannedCrossing(scan, date, run.altitude, 0.4, true);
+        oneEvent += !text.empty();
+        if (text.empty() || text == "Sets on next day") {
+          ASSERT_GE(expectedRise, 0) << where;
+          EXPECT_NEAR(ClockDifference(riseClock * 86400.0, expectedRise * 86400.0), 0, 60) << where << " rise (s)";
+        }
+        if (text.empty() || text == "Rises on next day") {
+          ASSERT_GE(expectedSet, 0) << where;
+          EXPECT_NEAR(ClockDifference(setClock * 86400.0, expectedSet * 86400.0), 0, 60) << where << " set (s)";
+        }
+        if (text == "Sets on next day") {
+          EXPECT_LT(expectedSet, 0) << where;
+        } else if (text == "Rises on next day") {
+          EXPECT_LT(expectedRise, 0) << where;
+        } else {
+          EXPECT_EQ(text, "") << where;
+        }
+      }
+      failures += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() - before;
+    }
+    EXPECT_GT(never, 30) << run.place.name;
+    EXPECT_LE(oneEvent, 2) << run.place.name;
+  }
+}
+
+
+// The moonrises that one step of the formula missed or misplaced, as
+// published (UT): Tromso 2024-09-15 18:53, 2027-08-15 20:20 and 2027-06-01
+// 22:17 (00:17 on 2 June by the clock, with daylight saving); London
+// 2027-02-24 22:40 and 2027-02-26 00:00, so 2027-02-25 has none.
+TEST(TAstronomyRiseSetTest, PublishedMoonrisesNearTheLimits) {
+  struct Case {
+    Place place;
+    int daylightHours, year, month, day;
+    const char* rise;  // local clock time, or "" for none that day
+  };
+  const Case cases[] = {
+      {kTromso, 1, 2024, 9, 15, "20:53:00"}, {kTromso, 1, 2027, 8, 15, "22:20:00"},
+      {kTromso, 1, 2027, 6, 2, "00:17:00"},  {kLondon, 0, 2027, 2, 24, "22:40:00"},
+      {kLondon, 0, 2027, 2, 25, ""},         {kLondon, 0, 2027, 2, 26, "00:00:00"},
+  };
+  TAstronomy a;
+  for (const Case& c : cases) {
+    PlaceObject(a, c.place, c.year, c.month, c.day);
+    a.DaylightHours = c.daylightHours;
+    TCoordinatePair rise, set;
+    double transitLst = 0, altitude = 0;
+    std::string text;
+    TMoonEventClock clock;
+    a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+    const std::string where = std::string(c.place.name) + " " + std::to_string(c.year) + "-" +
+                              std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+    if (*c.rise == 0) {
+      EXPECT_EQ(text, "Rises on next day") << where;
+    } else {
+      EXPECT_NE(text, "Rises on next day") << where;
+      EXPECT_NE(text.rfind("NEVER", 0), 0u) << where;
+      EXPECT_NEAR(clock.Rise * 86400.0, Seconds(c.rise), 90) << where;
+    }
+  }
+}
+
+// The moon's centre above its rise and set altitude (degrees) at a local
+// clock time of a date: the geometric altitude plus semi-diameter and
+// refraction, less the parallax.
+double MoonExcess(TAstronomy& a, DateTime date, double local) {
+  a.SetDate(date);
+  a.SetLocalTime(local);
+  TMoonRec moon;
+  a.MoonPosition(moon);
+  const double p = moon.HorizontalParallax;
+  const double x = (0.27249 * std::sin(p * astro::kDegToRad) + 0.0098902) / astro::kDegToRad - p;
+  const double hourAngle = (a.LST * 24.0 - moon.Equatorial.First) * 15.0 * astro::kDegToRad;
+  const double dec = moon.Equatorial.Second * astro::kDegToRad;
+  return std::asin(a.SinLat * std::sin(dec) + a.CosLat * std::cos(dec) * std::cos(hourAngle)) / astro::kDegToRad + x;
+}
+
+struct ScannedMoonDay {
+  double rise = -1, set = -1;  // first crossings in the day, -1 for none
+  bool above = false;          // at the day's start
+  double closest = 1e9;        // smallest distance (degrees) of a sample from the altitude
+};
+
+// The moon's rise and set of a local date found independently: its altitude
+// sampled every five minutes, each crossing halved to under a second.
+ScannedMoonDay ScanMoonDay(TAstronomy& a, DateTime date) {
+  constexpr int kSteps = 288;
+  ScannedMoonDay r;
+  double before = MoonExcess(a, date, 0);
+  r.above = before > 0;
+  for (int i = 1; i <= kSteps; ++i) {
+    const double t0 = (i - 1) / double(kSteps), t1 = i == kSteps ? 1.0 - 1e-9 : i / double(kSteps);
+    const double after = MoonExcess(a, date, t1);
+    r.closest = std::fmin(r.closest, std::fabs(after));
+    if ((before > 0) != (after > 0)) {
+      const bool rising = after > 0;
+      double& slot = rising ? r.rise : r.set;
+      if (slot < 0) slot = HalveCrossing([&](double t) { return MoonExcess(a, date, t); }, t0, t1, rising);
+    }
+    before = after;
+  }
+  return r;
+}
+
+// Every day of a year the moon's rise and set are those of the altitude
+// scan: an event is reported exactly when the local date holds one, "NEVER
+// RISES" or "NEVER SETS" only for a date that holds neither. At Tromso the
+// moon of 2024-09-15 rises at 20:53 (daylight saving) while it stays north
+// of the declination that one step of the formula needs; London's
+// 2027-02-25 has no moonrise.
+TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAnAltitudeScan) {
+  struct Run {
+    Place place;
+    int year, daylightHours;
+  };
+  const Run runs[] = {{kTromso, 2024, 1}, {kTromso, 2027, 0}, {kTromso, 2027, 1}, {kLongyearbyen, 2025, 0},
+                      {kLondon, 2027, 0}};
+  TAstronomy a;
+  TAstronomy scan;
+  for (const Run& run : runs) {
+    int never = 0, missingRise = 0, failures = 0;
+    for (DateTime date = EncodeDate(run.year, 1, 1); date < EncodeDate(run.year + 1, 1, 1) && failures < 10;
+         date += 1) {
+      const CivilDate c = PlaceObjects(a, scan, run.place, run.daylightHours, date);
+      TCoordinatePair rise, set;
+      double transitLst = 0, altitude = 0;
+      std::string text;
+      TMoonEventClock clock;
+      a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+      const ScannedMoonDay expected = ScanMoonDay(scan, date);
+      const std::string where = std::string(run.place.name) + " " + std::to_string(c.year) + "-" +
+                                std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+      const int before = ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count();
+      if (expected.rise < 0 && expected.set < 0) {
+        ++never;
+        EXPECT_EQ(text, expected.above ? "NEVER SETS" : "NEVER RISES") << where;
+      } else {
+        EXPECT_NE(text.rfind("NEVER", 0), 0u) << where;
+        EXPECT_EQ(text == "Rises on next day", expected.rise < 0) << where;
+        EXPECT_EQ(text == "Sets on next day", expected.set < 0 && expected.rise >= 0) << where;
+        // Within 30 s, or where the moon barely leaves the horizon (the
+        // time is then vague) at the rise altitude within 0.005 degrees.
+        auto crossesAt = [&](double reported, double scanned) {
+          return std::fabs(reported - scanned) * 86400.0 <= 30 || std::fabs(MoonExcess(scan, date, reported)) < 0.005;
+        };
+        if (expected.rise >= 0) {
+          EXPECT_TRUE(crossesAt(clock.Rise, expected.rise)) << where << " rise " << clock.Rise * 24 << " h";
+        }
+        if (expected.set >= 0 && expected.rise >= 0) {
+          EXPECT_TRUE(crossesAt(clock.Set, expected.set)) << where << " set " << clock.Set * 24 << " h";
+        }
+        missingRise += expected.rise < 0;
+      }
+      failures += ::testing::UnitTest::GetInstance()->current_test_info()->result()->total_part_count() - before;
+    }
+    // Polar runs have days of neither; every run has days without a rise.
+    if (run.place.latitude > 66) {
+      EXPECT_GT(never, 20) << run.place.name;
+    }
+    EXPECT_GE(missingRise, 1) << run.place.name << " " << run.year;
   }
 }
 

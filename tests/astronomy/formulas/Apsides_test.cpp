@@ -8,6 +8,7 @@
 
 #include "astronomy/calendar/JulianDay.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

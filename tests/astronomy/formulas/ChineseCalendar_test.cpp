@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "support/Printers.h"
+
 namespace orbisal {
 namespace {
 

@@ -10,6 +10,7 @@
 #include "astronomy/calendar/JulianDay.h"
 #include "astronomy/formulas/Lunation.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
@@ -112,6 +113,71 @@ TEST(Eclipses, FarFromTheNodeNoEclipseAndTheMeanPhase) {
   EXPECT_EQ(EclipseAtLunation(t, true, c), kNoEclipse);
   EXPECT_EQ(c.P, 42);
   EXPECT_EQ(t, JulianDayToDateTime(MeanLunation(kNewMoon, EncodeDate(2024, 1, 11)).JDE));
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+EclipseKind LunarEclipseKind(int year, int month, int day) {
+  double t = EncodeDate(year, month, day) - 3;
+  EclipseCircumstances c;
+  const EclipseKind kind = NextEclipse(t, false, c);
+  const CivilDate d = DecodeDate(t);
+  EXPECT_EQ(d.year * 10000 + d.month * 100 + d.day, year * 10000 + month * 100 + day);
+  return kind;
+}
+
+// Published lunar eclipses across the range, with the grazing totality of
+// 2015 April 4 (under five minutes) and the deep partial ones around it.
+TEST(Eclipses, PublishedLunarEclipseKinds) {
+  const PublishedEclipse published[] = {
+      {1967, 4, 24, kTotalEclipse},  {1967, 10, 18, kTotalEclipse}, {1968, 4, 13, kTotalEclipse},
+      {1968, 10, 6, kTotalEclipse},  {1982, 1, 9, kTotalEclipse},   {1982, 7, 6, kTotalEclipse},
+      {1982, 12, 30, kTotalEclipse}, {1985, 5, 4, kTotalEclipse},   {1985, 10, 28, kTotalEclipse},
+      {1989, 2, 20, kTotalEclipse},  {1989, 8, 17, kTotalEclipse},  {1992, 12, 9, kTotalEclipse},
+      {1993, 6, 4, kTotalEclipse},   {1993, 11, 29, kTotalEclipse}, {1996, 4, 4, kTotalEclipse},
+      {1996, 9, 27, kTotalEclipse},  {2000, 1, 21, kTotalEclipse},  {2000, 7, 16, kTotalEclipse},
+      {2003, 5, 16, kTotalEclipse},  {2003, 11, 9, kTotalEclipse},  {2004, 5, 4, kTotalEclipse},
+      {2004, 10, 28, kTotalEclipse}, {2006, 3, 14, kPenumbralEclipse}, {2006, 9, 7, kPartialEclipse},
+      {2007, 3, 3, kTotalEclipse},   {2007, 8, 28, kTotalEclipse},  {2008, 2, 21, kTotalEclipse},
+      {2008, 8, 16, kPartialEclipse}, {2009, 12, 31, kPartialEclipse}, {2010, 6, 26, kPartialEclipse},
+      {2010, 12, 21, kTotalEclipse}, {2011, 6, 15, kTotalEclipse},  {2011, 12, 10, kTotalEclipse},
+      {2013, 4, 25, kPartialEclipse}, {2014, 4, 15, kTotalEclipse}, {2014, 10, 8, kTotalEclipse},
+      {2015, 4, 4, kTotalEclipse},   {2015, 9, 28, kTotalEclipse},  {2017, 2, 11, kPenumbralEclipse},
+      {2017, 8, 7, kPartialEclipse}, {2018, 1, 31, kTotalEclipse},  {2018, 7, 27, kTotalEclipse},
+      {2019, 1, 21, kTotalEclipse},  {2019, 7, 16, kPartialEclipse}, {2021, 5, 26, kTotalEclipse},
+      {2021, 11, 19, kPartialEclipse}, {2022, 5, 16, kTotalEclipse}, {2022, 11, 8, kTotalEclipse},
+      {2023, 5, 5, kPenumbralEclipse}, {2023, 10, 28, kPartialEclipse}, {2032, 4, 25, kTotalEclipse},
+      {2032, 10, 18, kTotalEclipse}, {2033, 4, 14, kTotalEclipse},  {2033, 10, 8, kTotalEclipse},
+  };
+  for (const PublishedEclipse& e : published)
+    EXPECT_EQ(LunarEclipseKind(e.year, e.month, e.day), e.kind) << e.year << "-" << e.month << "-" << e.day;
+}
+
+// The twenty-first century has 57 partial and 85 total lunar eclipses; two of
+// its 86 penumbral ones are too shallow for these series.
+TEST(Eclipses, LunarEclipsesOfTheTwentyFirstCenturyByKind) {
+  int partial = 0, total = 0, penumbral = 0;
+  EclipseCircumstances c;
+  const double end = EncodeDate(2101, 1, 1);
+  for (double t = EncodeDate(2001, 1, 1); t < end; t += 1) {
+    const EclipseKind kind = NextEclipse(t, false, c);
+    if (t >= end) break;
+    partial += kind == kPartialEclipse;
+    total += kind == kTotalEclipse;
+    penumbral += kind == kPenumbralEclipse;
+    if (kind == kTotalEclipse) {
+      EXPECT_GT(c.TotalMinutes, 0) << DecodeDate(t).year;
+    } else if (kind == kPartialEclipse) {
+      EXPECT_EQ(c.TotalMinutes, 0) << DecodeDate(t).year;
+    }
+  }
+  EXPECT_EQ(partial, 57);
+  EXPECT_EQ(total, 85);
+  EXPECT_EQ(penumbral, 84);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "astronomy/calendar/JulianDay.h"
 #include "platform/ConvertError.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {
@@ -152,10 +153,20 @@ TEST(JewishCalendar, RangeOfTheFormula) {
   EXPECT_EQ(DateToJewishDate(newYear359), (JewishDate{4120, 7, 1}));
   EXPECT_THROW(DateToJewishDate(newYear359 - 1), E_OutOfAlgorithmRange);
   EXPECT_THROW(JewishYearType(4119), E_OutOfAlgorithmRange);
-  // The last dates: up to the new year of 9999 (after it the next year's
-  // Passover would fall in the year 10000, which no date can hold).
-  EXPECT_EQ(DateToJewishDate(Gregorian(9999, 6, 1)).year, 9999 + 3760);
-  EXPECT_THROW(DateToJewishDate(Gregorian(9999, 12, 31)), EConvertError);
+  // The last day a date-time holds lies in a Jewish year that ends in 10000.
+  const double lastDay = Gregorian(9999, 12, 31);
+  ASSERT_EQ(lastDay + 1, kJewishCalendarEnd);
+  const double lastNewYear = RdToDateTime(NewYearRd(13760));
+  EXPECT_EQ(DateToJewishDate(lastNewYear), (JewishDate{13760, 7, 1}));
+  // Tishri has 30 days, and Heshvan follows.
+  const int daysInto = static_cast<int>(lastDay - lastNewYear);
+  ASSERT_TRUE(daysInto >= 30 && daysInto < 59) << daysInto;
+  EXPECT_EQ(DateToJewishDate(lastDay), (JewishDate{13760, 8, daysInto - 29}));
+  const long long length = NewYearRd(13761) - NewYearRd(13760);
+  EXPECT_EQ(JewishYearType(13760), (length > 380 ? 3 : 0) + static_cast<int>(length % 10 - 3));
+  EXPECT_THROW(DateToJewishDate(kJewishCalendarEnd), E_OutOfAlgorithmRange);
+  EXPECT_EQ(message(GaussPassoverDay, 10000), "Out of range of the algorithm");
+  EXPECT_THROW(JewishYearType(13761), E_OutOfAlgorithmRange);
 }
 
 }  // namespace

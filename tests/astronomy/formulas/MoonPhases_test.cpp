@@ -12,6 +12,7 @@
 #include "astronomy/formulas/OutOfAlgorithmRange.h"
 #include "astronomy/formulas/SunMoonPositions.h"
 #include "platform/DateTime.h"
+#include "support/Printers.h"
 
 namespace orbisal {
 namespace {

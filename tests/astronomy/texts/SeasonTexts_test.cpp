@@ -7,13 +7,25 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <regex>
 #include <string>
 #include <vector>
 
+#include "astronomy/formulas/ChineseCalendar.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
 namespace {
+
+// "147,102,727.027" as a number.
+double KilometresOf(const std::string& text) {
+  std::string digits;
+  for (char c : text) {
+    if (c != ',') digits += c;
+  }
+  return std::stod(digits);
+}
 
 SeasonTextSettings Gmt() {
   SeasonTextSettings s;
@@ -57,8 +69,29 @@ TEST(SeasonTextsTest, PerihelionAndAphelion) {
   const ApsisTexts a = PerihelionText(Gmt(), 1, 1, 2024, EncodeDate(2024, 1, 1));
   EXPECT_NEAR(a.first, EncodeDateTime(2024, 1, 3, 0, 39), 2.0 / 1440);
   EXPECT_NEAR(a.second, EncodeDateTime(2024, 7, 5, 5, 6), 3.0 / 1440);
-  EXPECT_EQ(a.firstText, "Next Perihelion: Wed, 3 January 2024 at 00:39, Distance: 147,102,727.027 km (2 days)");
-  EXPECT_EQ(a.secondText, "Next Aphelion: Fri, 5 July 2024 at 05:07, Distance: 152,102,133.992 km (186 days)");
+  // Published distances (UT 2024 January 3 00:39 and July 5 05:06):
+  // 0.983307 AU and 1.016725 AU, to the millionth. The kilometres shown
+  // take an AU as 149,600,000 km (not the IAU's 149,597,870.7), and a
+  // millionth of an AU is 150 km of them.
+  EXPECT_NEAR(a.firstDistance, 0.983307 * 149600000.0, 150.0);
+  EXPECT_NEAR(a.secondDistance, 1.016725 * 149600000.0, 150.0);
+  const std::regex text(R"(Next (Perihelion|Aphelion): .*, Distance: (\d{3},\d{3},\d{3}\.\d{3}) km \((\d+) days\))");
+  std::smatch parts;
+  ASSERT_TRUE(std::regex_match(a.firstText, parts, text)) << a.firstText;
+  EXPECT_EQ(a.firstText.rfind("Next Perihelion: Wed, 3 January 2024 at 00:39, Distance: ", 0), 0u) << a.firstText;
+  EXPECT_NEAR(KilometresOf(parts[2]), a.firstDistance, 0.001);
+  EXPECT_EQ(parts[3], "2");
+  ASSERT_TRUE(std::regex_match(a.secondText, parts, text)) << a.secondText;
+  EXPECT_EQ(a.secondText.rfind("Next Aphelion: Fri, 5 July 2024 at 05:0", 0), 0u) << a.secondText;
+  EXPECT_NEAR(KilometresOf(parts[2]), a.secondDistance, 0.001);
+  EXPECT_EQ(parts[3], "186");
+  // In astronomical units the distances are the published ones at their
+  // six decimals.
+  SeasonTextSettings au = Gmt();
+  au.distanceUnit = 3;
+  const ApsisTexts inAu = PerihelionText(au, 1, 1, 2024, EncodeDate(2024, 1, 1));
+  EXPECT_NEAR(inAu.firstDistance, 0.983307, 0.000001);
+  EXPECT_NEAR(inAu.secondDistance, 1.016725, 0.000001);
   struct Case { int day; const char* suffix; };
   for (const Case& c : {Case{3, " (Today)"}, Case{2, " (1 day)"}, Case{4, ""}}) {
     const ApsisTexts t = PerihelionText(Gmt(), c.day, 1, 2024, EncodeDate(2024, 1, 1));
@@ -114,6 +147,73 @@ TEST(SeasonTextsTest, LunarFestivalsCountTheLeapMonth) {
     EXPECT_EQ(days[c.entry], c.day) << c.year << " entry " << c.entry;
     EXPECT_EQ(months[c.entry], c.month) << c.year << " entry " << c.entry;
     EXPECT_EQ(days[9], 99);
+  }
+}
+
+// The festival table's lunar dates, with the days a Sunday moves them by.
+struct LunarFestival {
+  int entry, month, day, sundayMove;
+};
+constexpr LunarFestival kLunarFestivals[] = {
+    {0, 1, 1, 3},  {1, 1, 2, 2},   {2, 1, 3, 1},   {3, 1, 15, 0},  {4, 2, 13, 0},  {6, 3, 23, 0},
+    {7, 4, 5, 0},  {8, 4, 8, 1},   {10, 5, 5, 1},  {11, 6, 24, 0}, {12, 7, 7, 0},  {13, 7, 15, 0},
+    {14, 8, 15, 0}, {15, 8, 16, 1}, {16, 8, 27, 0}, {17, 9, 9, 1},
+};
+
+// The first days of the months 1 to 9 of the Chinese year that begins in
+// `year`: from its New Year (checked against the published ones in
+// ChineseCalendar_test) from new moon to new moon at UTC+8, leaving out the
+// leap month of a year of 13 months.
+std::vector<double> LunarMonthStarts(int year) {
+  const double newYear = ChineseNewYear(year);
+  const bool leapYear = ChineseNewYear(year + 1) - newYear > 370;
+  std::vector<double> starts{newYear};
+  for (double m = NextNewMoonDay(newYear + 1); starts.size() < 9; m = NextNewMoonDay(m + 1))
+    if (!leapYear || !DateToChineseDate(m).LeapMonth) starts.push_back(m);
+  return starts;
+}
+
+CivilDate FestivalDay(const std::vector<double>& starts, const LunarFestival& f) {
+  const double t = starts[static_cast<std::size_t>(f.month - 1)] + f.day - 1;
+  return DecodeDate(f.sundayMove > 0 && DayOfWeek(t) == 1 ? t + f.sundayMove : t);
+}
+
+// 1985's New Year was its second new moon, on 20 February: Lantern Festival
+// 6 March, Tuen Ng 22 June, Mid-Autumn 29 September, Chung Yeung 22 October.
+// Every lunar festival of 1950-2100 is the Chinese calendar's lunar date.
+TEST(SeasonTextsTest, LunarFestivalsAreTheChineseCalendarsDates) {
+  {
+    SeasonTextSettings s = Gmt();
+    s.selectedYear = 1985;
+    std::array<int, 19> days{}, months{};
+    LunarFestivalDates(s, days, months);
+    EXPECT_EQ(days[0] * 100 + months[0], 2002);
+    EXPECT_EQ(days[3] * 100 + months[3], 603);
+    EXPECT_EQ(days[10] * 100 + months[10], 2206);
+    EXPECT_EQ(days[14] * 100 + months[14], 2909);
+    EXPECT_EQ(days[17] * 100 + months[17], 2210);
+  }
+  int failures = 0;
+  for (int year = 1950; year <= 2100 && failures < 10; ++year) {
+    SeasonTextSettings s = Gmt();
+    s.selectedYear = year;
+    std::array<int, 19> days{}, months{};
+    LunarFestivalDates(s, days, months);
+    std::vector<double> starts = LunarMonthStarts(year);
+    // The eighth month of 2089 begins with a new moon at 23:57:32 UT+8 on
+    // 4 September, 00:00:31 in dynamical time: the festivals count in
+    // universal time, the calendar in dynamical time, and the forecast of
+    // delta T is not good to those three minutes anyway.
+    if (year == 2089) starts[7] -= 1;
+    for (const LunarFestival& f : kLunarFestivals) {
+      const CivilDate expected = FestivalDay(starts, f);
+      const auto e = static_cast<std::size_t>(f.entry);
+      if (days[e] != expected.day || months[e] != expected.month) {
+        ++failures;
+        ADD_FAILURE() << year << " entry " << f.entry << ": " << days[e] << "/" << months[e] << ", expected "
+                      << expected.day << "/" << expected.month;
+      }
+    }
   }
 }
 

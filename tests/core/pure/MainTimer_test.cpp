@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/Printers.h"
+
 namespace {
 
 using orbisal::AlarmAnswer;

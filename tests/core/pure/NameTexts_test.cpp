@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,12 @@ struct LanguageCase {
   const char* weekday3;
   const char* longWeekdays;
 };
+
+// Case names and failure messages say which language, not the case's bytes.
+std::string LanguageName(int language) {
+  return language < 0 ? "DefaultLanguage" : "Language" + std::to_string(language);
+}
+void PrintTo(const LanguageCase& c, std::ostream* os) { *os << LanguageName(c.language); }
 
 class PrintingLanguageNames : public ::testing::TestWithParam<LanguageCase> {};
 
@@ -74,7 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "- - - - - - -", "- - - - - - -", "Sun Mon Tue Wed Thu Fri Sat",
                      "Monday Tuesday Wednesday Thursday Friday Saturday Sunday"},
         LanguageCase{4, "- - - - - - - - - - - -", "- - - - - - - - - - - -", "- - - - - - -", "- - - - - - -",
-                     "- - - - - - -", "- - - - - - -"}));
+                     "- - - - - - -", "- - - - - - -"}),
+    [](const ::testing::TestParamInfo<LanguageCase>& info) { return LanguageName(info.param.language); });
 
 TEST(NameTexts, IndicesOutsideTheTablesLeaveTheCallersTextAlone) {
   struct Case {

@@ -42,8 +42,9 @@ TEST(NewsFile, AnImpossibleRamadanDateMeansNoRamadanRuleAndTheRestIsRead) {
                         "[Ramadan End]\nDay:=14\nMonth:=6\nYear:=0\n[Web]\nWeather=https://w.example.org/\n");
   SettingsReport report = ReadNewsFile(file, news);
   EXPECT_FALSE(news.RamadanRule);
-  ASSERT_EQ(report.problems.size(), 1u);
+  ASSERT_EQ(report.problems.size(), 2u);  // each impossible date is named
   EXPECT_NE(report.problems[0].find("[Ramadan Start]: 31/2/2018 03:00 is not a date"), std::string::npos);
+  EXPECT_NE(report.problems[1].find("[Ramadan End]: 14/6/0"), std::string::npos);
   EXPECT_EQ(news.WebWeatherUrl(), "https://w.example.org/");
   EXPECT_EQ(ValidateNewsFile(file, {}).size(), 2u);  // both sections are impossible
 }
@@ -73,6 +74,37 @@ TEST(NewsFile, OnlyAValidDownloadReplacesTheInstalledFile) {
     EXPECT_EQ(ReadFile(installed), c.installs ? content : std::string(kGoodNews)) << c.what;
     EXPECT_FALSE(std::filesystem::exists(candidate)) << c.what;
     dir.Write(kNewsFileName, kGoodNews);
+  }
+}
+
+
+// What the check of a download accepts, the reader reads without a problem,
+// and the other way round.
+TEST(NewsFile, TheCheckAndTheReaderAgree) {
+  const std::string start = "[Ramadan Start]\nDay:=16\nMonth:=5\nYear:=2018\nTime:=03:00\n";
+  const std::string end = "[Ramadan End]\nDay:=14\nMonth:=6\nYear:=2018\nTime:=02:30\n";
+  struct Case {
+    const char* what;
+    std::string text;
+    bool sound;
+  } cases[] = {
+      {"both dates", start + end, true},
+      {"no Ramadan at all", "[Web]\nWeather=https://w.example.org/\n", true},
+      {"only the start", start, false},
+      {"only the end", end, false},
+      {"a day beyond any number", "[Ramadan Start]\nDay:=9999999999\nMonth:=5\nYear:=2018\n" + end, false},
+      {"binary junk", start + end + std::string("\x01\x00\xFE", 3) + "\n", false},
+      {"cut mid-line", start + end + "[Web]\nWeath", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const auto file = dir.Write(kNewsFileName, c.text);
+    NewsValues news;
+    const SettingsReport read = ReadNewsFile(file, news);
+    const std::vector<std::string> checked = ValidateNewsFile(file, {});
+    EXPECT_EQ(read.ok(), c.sound);
+    EXPECT_EQ(checked.empty(), c.sound);
   }
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace orbisal {
 namespace {
 
@@ -40,6 +42,9 @@ TEST(NumberTexts, DegreesAndMinutesCarrySixtyMinutesIntoTheDegree) {
       {10.999999L, "11°00'"},                      // 59.99 s and more round up, and 60' carry
       {-10.999999L, "-11°00'"}, {-0.999999L, "-1°00'"}, {10.99975L, "10°59'"},  // 59.91 s stays
       {179.5L, "179°30'"},
+      // No place lies there, and the whole degrees would not fit an integer.
+      {1e20L, "?"}, {-1e20L, "?"}, {std::numeric_limits<long double>::infinity(), "?"},
+      {std::numeric_limits<long double>::quiet_NaN(), "?"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatDegMin(c.angle), c.text) << static_cast<double>(c.angle);
 }

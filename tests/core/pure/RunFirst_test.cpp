@@ -69,7 +69,7 @@ TEST(RunFirst, EntryDecisionTable) {
       {"left Shift over RESLOC", StartParameter::ResLoc, OtherInstance::None,
        Keys(true, false, false, false, false), EntryAction::AskStopDownloads, ""},
       {"Alt", StartParameter::None, OtherInstance::None, Keys(false, false, false, false, true),
-       EntryAction::AltAbort, "return to the Windows desktop!"},
+       EntryAction::AltAbort, "return to the desktop!"},
       {"Ctrl over Alt", StartParameter::None, OtherInstance::None, Keys(false, false, true, false, true),
        EntryAction::FactoryRestore, ""},
       {"LOCATIONS starts", StartParameter::Locations, OtherInstance::None, none,

@@ -1,6 +1,7 @@
 #include "core/startup/StartupSequence.h"
 
 #include "core/diagnostics/Logs.h"
+#include "core/settings/NewsFile.h"
 #include "core/startup/StartupManifest.h"
 #include "core/system/RegistryHelpers.h"
 #include "platform/IniFile.h"
@@ -10,6 +11,8 @@
 
 #include <fstream>
 #include <set>
+
+#include "support/Printers.h"
 
 namespace {
 
@@ -183,7 +186,7 @@ TEST(StartupSequence, WelcomeQuestionsByStartCount) {
   };
   const Case cases[] = {
       {1, 5.0, true, "Your Windows time zone does not match your selected home time zone!", 5},
-      {1, 0.0, false, "Remember to change you location to match your position on Earth!", -1},
+      {1, 0.0, false, "Remember to change your location to match your position on Earth!", -1},
       {4, 0.0, true, "Remember to change your events list to match your country!", 10},
       {7, 0.0, true, nullptr, -1},
   };
@@ -252,6 +255,92 @@ TEST(StartupSequence, CorruptUserPictureGivesWayToTheStockPicture) {
   for (const auto& p : result.problems) planetsReported |= p.find("Planets.jpg") != std::string::npos;
   EXPECT_TRUE(planetsReported);
   EXPECT_NE(result.settings.MoonPhaseImagePath, own.string());
+}
+
+
+TEST(StartupSequence, ACutSettingsFileIsNoFirstRunAndKeepsTheBackups) {
+  Folder f;
+  ASSERT_FALSE(f.Start().stopped);
+  const fs::path backup = f.program / "Backups/INI/OR600.INI";
+  std::ofstream(backup, std::ios::binary | std::ios::trunc) << "[Settings]\nTimes Orbisal Used: =7\n";
+  std::ofstream(f.Disk("OR600.INI"), std::ios::binary | std::ios::trunc) << "[Settings]\nTimes Orbis";
+  f.host.infos.clear();
+  f.host.questions.clear();
+
+  const auto declined = f.Start();
+  ASSERT_FALSE(declined.stopped);
+  EXPECT_FALSE(declined.firstRun);
+  ASSERT_EQ(f.host.questions.size(), 1u);  // told once, with the backup offered
+  const std::string& text = f.host.questions[0];
+  EXPECT_NE(text.find("OR600.INI: it ends in the middle of a line"), std::string::npos) << text;
+  EXPECT_NE(text.find("Do you want to restore the backup of OR600.INI?"), std::string::npos) << text;
+  EXPECT_EQ(ReadFile(f.program / "OR600.INI.damaged"), "[Settings]\nTimes Orbis");
+  EXPECT_EQ(ReadFile(backup), "[Settings]\nTimes Orbisal Used: =7\n");
+
+  // Offered again at the next start while it stays damaged, and this time taken.
+  std::ofstream(f.Disk("OR600.INI"), std::ios::binary | std::ios::trunc) << std::string("[Settings]\n\0\0\x01", 14);
+  f.host.questions.clear();
+  f.host.answer = true;
+  const auto restored = f.Start();
+  ASSERT_FALSE(restored.stopped);
+  EXPECT_EQ(f.host.questions.size(), 1u);
+  EXPECT_EQ(restored.settings.StartCount, 8);
+  EXPECT_TRUE(fs::exists(f.program / "OR600.INI.damaged-2"));
+  EXPECT_EQ(orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", 0), 8);
+}
+
+TEST(StartupSequence, AFirstRunNeverBacksUpADamagedFile) {
+  Folder f;
+  const fs::path backup = f.program / "Backups/INI/OR2004.INI";
+  fs::create_directories(backup.parent_path());
+  std::ofstream(backup, std::ios::binary) << "[Fonts]\nfactory=1\n";
+  std::ofstream(f.Disk("OR2004.INI"), std::ios::binary | std::ios::trunc) << "[Fonts]\n\x03\x04\xFF junk\n";
+  fs::remove(f.program / "Backups/Data/SCHEMES.INI");
+  std::ofstream(f.Disk("Data\\SCHEMES.INI"), std::ios::binary | std::ios::trunc) << "[Schemes]\nCount=";
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_TRUE(result.firstRun);
+  ASSERT_EQ(f.host.questions.size(), 1u);
+  const std::string& text = f.host.questions[0];
+  EXPECT_NE(text.find("OR2004.INI: it holds bytes that are not text"), std::string::npos) << text;
+  EXPECT_NE(text.find("SCHEMES.INI: it ends in the middle of a line"), std::string::npos) << text;
+  EXPECT_NE(text.find("restore the backup of OR2004.INI?"), std::string::npos) << text;  // SCHEMES.INI has none
+  EXPECT_EQ(ReadFile(backup), "[Fonts]\nfactory=1\n");
+  EXPECT_FALSE(fs::exists(f.program / "Backups/Data/SCHEMES.INI"));
+  EXPECT_TRUE(fs::exists(f.program / "Backups/INI/OR600.INI"));  // the sound files are backed up
+}
+
+TEST(StartupSequence, DamagedFilesWithoutABackupAreReportedOnly) {
+  Folder f;
+  ASSERT_FALSE(f.Start().stopped);
+  f.SetStartCount(10);  // no welcome question
+  fs::remove(f.program / "Backups/INI" / orbisal::kNewsFileName);
+  std::ofstream(f.Disk(orbisal::kNewsFileName), std::ios::binary | std::ios::trunc) << "[Web]\n\x01\x02\n";
+  f.host.infos.clear();
+  f.host.questions.clear();
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_TRUE(f.host.questions.empty());
+  ASSERT_EQ(f.host.infos.size(), 1u);
+  EXPECT_NE(f.host.infos[0].find(std::string(orbisal::kNewsFileName) + ": it holds bytes that are not text"),
+            std::string::npos);
+  EXPECT_NE(f.host.infos[0].find("There is no sound backup of them"), std::string::npos);
+  EXPECT_TRUE(fs::exists(f.program / (std::string(orbisal::kNewsFileName) + ".damaged")));
+}
+
+
+TEST(StartupSequence, AFolderInPlaceOfARequiredFileIsNamedAsSuch) {
+  for (const char* relative : {"OR600.INI", "FONTS\\BROADWAY.TTF", "Data\\TimeZones.TXT"}) {
+    SCOPED_TRACE(relative);
+    Folder f;
+    const fs::path disk = f.Disk(relative);
+    fs::remove(disk);
+    fs::create_directory(disk);
+    EXPECT_TRUE(f.Start().stopped);
+    ASSERT_EQ(f.host.errors.size(), 1u);
+    EXPECT_EQ(f.host.errors[0], orbisal::FolderInPlaceText(disk.string()));
+    EXPECT_NE(f.host.errors[0].find("is a folder, not a file"), std::string::npos);
+  }
 }
 
 }  // namespace

@@ -13,24 +13,9 @@ namespace {
 using orbisal::testing::ReadFile;
 using orbisal::testing::TempDir;
 
-TEST(WindowsVersion, IndexTable) {
-  using O = OsFamily;
-  struct Case {
-    OsVersion v;
-    int index;
-  } cases[] = {
-      {{O::kWindows9x, 4, 0, ""}, 0},         {{O::kWindows9x, 4, 10, " A "}, 2}, {{O::kWindows9x, 4, 10, ""}, 1},
-      {{O::kWindows9x, 4, 90, ""}, 3},        {{O::kWindows9x, 5, 0, ""}, -2},    {{O::kWindowsNt, 3, 51, ""}, 10},
-      {{O::kWindowsNt, 4, 0, ""}, 4},         {{O::kWindowsNt, 5, 0, ""}, 6},     {{O::kWindowsNt, 5, 1, ""}, 6},
-      {{O::kWindowsNt, 5, 2, ""}, 7},         {{O::kWindowsNt, 5, 4, ""}, 9},     {{O::kWindowsNt, 5, 5, ""}, 100},
-      {{O::kWindowsNt, 6, 0, ""}, 11},        {{O::kWindowsNt, 6, 1, ""}, 12},    {{O::kWindowsNt, 6, 2, ""}, 13},
-      {{O::kWindowsNt, 6, 3, ""}, 14},        {{O::kWindowsNt, 6, 4, ""}, 100},   {{O::kWindowsNt, 10, 0, ""}, 100},
-      {{O::kOther, 4, 0, ""}, 100},           {{O::kWindowsNt, 5, 1, "", false}, 100},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(WindowsVersionIndex(c.v), c.index) << c.v.major << "." << c.v.minor << " '" << c.v.servicePack << "'";
-  }
-  EXPECT_EQ(GetWindowsVersion(), 100);  // the newest: every threshold takes its current branch
+TEST(WindowsVersion, ThisDesktopCountsAsTheNewest) {
+  // Every threshold of the system version takes its current-system branch.
+  EXPECT_EQ(GetWindowsVersion(), 100);
 }
 
 class RecordingOpener final : public WebOpener {
