@@ -16,13 +16,13 @@
 
 #include "core/gui/PagesF.h"
 #include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
 #include "events/gui/NewEventForm.h"
 
 namespace orbisal {
 namespace {
 
-QString Show(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Store(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 // A label that reports clicks (the rows).
 class ClickLabel : public QLabel {
@@ -41,16 +41,20 @@ class ClickLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
-QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align, bool bold = true) {
-  auto* label = new QLabel(parent);
+// The Events tab's bold white texts on its dark picture.
+QLabel* WhiteLabel(QLabel* label, int x, int y, int w, Qt::Alignment align) {
   QFont font = label->font();
   font.setPointSize(8);
-  font.setBold(bold);
+  font.setBold(true);
   label->setFont(font);
   label->setStyleSheet("color: white; background: transparent;");
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(x, y, w, 13);
   return label;
+}
+
+QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
+  return WhiteLabel(new QLabel(parent), x, y, w, align);
 }
 
 }  // namespace
@@ -74,15 +78,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     const int top = 72 + 12 * ((slot - 1) % 25);
     const bool left = slot <= 25;
     auto make = [&](int x, int w, Qt::Alignment align) {
-      auto* label = new ClickLabel(sheet, [this, slot] { RowClicked(slot); });
-      QFont font = label->font();
-      font.setPointSize(8);
-      font.setBold(true);
-      label->setFont(font);
-      label->setStyleSheet("color: white; background: transparent;");
-      label->setAlignment(align | Qt::AlignVCenter);
-      label->setGeometry(x, top, w, 13);
-      return static_cast<QLabel*>(label);
+      return WhiteLabel(new ClickLabel(sheet, [this, slot] { RowClicked(slot); }), x, top, w, align);
     };
     rows_[static_cast<std::size_t>(slot)] = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight),
                                              make(left ? 200 : 480, 34, Qt::AlignLeft),
@@ -134,15 +130,9 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
       {"JvImgBtn52", "Delete Scheme", &EventsTabs::DeleteScheme, 464, 104},
   };
   for (const auto& b : buttons) {
-    auto* button = new QPushButton(b.text, sheet);
-    button->setObjectName(b.name);
-    button->setGeometry(b.x, 8, b.w, 24);
-    connect(button, &QPushButton::clicked, this, b.handler);
+    connect(PlacedButton(sheet, b.name, b.text, b.x, 8, b.w), &QPushButton::clicked, this, b.handler);
   }
-  auto* conv = new QPushButton("Event Conv", sheet);
-  conv->setObjectName("Button26");
-  conv->setGeometry(490, 356, 78, 24);
-  connect(conv, &QPushButton::clicked, this, [this] {
+  connect(PlacedButton(sheet, "Button26", "Event Conv", 490, 356, 78), &QPushButton::clicked, this, [this] {
     const std::vector<int> found = OldSchemesToConvert(folder_);
     if (found.empty()) {
       QMessageBox::information(Owner(), "Event Conv", "No old event files to convert were found.");
@@ -186,17 +176,11 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   CopyEventListBox = new QListWidget(sheet);
   CopyEventListBox->setObjectName("CopyEventListBox");
   CopyEventListBox->setGeometry(290, 60, 278, 290);
-  auto* byDate = new QPushButton("Sort By Date", sheet);
-  byDate->setObjectName("SortByDateButton2010");
-  byDate->setGeometry(290, 356, 94, 24);
-  connect(byDate, &QPushButton::clicked, this, [this] {
+  connect(PlacedButton(sheet, "SortByDateButton2010", "Sort By Date", 290, 356, 94), &QPushButton::clicked, this, [this] {
     model_.sortByName = false;
     Refresh();
   });
-  auto* byName = new QPushButton("Sort By Name", sheet);
-  byName->setObjectName("SortByNameButton2010");
-  byName->setGeometry(388, 356, 98, 24);
-  connect(byName, &QPushButton::clicked, this, [this] {
+  connect(PlacedButton(sheet, "SortByNameButton2010", "Sort By Name", 388, 356, 98), &QPushButton::clicked, this, [this] {
     model_.sortByName = true;
     Refresh();
   });
@@ -212,11 +196,8 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
       {"DeleteEventButton2010", "Delete Event", &EventsTabs::DeleteEvent, 188, 90, &EventsTabs::DeleteEventButton2010},
   };
   for (const auto& b : eventButtons) {
-    auto* button = new QPushButton(b.text, sheet);
-    button->setObjectName(b.name);
-    button->setGeometry(b.x, 356, b.w, 24);
-    connect(button, &QPushButton::clicked, this, b.handler);
-    this->*b.member = button;
+    this->*b.member = PlacedButton(sheet, b.name, b.text, b.x, 356, b.w);
+    connect(this->*b.member, &QPushButton::clicked, this, b.handler);
   }
   connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EnableEventButtons);
   connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEvent);

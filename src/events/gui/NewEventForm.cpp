@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {
@@ -133,7 +134,7 @@ void TForm2::OpenEdit(const EventEditTarget& target) {
 
 void TForm2::Fill(const EventFormInput& in) {
   const QSignalBlocker b1(EventDay), b2(EventWeekDay);
-  Event->setText(QString::fromStdString(Cp1252ToUtf8(in.name)));
+  Event->setText(Show(in.name));
   EventDay->setCurrentIndex(in.day);
   EventWeekDay->setCurrentIndex(in.weekday);
   EventMonth->setCurrentIndex(in.month);
@@ -149,7 +150,7 @@ void TForm2::Fill(const EventFormInput& in) {
 
 EventFormInput TForm2::Entries() const {
   EventFormInput in;
-  in.name = Utf8ToCp1252(Event->text().toStdString());
+  in.name = Store(Event->text());
   in.day = EventDay->currentIndex();
   in.weekday = EventWeekDay->currentIndex();
   in.month = EventMonth->currentIndex();
@@ -170,7 +171,7 @@ void TForm2::SaveButtonClick() {
   const std::string refusal = save_(edit_, Entries());
   if (!refusal.empty()) {
     // The window stays open with what was entered.
-    QMessageBox::critical(this, windowTitle(), QString::fromStdString(Cp1252ToUtf8(refusal)));
+    QMessageBox::critical(this, windowTitle(), Show(refusal));
     return;
   }
   hide();

@@ -14,13 +14,13 @@
 #include "core/gui/PagesF.h"
 #include "events/OnThisDay.h"
 #include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
 namespace {
 
-QString Show(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Store(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 // The memo's lines as the day file's CR LF lines.
 std::string DayFileText(const QString& text) {
@@ -55,10 +55,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
   OnThisDayPicker->setGeometry(8, 6, 180, 24);
   connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] { OnThisDayPickerChange(); });
   auto button = [&](const char* name, const char* text, int x, int y, int w) {
-    auto* b = new QPushButton(text, sheet);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 24);
-    return b;
+    return PlacedButton(sheet, name, text, x, y, w);
   };
   connect(button("Button13", "Today", 194, 6, 60), &QPushButton::clicked, this,
           [this] { OnThisDayPicker->setDate(QDate::currentDate()); });
@@ -87,10 +84,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
   Label333->setObjectName("Label333");
   Label333->setGeometry(376, 72, 176, 20);
   auto quoteButton = [&](const char* name, const char* text, int x, int y, int w) {
-    auto* b = new QPushButton(text, panel);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 24);
-    return b;
+    return PlacedButton(panel, name, text, x, y, w);
   };
   const struct {
     const char* name;

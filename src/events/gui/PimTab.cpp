@@ -20,6 +20,8 @@
 #include "core/system/WebAddress.h"
 #include "events/ContactActions.h"
 #include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -27,8 +29,6 @@ namespace {
 
 using F = ContactRecord;
 
-QString Show(const std::string& cp1252) { return QString::fromStdString(Cp1252ToUtf8(cp1252)); }
-std::string Store(const QString& text) { return Utf8ToCp1252(text.toStdString()); }
 
 struct FieldPlace {
   F::Field field;
@@ -125,9 +125,7 @@ void PimTab::Build(QWidget* sheet) {
   PersonalRad1->setChecked(true);
 
   auto button = [&](const char* name, const char* text, int x, int y, int w, void (PimTab::*handler)()) {
-    auto* b = new QPushButton(text, sheet);
-    b->setObjectName(name);
-    b->setGeometry(x, y, w, 24);
+    QPushButton* b = PlacedButton(sheet, name, text, x, y, w);
     connect(b, &QPushButton::clicked, this, handler);
     return b;
   };
