@@ -15,6 +15,7 @@
 #include <QToolButton>
 
 #include "core/gui/PagesF.h"
+#include "events/EventDescription.h"
 #include "events/TextLines.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
@@ -306,7 +307,14 @@ void EventsTabs::RowClicked(int slot) {
 void EventsTabs::EnableEventButtons() {
   // Edit and Delete work on the selected event only; with none selected
   // there is nothing for them to change.
-  const bool selected = EventEditorListBox->currentRow() >= 0;
+  const int row = EventEditorListBox->currentRow();
+  const bool selected = row >= 0 && row < static_cast<int>(model_.Records().size());
+  if (selected) {
+    const EventRecord& r = model_.Records()[static_cast<std::size_t>(row)];
+    editorCounts_->setText(Show(EventCountsLine(model_.Active().activeCount, model_.Active().inactiveCount, row + 1,
+                                                r.Active == "True")));
+    EventEditorListBox->setToolTip(Show(EventDescriptionText(r)));
+  }
   EditEventButton2010->setEnabled(selected);
   DeleteEventButton2010->setEnabled(selected);
 }
