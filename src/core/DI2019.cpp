@@ -17,6 +17,12 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "core/timer/StatusInputs.h"
+#include "locations/gui/ClocksPage.h"
+#include "locations/gui/CompareWindow.h"
+#include "locations/gui/LocationPage.h"
+#include "events/gui/EventsTabs.h"
+#include "events/gui/OnThisDayTab.h"
+#include "events/gui/PimTab.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -32,6 +38,40 @@ namespace {
 
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
+
+// The eight world clocks' inputs from the loaded favourites.
+orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) {
+  orbisal::WorldClockInputs in;
+  for (std::size_t n = 0; n < in.places.size() && n < r.locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
+    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
+  }
+  in.homeSlot = r.locations.home.slot > 0 ? r.locations.home.slot : 1;
+  in.observerTimeZone = r.locations.home.timeZone;
+  in.homeDstActive = r.locations.home.dstActive;
+  in.daylightRule = r.settings.DaylightRule;
+  in.hour24Clock = r.settings.Hour24Clock;
+  in.twilightKind = r.settings.TwilightKind;
+  in.distanceUnit = r.settings.DistanceUnit;
+  return in;
+}
+
+// The Clocks tab's world clocks, and the compare window a face opens.
+void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+  auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
+  clocks->SetInputs(WorldClockInputsFrom(r));
+  clocks->show();  // the sheet may be on the screen already
+  auto* compare = new orbisal::TForm4(&form);
+  QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
+  });
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use.
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form) {
+  auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
+  page->show();
+}
 
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
@@ -79,6 +119,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
   orbisal::ApplyStatusSettings(s, home, form.statusSettings);
+  BuildClocksTab(r, form);
+  BuildLocationTab(folder, form);
 }
 
 // The Options tab's calendar switches act on the Calendar and Julian tabs.
@@ -248,6 +290,28 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::EventsHome home;
+    home.latitude = r.locations.home.latitude;
+    home.seasons.timeZone = r.locations.home.timeZone;
+    home.seasons.daylightRule = r.settings.DaylightRule;
+    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
+    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
+    home.seasons.dstStartHour = r.locations.home.dstStartHour;
+    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
+      form.selectedYear = year;
+      form.selectedMonth = month;
+      form.selectedDay = day;
+      form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+    });
+    events->Start();
+    const int contactFilter = r.settings.FavouriteContact;
+    auto* pim = new orbisal::PimTab(form, folder,
+                                    static_cast<orbisal::ContactKindFilter>(
+                                        contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+    pim->Start();
+    auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
+    onThisDay->Start();
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
