@@ -276,6 +276,7 @@ int MainProgram(int argc, char** argv) {
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
     });
+    orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
