@@ -107,6 +107,9 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   PopupMenu7->setObjectName("PopupMenu7");
   connect(Image15, &QToolButton::clicked, this, &EventsTabs::Image15MouseDown);
   RXEventlabel368 = WhiteLabel(sheet, 8, 375, 556, Qt::AlignHCenter);
+  // A right click on the picture or the spinner goes back to today.
+  sheet->installEventFilter(this);
+  UpDown5->installEventFilter(this);
   RXEventlabel368->setObjectName("RXEventlabel368");
 }
 
@@ -189,6 +192,24 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   }
   connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EventEditorListBoxClick);
   connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEventButton2010Click);
+}
+
+bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    ReturnToToday();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void EventsTabs::ReturnToToday() {
+  // The whole selected date moves to today, never the year alone.
+  const QDate today = QDate::currentDate();
+  form_.selectedYear = today.year();
+  form_.selectedMonth = today.month();
+  form_.selectedDay = today.day();
+  if (returnToToday_) returnToToday_();
+  Refresh();
 }
 
 void EventsTabs::Start() {

@@ -45,8 +45,15 @@ class EventsTabs : public QObject {
   void Refresh();
 
   EventsModel& Model() { return model_; }
+  // The program's return to today, run by a right click on the picture or
+  // the year spinner after the selected date became today.
+  void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReturnToToday();
   void BuildEventsTab(QWidget* sheet);
   void BuildEditorTab(QWidget* sheet);
   void FillEventRows();
@@ -73,6 +80,7 @@ class EventsTabs : public QObject {
   std::filesystem::path folder_;
   EventsModel model_;
   std::function<void(int, int, int)> selectDate_;
+  std::function<void()> returnToToday_;
 
   // Events tab.
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]
