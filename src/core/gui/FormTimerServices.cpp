@@ -1,9 +1,11 @@
 #include "core/gui/FormTimerServices.h"
 
+#include "core/backup/DataBackup.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/ScreenInfo.h"
+#include "platform/qt/ScreenSaver.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -74,8 +76,29 @@ void FormTimerServices::UpdateScreenLayout() {
   form_.screenYOffset = edge == 1 && screen->geometry().height() <= 480 ? 56 : 0;
 }
 
+void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) {
+  MinuteStatusSettings& inputs = form_.statusSettings;
+  inputs.activePage = form_.ActivePageIndex();
+  inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
+  // Asked once a minute: the desktop answers over the session bus.
+  if (minuteTick) inputs.screenSaverActive = ScreenSaver::IsActive().value_or(false);
+  orbisal::MinuteStatus& status = form_.minuteStatus;
+  status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
+  // The tray picture that follows in this tick reads today's real sun.
+  MainTimerSettings& t = form_.timerSettings;
+  t.sunrise = status.SunriseDayFraction;
+  t.sunset = status.SunsetDayFraction;
+  t.dawn = status.DawnDayFraction;
+  t.dusk = status.DuskDayFraction;
+  if (form_.minuteStatusShown) form_.minuteStatusShown(status);
+}
+
 void FormTimerServices::SetTrayPicture(const std::string& name) {
   form_.SetTrayPicture(QString::fromStdString(name));
+}
+
+std::string FormTimerServices::LastBackupText() {
+  return orbisal::LastBackupText(BackupFolder(form_.settings, folder_));
 }
 
 void FormTimerServices::ProcessPendingEvents() {
@@ -154,6 +177,14 @@ void FormTimerServices::EndSession(AlarmAction action) {
     QMessageBox::warning(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
                          QString::fromStdString("The alarm could not end the session: " + error));
   }
+}
+
+void FormTimerServices::ReturnToToday() {
+  if (form_.returnToToday) form_.returnToToday();
+}
+
+void FormTimerServices::DayChanged() {
+  if (form_.dayChanged) form_.dayChanged();
 }
 
 }  // namespace orbisal
