@@ -19,6 +19,9 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
 #include "locations/gui/LocationPage.h"
+#include "events/gui/EventsTabs.h"
+#include "events/gui/OnThisDayTab.h"
+#include "events/gui/PimTab.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -258,6 +261,28 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::EventsHome home;
+    home.latitude = r.locations.home.latitude;
+    home.seasons.timeZone = r.locations.home.timeZone;
+    home.seasons.daylightRule = r.settings.DaylightRule;
+    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
+    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
+    home.seasons.dstStartHour = r.locations.home.dstStartHour;
+    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
+      form.selectedYear = year;
+      form.selectedMonth = month;
+      form.selectedDay = day;
+      form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+    });
+    events->Start();
+    const int contactFilter = r.settings.FavouriteContact;
+    auto* pim = new orbisal::PimTab(form, folder,
+                                    static_cast<orbisal::ContactKindFilter>(
+                                        contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+    pim->Start();
+    auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
+    onThisDay->Start();
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
