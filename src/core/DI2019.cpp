@@ -123,27 +123,6 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   BuildLocationTab(folder, form);
 }
 
-// The Options tab's calendar switches act on the Calendar and Julian tabs.
-class CalendarOptionFollower final : public orbisal::OptionsEffects {
- public:
-  explicit CalendarOptionFollower(orbisal::TForm1& form) : form_(form) {}
-  void WeekStartChanged() override {
-    if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form_)) {
-      tabs->calendar->SetWeekStart(form_.settings.WeekStartsSunday);
-      tabs->calendar->RightButtonCal();
-    }
-  }
-  void SetJulianMonth(int month, int /*year*/) override {
-    if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form_)) tabs->julian->SetChangeover1752(month == 9);
-  }
-  void MiniCalendarModeChanged(int mode) override {
-    if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form_)) tabs->calendar->SetMiniCalendarMode(mode);
-  }
-
- private:
-  orbisal::TForm1& form_;
-};
-
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
   const auto answer = QMessageBox::question(nullptr, kProgramTitle, question,
                                             QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
@@ -252,8 +231,6 @@ int MainProgram(int argc, char** argv) {
   }
 
   orbisal::TForm1 form;
-  CalendarOptionFollower calendarOptions(form);
-  form.optionFollowers.push_back(&calendarOptions);
   orbisal::FormStartupHost host(form);
   orbisal::StopHandler errors(folder, host);
   app.SetErrorHandler([&errors](const std::exception& error) { errors.AppException(error); });
