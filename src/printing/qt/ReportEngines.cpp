@@ -21,10 +21,9 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter1(Orientation::kPortrait, measurer, &host),
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
-void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsWiring wiring) {
-  engines.settings = settings;
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
   ReportsTabHost h;
-  h.settings = &engines.settings;
+  h.settings = &settings;
   h.programFolder = engines.programFolder;
   h.portrait = &engines.PreviewPrinter1;
   h.landscape = &engines.PreviewPrinter2;

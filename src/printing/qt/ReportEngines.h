@@ -30,8 +30,6 @@ struct ReportEngines {
   QtReportServices services;
   TPreviewPrinter PreviewPrinter1;
   TPreviewPrinter PreviewPrinter2;
-  // The report settings the tab reads and Save Margins writes.
-  Settings settings;
   ReportsTab* tab = nullptr;
 };
 
@@ -56,7 +54,8 @@ struct ReportsWiring {
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
 };
 
-// Puts the Reports tab on `sheet` and presses the favourite report.
-void InstallReportsTab(ReportEngines& engines, QWidget* sheet, const Settings& settings, ReportsWiring wiring);
+// Puts the Reports tab on `sheet` and presses the favourite report. The tab
+// reads and changes `settings` (the form's settings in force).
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring);
 
 }  // namespace orbisal::printing
