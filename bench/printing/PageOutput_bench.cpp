@@ -3,6 +3,8 @@
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/qt/QtPageRender.h"
 
+#include "BenchFakes.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QDir>
@@ -11,28 +13,11 @@
 namespace orbisal::printing {
 namespace {
 
-struct Host : PrintHost {
-  bool HasPrinter() const override { return true; }
-  PaperSize CurrentPaper() const override { return kPaperA4; }
-  std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return std::nullopt; }
-  void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override {}
-  void ShowPreview(TPreviewPrinter&) override {}
-  void Warn(const std::string&, const std::string&) override {}
-};
-struct Services : ReportServices {
-  void Warn(const std::string&) override {}
-  PictureRef LoadPicture(const std::string&) override { return nullptr; }
-  void ReportMissingFile(const std::string&) override {}
-};
-struct Notes : DiaryNotes {
-  std::string Note(int, int day) const override { return std::string(static_cast<std::size_t>(day % 200), 'n'); }
-};
-
 RecordedPage DiaryPage() {
   static QtTextMeasurer measurer;
-  Host host;
-  Services services;
-  Notes notes;
+  BenchHost host;
+  BenchServices services;
+  BenchNotes notes;
   TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
   ReportControls c;
   c.pageYear = 2015;

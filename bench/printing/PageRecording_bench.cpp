@@ -1,33 +1,18 @@
 // Recording a page into its display list (budget: 20 ms for the diary).
 #include "printing/pages/MonthlyDiary.h"
 
+#include "BenchFakes.h"
+
 #include <benchmark/benchmark.h>
 
 namespace orbisal::printing {
 namespace {
 
-struct Host : PrintHost {
-  bool HasPrinter() const override { return true; }
-  PaperSize CurrentPaper() const override { return kPaperA4; }
-  std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return std::nullopt; }
-  void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override {}
-  void ShowPreview(TPreviewPrinter&) override {}
-  void Warn(const std::string&, const std::string&) override {}
-};
-struct Services : ReportServices {
-  void Warn(const std::string&) override {}
-  PictureRef LoadPicture(const std::string&) override { return nullptr; }
-  void ReportMissingFile(const std::string&) override {}
-};
-struct Notes : DiaryNotes {
-  std::string Note(int, int day) const override { return std::string(static_cast<std::size_t>(day % 200), 'n'); }
-};
-
 void BM_RecordMonthlyDiary(benchmark::State& state) {
   FixedAdvanceMeasurer measurer;
-  Host host;
-  Services services;
-  Notes notes;
+  BenchHost host;
+  BenchServices services;
+  BenchNotes notes;
   TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
   ReportControls c;
   c.pageYear = 2015;
@@ -53,8 +38,8 @@ namespace {
 // The perigee and apogee page with the real apsides (budget: 50 ms).
 void BM_RecordPerigeeApogeePage(benchmark::State& state) {
   FixedAdvanceMeasurer measurer;
-  Host host;
-  Services services;
+  BenchHost host;
+  BenchServices services;
   TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
   ReportControls c;
   SeasonTextSettings seasons;

@@ -208,6 +208,14 @@ PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& con
   return outcome;
 }
 
+PageResult RunPageWithMargins(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                              const std::function<void(TCanvas&, const Margins&)>& draw) {
+  PageResult result;
+  result.margins = ReadMargins(controls);
+  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) { draw(canvas, result.margins); });
+  return result;
+}
+
 void FillCells(TCanvas& canvas, const ReportControls& controls, ReportServices& services,
                const std::function<void()>& fills) {
   const std::string file =

@@ -228,12 +228,8 @@ MonthEventsResult OneMonthWithEventsX(TPreviewPrinter& printer, const ReportCont
 
 MonthEventsResult OneMonthWithEventsAndView(TPreviewPrinter& printer, const ReportControls& controls,
                                             ReportServices& services, const MonthEventsInput& input) {
-  MonthEventsResult result;
-  result.margins = ReadMargins(controls);
-  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    DrawView(canvas, controls, input, result.margins);
-  });
-  return result;
+  return RunPageWithMargins(printer, controls, services,
+                            [&](TCanvas& canvas, const Margins& m) { DrawView(canvas, controls, input, m); });
 }
 
 }  // namespace orbisal::printing

@@ -34,10 +34,8 @@ struct MonthEventsInput {
   std::optional<std::string> schemeName;  // none when no scheme is chosen
 };
 
-struct MonthEventsResult {
-  Margins margins;  // PrintOffsetX and PrintOffsetY as the page scaled them
-  PageOutcome outcome = PageOutcome::kPreviewed;
-};
+// PrintOffsetX and PrintOffsetY as the page scaled them.
+using MonthEventsResult = PageResult;
 
 // The page for `controls.selectedMonth` of `controls.selectedYear`, plain or
 // with the picture, normal or large by the paper.

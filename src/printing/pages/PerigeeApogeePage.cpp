@@ -146,11 +146,9 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput
 
 PerigeePageResult OneMonthWithAstroPDSZ(TPreviewPrinter& printer, const ReportControls& controls,
                                         ReportServices& services, const PerigeePageInput& input) {
-  PerigeePageResult result;
-  result.margins = ReadMargins(controls);
   const int year = input.year < 1 ? 1 : input.year;
-  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    DrawPage(canvas, controls, input, result.margins, year);
+  PerigeePageResult result = RunPageWithMargins(printer, controls, services, [&](TCanvas& canvas, const Margins& m) {
+    DrawPage(canvas, controls, input, m, year);
   });
   if (result.outcome != PageOutcome::kPrintFailed && input.refreshPlanets) input.refreshPlanets();
   return result;

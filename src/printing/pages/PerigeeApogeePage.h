@@ -35,10 +35,7 @@ struct PerigeePageInput {
   std::function<void()> refreshPlanets;
 };
 
-struct PerigeePageResult {
-  Margins margins;
-  PageOutcome outcome = PageOutcome::kPreviewed;
-};
+using PerigeePageResult = PageResult;
 
 PerigeePageResult OneMonthWithAstroPDSZ(TPreviewPrinter& printer, const ReportControls& controls,
                                         ReportServices& services, const PerigeePageInput& input);

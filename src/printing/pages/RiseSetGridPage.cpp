@@ -22,6 +22,15 @@ std::string ClockText(int hour, int minute, bool hour24Clock) {
 
 }  // namespace
 
+DayCells DayCellsOf(const PrintedMonthGrid& grid) {
+  DayCells cells;
+  for (std::size_t i = 0; i < cells.text.size(); ++i) {
+    cells.text[i] = grid.cells[i].text;
+    cells.colour[i] = grid.cells[i].colour;
+  }
+  return cells;
+}
+
 std::vector<PhaseMark> PhaseMarksOfLocalPhases(const std::vector<LocalPhase>& phases, bool hour24Clock) {
   std::vector<PhaseMark> marks;
   for (const LocalPhase& p : phases) {
@@ -165,12 +174,8 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
 
 RiseSetPageResult OneMonthWithAstroPDSX(TPreviewPrinter& printer, const ReportControls& controls,
                                         ReportServices& services, const RiseSetPageInput& input) {
-  RiseSetPageResult result;
-  result.margins = ReadMargins(controls);
-  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    DrawPage(canvas, controls, input, result.margins);
-  });
-  return result;
+  return RunPageWithMargins(printer, controls, services,
+                            [&](TCanvas& canvas, const Margins& m) { DrawPage(canvas, controls, input, m); });
 }
 
 }  // namespace orbisal::printing

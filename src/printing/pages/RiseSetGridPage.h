@@ -20,6 +20,9 @@ struct DayCells {
   std::array<Colour, 42> colour{};
 };
 
+// The cells of a month grid as the Calendar tab would show them.
+DayCells DayCellsOf(const PrintedMonthGrid& grid);
+
 // A principal moon phase of the month: the day of its local instant, the
 // icon (0 new moon, 1 first quarter, 2 full moon, 3 last quarter) and the
 // time text.
@@ -67,10 +70,7 @@ struct RiseSetPageInput {
   std::string homeTimeZoneText;
 };
 
-struct RiseSetPageResult {
-  Margins margins;
-  PageOutcome outcome = PageOutcome::kPreviewed;
-};
+using RiseSetPageResult = PageResult;
 
 // `controls.selectedMonth` of `controls.selectedYear`.
 RiseSetPageResult OneMonthWithAstroPDSX(TPreviewPrinter& printer, const ReportControls& controls,

@@ -69,13 +69,8 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
       AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
       // The month grid as the Calendar tab lays it out for the month.
-      PrintedMonthGrid grid = GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                               controls.weekStartsSunday, controls.changeover1752);
-      DayCells cells;
-      for (std::size_t i = 0; i < cells.text.size(); ++i) {
-        cells.text[i] = grid.cells[i].text;
-        cells.colour[i] = grid.cells[i].colour;
-      }
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
       in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
@@ -90,13 +85,8 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto events = [&engines, wiring, tab](bool printedView) {
     return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                 const ReportControls& controls) {
-      PrintedMonthGrid grid = GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                               controls.weekStartsSunday, controls.changeover1752);
-      DayCells cells;
-      for (std::size_t i = 0; i < cells.text.size(); ++i) {
-        cells.text[i] = grid.cells[i].text;
-        cells.colour[i] = grid.cells[i].colour;
-      }
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
       in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);

@@ -25,11 +25,7 @@ struct PageRun {
     controls.xOffsetText = "1";
     controls.yOffsetText = "1";
     controls.reportColourIndex = 9;
-    PrintedMonthGrid grid = GenerateCalendar(8, 2021, false, 1);
-    for (std::size_t i = 0; i < 42; ++i) {
-      cells.text[i] = grid.cells[i].text;
-      cells.colour[i] = grid.cells[i].colour;
-    }
+    cells = DayCellsOf(GenerateCalendar(8, 2021, false, 1));
     cells.colour[10] = kNavy;   // the selected day, 5 August
     cells.colour[11] = kWhite;  // today, 6 August
     in.cells = &cells;

@@ -20,15 +20,6 @@ struct FakeSources : RiseSetSources {
   PictureRef PhaseIcon(int) const override { return SmallPicture(16, 16); }
 };
 
-DayCells CellsOf(const PrintedMonthGrid& grid) {
-  DayCells cells;
-  for (std::size_t i = 0; i < 42; ++i) {
-    cells.text[i] = grid.cells[i].text;
-    cells.colour[i] = grid.cells[i].colour;
-  }
-  return cells;
-}
-
 struct PageRun {
   FakeHost host;
   FakeServices services;
@@ -43,7 +34,7 @@ struct PageRun {
     controls.xOffsetText = "1";
     controls.yOffsetText = "1";
     controls.reportColourIndex = 12;  // blue
-    cells = CellsOf(GenerateCalendar(month, year, sundayFirst, 1));
+    cells = DayCellsOf(GenerateCalendar(month, year, sundayFirst, 1));
   }
   const RecordedPage& Run(std::vector<PhaseMark> phases = {}, bool libraryMember = false) {
     RiseSetPageInput in;

@@ -145,12 +145,7 @@ TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
   place.longitude = -2.3508;
   place.timeZone = 1;
   AstronomyRiseSetSources sources(place, false);
-  PrintedMonthGrid grid = GenerateCalendar(3, 2026, false, 1);
-  DayCells cells;
-  for (std::size_t i = 0; i < 42; ++i) {
-    cells.text[i] = grid.cells[i].text;
-    cells.colour[i] = grid.cells[i].colour;
-  }
+  DayCells cells = DayCellsOf(GenerateCalendar(3, 2026, false, 1));
   RiseSetPageInput in;
   in.phases = LibraryPhaseMarks(place, 3, 2026, true);
   in.cells = &cells;
