@@ -95,17 +95,13 @@ void DrawReference(TCanvas& c, const ReportControls& controls, const MonthEvents
   c.TextOut(controls.centred ? X0 + CentreOffset(2050 * w, c.TextWidth(title)) - 65 : X0, Y0 - s + d, title);
 
   c.SetPenColour(kBlack);
-  auto line = [&](int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-  };
-  line(X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 + (large ? 70 : 100));
-  line(X0, Y0 - (large ? 280 : 100), X0 + 1905 * w, Y0 - (large ? 280 : 100));
+  c.Line(X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 + (large ? 70 : 100));
+  c.Line(X0, Y0 - (large ? 280 : 100), X0 + 1905 * w, Y0 - (large ? 280 : 100));
 
   if (in.pictureMode) c.StretchDraw({X0, GT, X0 + 1905 * w, Y0 - 1560 * w}, in.monthPicture);
   c.SetPenColour(in.pictureMode ? kWhite : kBlack);
-  for (int i = 0; i <= 6; ++i) line(X0, GT - 215 * w * i, X0 + 1905 * w, GT - 215 * w * i);
-  for (int j = 0; j <= 7; ++j) line(X0 + 272 * w * j, GT, X0 + 272 * w * j, GT - 1290 * w);
+  for (int i = 0; i <= 6; ++i) c.Line(X0, GT - 215 * w * i, X0 + 1905 * w, GT - 215 * w * i);
+  for (int j = 0; j <= 7; ++j) c.Line(X0 + 272 * w * j, GT, X0 + 272 * w * j, GT - 1290 * w);
 
   c.SetFontSize(18 * w);
   c.SetFontColour(kNavy);
@@ -164,17 +160,13 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
   std::string title = Title(controls);
   c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0, Y0 - s + (lower ? 100 : 107), title);
   c.SetPenColour(kBlack);
-  auto line = [&](int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-  };
-  line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
-  line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
+  c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
+  c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
   c.SetPenColour(kWhite);
   for (int i = 0; i <= 6; ++i)
-    for (int d : {0, -1, 1}) line(X0, GT - R * i + d, X0 + 1905, GT - R * i + d);
+    for (int d : {0, -1, 1}) c.Line(X0, GT - R * i + d, X0 + 1905, GT - R * i + d);
   for (int j = 0; j <= 7; ++j)
-    for (int d : {0, 1, -1}) line(X0 + 272 * j + d, GT, X0 + 272 * j + d, GT - 6 * R);
+    for (int d : {0, 1, -1}) c.Line(X0 + 272 * j + d, GT, X0 + 272 * j + d, GT - 6 * R);
 
   c.SetFontSize(18);
   c.SetFontColour(kNavy);

@@ -82,14 +82,10 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
   c.TextOut(controls.centred ? X0 + CentreOffset(centring, c.TextWidth(title)) - 95 : X0, titleY, title);
 
   c.SetPenColour(kBlack);
-  auto line = [&](int x1, int y1, int x2, int y2) {
-    c.MoveTo(x1, y1);
-    c.LineTo(x2, y2);
-  };
-  line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
-  line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
-  for (int k = 0; k <= 6; ++k) line(X0, Y0 - 260 - 170 * k, X0 + 1907, Y0 - 260 - 170 * k);
-  for (int k = 0; k <= 7; ++k) line(X0 + 272 * k, Y0 - 260, X0 + 272 * k, Y0 - 1280);
+  c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
+  c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
+  for (int k = 0; k <= 6; ++k) c.Line(X0, Y0 - 260 - 170 * k, X0 + 1907, Y0 - 260 - 170 * k);
+  for (int k = 0; k <= 7; ++k) c.Line(X0 + 272 * k, Y0 - 260, X0 + 272 * k, Y0 - 1280);
 
   c.SetFontSize(18);
   c.SetFontColour(kNavy);
