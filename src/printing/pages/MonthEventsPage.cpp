@@ -198,7 +198,7 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
   c.SetFontColour(kBlack);
   std::string heading = "Events: " + in.schemeName.value_or("");
   c.TextOut(CentreOffset(2060, c.TextWidth(heading)), y, heading);
-  c.SetFontColour(controls.reportPreviewFlag != 0 ? ReportColour(controls.reportColourIndex) : kNavy);
+  c.SetFontColour(controls.ReportPreviewFlag != 0 ? ReportColour(controls.reportColourIndex) : kNavy);
   c.SetFontSize(9);
   DrawEvents(c, controls, in.events, X0, y - 85, P, 1);
 }

@@ -35,7 +35,7 @@ bool InChangeoverGap(const CivilDate& d, int changeover1752) {
 
 void Row(TCanvas& c, const ReportControls& controls, int x, int y, const Event& e, bool perigee) {
   CivilDate d = DecodeDate(e.when);
-  Colour colour = perigee ? (controls.reportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex)) : kBlack;
+  Colour colour = perigee ? (controls.ReportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex)) : kBlack;
   if (InChangeoverGap(d, controls.changeover1752)) colour = kGreen;
   c.SetFontColour(colour);
   const int language = PrinterLanguageOf(controls);

@@ -138,7 +138,7 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
   for (int d = 1; d <= days; ++d) {
     c.SetFontSize(10);
     c.SetFontColour(d % 2 == 0 ? kBlack
-                               : controls.reportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex));
+                               : controls.ReportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex));
     std::string sun = in.sources ? in.sources->SunText(d, month, year) : std::string();
     if (sun == "Above") sun = ">-- Sun Above Horizon! --<";
     if (sun == "Below") sun = ">-- Sun Below Horizon! --<";

@@ -110,7 +110,7 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   down->setArrowType(Qt::LeftArrow);
   auto* up = new QToolButton(yearRow);
   up->setArrowType(Qt::RightArrow);
-  up->setObjectName("UpDown12Up");
+  up->setObjectName("UpDown12");
   yearLayout->addWidget(ReportYearEdit, 1);
   yearLayout->addWidget(down);
   yearLayout->addWidget(up);
@@ -199,9 +199,8 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   auto* dpi = new QButtonGroup(this);
   dpi->addButton(DPIBut1, 300);
   dpi->addButton(DPIBut2, 360);
-  connect(dpi, &QButtonGroup::idClicked, this, [this](int value) {
-    if (host_.settings) host_.settings->PrinterDpi = value;
-  });
+  connect(DPIBut1, &QToolButton::clicked, this, &ReportsTab::DPIBut1Click);
+  connect(DPIBut2, &QToolButton::clicked, this, &ReportsTab::DPIBut2Click);
   for (auto* b : {RxReportButtonItalics, RxReportButtonCentered, DPIBut1, DPIBut2}) toggles->addWidget(b);
   right->addLayout(form);
   right->addLayout(toggles);
@@ -396,8 +395,8 @@ void ReportsTab::Run(bool print) {
     host_.runPhenomenaList(*plan.phenomenaKind, ReportYearEdit->text().toStdString());
 
   ReportControls controls = Controls();
-  controls.reportVariantFlag = plan.reportVariantFlag;
-  controls.reportPreviewFlag = plan.reportPreviewFlag;
+  controls.ReportVariantFlag = plan.ReportVariantFlag;
+  controls.ReportPreviewFlag = plan.ReportPreviewFlag;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Finally restoreCursor{[] { QApplication::restoreOverrideCursor(); }};
   try {
@@ -423,6 +422,16 @@ bool ReportsTab::SaveMarginsClick() {
     return false;
   }
   return true;
+}
+
+void ReportsTab::DPIBut1Click() {
+  DPIBut1->setChecked(true);
+  if (host_.settings) host_.settings->PrinterDpi = 300;
+}
+
+void ReportsTab::DPIBut2Click() {
+  DPIBut2->setChecked(true);
+  if (host_.settings) host_.settings->PrinterDpi = 360;
 }
 
 void ReportsTab::SetPrinterLanguage(int language) {

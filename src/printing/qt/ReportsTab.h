@@ -66,6 +66,9 @@ class ReportsTab : public QWidget {
   void PrintButton2010Click();
   bool SaveMarginsClick();
   void SetPrinterLanguage(int language);
+  // The 300 dpi and 360 dpi buttons.
+  void DPIBut1Click();
+  void DPIBut2Click();
 
   // A page builder by the dispatch's name; the next pages register here.
   using Builder = std::function<void(TPreviewPrinter& portrait, TPreviewPrinter& landscape, const ReportControls&)>;

@@ -38,8 +38,8 @@ const ReportInfo* ReportByNumber(int number) {
 
 DispatchPlan PlanReport(const DispatchInput& in) {
   DispatchPlan plan;
-  plan.reportVariantFlag = in.print ? 1 : 0;
-  plan.reportPreviewFlag = in.shift ? 0 : 1;
+  plan.ReportVariantFlag = in.print ? 1 : 0;
+  plan.ReportPreviewFlag = in.shift ? 0 : 1;
   const bool at300 = in.printerDpi == 300;
   switch (in.report) {
     case 1:
@@ -144,7 +144,7 @@ DispatchPlan PlanReport(const DispatchInput& in) {
       break;
     case 26:
       if (at300) {
-        plan.reportPreviewFlag = in.shift ? 1 : 0;
+        plan.ReportPreviewFlag = in.shift ? 1 : 0;
         plan.builder = "ViewPlanner";
       } else {
         plan.builder = "ViewPlanner360";

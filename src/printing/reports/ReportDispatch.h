@@ -34,8 +34,8 @@ struct DispatchInput {
 
 struct DispatchPlan {
   std::string builder;           // empty: the report has no page in this version
-  int reportVariantFlag = 0;     // 0 Preview, 1 Print
-  int reportPreviewFlag = 1;
+  int ReportVariantFlag = 0;     // 0 Preview, 1 Print
+  int ReportPreviewFlag = 1;
   std::optional<int> eventPagePictureFlag;  // written before the page when set
   bool forceThreeMonthMode = false;  // the side view shows two months while the page is drawn
   // The phenomena list first runs the Planets tab's list with this kind.

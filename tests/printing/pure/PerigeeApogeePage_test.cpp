@@ -113,7 +113,7 @@ TEST(PerigeeApogeePage, ColoursByShiftAndWeekdaysInOneLanguage) {
   EXPECT_EQ(weekday, sunday);
 
   PageRun shifted(EncodeDate(2026, 1, 4), 14);
-  shifted.controls.reportPreviewFlag = 0;
+  shifted.controls.ReportPreviewFlag = 0;
   EXPECT_EQ(shifted.Rows(2026)[0]->font.colour, kRed);  // the report colour
 }
 
@@ -141,7 +141,7 @@ TEST(PerigeeApogeePage, TitleBlocksAndSteps) {
 TEST(PerigeeApogeePage, NoRefreshAfterAFailedPrint) {
   PageRun run(EncodeDate(2026, 1, 10), 14);
   run.host.hasPrinter = false;
-  run.controls.reportVariantFlag = 1;
+  run.controls.ReportVariantFlag = 1;
   run.Rows(2026);
   EXPECT_EQ(run.refreshes, 0);
   EXPECT_EQ(run.services.warnings.size(), 1u);

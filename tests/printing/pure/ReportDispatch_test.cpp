@@ -65,8 +65,8 @@ TEST(ReportDispatch, OneTableOfCases) {
     DispatchPlan plan = PlanReport(in);
     SCOPED_TRACE(testing::Message() << "report " << k.report << " item " << k.item << (k.print ? " print" : " preview"));
     EXPECT_EQ(plan.builder, k.builder);
-    EXPECT_EQ(plan.reportVariantFlag, k.print ? 1 : 0);
-    EXPECT_EQ(plan.reportPreviewFlag, k.previewFlag);
+    EXPECT_EQ(plan.ReportVariantFlag, k.print ? 1 : 0);
+    EXPECT_EQ(plan.ReportPreviewFlag, k.previewFlag);
     EXPECT_EQ(plan.eventPagePictureFlag, k.pictureFlag);
     EXPECT_EQ(plan.phenomenaKind, k.phenomena);
   }

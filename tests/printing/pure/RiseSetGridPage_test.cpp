@@ -78,7 +78,7 @@ TEST(RiseSetGridPage, DailyRowsSunTextsAndLitPart) {
   EXPECT_EQ(weekdays[weekdays.size() - 29]->text, "Thu");  // 1 February 2024
 
   PageRun shifted(2024, 2);
-  shifted.controls.reportPreviewFlag = 0;
+  shifted.controls.ReportPreviewFlag = 0;
   EXPECT_EQ(At(shifted.Run(), X0 + 15 + 445)[0]->font.colour, 0xFF0000u);  // the report colour
 }
 

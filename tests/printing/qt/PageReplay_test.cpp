@@ -214,7 +214,7 @@ TEST(PageReplay, PrintsToAPdfPrinter) {
     return true;
   };
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrinted);
   ASSERT_TRUE(QFile::exists(out));
   EXPECT_TRUE(RunTool("pdftotext", {out, "-"}).contains("Diary 2015"));
@@ -231,7 +231,7 @@ TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
     return true;
   };
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kNotPrinted);
   EXPECT_FALSE(QFile::exists(out));
   ASSERT_EQ(run.warnings.size(), 1u);
@@ -265,7 +265,7 @@ TEST(PageReplay, NoPrinterAtAll) {
   PdfPrinterRun run;
   run.host.noPrinterAtAll = true;
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrintFailed);
   EXPECT_EQ(run.services.warnings, std::vector<std::string>{kNoDefaultPrinterText});
 }

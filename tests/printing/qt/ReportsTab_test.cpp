@@ -95,6 +95,19 @@ TEST(ReportsTab, PreviewRunsTheDiaryAndRestoresTheDate) {
   EXPECT_DOUBLE_EQ(run.tab->PrintOffsetX(), 1.5);
 }
 
+TEST(ReportsTab, The360DpiButtonChoosesThe360Diary) {
+  TabRun run;
+  run.tab->SelectReport(3);
+  run.tab->DPIBut2Click();
+  EXPECT_EQ(run.settings.PrinterDpi, 360);
+  run.tab->PreviewButton2010Click();
+  const TextItem* one = nullptr;
+  for (auto* t : TextsOf(run.portrait.Pages().at(0)))
+    if (t->text == "1" && !one) one = t;
+  ASSERT_NE(one, nullptr);
+  EXPECT_EQ(one->y, -200 - 271 - 70 * 6);  // March 2015 starts on a Sunday
+}
+
 TEST(ReportsTab, MessagesForBadInputAndMissingReports) {
   TabRun run;
   run.tab->SelectReport(3);
