@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <vector>
 
 #include "astronomy/calendar/JulianDay.h"
@@ -83,7 +84,7 @@ class PlanetTrack {
   PlanetTrack(Planet p, double from, double to, double step) : from_(from), step_(step) {
     const int n = static_cast<int>((to - from) / step) + 3;
     for (int i = 0; i < n; ++i) {
-      const ApparentPlace a = PlanetPlaceTT(p, from + i * step);
+      const ApparentPlace a = PlanetPlaceTT(p, from + i * step, SeriesSum::Truncated);
       samples_.push_back(a);
     }
   }
@@ -116,6 +117,48 @@ class PlanetTrack {
 
 double SampleStep(Planet p) { return p == Planet::Mercury ? 1.0 : p == Planet::Venus || p == Planet::Mars ? 2.0 : 6.0; }
 
+// The moon's right ascension over the span, sampled every twelve hours (its
+// motion is smooth enough there for a quadratic to be exact to well under an
+// arcsecond).
+class MoonTrack {
+ public:
+  MoonTrack(double from, double to) : from_(from) {
+    const int n = static_cast<int>((to - from) / kStep) + 3;
+    for (int i = 0; i < n; ++i) ra_.push_back(static_cast<double>(MoonCoordinates(from + i * kStep).RightAscension));
+  }
+  double RightAscension(double td) const {
+    const double x = (td - from_) / kStep;
+    const int i = std::clamp(static_cast<int>(std::lround(x)), 1, static_cast<int>(ra_.size()) - 2);
+    const double u = x - i, b = ra_[i], a = b + Reduce180(ra_[i - 1] - b), c = b + Reduce180(ra_[i + 1] - b);
+    return b + u * (c - a) / 2 + u * u * (c + a - 2 * b) / 2;
+  }
+
+ private:
+  static constexpr double kStep = 0.5;
+  double from_;
+  std::vector<double> ra_;
+};
+
+// The tracks one generation shares between its categories, made when first asked for.
+class Tracks {
+ public:
+  Tracks(double from, double to) : from_(from - 1), to_(to + 1) {}
+  const PlanetTrack& Of(Planet p) {
+    auto& slot = planets_[static_cast<std::size_t>(p)];
+    if (!slot) slot = std::make_unique<PlanetTrack>(p, from_, to_, SampleStep(p));
+    return *slot;
+  }
+  const MoonTrack& Moon() {
+    if (!moon_) moon_ = std::make_unique<MoonTrack>(from_, to_);
+    return *moon_;
+  }
+
+ private:
+  double from_, to_;
+  std::array<std::unique_ptr<PlanetTrack>, 9> planets_;
+  std::unique_ptr<MoonTrack> moon_;
+};
+
 // Zero crossings of f going up (from negative to positive, not a jump
 // through 180 degrees) over [from, to] at the scan step, refined by bisection.
 template <class F, class Found>
@@ -136,21 +179,20 @@ void RisingZeros(F f, double from, double to, double step, Found found) {
   }
 }
 
-void MoonAndPlanets(Collector& out) {
+void MoonAndPlanets(Collector& out, Tracks& tracks) {
   const double from = out.from(), to = out.to();
+  const MoonTrack& moon = tracks.Moon();
   for (Planet p : kMajorPlanets) {
-    const PlanetTrack track(p, from - 1, to + 1, SampleStep(p));
-    auto f = [&](double td) {
-      return Reduce180(static_cast<double>(MoonCoordinates(td).RightAscension) - track.At(td).rightAscension);
-    };
+    const PlanetTrack& track = tracks.Of(p);
+    auto f = [&](double td) { return Reduce180(moon.RightAscension(td) - track.At(td).rightAscension); };
     RisingZeros(f, from, to, 0.25, [&](double td) { out.Add(td, std::string("Moon - ") + PlanetUpperName(p)); });
   }
 }
 
-void SunConjunctions(Collector& out) {
+void SunConjunctions(Collector& out, Tracks& tracks) {
   const double from = out.from(), to = out.to();
   for (Planet p : kMajorPlanets) {
-    const PlanetTrack track(p, from - 1, to + 1, SampleStep(p));
+    const PlanetTrack& track = tracks.Of(p);
     const bool inner = p == Planet::Mercury || p == Planet::Venus;
     auto f = [&](double td) {
       const ApparentPlace a = track.At(td);
@@ -162,16 +204,17 @@ void SunConjunctions(Collector& out) {
       // In front of the sun (nearer than it) or behind.
       out.Add(td, name + (track.At(td).distance < 1.0 ? " Inf. Conjunction" : " Sup. Conjunction"));
     };
-    // An inner planet passes the sun going backwards at inferior conjunction.
-    RisingZeros(f, from, to, 1.0, found);
-    if (inner) RisingZeros([&](double td) { return -f(td); }, from, to, 1.0, found);
+    // The sun overtakes an outer planet; an inner one overtakes the sun at
+    // superior conjunction and passes it going backwards at inferior.
+    if (inner) RisingZeros(f, from, to, 1.0, found);
+    RisingZeros([&](double td) { return -f(td); }, from, to, 1.0, found);
   }
 }
 
-void SunAndPlanets(Collector& out) {
+void SunAndPlanets(Collector& out, Tracks& tracks) {
   const double from = out.from(), to = out.to();
   for (Planet p : kMajorPlanets) {
-    const PlanetTrack track(p, from - 1, to + 1, SampleStep(p));
+    const PlanetTrack& track = tracks.Of(p);
     const std::string name = PlanetUpperName(p);
     if (p == Planet::Mercury || p == Planet::Venus) {
       // Greatest elongation: the elongation's rate of change turns from
@@ -226,11 +269,11 @@ void MoonPhasesOfYear(Collector& out) {
   }
 }
 
-void Category(Collector& out, int year, int category) {
+void Category(Collector& out, Tracks& tracks, int year, int category) {
   switch (category) {
-    case 0: return MoonAndPlanets(out);
-    case 1: return SunConjunctions(out);
-    case 2: return SunAndPlanets(out);
+    case 0: return MoonAndPlanets(out, tracks);
+    case 1: return SunConjunctions(out, tracks);
+    case 2: return SunAndPlanets(out, tracks);
     case 3: return Equinoxes(out, year);
     case 4: return MoonApsides(out);
     case 5: return EarthApsides(out);
@@ -248,7 +291,8 @@ void GeneratePhenomena(PhenomenaTable& table, int year, int category, const SkyP
   static const std::vector<int> kGroups[] = {{0}, {1}, {2}, {3}, {4}, {5}, {6},
                                              {0, 1, 2, 3, 4, 5, 6}, {0, 4, 6}, {1, 2, 3, 5}};
   if (category < 0 || category >= kPhenomenaCategories) return;
-  for (int c : kGroups[category]) Category(out, year, c);
+  Tracks tracks(out.from(), out.to());
+  for (int c : kGroups[category]) Category(out, tracks, year, c);
   table.SortByDate();
 }
 

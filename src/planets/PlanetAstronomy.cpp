@@ -7,6 +7,7 @@
 #include "astronomy/formulas/DeltaT.h"
 #include "astronomy/formulas/Nutation.h"
 #include "locations/DaylightSaving.h"
+#include "planets/TruncatedSeries.h"
 #include "platform/DateTime.h"
 #include "series/EclipticPrecession.h"
 #include "series/PlanetHeliocentric.h"
@@ -39,7 +40,7 @@ struct Heliocentric {
 
 // The body's heliocentric place referred to the mean ecliptic and equinox of
 // the date jde (Julian day, TT).
-Heliocentric HeliocentricOfDate(int index, double jde) {
+Heliocentric HeliocentricOfDate(int index, double jde, SeriesSum sum) {
   double L = 0, B = 0, R = 0;
   if (index == static_cast<int>(Planet::Pluto)) {
     const double t = (jde - kJ2000) / 36525.0;
@@ -47,7 +48,11 @@ Heliocentric HeliocentricOfDate(int index, double jde) {
     series::PrecessEclipticFromJ2000(L, B, t);
     return {L * kRad, B * kRad, R};
   }
-  series::PlanetHeliocentric(index, L, B, (jde - kJ2000) / 365250.0, R);
+  const double t = (jde - kJ2000) / 365250.0;
+  if (sum == SeriesSum::Truncated)
+    TruncatedHeliocentric(index, t, L, B, R);
+  else
+    series::PlanetHeliocentric(index, L, B, t, R);
   return {L, B, R};
 }
 
@@ -94,16 +99,16 @@ double UniversalToTerrestrial(double ut) {
   return ut + DeltaTSecondsAt(year) / kSecondsPerDay;
 }
 
-ApparentPlace PlanetPlaceTT(Planet p, double tt) {
+ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum) {
   const double jde = static_cast<double>(DateTimeToJulianDay(tt));
   const int index = static_cast<int>(p);
-  const Heliocentric earth = HeliocentricOfDate(2, jde);
+  const Heliocentric earth = HeliocentricOfDate(2, jde, sum);
   const Vector e = Rectangular(earth);
 
   // The planet where it was when the light we see left it.
   double tau = 0, x = 0, y = 0, z = 0, delta = 0;
   for (int i = 0; i < 8; ++i) {
-    const Vector v = Rectangular(HeliocentricOfDate(index, jde - tau));
+    const Vector v = Rectangular(HeliocentricOfDate(index, jde - tau, sum));
     x = v.x - e.x;
     y = v.y - e.y;
     z = v.z - e.z;

@@ -52,10 +52,14 @@ struct ApparentPlace {
   double sunLongitude = 0;    // the sun's apparent longitude, degrees
 };
 
+// Which sum of the series: the full one, or the truncated one of the
+// searches (planets/TruncatedSeries.h; Pluto's series is always whole).
+enum class SeriesSum { Full, Truncated };
+
 // The apparent place at the instant ut (date-time, universal time).
 ApparentPlace PlanetPlace(Planet p, double ut);
 // The same at an instant in terrestrial time.
-ApparentPlace PlanetPlaceTT(Planet p, double tt);
+ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum = SeriesSum::Full);
 
 // Terrestrial time of a universal-time date-time (Delta T of that moment).
 double UniversalToTerrestrial(double ut);

@@ -50,6 +50,16 @@ TEST(PlanetPlace, MatchesTheReferenceWithinAnArcMinuteFrom1900To2100) {
   }
 }
 
+TEST(PlanetPlace, TheTruncatedSeriesStaysWithinAnArcsecondOfTheFullOne) {
+  for (const ReferencePlace& r : kReferencePlaces) {
+    const double tt = UniversalToTerrestrial(r.ut);
+    const ApparentPlace full = PlanetPlaceTT(r.planet, tt), cut = PlanetPlaceTT(r.planet, tt, SeriesSum::Truncated);
+    SCOPED_TRACE(std::string(PlanetName(r.planet)) + " at " + std::to_string(r.ut));
+    EXPECT_LT(std::fabs(ArcDifference(full.longitude, cut.longitude)) * 3600, 1.0);
+    EXPECT_LT(std::fabs(full.latitude - cut.latitude) * 3600, 1.0);
+  }
+}
+
 TEST(PlanetPlace, DistanceAndElongationAreThoseOfTheGeometry) {
   // Venus at inferior conjunction on 2020 June 3 (about 17:43 UT): close
   // to the sun in the sky and at its least distance, about 0.29 au.
