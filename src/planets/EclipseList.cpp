@@ -25,11 +25,11 @@ void ObserverGeocentric(double latitude, double& rhoSin, double& rhoCos) {
 
 // A geocentric place turned topocentric (parallax in right ascension and
 // declination); distance in km.
-void Topocentric(const SkyPlace& place, double ut, double distanceKm, double& ra, double& dec) {
+void Topocentric(const SkyPlace& place, double lst, double distanceKm, double& ra, double& dec) {
   double rhoSin = 0, rhoCos = 0;
   ObserverGeocentric(place.latitude, rhoSin, rhoCos);
   const double sinPi = kEarthRadiusKm / distanceKm;
-  const double H = (LocalSiderealTime(place, ut) - ra) * kRad, d = dec * kRad;
+  const double H = (lst - ra) * kRad, d = dec * kRad;
   const double dAlpha = std::atan2(-rhoCos * sinPi * std::sin(H), std::cos(d) - rhoCos * sinPi * std::cos(H));
   dec = std::atan2((std::sin(d) - rhoSin * sinPi) * std::cos(dAlpha), std::cos(d) - rhoCos * sinPi * std::cos(H)) /
         kRad;
@@ -73,22 +73,24 @@ bool MoonAboveHorizon(const SkyPlace& home, double ut) {
   const double td = ut + DeltaTDays(ut);
   const TBodyPosition moon = MoonCoordinates(td);
   double ra = static_cast<double>(moon.RightAscension), dec = static_cast<double>(moon.Declination);
-  Topocentric(home, ut, static_cast<double>(moon.Distance), ra, dec);
+  const double lst = LocalSiderealTime(home, ut);
+  Topocentric(home, lst, static_cast<double>(moon.Distance), ra, dec);
   // The centre with standard refraction, as the planets rise.
-  return ToHorizontal(home, ut, ra, dec).altitude > kPlanetRiseAltitude;
+  return HorizontalAt(home.latitude, lst, ra, dec).altitude > kPlanetRiseAltitude;
 }
 
 double SolarEclipseCoverage(const SkyPlace& home, double tdGreatest) {
   // Sun and moon from three evaluations over the eclipse's seven hours; the
-  // scan then reads them by interpolation, every two minutes.
+  // scan then reads them by interpolation, every three minutes.
   constexpr double kHalfSpan = 3.5 / 24;
   double sunRa[3], sunDec[3], moonRa[3], moonDec[3], moonKm[3], sunAu[3];
   for (int i = 0; i < 3; ++i) {
     const double td = tdGreatest + (i - 1) * kHalfSpan;
-    const TBodyPosition s = SunCoordinates(td), m = MoonCoordinates(td);
-    sunRa[i] = static_cast<double>(s.RightAscension);
-    sunDec[i] = static_cast<double>(s.Declination);
-    sunAu[i] = static_cast<double>(s.Distance / kKilometresPerAU);
+    const ApparentPlace s = SunPlaceTT(td, SeriesSum::Truncated);
+    const TBodyPosition m = MoonCoordinates(td);
+    sunRa[i] = s.rightAscension;
+    sunDec[i] = s.declination;
+    sunAu[i] = s.distance;
     moonRa[i] = static_cast<double>(m.RightAscension);
     moonDec[i] = static_cast<double>(m.Declination);
     moonKm[i] = static_cast<double>(m.Distance);
@@ -98,19 +100,21 @@ double SolarEclipseCoverage(const SkyPlace& home, double tdGreatest) {
     moonRa[i] = Unwrap(sunRa[1], moonRa[i]);
   }
   const double dT = DeltaTDays(tdGreatest);
+  // Sidereal time runs on at its mean rate over the few hours.
+  const double lst0 = LocalSiderealTime(home, tdGreatest - dT);
   double best = 0;
-  constexpr int kSteps = 210;
+  constexpr int kSteps = 140;
   for (int k = 0; k <= kSteps; ++k) {
     const double x = -1.0 + 2.0 * k / kSteps;
-    const double ut = tdGreatest + x * kHalfSpan - dT;
+    const double lst = lst0 + 360.98564736629 * x * kHalfSpan;
     const double sRa = Quadratic(sunRa, x), sDec = Quadratic(sunDec, x);
-    if (ToHorizontal(home, ut, sRa, sDec).altitude <= kSunVisibleAltitude) continue;
+    if (HorizontalAt(home.latitude, lst, sRa, sDec).altitude <= kSunVisibleAltitude) continue;
     double mRa = Quadratic(moonRa, x), mDec = Quadratic(moonDec, x);
     const double km = Quadratic(moonKm, x);
-    Topocentric(home, ut, km, mRa, mDec);
+    Topocentric(home, lst, km, mRa, mDec);
     const double sunRadius = 959.63 / 3600 / Quadratic(sunAu, x);
     // The moon's radius seen from the observer (nearer than the centre by about the altitude's sine).
-    const double moonAlt = ToHorizontal(home, ut, mRa, mDec).altitude;
+    const double moonAlt = HorizontalAt(home.latitude, lst, mRa, mDec).altitude;
     const double moonRadius = 358473400.0 / km / 3600 * (1 + std::sin(moonAlt * kRad) * kEarthRadiusKm / km);
     best = std::max(best, CoveredFraction(sunRadius, moonRadius, Separation(sRa, sDec, mRa, mDec)));
   }

@@ -157,13 +157,33 @@ ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum) {
   return out;
 }
 
+ApparentPlace SunPlaceTT(double tt, SeriesSum sum) {
+  const double jde = static_cast<double>(DateTimeToJulianDay(tt));
+  const Heliocentric earth = HeliocentricOfDate(2, jde, sum);
+  const Nutation n = NutationAndObliquity(tt);
+  const double eps = static_cast<double>(n.Epsilon) * kRad;
+  // Geocentric: the Earth's place turned round, to FK5, then nutation and aberration.
+  const double T = (jde - kJ2000) / 36525.0;
+  double lambda = earth.L / kRad + 180.0;
+  const double lp = (lambda - 1.397 * T - 0.00031 * T * T) * kRad;
+  const double beta = -earth.B / kRad + 0.03916 * (std::cos(lp) - std::sin(lp)) * kArcsec;
+  lambda = Reduce360(lambda - 0.09033 * kArcsec + static_cast<double>(n.DeltaPsi) - 20.4898 * kArcsec / earth.R);
+  ApparentPlace out;
+  out.longitude = out.sunLongitude = lambda;
+  out.latitude = beta;
+  out.distance = earth.R;
+  const double l = lambda * kRad, b = beta * kRad;
+  out.rightAscension =
+      Reduce360(std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)) / kRad);
+  out.declination = std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)) / kRad;
+  return out;
+}
+
 ApparentPlace PlanetPlace(Planet p, double ut) { return PlanetPlaceTT(p, UniversalToTerrestrial(ut)); }
 
 double LocalSiderealTime(const SkyPlace& place, double ut) {
   return Reduce360(static_cast<double>(GreenwichSiderealTime(ut)) + place.eastLongitude);
 }
-
-namespace {
 
 Horizontal HorizontalAt(double latitude, double lst, double rightAscension, double declination) {
   const double H = (lst - rightAscension) * kRad, phi = latitude * kRad, d = declination * kRad;
@@ -172,8 +192,6 @@ Horizontal HorizontalAt(double latitude, double lst, double rightAscension, doub
   const double az = std::atan2(std::sin(H), std::cos(H) * std::sin(phi) - std::tan(d) * std::cos(phi));
   return {Reduce360(az / kRad + 180.0), alt / kRad};
 }
-
-}  // namespace
 
 Horizontal ToHorizontal(const SkyPlace& place, double ut, double rightAscension, double declination) {
   return HorizontalAt(place.latitude, LocalSiderealTime(place, ut), rightAscension, declination);

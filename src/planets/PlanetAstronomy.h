@@ -61,6 +61,10 @@ ApparentPlace PlanetPlace(Planet p, double ut);
 // The same at an instant in terrestrial time.
 ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum = SeriesSum::Full);
 
+// The apparent sun at an instant in terrestrial time: right ascension,
+// declination, longitude and latitude of date and its distance (au).
+ApparentPlace SunPlaceTT(double tt, SeriesSum sum = SeriesSum::Full);
+
 // Terrestrial time of a universal-time date-time (Delta T of that moment).
 double UniversalToTerrestrial(double ut);
 
@@ -83,6 +87,9 @@ struct Horizontal {
 
 // Local sidereal time, degrees 0 up to 360, at ut.
 double LocalSiderealTime(const SkyPlace& place, double ut);
+// Azimuth and altitude of an equatorial place of date at the latitude and
+// local sidereal time lst (degrees).
+Horizontal HorizontalAt(double latitude, double lst, double rightAscension, double declination);
 // Azimuth and altitude of an equatorial place of date at the place and ut.
 Horizontal ToHorizontal(const SkyPlace& place, double ut, double rightAscension, double declination);
 

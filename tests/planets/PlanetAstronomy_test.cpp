@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "astronomy/formulas/SunMoonPositions.h"
 #include "platform/DateTime.h"
 
 namespace orbisal::planets {
@@ -70,6 +71,17 @@ TEST(PlanetPlace, DistanceAndElongationAreThoseOfTheGeometry) {
   // Mars at opposition on 2020 October 13-14: far from the sun in the sky.
   const ApparentPlace m = PlanetPlace(Planet::Mars, EncodeDate(2020, 10, 13) + 0.95);
   EXPECT_GT(m.elongation, 170.0);
+}
+
+TEST(SunPlace, AgreesWithTheAstronomyRoutinesSun) {
+  // The sun of the astronomy routines (full series, its own reduction) and ours.
+  for (double tt : {2.0, 36526.5, 45400.25, 73000.0}) {
+    const ApparentPlace full = SunPlaceTT(tt), cut = SunPlaceTT(tt, SeriesSum::Truncated);
+    const TBodyPosition sun = SunCoordinates(tt);
+    EXPECT_LT(std::fabs(ArcDifference(full.longitude, static_cast<double>(sun.Longitude))) * 3600, 0.5) << tt;
+    EXPECT_LT(std::fabs(ArcDifference(full.rightAscension, cut.rightAscension)) * 3600, 1.0) << tt;
+    EXPECT_NEAR(full.distance, static_cast<double>(sun.Distance / kKilometresPerAU), 1e-6);
+  }
 }
 
 TEST(Horizontal, PolarisStandsAtTheLatitudeAndTheNorthPoint) {
