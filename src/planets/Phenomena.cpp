@@ -26,6 +26,11 @@ void PhenomenaTable::SortByDate() {
                    [](const Phenomenon& a, const Phenomenon& b) { return a.julianDay < b.julianDay; });
 }
 
+PhenomenaTable& SharedPhenomenaTable() {
+  static PhenomenaTable table;
+  return table;
+}
+
 std::string PhenomenonText(double local, const std::string& secondText) {
   static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
   static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",

@@ -41,6 +41,10 @@ struct PhenomenaTable {
 // 0 to 9 leaves the table empty.
 void GeneratePhenomena(PhenomenaTable& table, int year, int category, const SkyPlace& place);
 
+// The process's one table, which the generator's button fills and the
+// printed phenomena pages read. Main thread only.
+PhenomenaTable& SharedPhenomenaTable();
+
 // The first text of a phenomenon at the local date-time.
 std::string PhenomenonText(double local, const std::string& secondText);
 

@@ -115,6 +115,9 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
+  // The Planets tab's refresh for now (the main timer's planets step); set
+  // by the planets subsystem when it puts its pages up.
+  std::function<void()> displayPlanets2016;
   // The main timer's return to today (the PC clock jumped) and day change
   // (midnight passed), as the calendar installs them.
   std::function<void()> returnToToday;
