@@ -311,11 +311,13 @@ class TabStopDelegate : public QStyledItemDelegate {
     const std::array<int, 4> stops = list_->TabStops();
     int x = o.rect.left() + 2;
     painter->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    // A field starts at its stop, or just after a longer field before it.
+    const int space = QFontMetrics(o.font).horizontalAdvance(' ');
     for (int i = 0; i < fields.size(); ++i) {
-      const int width = i < 4 ? static_cast<int>(stops[static_cast<std::size_t>(i)] * unit) : o.rect.right() - x;
-      const QRect cell(x, o.rect.top(), i < 4 ? width : o.rect.right() - x, o.rect.height());
+      const QRect cell(x, o.rect.top(), std::max(0, o.rect.right() - x), o.rect.height());
       painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft, fields[i]);
-      x += std::max(width, QFontMetrics(o.font).horizontalAdvance(fields[i]) + 4);
+      const int stop = i < 4 ? static_cast<int>(stops[static_cast<std::size_t>(i)] * unit) : 0;
+      x += std::max(stop, QFontMetrics(o.font).horizontalAdvance(fields[i]) + space);
     }
   }
 
