@@ -3,6 +3,7 @@
 #include "planets/EclipseList.h"
 #include "planets/Phenomena.h"
 #include "planets/PlanetAstronomy.h"
+#include "planets/PlanetsTab.h"
 #include "platform/DateTime.h"
 
 namespace {
@@ -43,16 +44,15 @@ void BM_PlanetsNewDate(benchmark::State& state) {
 }
 BENCHMARK(BM_PlanetsNewDate)->Unit(benchmark::kMillisecond);
 
-// A new time of the same date: the eight places and their horizon
-// coordinates only (budget: 3 ms).
+// A new time of the same date: the tab's eight places and their horizon
+// coordinates only, a second later each time (budget: 3 ms).
 void BM_PlanetsNewTime(benchmark::State& state) {
-  double ut = EncodeDateTime(2024, 3, 20, 12, 0, 0);
+  PlanetsTab tab(kLondon);
+  DateTime local = EncodeDateTime(2024, 3, 20, 12, 0, 0);
+  tab.Display(local);
   for (auto _ : state) {
-    for (Planet p : kSkyPlanets) {
-      const ApparentPlace a = PlanetPlace(p, ut);
-      benchmark::DoNotOptimize(ToHorizontal(kLondon, ut, a.rightAscension, a.declination));
-    }
-    ut += 1.0 / 86400;
+    local += 1.0 / 86400;
+    benchmark::DoNotOptimize(tab.Display(local).data());
   }
 }
 BENCHMARK(BM_PlanetsNewTime)->Unit(benchmark::kMillisecond);

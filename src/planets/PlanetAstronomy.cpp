@@ -100,13 +100,18 @@ double UniversalToTerrestrial(double ut) {
 }
 
 ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum) {
+  double lightTime = 0;
+  return PlanetPlaceTT(p, tt, sum, lightTime);
+}
+
+ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum, double& lightTime) {
   const double jde = static_cast<double>(DateTimeToJulianDay(tt));
   const int index = static_cast<int>(p);
   const Heliocentric earth = HeliocentricOfDate(2, jde, sum);
   const Vector e = Rectangular(earth);
 
   // The planet where it was when the light we see left it.
-  double tau = 0, x = 0, y = 0, z = 0, delta = 0;
+  double tau = lightTime > 0 ? lightTime : 0, x = 0, y = 0, z = 0, delta = 0;
   for (int i = 0; i < 8; ++i) {
     const Vector v = Rectangular(HeliocentricOfDate(index, jde - tau, sum));
     x = v.x - e.x;
@@ -118,6 +123,7 @@ ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum) {
     tau = next;
     if (settled) break;
   }
+  lightTime = tau;
   double lambda = Reduce360(std::atan2(y, x) / kRad);
   double beta = std::atan2(z, std::sqrt(x * x + y * y)) / kRad;
 

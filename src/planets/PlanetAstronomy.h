@@ -60,6 +60,10 @@ enum class SeriesSum { Full, Truncated };
 ApparentPlace PlanetPlace(Planet p, double ut);
 // The same at an instant in terrestrial time.
 ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum = SeriesSum::Full);
+// The same starting the light-time iteration from lightTime (days; 0 for no
+// guess), which then holds the light time found: a caller that asks again
+// for a nearby instant sums the series once instead of twice.
+ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum, double& lightTime);
 
 // The apparent sun at an instant in terrestrial time: right ascension,
 // declination, longitude and latitude of date and its distance (au).

@@ -50,6 +50,7 @@ class PlanetsTab {
   int computations_ = 0;
   std::array<RiseTransitSet, 8> events_{};
   std::array<PlanetRow, 8> rows_{};
+  std::array<double, 8> lightTimes_{};  // the last ones found, to start from
 };
 
 }  // namespace orbisal::planets

@@ -61,6 +61,16 @@ TEST(PlanetPlace, TheTruncatedSeriesStaysWithinAnArcsecondOfTheFullOne) {
   }
 }
 
+TEST(PlanetPlace, AStartingGuessOfTheLightTimeGivesTheSamePlace) {
+  const double tt = EncodeDateTime(2024, 3, 20, 12, 0, 0);
+  double lightTime = 0;
+  const ApparentPlace first = PlanetPlaceTT(Planet::Mars, tt, SeriesSum::Full, lightTime);
+  EXPECT_NEAR(lightTime * 86400, first.distance * 499.005, 0.1);
+  const ApparentPlace again = PlanetPlaceTT(Planet::Mars, tt, SeriesSum::Full, lightTime);
+  EXPECT_NEAR(again.rightAscension, first.rightAscension, 1e-6);  // a few thousandths of an arcsecond
+  EXPECT_NEAR(again.declination, first.declination, 1e-6);
+}
+
 TEST(PlanetPlace, DistanceAndElongationAreThoseOfTheGeometry) {
   // Venus at inferior conjunction on 2020 June 3 (about 17:43 UT): close
   // to the sun in the sky and at its least distance, about 0.29 au.
