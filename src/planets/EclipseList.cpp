@@ -154,7 +154,7 @@ int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTim
 
   int count = 0;
   double when = EncodeDate(firstYear, 1, 1);
-  while (count < kEclipseListSize) {
+  while (kind >= kSolarEclipses && kind <= kTotalLunarEclipses && count < kEclipseListSize) {
     EclipseCircumstances c;
     double instant = when;
     const EclipseKind found = NextEclipse(instant, solar, c);

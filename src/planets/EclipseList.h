@@ -29,7 +29,7 @@ using EclipseTexts = std::array<std::string, kEclipseListSize>;
 // start year is after 1917); a total-solar list starting after 1943 starts
 // in 1943. Stops after 150; the elements after the last keep empty texts
 // (and date-time 0). today: the local date the day counts are taken from.
-// Returns the number of eclipses listed.
+// Returns the number of eclipses listed; a kind outside 0 to 3 lists none.
 int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
                           EclipseTexts& texts);
 

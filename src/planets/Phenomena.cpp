@@ -12,6 +12,7 @@
 #include "astronomy/formulas/SolarTerms.h"
 #include "astronomy/formulas/SunMoonPositions.h"
 #include "platform/DateTime.h"
+#include "platform/DateTimeFormat.h"
 
 namespace orbisal::planets {
 
@@ -32,18 +33,11 @@ PhenomenaTable& SharedPhenomenaTable() {
 }
 
 std::string PhenomenonText(double local, const std::string& secondText) {
-  static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  // English names whatever the display's locale: the printed pages match on them.
+  static const FormatSettings kEnglish;
   // Shown to the nearest minute.
   const double rounded = std::floor(local * kMinutesPerDay + 0.5) / kMinutesPerDay + 1e-7;
-  CivilDate d;
-  ClockTime t;
-  DecodeDateTime(rounded, d, t);
-  char text[64];
-  std::snprintf(text, sizeof text, "%s\t%02d %s %04d\t%02d:%02d\t", kDays[WeekdayFromMonday(rounded)], d.day,
-                kMonths[d.month - 1], d.year, t.hour, t.minute);
-  return text + secondText;
+  return FormatDateTime("ddd\tdd mmm yyyy\thh:nn\t", rounded, kEnglish) + secondText;
 }
 
 namespace {

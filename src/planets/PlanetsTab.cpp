@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/DateTimeFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal::planets {
@@ -66,16 +67,7 @@ const std::array<PlanetRow, 8>& PlanetsTab::Display(DateTime local) {
 }
 
 std::string PlanetsTab::DateCaption(DateTime local) {
-  static const char* const kDays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
-  CivilDate d;
-  ClockTime t;
-  DecodeDateTime(local, d, t);
-  char text[96];
-  std::snprintf(text, sizeof text, "Planets for %s, %d %s %d at %02d:%02d", kDays[WeekdayFromMonday(local)], d.day,
-                kMonths[d.month - 1], d.year, t.hour, t.minute);
-  return text;
+  return FormatDateTime("'Planets for 'dddd, d mmmm yyyy' at 'hh:nn", local);
 }
 
 }  // namespace orbisal::planets

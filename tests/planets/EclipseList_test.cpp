@@ -138,6 +138,9 @@ TEST(PrintAllSolarEclipses, KeepsTheSpanTheCapAndThe1943Start) {
   EXPECT_EQ(late.dates[late.count], 0.0);
   const List early = Make(1700, kTotalSolarEclipses);
   EXPECT_EQ(early.count, kEclipseListSize);  // 250 years hold more than 150
+  const List unknown = Make(2024, 4);
+  EXPECT_EQ(unknown.count, 0);
+  EXPECT_TRUE(unknown.texts[0].empty());
 }
 
 }  // namespace

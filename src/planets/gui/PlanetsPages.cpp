@@ -24,6 +24,7 @@
 #include "planets/EclipseList.h"
 #include "planets/NextFriday13th.h"
 #include "planets/Phenomena.h"
+#include "platform/DateTimeFormat.h"
 
 namespace orbisal {
 
@@ -55,9 +56,7 @@ DateTime FromQt(const QDate& date, const QTime& time) {
 }
 
 QString MonthName(int month) {
-  static const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                                        "July",    "August",   "September", "October", "November", "December"};
-  return kMonths[(month - 1) % 12];
+  return QString::fromStdString(EnglishLocaleNames().longMonthNames[static_cast<std::size_t>((month + 11) % 12)]);
 }
 
 }  // namespace
