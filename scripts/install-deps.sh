@@ -2,7 +2,8 @@
 # Installs what building, running and testing Orbisal needs on Debian 12.
 # Every dependency is a Debian package; nothing is downloaded from elsewhere.
 #   --test  also what only the tests use: chrony (a real time server on
-#           loopback for the clock-sync client) and poppler-utils (PDF pages)
+#           loopback for the clock-sync client), poppler-utils (PDF pages)
+#           and GNU units (the reference for the conversion factors)
 #   --fuzz  also clang and its libFuzzer runtime, for scripts/fuzz.sh
 set -euo pipefail
 packages=(
@@ -13,7 +14,7 @@ packages=(
 )
 for arg in "$@"; do
   case "$arg" in
-    --test) packages+=(chrony poppler-utils) ;;
+    --test) packages+=(chrony poppler-utils units) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
   esac
 done
