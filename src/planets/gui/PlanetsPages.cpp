@@ -403,6 +403,10 @@ PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
   AstronomyLists* astronomy = pages.astronomy;
   PhenomenaControls* phenomena = pages.phenomena;
   form.displayPlanets2016 = [planets] { planets->Refresh(Now(), false); };
+  form.refreshAstronomyLists = [astronomy](bool refreshTick) {
+    if (refreshTick) astronomy->RefreshLists();
+    astronomy->RefreshPositions();
+  };
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Planets), [planets] { planets->Refresh(Now(), false); });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Astronomy), [astronomy] {
     astronomy->RefreshLists();

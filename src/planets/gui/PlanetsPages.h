@@ -30,6 +30,10 @@ class PlanetAltitudeCurve : public QWidget {
   explicit PlanetAltitudeCurve(QWidget* parent = nullptr);
   void SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction);
   QSize sizeHint() const override { return {520, 110}; }
+  // Planet 0..7 (the tab's order) at sample 0..48 (every half hour from midnight).
+  double AltitudeAt(int planet, int sample) const {
+    return altitude_[static_cast<std::size_t>(planet)][static_cast<std::size_t>(sample)];
+  }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -60,6 +64,7 @@ class PlanetsPage : public QWidget {
   QPushButton* nowButton = nullptr;
   QLabel* Label12 = nullptr;  // the date caption
   const std::array<planets::PlanetRow, 8>& Rows() const { return rows_; }
+  const PlanetAltitudeCurve* Curve() const { return curve_; }
 
  private:
   DateTime Chosen() const;
@@ -135,7 +140,7 @@ struct PlanetsPages {
 };
 
 // Puts the pages on the form, with their show hooks, and sets the form's
-// `displayPlanets2016` to the Planets tab's refresh (the main timer calls it).
+// `displayPlanets2016` and `refreshAstronomyLists` (the main timer calls them).
 PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home);
 
 }  // namespace orbisal

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include "core/gui/PagesF.h"
 #include "planets/Phenomena.h"
 
 namespace orbisal {
@@ -24,6 +25,10 @@ TEST(PlanetsPage, FollowsNowUntilADateIsChosen) {
   EXPECT_EQ(page.DateTimePicker6->date(), QDate(2024, 6, 21));
   EXPECT_EQ(page.Rows()[3].name, "Jupiter");
   EXPECT_EQ(page.Label12->text(), "Planets for Friday, 21 June 2024 at 22:00");
+  // The curve (the astronomy object's cheap elements) at 22:00 agrees with the rows.
+  for (int i = 0; i < 8; ++i)
+    EXPECT_NEAR(page.Curve()->AltitudeAt(i, 44), page.Rows()[static_cast<std::size_t>(i)].altitudeDegrees, 1.0)
+        << page.Rows()[static_cast<std::size_t>(i)].name;
   page.chooseButton->click();
   ASSERT_TRUE(page.DateTimePicker6->isVisible());
   page.DateTimePicker6->setDate(QDate(2030, 1, 1));
@@ -66,6 +71,19 @@ TEST(AstronomyLists, TellsTheEclipsesBlueMoonAndFriday13th) {
   lists.kindChooser->setCurrentIndex(3);
   EXPECT_TRUE(lists.eclipses->item(0)->text().contains("Total: "));
   EXPECT_TRUE(lists.sunPlace->text().startsWith("Sun's Right Ascension: 11h"));
+}
+
+TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
+  TForm1 form;
+  const PlanetsPages pages = InstallPlanetsPages(form, kLondon);
+  ASSERT_TRUE(form.displayPlanets2016);
+  ASSERT_TRUE(form.refreshAstronomyLists);
+  form.displayPlanets2016();
+  EXPECT_FALSE(pages.planets->Label12->text().isEmpty());
+  form.refreshAstronomyLists(true);
+  EXPECT_GT(pages.astronomy->eclipses->count(), 0);
+  EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());
+  EXPECT_FALSE(pages.phenomena->isVisible());
 }
 
 }  // namespace
