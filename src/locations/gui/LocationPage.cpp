@@ -11,6 +11,7 @@
 #include "locations/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
+#include "locations/gui/NewCityForm.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -95,7 +96,13 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   projection_ = new QPushButton("Map", this);
   projection_->setCheckable(true);
   projection_->setToolTip("Switch between the globe and the map");
-  for (QPushButton* b : {store, use, projection_}) right->addWidget(b);
+  auto* fresh = new QPushButton("New", this);
+  fresh->setToolTip("Create User-Defined Location");
+  auto* edit = new QPushButton("Edit", this);
+  edit->setToolTip("Edit User-Defined Location");
+  for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
+  connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
   message_ = new QLabel(this);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -211,6 +218,42 @@ void LocationPage::StoreButtonClick() {
   Say(QString::fromStdString(Line(chosen_, kLocCity)) + " is now one of your favourites.", false);
   if (listIndex_ == kMemorisedList) ChooseList(listIndex_);
   emit FavouritesChanged();
+}
+
+TNewCityForm* LocationPage::NewCityForm() {
+  if (!newCity_) {
+    newCity_ = new TNewCityForm(data_, this);
+    connect(newCity_, &TNewCityForm::Saved, this, [this](int position, bool added) {
+      ChooseList(kUserDefinedList);
+      ChooseCity(position);
+      Say(added ? "New location added to your User Defined list!" : "Location amended in your User-Defined locations!",
+          false);
+    });
+  }
+  return newCity_;
+}
+
+void LocationPage::NewButtonClick() {
+  NewCityForm()->StartNew();
+  newCity_->show();
+  newCity_->raise();
+}
+
+void LocationPage::EditButtonClick() {
+  if (listIndex_ != kUserDefinedList) {
+    Say("You can only edit your user defined locations! Please choose another city.", true);
+    return;
+  }
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT");
+  for (const LocationRecord& r : f.records) {
+    if (Line(r, kLocCity) + Line(r, kLocCountry) == Line(chosen_, kLocCity) + Line(chosen_, kLocCountry)) {
+      Say("You cannot edit a location which resides in your 8 favoured locations!", true);
+      return;
+    }
+  }
+  NewCityForm()->StartEdit(chosen_);
+  newCity_->show();
+  newCity_->raise();
 }
 
 void LocationPage::UseButtonClick() {

@@ -36,6 +36,10 @@ class LocationPage : public QWidget {
   // Store (into the favourite ranked "1") and Use (make it home).
   void StoreButtonClick();
   void UseButtonClick();
+  // New and Edit of the user's own cities.
+  void NewButtonClick();
+  void EditButtonClick();
+  class TNewCityForm* NewCityForm();
 
  signals:
   void FavouritesChanged();
@@ -58,6 +62,7 @@ class LocationPage : public QWidget {
   QLabel* message_ = nullptr;
   QPushButton* projection_ = nullptr;
   GlobeWidget* globe_ = nullptr;
+  class TNewCityForm* newCity_ = nullptr;
 };
 
 }  // namespace orbisal
