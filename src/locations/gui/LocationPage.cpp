@@ -12,6 +12,7 @@
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
+#include "locations/gui/ReplaceForm.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -203,9 +204,26 @@ void LocationPage::Say(const QString& text, bool problem) {
 }
 
 void LocationPage::StoreButtonClick() {
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT", zones_);
+  for (const LocationRecord& r : f.records) {
+    if (Line(r, kLocCity) == Line(chosen_, kLocCity)) {
+      Say(QString::fromStdString(StoreOutcomeText(StoreOutcome::kDuplicate)), true);
+      return;
+    }
+  }
+  if (!replace_) {
+    replace_ = new TReplaceForm(this);
+    connect(replace_, &TReplaceForm::Replace, this, &LocationPage::MemoriseButtonClick);
+  }
+  replace_->Fill(f.records, chosen_, zones_);
+  replace_->show();
+  replace_->raise();
+}
+
+void LocationPage::MemoriseButtonClick(int replaceSlot) {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
-  const FavouritesChange c = MemoriseFavourite(f.records, chosen_, DefaultReplaceSlotOf(f.records));
+  const FavouritesChange c = MemoriseFavourite(f.records, chosen_, replaceSlot);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
     return;

@@ -33,8 +33,10 @@ class LocationPage : public QWidget {
   GlobeWidget* Globe() const { return globe_; }
   QString Message() const;
 
-  // Store (into the favourite ranked "1") and Use (make it home).
+  // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
+  // it home).
   void StoreButtonClick();
+  void MemoriseButtonClick(int replaceSlot);
   void UseButtonClick();
   // New and Edit of the user's own cities.
   void NewButtonClick();
@@ -63,6 +65,7 @@ class LocationPage : public QWidget {
   QPushButton* projection_ = nullptr;
   GlobeWidget* globe_ = nullptr;
   class TNewCityForm* newCity_ = nullptr;
+  class TReplaceForm* replace_ = nullptr;
 };
 
 }  // namespace orbisal
