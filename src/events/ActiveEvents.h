@@ -97,7 +97,7 @@ struct EventListLine {
 };
 
 struct ActiveEventsResult {
-  MonthEventLines slots{};
+  MonthEventLines eventSlots{};
   int activeCount = 0;    // active events given a slot
   int inactiveCount = 0;
   std::vector<EventListLine> lines;
@@ -124,6 +124,6 @@ DayMonth MonthDayFromDayOfYear(bool leap, int dayOfYear);
 
 // Puts slots 1..50 into ascending (month, day) order; equal dates keep their
 // order, so events not in the year (day 32) and the cleared slots come last.
-void SortSlotsByDate(MonthEventLines& slots);
+void SortSlotsByDate(MonthEventLines& eventSlots);
 
 }  // namespace orbisal

@@ -1,0 +1,254 @@
+#include "tools/DiagnosticsReport.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "platform/AtomicFileWriter.h"
+#include "platform/PathResolver.h"
+#include "platform/Version.h"
+
+namespace orbisal::tools {
+
+namespace {
+
+struct Dumped {
+  const char* path;
+  const char* missing;
+};
+
+constexpr Dumped kDumpedFiles[] = {
+    {"OR600.INI", ">>> OR600.INI MISSING <<<"},
+    {"OR2002.INI", ">>> OR2002.INI MISSING <<<"},
+    {"OR2003.INI", ">>> OR2003.INI MISSING <<<"},
+    {"OR2003UP.INI", ">>> OR2003UP.INI MISSING <<<"},
+    {"OR2004.INI", ">>> OR2004.INI MISSING <<<"},
+    {"OR2005.INI", ">>> OR2005.INI MISSING <<<"},
+    {"OR2006.INI", ">>> OR2006.INI MISSING <<<"},
+    {"OR2011.INI", ">>> OR2011.INI MISSING <<<"},
+    {"Data/User Defined_4.TXT", ">>> USER DEFINED.TXT MISSING <<<"},
+    {"Data/Memorised Locations_4.TXT", ">>> MEMORISED LOCATIONS.TXT MISSING <<<"},
+    {"Data/SCHEMES.INI", ">>> SCHEMES.INI MISSING <<<"},
+    {"ZUDOVED.INI", ">>> ZUDOVED.INI MISSING <<<"},
+    {"CONTRAST.INI", ">>> CONTRAST.INI MISSING <<<"},
+    {"TIMESERVER.TXT", ">>> TIMESERVER.TXT MISSING <<<"},
+    {"TIMEMEMO.INI", ">>> TIMEMEMO.INI MISSING <<<"},
+    {"News_2018_04.ini", ">>> News_2018_04.ini MISSING <<<"},
+};
+
+constexpr const char* kListedFolders[] = {
+    "",
+    "Data",
+    "Backgrounds",
+    "Moons",
+    "Sounds",
+    "Backups",
+    "Backups/Data",
+    "Backups/INI",
+    "Seasons_Nature_01",
+    "Seasons_Nature_02",
+    "Seasons_Nature_03",
+    "On This Day",
+    "On This Day/001 - 031 January",
+    "On This Day/032 - 060 February",
+    "On This Day/061 - 091 March",
+    "On This Day/092 - 121 April",
+    "On This Day/122 - 152 May",
+    "On This Day/153 - 182 June",
+    "On This Day/183 - 213 July",
+    "On This Day/214 - 244 August",
+    "On This Day/245 - 274 September",
+    "On This Day/275 - 305 October",
+    "On This Day/306 - 335 November",
+    "On This Day/336 - 366 December",
+};
+
+// A folder as the report writes it: with its trailing separator.
+std::string FolderText(const std::filesystem::path& folder) {
+  std::string text = folder.string();
+  if (text.empty() || text.back() != '/') text += '/';
+  return text;
+}
+
+// The file's text up to a Ctrl+Z, as stored.
+std::string DumpText(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream out;
+  out << in.rdbuf();
+  std::string text = out.str();
+  const auto eof = text.find('\x1A');
+  if (eof != std::string::npos) text.resize(eof);
+  return text;
+}
+
+class Report {
+ public:
+  void Line(const std::string& text = {}) { text_ += text + "\r\n"; }
+  void Raw(const std::string& text) { text_ += text; }
+  std::string Take() { return std::move(text_); }
+
+ private:
+  std::string text_;
+};
+
+std::int64_t Megabytes(std::int64_t bytes) { return bytes < 0 ? 0 : bytes / 1024 / 1024; }
+
+}  // namespace
+
+std::string LocalFileTimeText(std::filesystem::file_time_type time) {
+  const auto system = std::chrono::file_clock::to_sys(time);
+  const std::time_t t = std::chrono::system_clock::to_time_t(system);
+  std::tm local{};
+  localtime_r(&t, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%d/%m/%Y %H:%M", &local);
+  return text;
+}
+
+std::string DiagnosticsReportText(const DiagnosticFacts& f, const std::filesystem::path& reportFolder,
+                                  const std::filesystem::path& listedFolder, const FileTimeText& timeText) {
+  Report r;
+  r.Line(f.versionText + (f.is64Bit ? " (64 bit)" : " (32 bit)"));
+  r.Line(f.memoryText);
+  r.Line();
+  r.Line(std::string("v") + kVersionText);
+  r.Line(std::string("Build ") + kBuildText);
+  r.Line(kReleaseDateText);
+  r.Line();
+  r.Line(f.systemFolder);
+  r.Line(f.tempFolder);
+  r.Line();
+  r.Line(f.installPath);
+  r.Line();
+  r.Line(f.uacEnabled ? "User Account Control Enabled" : "User Account Control Disabled");
+  r.Line();
+
+  for (const DriveSpace& d : f.drives)
+    r.Line(d.root + " Size: " + std::to_string(Megabytes(d.total)) + " MB" + ", Free: " +
+           std::to_string(Megabytes(d.free)) + " MB");
+  r.Line();
+
+  r.Line(f.browserFound ? "Internet Explorer " + f.browserText + " installed" : "Internet Explorer not installed!");
+  r.Line(f.offline ? "Internet Explorer Offline!" : "Internet Explorer Online");
+  r.Line();
+  if (f.pingReply) {
+    r.Line(std::string(92, '*'));
+    r.Line("Internet connection okay !! : " + *f.pingReply);
+    r.Line(std::string(92, '*'));
+  } else {
+    r.Line(std::string(58, '*'));
+    r.Line(">>> Internet not responding !! Firewall blocking Orbisal ?? <<<");
+    r.Line(std::string(58, '*'));
+  }
+  r.Line();
+
+  r.Line(f.mouse ? "Mouse located." : "Mouse not found!");
+  r.Line(f.soundCard ? "Sound Card located." : "Sound Card not found!");
+  r.Line("Default Printer: " + f.printer);
+  char video[128];
+  std::snprintf(video, sizeof video, "%d bit, %d x %d, %.15g", f.bitsPerPixel, f.width, f.height,
+                std::ldexp(1.0, f.bitsPerPixel));
+  r.Line(std::string("Video Mode: ") + video);
+  r.Line();
+
+  const auto& l = f.locale;
+  r.Line("LanguageID        = " + l.languageId);
+  r.Line("DateSeparator     = " + l.dateSeparator);
+  r.Line("ShortDateFormat   = " + l.shortDateFormat);
+  r.Line("LongDateFormat    = " + l.longDateFormat);
+  r.Line("TimeSeparator     = " + l.timeSeparator);
+  r.Line("ShortTimeFormat   = " + l.shortTimeFormat);
+  r.Line("LongTimeFormat    = " + l.longTimeFormat);
+  r.Line("CurrencyString    = " + l.currencyString);
+  r.Line("ThousandSeparator = " + l.thousandSeparator);
+  r.Line("DecimalSeparator  = " + l.decimalSeparator);
+  r.Line();
+
+  r.Line();
+  for (std::size_t i = 0; i < f.installValues.size(); ++i)
+    r.Line(std::to_string(30 + i) + ": " + f.installValues[i]);
+  r.Line();
+
+  const PathResolver settings(reportFolder);
+  const std::string reportText = FolderText(reportFolder);
+  bool first = true;
+  for (const Dumped& d : kDumpedFiles) {
+    const auto file = settings.Resolve(d.path);
+    if (file && std::filesystem::is_regular_file(*file)) {
+      if (!first) r.Line();
+      r.Line(">>> " + reportText + d.path + " <<<");
+      r.Line();
+      r.Raw(DumpText(*file));
+    } else {
+      if (!first) r.Line();
+      r.Line(d.missing);
+      r.Line(std::string(std::string_view(d.missing).size(), '='));
+      r.Line();
+    }
+    first = false;
+  }
+  r.Line();
+  r.Line();
+  r.Line();
+
+  const PathResolver listed(listedFolder);
+  const std::string listedText = FolderText(listedFolder);
+  const std::size_t folderCount = std::size(kListedFolders);
+  for (std::size_t i = 0; i < folderCount; ++i) {
+    const std::string name = kListedFolders[i];
+    r.Line(name.empty() ? listedText : listedText + name);
+    std::vector<std::filesystem::directory_entry> entries;
+    const auto folder = name.empty() ? std::optional(listedFolder) : listed.Resolve(name);
+    std::error_code ec;
+    if (folder && std::filesystem::is_directory(*folder, ec))
+      for (const auto& entry : std::filesystem::directory_iterator(*folder, ec))
+        if (!entry.is_directory(ec)) entries.push_back(entry);
+    // The system gives entries in no particular order; by name they can be
+    // compared between two reports.
+    std::sort(entries.begin(), entries.end(),
+              [](const auto& a, const auto& b) { return a.path().filename() < b.path().filename(); });
+    for (const auto& entry : entries) {
+      const auto size = entry.is_regular_file(ec) ? entry.file_size(ec) : 0;
+      char named[512];
+      std::snprintf(named, sizeof named, "%40s", entry.path().filename().string().c_str());
+      r.Line(timeText(entry.last_write_time(ec)) + named + " - " + std::to_string(size));
+    }
+    if (i + 1 < folderCount) r.Line();
+  }
+
+  const auto errorLog = settings.Resolve("Diagnostics/ORERRLOG.TXT");
+  if (errorLog && std::filesystem::is_regular_file(*errorLog)) {
+    r.Line();
+    r.Line(">>> " + reportText + "Diagnostics/ORERRLOG.TXT <<<");
+    r.Line();
+    r.Raw(DumpText(*errorLog));
+  }
+  return r.Take();
+}
+
+DiagnosticsWritten WriteDiagnosticsReport(const DiagnosticFacts& facts, const std::filesystem::path& reportFolder,
+                                          const std::filesystem::path& listedFolder, const FileTimeText& timeText) {
+  DiagnosticsWritten written;
+  const auto folder = FindEntryNoCase(reportFolder, "DIAGNOSTICS").value_or(reportFolder / "DIAGNOSTICS");
+  written.file = FindEntryNoCase(folder, "DIAGNOSE.TXT").value_or(folder / "DIAGNOSE.TXT");
+  const std::string text = DiagnosticsReportText(facts, reportFolder, listedFolder, timeText);
+  written.ok = WriteFileAtomically(written.file, text, &written.error, ParentFolders::kCreate);
+  return written;
+}
+
+std::string DiagnosticsSavedText(const std::filesystem::path& file) {
+  return "Orbisal diagnostics successfully saved!\r\rData file DIAGNOSE.TXT can be found in the following "
+         "location: \r" +
+         file.parent_path().string() + "\r\rClick the OK button below to view the diagnostics file.";
+}
+
+std::string DiagnosticsFailedText(const DiagnosticsWritten& written) {
+  return "Orbisal diagnostics could not be saved!\r\r" + written.error;
+}
+
+}  // namespace orbisal::tools

@@ -1,0 +1,113 @@
+#include "tools/ConvertTab.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+#include "GnuUnits.h"
+
+namespace orbisal::tools {
+namespace {
+
+// The tab's unit labels as GNU units names (Mach is the tab's own 331.46
+// m/s).
+const std::map<std::string, std::string> kUnitsNames = {
+    {"pt", "brpint"}, {"gal", "brgallon"}, {"L", "l"},          {"mi", "mile"},     {"km", "km"},
+    {"in", "inch"},   {"ft", "ft"},        {"yd", "yd"},        {"mm", "mm"},       {"m", "m"},
+    {"cm", "cm"},     {"oz", "oz"},        {"gr", "g"},         {"lb", "lb"},       {"kg", "kg"},
+    {"t", "tonne"},   {"st", "stone"},     {"mph", "mph"},      {"kph", "km/hr"},   {"fps", "ft/s"},
+    {"mps", "m/s"},   {"kn", "knot"},      {"Ma", "331.46 m/s"}, {"mi²", "mile^2"}, {"km²", "km^2"},
+    {"ft²", "ft^2"},  {"m²", "m^2"},       {"in²", "inch^2"},   {"yd²", "yd^2"},    {"acr", "acre"},
+    {"Ha", "hectare"},
+};
+
+// Every factor of the five factor groups against GNU units: the factors are
+// printed to about six figures, so 5e-5 relative; the tab's imperial pint of
+// 0.568 litres is 5e-4 off the legal one.
+TEST(ConvertTab, EveryFactorAgreesWithGnuUnits) {
+  for (ConvertGroup group : kConvertGroups) {
+    if (group == ConvertGroup::kTemperature) continue;
+    const auto units = ConvertGroupUnits(group);
+    for (std::size_t source = 0; source < units.size(); ++source) {
+      const std::vector<double> values = ConvertGroupValues(group, source, 1.0);
+      ASSERT_EQ(values.size(), units.size());
+      for (std::size_t target = 0; target < units.size(); ++target) {
+        const std::string from = kUnitsNames.at(units[source].label);
+        const std::string to = kUnitsNames.at(units[target].label);
+        const auto expected = testing::GnuUnits(from, to);
+        ASSERT_TRUE(expected) << "units is missing (scripts/install-deps.sh installs it) or refused " << from;
+        const bool pintToLitre = (from == "brpint" && to == "l") || (from == "l" && to == "brpint");
+        EXPECT_NEAR(values[target] / *expected, 1.0, pintToLitre ? 5e-4 : 5e-5)
+            << units[source].caption << " in " << units[target].label;
+      }
+    }
+  }
+}
+
+struct ReadOut {
+  ConvertGroup group;
+  std::size_t source;
+  double value;
+  int precision;
+  std::size_t target;
+  const char* text;
+};
+
+TEST(ConvertTab, ReadOutsShowTheTabsFactors) {
+  const ReadOut cases[] = {
+      {ConvertGroup::kDistance, 2, 1, 7, 3, "0.0833333"},        // inches in feet
+      {ConvertGroup::kDistance, 2, 1, 7, 4, "0.0277777"},        // inches in yards
+      {ConvertGroup::kDistance, 5, 1, 8, 1, "0.00000100"},       // millimetres in km
+      {ConvertGroup::kWeight, 2, 1, 5, 1, "453.59237"},          // pounds in grams
+      {ConvertGroup::kWeight, 2, 1, 8, 3, "0.45359237"},         // pounds in kg
+      {ConvertGroup::kWeight, 2, 1, 8, 5, "0.07142857"},         // pounds in stones, ÷ 14
+      {ConvertGroup::kArea, 0, 1, 0, 2, "27878400"},             // sq. miles in ft²
+      {ConvertGroup::kArea, 0, 1, 0, 3, "2589990"},
+      {ConvertGroup::kArea, 0, 1, 0, 4, "4014490000"},
+      {ConvertGroup::kArea, 0, 1, 0, 5, "3097600"},
+      {ConvertGroup::kArea, 2, 1, 8, 1, "0.00000009"},           // sq. feet in km²
+      {ConvertGroup::kArea, 3, 1, 8, 6, "0.00024710"},           // sq. metres in acres
+      {ConvertGroup::kTemperature, 0, 5, 0, 0, "  5"},
+      {ConvertGroup::kTemperature, 0, 5, 0, 1, " 41"},
+      {ConvertGroup::kTemperature, 0, 5, 0, 2, "278"},
+      {ConvertGroup::kTemperature, 0, -40, 2, 1, "-40.00"},
+      {ConvertGroup::kTemperature, 2, 0, 2, 0, "-273.15"},
+      {ConvertGroup::kTemperature, 2, 0, 2, 1, "-459.67"},
+      {ConvertGroup::kVelocity, 5, 1, 2, 3, "331.46"},           // Mach in m/s
+      {ConvertGroup::kWeight, 5, 2, 1, 2, "28.0"},               // stones in pounds
+      {ConvertGroup::kVolume, 0, 1, 3, 2, "0.568"},
+  };
+  for (const ReadOut& c : cases) {
+    const auto values = ConvertGroupValues(c.group, c.source, c.value);
+    EXPECT_EQ(FormatReadOut(values[c.target], c.precision), c.text)
+        << ConvertGroupUnits(c.group)[c.source].caption << " -> " << ConvertGroupUnits(c.group)[c.target].label;
+  }
+}
+
+TEST(ConvertTab, InputTextReadsTheNumberItStartsWith) {
+  const std::pair<const char*, double> cases[] = {
+      {"", 0},      {"-", 0},       {"+", 0},     {"abc", 0},    {"12", 12},     {" 7.5", 7.5},
+      {"-3", -3},   {"1e3", 1000},  {"12e", 12},  {"3.5kg", 3.5}, {".5", 0.5},   {"1e-999", 0},
+      {"inf", 0},   {"nan", 0},     {"0x10", 0},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(ParseConvertInput(text), value) << '"' << text << '"';
+  EXPECT_TRUE(std::isinf(ParseConvertInput("1e999")));
+}
+
+TEST(ConvertTab, OutOfRangeInputsNeitherStopNorThrow) {
+  for (ConvertGroup group : kConvertGroups)
+    for (std::size_t source = 0; source < ConvertGroupUnits(group).size(); ++source)
+      for (double value : {1e300, -1e300, ParseConvertInput("1e999")})
+        for (double v : ConvertGroupValues(group, source, value)) EXPECT_FALSE(FormatReadOut(v, 8).empty());
+  EXPECT_EQ(FormatReadOut(1.5, -3), "  2");
+}
+
+TEST(ConvertTab, FinanceNewsPageFollowsTheHomesTimeZone) {
+  EXPECT_EQ(FinanceNewsAddress(0), FinanceNewsAddress(1));
+  EXPECT_NE(FinanceNewsAddress(0), FinanceNewsAddress(-5));
+  EXPECT_EQ(FinanceNewsAddress(0), FinanceNewsAddress(-5) + "europe");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
