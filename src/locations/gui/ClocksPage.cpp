@@ -1,4 +1,5 @@
 #include "locations/gui/ClocksPage.h"
+#include "locations/gui/WidgetColours.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -22,13 +23,6 @@ QLabel* BandLabel(QWidget* band, int top, bool bold) {
   label->setFont(f);
   label->setCursor(Qt::PointingHandCursor);
   return label;
-}
-
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
 }
 
 }  // namespace
@@ -118,8 +112,8 @@ void ClocksPage::Refresh() {
     const WorldClockRow& r = rows_[n];
     Cell& c = cells_[n];
     const QColor background = ToQColor(r.colours.background), text = ToQColor(r.colours.text);
-    Paint(c.upper, background, text);
-    Paint(c.lower, background, text);
+    PaintWidget(c.upper, background, text);
+    PaintWidget(c.lower, background, text);
     QFont f = c.city->font();
     f.setUnderline(r.dstActive);  // underlined while the place saves daylight
     c.city->setFont(f);

@@ -1,4 +1,5 @@
 #include "locations/gui/ReplaceForm.h"
+#include "locations/gui/WidgetColours.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -11,14 +12,6 @@
 
 namespace orbisal {
 namespace {
-
-void Colour(QWidget* w, const QColor& back, const QColor& text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, back);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
 
 QString Coordinates(const LocationRecord& r, const std::string& zone) {
   return QString::fromStdString(Line(r, kLocLatitude) + "° " + Line(r, kLocNorthSouth) + ", " +
@@ -81,7 +74,7 @@ void TReplaceForm::Fill(const std::vector<LocationRecord>& favourites, const Loc
   }
   labels_[16]->setText(QString::fromStdString(Line(chosen, kLocCity) + ", " + Line(chosen, kLocCountry)));
   labels_[17]->setText(Coordinates(chosen, zone(chosen)));
-  Colour(boxes_[8], QColor(255, 255, 192), Qt::black);
+  PaintWidget(boxes_[8], QColor(255, 255, 192), Qt::black);
   int first = DefaultReplaceSlotOf(favourites);
   if (first == 0 || first == homeSlot_) first = homeSlot_ == 1 ? 2 : 1;
   ChooseSlot(first);
@@ -94,7 +87,7 @@ void TReplaceForm::ChooseSlot(int slot) {
     const bool chosen = n + 1 == slot;
     QFrame* box = boxes_[static_cast<std::size_t>(n)];
     // The home stands greyed: it is not offered.
-    Colour(box, chosen ? QColor(0, 0, 128) : QColor(Qt::white),
+    PaintWidget(box, chosen ? QColor(0, 0, 128) : QColor(Qt::white),
            chosen ? QColor(Qt::white) : box->isEnabled() ? QColor(Qt::black) : QColor(150, 150, 150));
   }
 }
