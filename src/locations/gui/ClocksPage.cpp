@@ -42,6 +42,7 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     c.face->setGeometry(x, top + 29, 140, 135);
     c.face->setCursor(Qt::PointingHandCursor);
     c.face->setToolTip("Click Here To View Comparison");
+    c.face->setObjectName(QString("Analog%1").arg(k + 1));  // Analog1 .. Analog8
     c.face->SetShowDigitsOnClock(false);
     connect(c.face, &TMorvikAnalogClock::MouseDown, this, [this, k] { emit FaceClicked(k + 1); });
     c.lower = new QFrame(this);

@@ -29,13 +29,16 @@ QLabel* Small(QWidget* parent, bool bold = false) {
 TForm4::TForm4(QWidget* parent, std::function<DateTime()> now)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Compare Locations");
+  setObjectName("Form4");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(3);
   auto* sides = new QHBoxLayout;
   sides->setSpacing(4);
   home_.clock = new TMorvikAnalogClock(nullptr, now);
+  home_.clock->setObjectName("HomeAnalogClock");
   away_.clock = new TMorvikAnalogClock(nullptr, now);
+  away_.clock->setObjectName("HolidayAnalogClock");
   sides->addWidget(BuildSide(home_));
   sides->addWidget(BuildSide(away_));
   outer->addLayout(sides);

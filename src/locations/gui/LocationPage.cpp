@@ -102,6 +102,14 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   auto* edit = new QPushButton("Edit", this);
   edit->setToolTip("Edit User-Defined Location");
   for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  store->setObjectName("StoreButton");
+  use->setObjectName("UseButton");
+  fresh->setObjectName("NewButton");
+  edit->setObjectName("EditButton");
+  projection_->setObjectName("RxSpeedButton39");  // globe or map
+  lists_->setObjectName("ContinentCombo");
+  cities_->setObjectName("CityCombo");
+  globe_->setObjectName("Globe42");
   connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
   connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
   message_ = new QLabel(this);
