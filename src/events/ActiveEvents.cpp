@@ -209,14 +209,14 @@ class Evaluator {
 
   void Add(const EventRecord& r) {
     if (r.Active != "True") {
-      ++out_.inactiveCount;
+      ++out_.InactiveEventCount;
       return;
     }
-    if (out_.activeCount >= kMaxActiveEvents) {
+    if (out_.ActiveEventCount >= kMaxActiveEvents) {
       out_.beyondCapacity.push_back(r.Name);
       return;
     }
-    ActiveEventSlot& slot = out_.eventSlots[static_cast<std::size_t>(++out_.activeCount)];
+    ActiveEventSlot& slot = out_.eventSlots[static_cast<std::size_t>(++out_.ActiveEventCount)];
     int category = 0;
     if (!ParseNumber(r.Category, category)) category = -1;
     if (r.Computed == "True") {

@@ -98,8 +98,8 @@ struct EventListLine {
 
 struct ActiveEventsResult {
   MonthEventLines eventSlots{};
-  int activeCount = 0;    // active events given a slot
-  int inactiveCount = 0;
+  int ActiveEventCount = 0;    // active events given a slot
+  int InactiveEventCount = 0;
   std::vector<EventListLine> lines;
   // Active events beyond the 50 slots (by name); they get no slot.
   std::vector<std::string> beyondCapacity;

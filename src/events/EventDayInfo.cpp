@@ -34,6 +34,15 @@ int FirstDated(const MonthEventLines& eventSlots, int from) {
   return -1;
 }
 
+// The first event dated on or after the day; -1 when none is left this year.
+int FindNextEvent(const MonthEventLines& eventSlots, int month, int day) {
+  for (int k = 1; k <= kMaxActiveEvents; ++k) {
+    const ActiveEventSlot& s = eventSlots[static_cast<std::size_t>(k)];
+    if (Dated(s) && (s.month > month || (s.month == month && s.day >= day))) return k;
+  }
+  return -1;
+}
+
 }  // namespace
 
 std::string SaintOfDay(int year, int month, int day) {
@@ -51,11 +60,7 @@ EventDayTexts EventDayInfo(const MonthEventLines& eventSlots, int year, int mont
   const int today = DayNumberOfYear(day, month, year, kGregorian);
   const bool lastDay = today == (IsLeapYearInCalendar(year, kGregorian) ? 366 : 365);
 
-  int found = -1;
-  for (int k = 1; k <= kMaxActiveEvents && found < 0; ++k) {
-    const ActiveEventSlot& s = eventSlots[static_cast<std::size_t>(k)];
-    if (Dated(s) && (s.month > month || (s.month == month && s.day >= day))) found = k;
-  }
+  const int found = FindNextEvent(eventSlots, month, day);
   const bool isToday = found > 0 && eventSlots[static_cast<std::size_t>(found)].month == month &&
                        eventSlots[static_cast<std::size_t>(found)].day == day;
   const std::string saintTail = showSaints ? "; Saint: " + saint : "";

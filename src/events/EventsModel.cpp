@@ -85,16 +85,16 @@ bool EventsModel::SetActive(std::size_t record, bool active, std::string& messag
     message = "The event scheme could not be read, so it is not changed.";
     return false;
   }
-  if (active && records_[record].Active != "True" && active_.activeCount >= kMaxActiveEvents) {
+  if (active && records_[record].Active != "True" && active_.ActiveEventCount >= kMaxActiveEvents) {
     message = "Maximum of 50 active events! Please deselect one first";
     return false;
   }
   std::vector<EventRecord> next = records_;
   next[record].Active = active ? "True" : "False";
-  return Write(std::move(next), message);
+  return WriteEventsToDisk(std::move(next), message);
 }
 
-bool EventsModel::Write(std::vector<EventRecord> next, std::string& message) {
+bool EventsModel::WriteEventsToDisk(std::vector<EventRecord> next, std::string& message) {
   if (!loaded_) {
     message = "The event scheme could not be read, so it is not changed.";
     return false;
@@ -113,13 +113,13 @@ bool EventsModel::SaveEvent(const std::optional<EventEditTarget>& edit, const Ev
     return false;
   }
   if (savedIndex) *savedIndex = result.savedIndex;
-  return Write(std::move(result.records), message);
+  return WriteEventsToDisk(std::move(result.records), message);
 }
 
 bool EventsModel::DeleteEvent(std::size_t record, std::string& message) {
   message.clear();
   if (record >= records_.size()) return false;
-  return Write(DeleteEventRecord(records_, record), message);
+  return WriteEventsToDisk(DeleteEventRecord(records_, record), message);
 }
 
 }  // namespace orbisal

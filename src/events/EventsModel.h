@@ -70,7 +70,7 @@ class EventsModel {
 
  private:
   std::vector<std::string> Evaluate();
-  bool Write(std::vector<EventRecord> next, std::string& message);
+  bool WriteEventsToDisk(std::vector<EventRecord> next, std::string& message);
 
   std::filesystem::path folder_;
   EventsHome home_;

@@ -41,7 +41,7 @@ const YearRuleDates& Year(int year, double latitude) {
 
 ActiveEventSlot Only(const EventRecord& r, int year, double latitude = 51.5) {
   const ActiveEventsResult result = EvaluateActiveEvents({r}, Year(year, latitude));
-  EXPECT_EQ(result.activeCount, 1);
+  EXPECT_EQ(result.ActiveEventCount, 1);
   return result.eventSlots[1];
 }
 
@@ -164,7 +164,7 @@ TEST(ActiveEvents, OneOffEventsOfAnotherYearHaveNoLine) {
 TEST(ActiveEvents, DaysAMonthDoesNotHaveGiveNoDateButFinishTheLoad) {
   const ActiveEventsResult r = EvaluateActiveEvents({Fixed(29, 2), Fixed(31, 4), Fixed(1, 1)},
                                                     ComputeYearRuleDates(2023, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 3);
+  EXPECT_EQ(r.ActiveEventCount, 3);
   EXPECT_EQ(r.eventSlots[1].day, 32);
   EXPECT_EQ(r.eventSlots[2].day, 32);
   EXPECT_EQ(r.eventSlots[3].day, 1);
@@ -178,7 +178,7 @@ TEST(ActiveEvents, RecordsThatNameNoDateAreReported) {
   EventRecord badOccurrence = NthWeekday(6, 0, 5);
   const ActiveEventsResult r =
       EvaluateActiveEvents({badFlag, badCode, badOccurrence}, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 3);
+  EXPECT_EQ(r.ActiveEventCount, 3);
   EXPECT_EQ(r.problems.size(), 3u);
   for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.eventSlots[static_cast<std::size_t>(k)].day, 32);
 }
@@ -192,8 +192,8 @@ TEST(ActiveEvents, AtMostFiftyActiveEventsTakeASlotAndTheRestAreReported) {
   }
   records[3].Active = "False";
   const ActiveEventsResult r = EvaluateActiveEvents(records, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 50);
-  EXPECT_EQ(r.inactiveCount, 1);
+  EXPECT_EQ(r.ActiveEventCount, 50);
+  EXPECT_EQ(r.InactiveEventCount, 1);
   EXPECT_EQ(r.beyondCapacity, (std::vector<std::string>{"E51", "E52"}));
   EXPECT_EQ(r.lines.size(), 50u);
 }
@@ -204,7 +204,7 @@ TEST(ActiveEvents, CategoriesBeyondTheTableAndInactiveEventsHaveNoLine) {
   EventRecord off = Fixed(2, 3);
   off.Active = "False";
   const ActiveEventsResult r = EvaluateActiveEvents({odd, off}, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 1);
+  EXPECT_EQ(r.ActiveEventCount, 1);
   EXPECT_EQ(r.eventSlots[1].day, 1);
   EXPECT_TRUE(r.lines.empty());
   EXPECT_TRUE(r.eventSlots[2].Placeholder());

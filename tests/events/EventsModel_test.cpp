@@ -58,7 +58,7 @@ TEST(EventsModel, SwitchingEventsOnIsCappedAtFiftyAndWritten) {
   ASSERT_TRUE(model.SetActive(50, true, message)) << message;
   EventsModel again(f.dir.path(), {});
   again.Start(2024);
-  EXPECT_EQ(again.Active().activeCount, 50);
+  EXPECT_EQ(again.Active().ActiveEventCount, 50);
   EXPECT_EQ(again.Records()[0].Active, "False");
   EXPECT_EQ(again.Records()[50].Active, "True");
 }

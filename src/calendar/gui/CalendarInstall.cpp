@@ -13,7 +13,9 @@
 #include "calendar/MoonPhaseTexts.h"
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
+#include "calendar/gui/MonthGridWidget.h"
 #include "core/gui/PagesF.h"
+#include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "core/startup/StartupSequence.h"
@@ -56,6 +58,80 @@ void InstallDesktopLocaleNames() {
     names.longDayNames[static_cast<std::size_t>(d)] = locale.dayName(qtDay, QLocale::LongFormat).toStdString();
   }
   SetLocaleNames(names);
+}
+
+// The Options tab's preview month, while that tab shows one.
+class FormPreview : public CalendarOptionsPreview {
+ public:
+  explicit FormPreview(TForm1& form) : form_(&form) {}
+  void PrefCalDisplay(const CalendarMonthGrid& grid) override {
+    if (form_ && form_->PrefCalDisplay) form_->PrefCalDisplay(grid.cells);
+  }
+
+ private:
+  QPointer<TForm1> form_;
+};
+
+// The Options tab's calendar font and month-picture choices.
+class CalendarAppearanceFollower : public AppearanceEffects {
+ public:
+  CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
+  void SetCalendarFont(const std::string& name, int size) override {
+    QFont font(QString::fromStdString(name));
+    if (size > 0) font.setPointSize(size);
+    tabs_.calendarWidget->Grid()->setFont(font);
+    tabs_.julianWidget->Grid()->setFont(font);
+  }
+  void SetOwnCalendarPicture(const std::string& path) override {
+    CalendarOptions& o = tabs_.calendar->Options();
+    o.UseOwnPicture = !path.empty();
+    o.OwnPicturePath = path;
+    tabs_.calendar->ChangeView();
+  }
+  void ShowNaturePack(int pack, const std::string&) override {
+    CalendarOptions& o = tabs_.calendar->Options();
+    o.PictureSet = pack;
+    o.UseOwnPicture = false;
+    tabs_.calendar->ChangeView();
+  }
+
+ private:
+  CalendarTabs& tabs_;
+};
+
+// The calendar's copy of the options that changed in `s`; the return to
+// today after a new week start, as the week-start option always did.
+void FollowSettings(CalendarTabs& tabs, const Settings& s) {
+  CalendarController& calendar = *tabs.calendar;
+  CalendarOptions& o = calendar.Options();
+  const bool weekStart = o.WeekStartsSunday != s.WeekStartsSunday;
+  const bool view = o.MiniCalendarMode != s.MiniCalendarMode;
+  const bool picture = o.PictureSet != s.NaturePictureSet || o.UseOwnPicture != s.UseOwnCalendarImage ||
+                       o.OwnPicturePath != s.OwnCalendarImagePath;
+  o.ShowSunriseTimes = s.SunriseStatus;
+  o.ShowMoonriseTimes = s.MoonriseStatus;
+  o.SolarCountdown = s.CountdownSolarEvent;
+  o.PictureSet = s.NaturePictureSet;
+  o.UseOwnPicture = s.UseOwnCalendarImage;
+  o.OwnPicturePath = s.OwnCalendarImagePath;
+  o.StatisticsFromToday = s.StatisticsFromToday;
+  o.StatisticsDate = s.StatisticsChosenDate;
+  o.ShowQuotations = s.ShowQuotations;
+  o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
+  o.place.distanceUnit = s.DistanceUnit;
+  o.place.twilightKind = s.TwilightKind;
+  if (tabs.julian->Changeover1752() != s.Changeover1752) tabs.julian->SetChangeover1752(s.Changeover1752);
+  if (picture) calendar.ChangeView();
+  if (weekStart) {
+    calendar.SetWeekStart(s.WeekStartsSunday);
+    calendar.RightButtonCal(tabs.julian->Page().julianMode);
+  }
+  if (view) {
+    tabs.calendarWidget->ShowSidePanel(s.MiniCalendarMode);
+    calendar.SetMiniCalendarMode(s.MiniCalendarMode);  // with its date change
+  } else if (!weekStart) {
+    calendar.Refresh();
+  }
 }
 
 void Fill(QWidget* sheet, QWidget* content) {
@@ -121,6 +197,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   tab.SetJulianTab(&julianWidget);
 
   tabs->files = std::make_unique<ProgramFolderFiles>(programFolder);
+  tabs->preview = std::make_unique<FormPreview>(form);
   tabs->calendar = std::make_unique<CalendarController>(tab, CalendarCollaborators{}, CalendarOptionsFrom(started));
   CalendarController& calendar = *tabs->calendar;
   auto moon = std::make_unique<AstronomyMoonDisplays>(&calendar.Options().place);
@@ -134,6 +211,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   CalendarCollaborators services;
   services.files = tabs->files.get();
   services.moon = tabs->moon.get();
+  services.preview = tabs->preview.get();
   calendar.Connect(services);
   tabs->julian = std::make_unique<JulianTab>(julianWidget, calendar, started.settings.Changeover1752, nullptr,
                                              tabs->moon.get());
@@ -158,13 +236,14 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   tab.openJulianTab = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Julian));
   };
-  tabs->settings = started.settings;
-  tab.sunMoonTimesChanged = [tabs, programFolder, report](bool sun, bool moon) {
-    tabs->settings.SunriseStatus = sun;
-    tabs->settings.MoonriseStatus = moon;
+  tab.sunMoonTimesChanged = [window, programFolder, report](bool sun, bool moon) {
+    if (!window) return;
+    window->settings.SunriseStatus = sun;
+    window->settings.MoonriseStatus = moon;
     // Only these two keys: the other settings belong to the tabs that change them.
     for (const char* key : {"Sunstatus:", "Moonstatus:"}) {
-      const SettingsReport saved = WriteSettingKey(programFolder, tabs->settings, kSaveAll, "OR2016.INI", "Speed", key);
+      const SettingsReport saved =
+          WriteSettingKey(programFolder, window->settings, kSaveAll, "OR2016.INI", "Speed", key);
       for (const std::string& problem : saved.problems) {
         if (report) report(problem);
       }
@@ -178,6 +257,12 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   form.clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };
+  tab.weekStartChanged = [window](bool weekStartsSunday) {
+    if (window) window->settings.WeekStartsSunday = weekStartsSunday;
+  };
+  form.calendarSettingsChanged = [tabs](const Settings& s) { FollowSettings(*tabs, s); };
+  tabs->appearance = std::make_unique<CalendarAppearanceFollower>(*tabs);
+  form.appearanceFollowers.push_back(tabs->appearance.get());
   form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
   form.dayChanged = [&calendar] { calendar.DayChanged(); };
 

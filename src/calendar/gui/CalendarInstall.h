@@ -11,7 +11,7 @@
 
 #include "calendar/CalendarController.h"
 #include "calendar/JulianTab.h"
-#include "core/settings/Settings.h"
+#include "core/options/Appearance.h"
 
 namespace orbisal {
 
@@ -28,7 +28,8 @@ struct CalendarTabs {
   std::unique_ptr<CalendarMoonDisplays> moon;
   std::unique_ptr<CalendarController> calendar;
   std::unique_ptr<JulianTab> julian;
-  Settings settings;  // the tabs' copy, for the keys they write themselves
+  std::unique_ptr<CalendarOptionsPreview> preview;
+  std::unique_ptr<AppearanceEffects> appearance;
   ~CalendarTabs();
 };
 

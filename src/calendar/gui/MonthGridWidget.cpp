@@ -174,6 +174,12 @@ void MonthGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
   if (const int cell = CellAt(event->position().toPoint()); cell >= 0) emit CellDoubleClicked(cell);
 }
 
+void MonthGridWidget::changeEvent(QEvent* event) {
+  // A new font (the calendar font option) gives the grid a new size.
+  if (event->type() == QEvent::FontChange) updateGeometry();
+  QWidget::changeEvent(event);
+}
+
 void MonthGridWidget::mouseMoveEvent(QMouseEvent* event) {
   // The pointing hand over days of the month, the arrow elsewhere.
   const int cell = CellAt(event->position().toPoint());

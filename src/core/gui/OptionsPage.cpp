@@ -308,6 +308,7 @@ class FormOptionsEffects final : public OptionsEffects {
     t.chimeChoice = s.ChimeChoice;
     t.chimeSoundPath = s.ChimeSoundPath;
     ApplyStatusOptions(s, form_.statusSettings);
+    if (form_.calendarSettingsChanged) form_.calendarSettingsChanged(s);
   }
   void ForceRefresh() override {
     if (MainTimerSchedule* schedule = form_.Schedule()) schedule->forceRefresh = true;

@@ -188,6 +188,8 @@ class TForm1 : public QMainWindow {
   // The Options tab's preview month: the Calendar tab's date change passes
   // its cells here while CalendarRefreshFlag is set.
   std::function<void(const MonthGridCells&)> PrefCalDisplay;
+  // The Calendar and Julian tabs take each change of the options from here.
+  std::function<void(const Settings&)> calendarSettingsChanged;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;

@@ -79,7 +79,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     const int top = 72 + 12 * ((slot - 1) % 25);
     const bool left = slot <= 25;
     auto make = [&](int x, int w, Qt::Alignment align) {
-      return WhiteLabel(new ClickLabel(sheet, [this, slot] { RowClicked(slot); }), x, top, w, align);
+      return WhiteLabel(new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
     };
     rows_[static_cast<std::size_t>(slot)] = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight),
                                              make(left ? 200 : 480, 34, Qt::AlignLeft),
@@ -95,7 +95,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   UpDown5->setRange(1753, 2150);
   UpDown5->setToolTip("Change Event Year");
   UpDown5->setGeometry(88, 24, 64, 22);
-  connect(UpDown5, &QSpinBox::valueChanged, this, &EventsTabs::YearChanged);
+  connect(UpDown5, &QSpinBox::valueChanged, this, &EventsTabs::UpDown5Click);
   EventLabel100 = WhiteLabel(sheet, 170, 28, 330, Qt::AlignLeft);
   EventLabel100->setObjectName("EventLabel100");
   Image15 = new QToolButton(sheet);
@@ -105,8 +105,11 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   Image15->setGeometry(496, 24, 70, 22);
   PopupMenu7 = new QMenu(Image15);
   PopupMenu7->setObjectName("PopupMenu7");
-  connect(Image15, &QToolButton::clicked, this, &EventsTabs::ShowSchemeMenu);
+  connect(Image15, &QToolButton::clicked, this, &EventsTabs::Image15MouseDown);
   RXEventlabel368 = WhiteLabel(sheet, 8, 375, 556, Qt::AlignHCenter);
+  // A right click on the picture or the spinner goes back to today.
+  sheet->installEventFilter(this);
+  UpDown5->installEventFilter(this);
   RXEventlabel368->setObjectName("RXEventlabel368");
 }
 
@@ -118,7 +121,7 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   SchemeBox->setObjectName("SchemeBox");
   SchemeBox->setGeometry(100, 8, 180, 24);
   connect(SchemeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
-    if (!filling_ && index >= 0) ChooseScheme(index);
+    if (!filling_ && index >= 0) SchemeBoxChange(index);
   });
   const struct {
     const char* name;
@@ -126,9 +129,9 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     void (EventsTabs::*handler)();
     int x, w;
   } buttons[] = {
-      {"JvImgBtn50", "New Scheme", &EventsTabs::NewScheme, 288, 96},
-      {"JvImgBtn51", "Rename", &EventsTabs::RenameScheme, 388, 72},
-      {"JvImgBtn52", "Delete Scheme", &EventsTabs::DeleteScheme, 464, 104},
+      {"JvImgBtn50", "New Scheme", &EventsTabs::JvImgBtn50Click, 288, 96},
+      {"JvImgBtn51", "Rename", &EventsTabs::JvImgBtn51Click, 388, 72},
+      {"JvImgBtn52", "Delete Scheme", &EventsTabs::JvImgBtn52Click, 464, 104},
   };
   for (const auto& b : buttons) {
     connect(PlacedButton(sheet, b.name, b.text, b.x, 8, b.w), &QPushButton::clicked, this, b.handler);
@@ -154,7 +157,7 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     Report(problems);
     // The lists always show the records as they now are.
     Report(model_.ReadEvents(model_.Year()));
-    FillRows();
+    FillEventRows();
     FillEditor();
   });
   editorCounts_ = new QLabel(sheet);
@@ -162,29 +165,16 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   EventEditorListBox = new QListWidget(sheet);
   EventEditorListBox->setObjectName("EventEditorListBox");
   EventEditorListBox->setGeometry(8, 60, 270, 290);
-  connect(EventEditorListBox, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-    if (filling_) return;
-    const int row = EventEditorListBox->row(item);
-    std::string message;
-    if (!model_.SetActive(static_cast<std::size_t>(row), item->checkState() == Qt::Checked, message)) {
-      if (!message.empty()) QMessageBox::warning(Owner(), "Event Editor", Show(message));
-    }
-    // The list always shows the records as they are now.
-    Refresh();
-  });
+  connect(EventEditorListBox, &QListWidget::itemChanged, this, &EventsTabs::EventEditorListBoxClickCheck);
   auto* yearEvents = new QLabel("This year's events", sheet);
   yearEvents->setGeometry(290, 40, 150, 18);
   CopyEventListBox = new QListWidget(sheet);
   CopyEventListBox->setObjectName("CopyEventListBox");
   CopyEventListBox->setGeometry(290, 60, 278, 290);
-  connect(PlacedButton(sheet, "SortByDateButton2010", "Sort By Date", 290, 356, 94), &QPushButton::clicked, this, [this] {
-    model_.sortByName = false;
-    Refresh();
-  });
-  connect(PlacedButton(sheet, "SortByNameButton2010", "Sort By Name", 388, 356, 98), &QPushButton::clicked, this, [this] {
-    model_.sortByName = true;
-    Refresh();
-  });
+  connect(PlacedButton(sheet, "SortByDateButton2010", "Sort By Date", 290, 356, 94), &QPushButton::clicked, this,
+          &EventsTabs::SortByDateButton2010Click);
+  connect(PlacedButton(sheet, "SortByNameButton2010", "Sort By Name", 388, 356, 98), &QPushButton::clicked, this,
+          &EventsTabs::SortByNameButton2010Click);
   const struct {
     const char* name;
     const char* text;
@@ -192,16 +182,34 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     int x, w;
     QPushButton* EventsTabs::*member;
   } eventButtons[] = {
-      {"NewEventButton2010", "New Event", &EventsTabs::NewEvent, 8, 86, &EventsTabs::NewEventButton2010},
-      {"EditEventButton2010", "Edit Event", &EventsTabs::EditEvent, 98, 86, &EventsTabs::EditEventButton2010},
-      {"DeleteEventButton2010", "Delete Event", &EventsTabs::DeleteEvent, 188, 90, &EventsTabs::DeleteEventButton2010},
+      {"NewEventButton2010", "New Event", &EventsTabs::NewEventButton2010Click, 8, 86, &EventsTabs::NewEventButton2010},
+      {"EditEventButton2010", "Edit Event", &EventsTabs::EditEventButton2010Click, 98, 86, &EventsTabs::EditEventButton2010},
+      {"DeleteEventButton2010", "Delete Event", &EventsTabs::DeleteEventButton2010Click, 188, 90, &EventsTabs::DeleteEventButton2010},
   };
   for (const auto& b : eventButtons) {
     this->*b.member = PlacedButton(sheet, b.name, b.text, b.x, 356, b.w);
     connect(this->*b.member, &QPushButton::clicked, this, b.handler);
   }
-  connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EnableEventButtons);
-  connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEvent);
+  connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EventEditorListBoxClick);
+  connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEventButton2010Click);
+}
+
+bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    ReturnToToday();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void EventsTabs::ReturnToToday() {
+  // The whole selected date moves to today, never the year alone.
+  const QDate today = QDate::currentDate();
+  form_.selectedYear = today.year();
+  form_.selectedMonth = today.month();
+  form_.selectedDay = today.day();
+  if (returnToToday_) returnToToday_();
+  Refresh();
 }
 
 void EventsTabs::Start() {
@@ -212,11 +220,11 @@ void EventsTabs::Start() {
 
 void EventsTabs::Refresh() {
   if (model_.Year() != form_.selectedYear && form_.selectedYear > 0) Report(model_.ReadEvents(form_.selectedYear));
-  FillRows();
+  FillEventRows();
   FillEditor();
 }
 
-void EventsTabs::FillRows() {
+void EventsTabs::FillEventRows() {
   if (!UpDown5) return;
   {
     const QSignalBlocker block(UpDown5);
@@ -255,9 +263,9 @@ void EventsTabs::FillEditor() {
   for (const EventListLine& line : model_.ListLines()) CopyEventListBox->addItem(Show(line.text));
   editorCounts_->setText(QString("Scheme events: %1, active: %2 (ticked)")
                              .arg(model_.Records().size())
-                             .arg(model_.Active().activeCount));
+                             .arg(model_.Active().ActiveEventCount));
   filling_ = false;
-  EnableEventButtons();
+  EventEditorListBoxClick();
 }
 
 void EventsTabs::FillSchemes() {
@@ -270,7 +278,7 @@ void EventsTabs::FillSchemes() {
   filling_ = false;
 }
 
-void EventsTabs::ShowSchemeMenu() {
+void EventsTabs::Image15MouseDown() {
   // Made afresh each time, so it always names the schemes as they are.
   PopupMenu7->clear();
   const SchemeList& list = model_.Schemes();
@@ -278,19 +286,19 @@ void EventsTabs::ShowSchemeMenu() {
     QAction* item = PopupMenu7->addAction(Show(list.names[static_cast<std::size_t>(n)]));
     item->setCheckable(true);
     item->setChecked(n == list.chosen);
-    connect(item, &QAction::triggered, this, [this, n] { ChooseScheme(n); });
+    connect(item, &QAction::triggered, this, [this, n] { SchemeBoxChange(n); });
   }
   PopupMenu7->popup(QCursor::pos() + QPoint(-90, 10));
 }
 
-void EventsTabs::ChooseScheme(int scheme) {
+void EventsTabs::SchemeBoxChange(int scheme) {
   Report(model_.ChooseScheme(scheme));
   FillSchemes();
-  FillRows();
+  FillEventRows();
   FillEditor();
 }
 
-void EventsTabs::YearChanged(int year) {
+void EventsTabs::UpDown5Click(int year) {
   form_.selectedYear = year;
   // 29 February becomes 28 February in a common year.
   const int length = DaysInMonth(year, form_.selectedMonth);
@@ -298,20 +306,41 @@ void EventsTabs::YearChanged(int year) {
   Refresh();
 }
 
-void EventsTabs::RowClicked(int slot) {
+void EventsTabs::SelectWindow(int slot) {
   const ActiveEventSlot& s = model_.SortedSlots()[static_cast<std::size_t>(slot)];
   if (s.dayText == ">>" || s.day > 31) return;
   if (selectDate_) selectDate_(model_.Year(), s.month, s.day);
 }
 
-void EventsTabs::EnableEventButtons() {
+void EventsTabs::EventEditorListBoxClickCheck(QListWidgetItem* item) {
+  if (filling_) return;
+  const int row = EventEditorListBox->row(item);
+  std::string message;
+  if (!model_.SetActive(static_cast<std::size_t>(row), item->checkState() == Qt::Checked, message)) {
+    if (!message.empty()) QMessageBox::warning(Owner(), "Event Editor", Show(message));
+  }
+  // The list always shows the records as they are now.
+  Refresh();
+}
+
+void EventsTabs::SortByDateButton2010Click() {
+  model_.sortByName = false;
+  Refresh();
+}
+
+void EventsTabs::SortByNameButton2010Click() {
+  model_.sortByName = true;
+  Refresh();
+}
+
+void EventsTabs::EventEditorListBoxClick() {
   // Edit and Delete work on the selected event only; with none selected
   // there is nothing for them to change.
   const int row = EventEditorListBox->currentRow();
   const bool selected = row >= 0 && row < static_cast<int>(model_.Records().size());
   if (selected) {
     const EventRecord& r = model_.Records()[static_cast<std::size_t>(row)];
-    editorCounts_->setText(Show(EventCountsLine(model_.Active().activeCount, model_.Active().inactiveCount, row + 1,
+    editorCounts_->setText(Show(EventCountsLine(model_.Active().ActiveEventCount, model_.Active().InactiveEventCount, row + 1,
                                                 r.Active == "True")));
     EventEditorListBox->setToolTip(Show(EventDescriptionText(r)));
   }
@@ -319,7 +348,7 @@ void EventsTabs::EnableEventButtons() {
   DeleteEventButton2010->setEnabled(selected);
 }
 
-void EventsTabs::NewEvent() {
+void EventsTabs::NewEventButton2010Click() {
   if (model_.Schemes().chosen == 0) {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot add new events to the Master Event File !!");
     return;
@@ -332,7 +361,7 @@ void EventsTabs::NewEvent() {
         return std::string("The event scheme was switched since this event was opened; please open it again.");
       if (!model_.SaveEvent(edit, input, message, &saved)) return message.empty() ? std::string("Not saved.") : message;
       FillEditor();
-      FillRows();
+      FillEventRows();
       EventEditorListBox->setCurrentRow(static_cast<int>(saved));
       return std::string();
     });
@@ -340,19 +369,19 @@ void EventsTabs::NewEvent() {
   form2_->OpenNew(QDate::currentDate().year());
 }
 
-void EventsTabs::EditEvent() {
+void EventsTabs::EditEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
   if (model_.Schemes().chosen == 0) {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot edit an event from the Master Event File !!");
     return;
   }
-  NewEvent();  // makes the form
+  NewEventButton2010Click();  // makes the form
   editScheme_ = model_.Schemes().chosen;
   form2_->OpenEdit({static_cast<std::size_t>(row), model_.Records()[static_cast<std::size_t>(row)]});
 }
 
-void EventsTabs::DeleteEvent() {
+void EventsTabs::DeleteEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
   if (model_.Schemes().chosen == 0) {
@@ -368,11 +397,11 @@ void EventsTabs::DeleteEvent() {
     return;
   }
   FillEditor();
-  FillRows();
+  FillEventRows();
   EventEditorListBox->setCurrentRow(std::min(row, EventEditorListBox->count() - 1));
 }
 
-void EventsTabs::NewScheme() {
+void EventsTabs::JvImgBtn50Click() {
   const SchemeList before = model_.Schemes();
   bool ok = false;
   const QString name = QInputDialog::getText(Owner(), "New Event Scheme", "Scheme Name", QLineEdit::Normal,
@@ -384,10 +413,10 @@ void EventsTabs::NewScheme() {
     return;
   }
   model_.SetSchemes(change.list);
-  ChooseScheme(change.list.chosen);
+  SchemeBoxChange(change.list.chosen);
 }
 
-void EventsTabs::RenameScheme() {
+void EventsTabs::JvImgBtn51Click() {
   const SchemeList list = model_.Schemes();
   const int scheme = SchemeBox->currentIndex();
   if (scheme == 0) {
@@ -405,10 +434,10 @@ void EventsTabs::RenameScheme() {
   }
   model_.SetSchemes(change.list);
   FillSchemes();
-  FillRows();
+  FillEventRows();
 }
 
-void EventsTabs::DeleteScheme() {
+void EventsTabs::JvImgBtn52Click() {
   const SchemeList list = model_.Schemes();
   const int scheme = SchemeBox->currentIndex();
   if (scheme == 0) {
@@ -424,7 +453,7 @@ void EventsTabs::DeleteScheme() {
     return;
   }
   model_.SetSchemes(change.list);
-  ChooseScheme(0);
+  SchemeBoxChange(0);
 }
 
 void EventsTabs::Report(const std::vector<std::string>& messages) {

@@ -19,6 +19,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QListWidgetItem;
 class QMenu;
 class QPushButton;
 class QSpinBox;
@@ -44,24 +45,34 @@ class EventsTabs : public QObject {
   void Refresh();
 
   EventsModel& Model() { return model_; }
+  // The program's return to today, run by a right click on the picture or
+  // the year spinner after the selected date became today.
+  void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void ReturnToToday();
   void BuildEventsTab(QWidget* sheet);
   void BuildEditorTab(QWidget* sheet);
-  void FillRows();
+  void FillEventRows();
   void FillEditor();
   void FillSchemes();
-  void ShowSchemeMenu();
-  void ChooseScheme(int scheme);
-  void YearChanged(int year);
-  void RowClicked(int slot);
-  void NewEvent();
-  void EditEvent();
-  void DeleteEvent();
-  void EnableEventButtons();
-  void NewScheme();
-  void RenameScheme();
-  void DeleteScheme();
+  void Image15MouseDown();
+  void SchemeBoxChange(int scheme);
+  void UpDown5Click(int year);
+  void SelectWindow(int slot);
+  void NewEventButton2010Click();
+  void EditEventButton2010Click();
+  void DeleteEventButton2010Click();
+  void EventEditorListBoxClick();
+  void EventEditorListBoxClickCheck(QListWidgetItem* item);
+  void SortByDateButton2010Click();
+  void SortByNameButton2010Click();
+  void JvImgBtn50Click();
+  void JvImgBtn51Click();
+  void JvImgBtn52Click();
   void Report(const std::vector<std::string>& messages);
   QWidget* Owner() const;
 
@@ -69,6 +80,7 @@ class EventsTabs : public QObject {
   std::filesystem::path folder_;
   EventsModel model_;
   std::function<void(int, int, int)> selectDate_;
+  std::function<void()> returnToToday_;
 
   // Events tab.
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]
