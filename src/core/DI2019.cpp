@@ -1,5 +1,6 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
@@ -267,11 +268,17 @@ int MainProgram(int argc, char** argv) {
     Apply(r, folder, form);
     orbisal::InstallCalendarTabs(form, r, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    form.statusHooks.starSignName = [](int year, int dayOfYear) {
+      std::string sign;
+      orbisal::StarSignName(year, dayOfYear, sign);
+      return sign;
+    };
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
     });
+    orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.

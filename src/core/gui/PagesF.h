@@ -9,6 +9,7 @@
 
 #include "astronomy/calendar/MonthGrid.h"
 #include "core/options/Appearance.h"
+#include "core/options/OptionsTab.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
@@ -185,6 +186,10 @@ class TForm1 : public QMainWindow {
   // pictures, the month picture or the clock colours follow each change the
   // Options tab makes through these (each tab adds its own).
   std::vector<AppearanceEffects*> appearanceFollowers;
+  // The same for the Options tab's switches that act on other tabs (the RSS
+  // and currency notices, the Julian month, the sundial button, the clock
+  // faces, the mini calendar, the week start, the Moon tab's switch).
+  std::vector<OptionsEffects*> optionFollowers;
   // The Options tab's preview month: the Calendar tab's date change passes
   // its cells here while CalendarRefreshFlag is set.
   std::function<void(const MonthGridCells&)> PrefCalDisplay;

@@ -141,9 +141,12 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   CivilDate today;
   ClockTime time;
   DecodeDateTime(now, today, time);
-  const bool minuteTick = forceRefresh || minuteTickIn || time.second == 0;
+  // The first run computes everything, whatever the second: the tray and
+  // the tabs have no day's values before it.
+  const bool refresh = forceRefresh || !ranOnce_;
+  ranOnce_ = true;
+  const bool minuteTick = refresh || minuteTickIn || time.second == 0;
   const bool realTimeTick = minuteTick || s.realTimeAstronomy;
-  const bool refresh = forceRefresh;
   const double jdNow = JulianDayOf(now);
   const double jdToday = JulianDayAt(today, 0);
   const double nowFraction = (time.hour + time.minute / 60.0) / 24.0;
@@ -412,7 +415,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   }
 
   // 14 and 15. Distances and the next equinox or solstice, where a page shows them.
-  if (refresh || s.activePage == 0 || s.activePage == 3 || s.activePage == 14) {
+  if (realTimeTick && (refresh || s.activePage == 0 || s.activePage == 3 || s.activePage == 14)) {
     const DateTime universal = now - p.timeZone / 24.0;
     const double sunKm = static_cast<double>(SunDistanceAU(universal)) * 149600000.0;
     const double sunDistance = p.distanceUnit == 3 ? sunKm / 149600000.0 : MilesOrRadii(sunKm, p.distanceUnit);
@@ -420,7 +423,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     const std::string sunText = DistanceText(sunDistance, p.distanceUnit);
     const std::string moonText = DistanceText(moonDistance, p.distanceUnit);
     log("Timer1Time: 03012016 - 08");
-    if (realTimeTick) {
+    {
       texts.AstroLabel7 = "Sun's Distance to Earth: " + sunText + ", " + "Moon's Distance to Earth: " + moonText;
       if (s.realTimeAstronomy) {
         texts.Label58 = "Dist: " + sunText;

@@ -153,6 +153,7 @@ class MinuteStatus {
     friend bool operator==(const ApsisKey&, const ApsisKey&) = default;
   };
   std::optional<ApsisKey> apsisKey_;
+  bool ranOnce_ = false;
   EclipseCache solarCache_, lunarCache_;
   LocalSeasonStart season_;
   DateTime seasonAt_ = 0;  // its local standard date-time

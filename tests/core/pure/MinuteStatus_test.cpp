@@ -225,16 +225,22 @@ TEST(MinuteStatus, GatesLeaveTheCostlyPartsToTheMinute) {
   int planets = 0;
   MinuteStatusHooks hooks;
   hooks.planets = [&](DateTime, bool) { ++planets; };
+  // The first run computes everything, whatever the second.
   status.Run(At(2024, 6, 21, 12, 0) + 20.0 / 86400, false, false, s, hooks);
-  EXPECT_TRUE(status.texts.Label493_2010.empty());
-  EXPECT_TRUE(status.texts.AstroLabel23.empty());
-  EXPECT_EQ(planets, 0);
-  s.realTimeAstronomy = true;
-  status.Run(At(2024, 6, 21, 12, 0) + 20.0 / 86400, false, false, s, hooks);
-  EXPECT_TRUE(status.texts.Label493_2010.empty());
-  EXPECT_FALSE(status.texts.AstroLabel23.empty());
-  EXPECT_EQ(status.texts.AstroLabel4, "Friday, 21 June 2024 at 12:00:20");
+  EXPECT_FALSE(status.texts.Label493_2010.empty());
   EXPECT_EQ(planets, 1);
+  const std::string position = status.texts.AstroLabel23;
+  // Later seconds leave the minute's texts alone...
+  status.Run(At(2024, 6, 21, 12, 0) + 40.0 / 86400, false, false, s, hooks);
+  EXPECT_EQ(status.texts.AstroLabel23, position);
+  EXPECT_EQ(status.texts.AstroLabel4, "Friday, 21 June 2024 at 12:00");
+  EXPECT_EQ(planets, 1);
+  // ...unless real-time astronomy follows every second.
+  s.realTimeAstronomy = true;
+  status.Run(At(2024, 6, 21, 12, 0) + 40.0 / 86400, false, false, s, hooks);
+  EXPECT_NE(status.texts.AstroLabel23, position);
+  EXPECT_EQ(status.texts.AstroLabel4, "Friday, 21 June 2024 at 12:00:40");
+  EXPECT_EQ(planets, 2);
 }
 
 }  // namespace
