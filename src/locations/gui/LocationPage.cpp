@@ -13,6 +13,8 @@
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
+#include "locations/sntp/SntpClient.h"
+#include "locations/world/SubSolarPoint.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -201,6 +203,7 @@ void LocationPage::ShowCity() {
     v.centreLongitude = lon;
   }
   globe_->SetView(v);
+  globe_->SetSubSolarPoint(SubSolarPoint(SystemUtcDateTime()));  // day and night as they are now
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
 }
 
