@@ -31,6 +31,7 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/qt/ReportEngines.h"
 
 #include <QApplication>
 #include <QImage>
@@ -147,6 +148,22 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
   BuildLocationTab(folder, form);
+
+  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::ReportsWiring wiring;
+  wiring.year = [&form] { return form.selectedYear; };
+  wiring.month = [&form] { return form.selectedMonth; };
+  wiring.setDate = [&form](int year, int month) {
+    form.selectedYear = year;
+    form.selectedMonth = month;
+  };
+  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  wiring.homeTimeZoneText = home.text5;
+  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
+                                       form.settings, std::move(wiring));
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {

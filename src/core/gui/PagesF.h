@@ -34,6 +34,9 @@ class QTimer;
 
 namespace orbisal {
 
+namespace printing {
+struct ReportEngines;
+}
 class FormTimerServices;
 class TabStrip;
 
@@ -174,6 +177,9 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The print engines PreviewPrinter1 (portrait) and PreviewPrinter2
+  // (landscape) and the Reports tab; made by the program's entry.
+  std::unique_ptr<printing::ReportEngines> reports;
   // The sun and moon status of each tick: its inputs (the home location and
   // the options), its texts, and the tabs' parts of it (hooks). After each
   // run `minuteStatusShown` lets the tabs take their texts.
