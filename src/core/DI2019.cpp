@@ -17,9 +17,12 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "core/timer/StatusInputs.h"
+#include "locations/gui/AtomicForm.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
+#include "planets/gui/PlanetsPages.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -32,6 +35,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -58,7 +62,7 @@ orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) 
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
-void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
   clocks->SetInputs(WorldClockInputsFrom(r));
   clocks->show();  // the sheet may be on the screen already
@@ -66,6 +70,27 @@ void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
     compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
   });
+  return clocks;
+}
+
+// The clock synchronisation window and the desk clock, from the tray menu.
+void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
+  auto* tray = form.findChild<QMenu*>("PopupMenu1");
+  if (!tray || tray->actions().size() < 2) return;
+  auto* atomic = new orbisal::TAtomicForm(folder, &form);
+  auto* desk = new orbisal::TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  QAction* before = tray->actions().at(1);
+  auto* sync = new QAction("Atomic Clock ...", tray);
+  QObject::connect(sync, &QAction::triggered, atomic, [atomic] {
+    atomic->show();
+    atomic->raise();
+  });
+  auto* deskClock = new QAction("Desktop Clock", tray);
+  QObject::connect(deskClock, &QAction::triggered, desk, [desk] {
+    desk->show();
+    desk->Image2Click();
+  });
+  tray->insertActions(before, {sync, deskClock});
 }
 
 // The Location tab: lists, the chosen city on the globe, Store and Use.
@@ -120,7 +145,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
   orbisal::ApplyStatusSettings(s, home, form.statusSettings);
-  BuildClocksTab(r, form);
+  orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
+  BuildClockWindows(folder, form, clocks);
   BuildLocationTab(folder, form);
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
@@ -307,6 +333,9 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
+    const orbisal::HomeLocationState& sky = r.locations.home;
+    orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
+                                        sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();

@@ -119,6 +119,12 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
+  // The Planets tab's refresh for now (the main timer's planets step); set
+  // by the planets subsystem when it puts its pages up.
+  std::function<void()> displayPlanets2016;
+  // The Astronomy tab's sun and moon places (every real-time tick) and, on a
+  // refresh tick, its eclipse list and dates; set by the planets subsystem.
+  std::function<void(bool refreshTick)> refreshAstronomyLists;
   // The main timer's return to today (the PC clock jumped) and day change
   // (midnight passed), as the calendar installs them.
   std::function<void()> returnToToday;
