@@ -20,6 +20,7 @@
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
+#include "tools/gui/HelpTab.h"
 
 namespace orbisal::tools {
 
@@ -98,6 +99,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
     layout->setContentsMargins(0, 0, 0, 0);
   }
   sheet->layout()->addWidget(page);
+  InstallHelpTab(form, programFolder);
 }
 
 }  // namespace orbisal::tools

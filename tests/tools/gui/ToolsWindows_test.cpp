@@ -12,6 +12,8 @@
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
+#include "tools/gui/HelpWindows.h"
+#include "tools/HelpTopics.h"
 
 namespace orbisal::tools {
 namespace {
@@ -75,6 +77,25 @@ TEST(FinancialCalculator, LoanPaymentAndASchedule) {
   EXPECT_TRUE(window.ScheduleText().contains("Cost of borrowing =       66.19"));
   window.resize(560, 640);
   Snapshot(window, "mortgage-schedule");
+}
+
+TEST(HelpWindow, OpensTheManualAtATopic) {
+  HelpWindow window(std::filesystem::path(ORBISAL_SHIPPED_DATA) / kManualFile);
+  window.ShowTopic(kCalculatorTopic);
+  EXPECT_TRUE(window.Source().endsWith("ORMANUAL.HTML"));
+  Snapshot(window, "help-topic");
+}
+
+TEST(TipsWindow, ShowsATipAndDrawsTheNext) {
+  testing::TempDir dir;
+  TNewTipForm window(dir.Write("TIPS.TXT", "only tip\n"));
+  EXPECT_EQ(window.Tip(), "only tip");
+  window.Button4Click();
+  EXPECT_EQ(window.Tip(), "only tip");
+  TNewTipForm shipped(std::filesystem::path(ORBISAL_SHIPPED_DATA) / "TIPS.TXT");
+  shipped.show();
+  EXPECT_FALSE(shipped.Tip().isEmpty());
+  Snapshot(shipped, "tips");
 }
 
 }  // namespace
