@@ -1,16 +1,23 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Orbisal needs on Debian 12.
 # Every dependency is a Debian package; nothing is downloaded from elsewhere.
+#   --test  also what only the tests use: chrony (a real time server on
+#           loopback for the clock-sync client), poppler-utils (PDF pages)
+#           and GNU units (the reference for the conversion factors)
 #   --fuzz  also clang and its libFuzzer runtime, for scripts/fuzz.sh
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sox fonts-dejavu-core fonts-comfortaa
-  units
+  sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images
 )
-if [ "${1:-}" = "--fuzz" ]; then packages+=(clang libclang-rt-14-dev); fi
+for arg in "$@"; do
+  case "$arg" in
+    --test) packages+=(chrony poppler-utils units) ;;
+    --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+  esac
+done
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

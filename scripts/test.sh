@@ -14,7 +14,7 @@ for arg in "$@"; do
     *) build=$arg ;;
   esac
 done
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" --test
 if ((sanitize)); then
   build=${build:-$here/build-sanitize}
   "$here/scripts/build.sh" "$build" -DORBISAL_SANITIZE=ON -DORBISAL_BUILD_BENCH=OFF

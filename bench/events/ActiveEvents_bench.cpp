@@ -85,9 +85,9 @@ void BM_SortSlotsByDate(benchmark::State& state) {
   const ActiveEventsResult result =
       EvaluateActiveEvents(records, ComputeYearRuleDates(2024, Home(), 51.5, RuleCodeGroupsUsedBy(records)));
   for (auto _ : state) {
-    MonthEventLines slots = result.slots;
-    SortSlotsByDate(slots);
-    benchmark::DoNotOptimize(slots);
+    MonthEventLines eventSlots = result.eventSlots;
+    SortSlotsByDate(eventSlots);
+    benchmark::DoNotOptimize(eventSlots);
   }
 }
 BENCHMARK(BM_SortSlotsByDate)->Unit(benchmark::kMicrosecond);

@@ -59,5 +59,18 @@ void BM_SaveWholeDiary(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveWholeDiary)->Unit(benchmark::kMillisecond);
 
+// The usual save: one day's note changed, so one file is written.
+void BM_SaveOneChangedYear(benchmark::State& state) {
+  const FullDiary diary;
+  DiaryStore store(diary.Folder());
+  store.Load();
+  int round = 0;
+  for (auto _ : state) {
+    store.SetNote({2024, 6, 1}, std::to_string(++round));
+    benchmark::DoNotOptimize(store.Save());
+  }
+}
+BENCHMARK(BM_SaveOneChangedYear)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace orbisal

@@ -177,21 +177,6 @@ def make_locations(all_cities: list[citylib.City]) -> dict[str, int]:
 
 # ---------------------------------------------------------------- layers
 
-def read_shapes(name: str) -> list[tuple[str, list[tuple[float, float]]]]:
-    shapes = []
-    with open(os.path.join(SOURCES, name), encoding="utf-8") as f:
-        for line in f:
-            line = line.strip()
-            if not line or line.startswith("#"):
-                continue
-            if line.startswith(("SHAPE ", "LINE ")):
-                shapes.append((line.split(" ", 1)[1], []))
-                continue
-            numbers = [float(x) for x in line.split()]
-            shapes[-1][1].extend(zip(numbers[0::2], numbers[1::2]))
-    return shapes
-
-
 def write_layer(relative: str, title: str, kind: str, items: list[tuple[str, list[tuple[float, float]]]]) -> None:
     """Globe layer: "ORBISAL LAYER 1", "TITLE", "KIND" (POLYGON, LINE or POINT),
     then one "OBJECT <count> <title>" line per object followed by its points,
@@ -204,8 +189,8 @@ def write_layer(relative: str, title: str, kind: str, items: list[tuple[str, lis
 
 
 def make_layers(all_cities: list[citylib.City]) -> None:
-    write_layer("Data\\TGWorld_Green.lyr", "World", "POLYGON", read_shapes("coastlines.txt"))
-    write_layer("Data\\TGStates_Green.lyr", "States", "LINE", read_shapes("borders.txt"))
+    # The land and border layers (TGWorld_Green.lyr, TGStates_Green.lyr)
+    # come from Natural Earth through world_layers.mjs beside this script.
 
     def points(selected):
         return [(c.name.upper(), [(c.longitude, c.latitude)]) for c in selected]

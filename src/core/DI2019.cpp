@@ -1,9 +1,13 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
+#include "core/gui/OptionsPage.h"
+#include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
@@ -11,6 +15,13 @@
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "core/timer/StatusInputs.h"
+#include "locations/gui/ClocksPage.h"
+#include "locations/gui/CompareWindow.h"
+#include "locations/gui/LocationPage.h"
+#include "events/gui/EventsTabs.h"
+#include "events/gui/OnThisDayTab.h"
+#include "events/gui/PimTab.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
@@ -28,10 +39,45 @@ namespace {
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
 
+// The eight world clocks' inputs from the loaded favourites.
+orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) {
+  orbisal::WorldClockInputs in;
+  for (std::size_t n = 0; n < in.places.size() && n < r.locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
+    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
+  }
+  in.homeSlot = r.locations.home.slot > 0 ? r.locations.home.slot : 1;
+  in.observerTimeZone = r.locations.home.timeZone;
+  in.homeDstActive = r.locations.home.dstActive;
+  in.daylightRule = r.settings.DaylightRule;
+  in.hour24Clock = r.settings.Hour24Clock;
+  in.twilightKind = r.settings.TwilightKind;
+  in.distanceUnit = r.settings.DistanceUnit;
+  return in;
+}
+
+// The Clocks tab's world clocks, and the compare window a face opens.
+void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+  auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
+  clocks->SetInputs(WorldClockInputsFrom(r));
+  clocks->show();  // the sheet may be on the screen already
+  auto* compare = new orbisal::TForm4(&form);
+  QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
+  });
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use.
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form) {
+  auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
+  page->show();
+}
+
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
+  form.settings = s;
   form.homeCountryText = QString::fromStdString(home.countryText);
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
@@ -72,6 +118,9 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+  orbisal::ApplyStatusSettings(s, home, form.statusSettings);
+  BuildClocksTab(r, form);
+  BuildLocationTab(folder, form);
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
@@ -161,6 +210,8 @@ int MainProgram(int argc, char** argv) {
   const auto env = orbisal::FolderEnvironment::FromProcess();
   const std::filesystem::path folder = orbisal::UserProgramFolder(env);
   const orbisal::SeedResult seed = orbisal::SeedProgramFolder(orbisal::InstallTree(env), folder);
+  // The registry stand-in is saved the same way as the program folder's files.
+  orbisal::RemoveSaveTemporaries(orbisal::UserConfigFolder(env));
   if (!seed.ok) {
     QMessageBox::critical(nullptr, kProgramTitle, QString::fromStdString(seed.message));
     return 1;
@@ -190,8 +241,14 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
+    orbisal::InstallCalendarTabs(form, r, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
     orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
+    const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    });
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
@@ -206,6 +263,28 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::EventsHome home;
+    home.latitude = r.locations.home.latitude;
+    home.seasons.timeZone = r.locations.home.timeZone;
+    home.seasons.daylightRule = r.settings.DaylightRule;
+    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
+    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
+    home.seasons.dstStartHour = r.locations.home.dstStartHour;
+    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
+      form.selectedYear = year;
+      form.selectedMonth = month;
+      form.selectedDay = day;
+      form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+    });
+    events->Start();
+    const int contactFilter = r.settings.FavouriteContact;
+    auto* pim = new orbisal::PimTab(form, folder,
+                                    static_cast<orbisal::ContactKindFilter>(
+                                        contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+    pim->Start();
+    auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
+    onThisDay->Start();
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
@@ -220,6 +299,12 @@ int MainProgram(int argc, char** argv) {
   if (started.openPage >= 0) {
     form.SetActivePage(started.openPage);
     form.Details1Click();
+  }
+  // Every 21st start backs up the data.
+  if (orbisal::PeriodicBackupDue(form.settings.StartCount)) {
+    orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, folder);
+    backup.Select(orbisal::FileOperation::BackupToFolder);
+    backup.Button2Click();
   }
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.

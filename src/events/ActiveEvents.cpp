@@ -183,8 +183,8 @@ DayMonth MonthDayFromDayOfYear(bool leap, int dayOfYear) {
   return {d, m};
 }
 
-void SortSlotsByDate(MonthEventLines& slots) {
-  std::stable_sort(slots.begin() + 1, slots.end(), [](const ActiveEventSlot& a, const ActiveEventSlot& b) {
+void SortSlotsByDate(MonthEventLines& eventSlots) {
+  std::stable_sort(eventSlots.begin() + 1, eventSlots.end(), [](const ActiveEventSlot& a, const ActiveEventSlot& b) {
     return a.month != b.month ? a.month < b.month : a.day < b.day;
   });
 }
@@ -209,14 +209,14 @@ class Evaluator {
 
   void Add(const EventRecord& r) {
     if (r.Active != "True") {
-      ++out_.inactiveCount;
+      ++out_.InactiveEventCount;
       return;
     }
-    if (out_.activeCount >= kMaxActiveEvents) {
+    if (out_.ActiveEventCount >= kMaxActiveEvents) {
       out_.beyondCapacity.push_back(r.Name);
       return;
     }
-    ActiveEventSlot& slot = out_.slots[static_cast<std::size_t>(++out_.activeCount)];
+    ActiveEventSlot& slot = out_.eventSlots[static_cast<std::size_t>(++out_.ActiveEventCount)];
     int category = 0;
     if (!ParseNumber(r.Category, category)) category = -1;
     if (r.Computed == "True") {

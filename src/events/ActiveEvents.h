@@ -97,9 +97,9 @@ struct EventListLine {
 };
 
 struct ActiveEventsResult {
-  MonthEventLines slots{};
-  int activeCount = 0;    // active events given a slot
-  int inactiveCount = 0;
+  MonthEventLines eventSlots{};
+  int ActiveEventCount = 0;    // active events given a slot
+  int InactiveEventCount = 0;
   std::vector<EventListLine> lines;
   // Active events beyond the 50 slots (by name); they get no slot.
   std::vector<std::string> beyondCapacity;
@@ -124,6 +124,6 @@ DayMonth MonthDayFromDayOfYear(bool leap, int dayOfYear);
 
 // Puts slots 1..50 into ascending (month, day) order; equal dates keep their
 // order, so events not in the year (day 32) and the cleared slots come last.
-void SortSlotsByDate(MonthEventLines& slots);
+void SortSlotsByDate(MonthEventLines& eventSlots);
 
 }  // namespace orbisal

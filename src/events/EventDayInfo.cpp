@@ -28,9 +28,18 @@ std::string CountdownTo(const ActiveEventSlot& s, int eventYear, int fromDayOfYe
 }
 
 // The first dated slot of a table, or -1.
-int FirstDated(const MonthEventLines& slots, int from) {
+int FirstDated(const MonthEventLines& eventSlots, int from) {
   for (int k = from; k <= kMaxActiveEvents; ++k)
-    if (Dated(slots[static_cast<std::size_t>(k)])) return k;
+    if (Dated(eventSlots[static_cast<std::size_t>(k)])) return k;
+  return -1;
+}
+
+// The first event dated on or after the day; -1 when none is left this year.
+int FindNextEvent(const MonthEventLines& eventSlots, int month, int day) {
+  for (int k = 1; k <= kMaxActiveEvents; ++k) {
+    const ActiveEventSlot& s = eventSlots[static_cast<std::size_t>(k)];
+    if (Dated(s) && (s.month > month || (s.month == month && s.day >= day))) return k;
+  }
   return -1;
 }
 
@@ -43,7 +52,7 @@ std::string SaintOfDay(int year, int month, int day) {
   return SaintsTable()[static_cast<std::size_t>(d - 1)];
 }
 
-EventDayTexts EventDayInfo(const MonthEventLines& slots, int year, int month, int day, bool showSaints,
+EventDayTexts EventDayInfo(const MonthEventLines& eventSlots, int year, int month, int day, bool showSaints,
                            const MonthEventLines* nextYear) {
   EventDayTexts out;
   const std::string saint = SaintOfDay(year, month, day);
@@ -51,15 +60,11 @@ EventDayTexts EventDayInfo(const MonthEventLines& slots, int year, int month, in
   const int today = DayNumberOfYear(day, month, year, kGregorian);
   const bool lastDay = today == (IsLeapYearInCalendar(year, kGregorian) ? 366 : 365);
 
-  int found = -1;
-  for (int k = 1; k <= kMaxActiveEvents && found < 0; ++k) {
-    const ActiveEventSlot& s = slots[static_cast<std::size_t>(k)];
-    if (Dated(s) && (s.month > month || (s.month == month && s.day >= day))) found = k;
-  }
-  const bool isToday = found > 0 && slots[static_cast<std::size_t>(found)].month == month &&
-                       slots[static_cast<std::size_t>(found)].day == day;
+  const int found = FindNextEvent(eventSlots, month, day);
+  const bool isToday = found > 0 && eventSlots[static_cast<std::size_t>(found)].month == month &&
+                       eventSlots[static_cast<std::size_t>(found)].day == day;
   const std::string saintTail = showSaints ? "; Saint: " + saint : "";
-  out.eventText = isToday ? "Event - " + EventText(slots[static_cast<std::size_t>(found)], year) + saintTail
+  out.eventText = isToday ? "Event - " + EventText(eventSlots[static_cast<std::size_t>(found)], year) + saintTail
                           : (showSaints ? "Event - N/A; Saint: " + saint : "Event - N/A");
 
   if (isToday && lastDay) {
@@ -70,9 +75,9 @@ EventDayTexts EventDayInfo(const MonthEventLines& slots, int year, int month, in
                               "Jan", year + 1);
     return out;
   }
-  const int next = found < 0 ? -1 : FirstDated(slots, isToday ? found + 1 : found);
+  const int next = found < 0 ? -1 : FirstDated(eventSlots, isToday ? found + 1 : found);
   if (next > 0) {
-    out.countdown = CountdownTo(slots[static_cast<std::size_t>(next)], year, today, year);
+    out.countdown = CountdownTo(eventSlots[static_cast<std::size_t>(next)], year, today, year);
   } else if (const int first = nextYear ? FirstDated(*nextYear, 1) : -1; first > 0) {
     out.countdown = CountdownTo((*nextYear)[static_cast<std::size_t>(first)], year + 1, today, year);
   } else {

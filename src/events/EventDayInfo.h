@@ -27,9 +27,9 @@ struct EventDayTexts {
   std::string saint;      // "Saint: St Basil"
 };
 
-// `slots` sorted by date (SortSlotsByDate) for `year`; `nextYear` (may be
+// `eventSlots` sorted by date (SortSlotsByDate) for `year`; `nextYear` (may be
 // null) the same for the year after.
-EventDayTexts EventDayInfo(const MonthEventLines& slots, int year, int month, int day, bool showSaints,
+EventDayTexts EventDayInfo(const MonthEventLines& eventSlots, int year, int month, int day, bool showSaints,
                            const MonthEventLines* nextYear = nullptr);
 
 }  // namespace orbisal

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "events/TextLines.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
@@ -161,6 +163,52 @@ MigrationReport MigrateEventSchemes(const fs::path& programFolder) {
   std::string error;
   if (!WriteSchemeList(programFolder, list, false, &error)) report.problems.push_back(error);
   return report;
+}
+
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+std::filesystem::path OldSchemePath(const std::filesystem::path& folder, int n) {
+  return PathResolver(folder).Resolve("Data\\Scheme30" + std::to_string(n) + ".txt").value_or(folder / "Data");
+}
+
+}  // namespace
+
+std::vector<int> OldSchemesToConvert(const std::filesystem::path& programFolder) {
+  std::vector<int> found;
+  for (int n = 1; n <= 9; ++n) {
+    const SchemeReadResult old = ReadEventSchemeFile(OldSchemePath(programFolder, n));
+    if (old.ok && old.scheme.version == "3.00") found.push_back(n);
+  }
+  return found;
+}
+
+bool ConvertOldScheme(const std::filesystem::path& programFolder, int n, std::string& error) {
+  error.clear();
+  const SchemeReadResult old = ReadEventSchemeFile(OldSchemePath(programFolder, n));
+  if (!old.ok || old.scheme.version != "3.00") {
+    error = "No old event file of version 3.00 for scheme " + std::to_string(n) + ".";
+    return false;
+  }
+  // The extra events are records without the file's three header lines.
+  std::string extra;
+  const std::filesystem::path extraFile =
+      PathResolver(programFolder).Resolve("Data\\v6 Extra Events.TXT").value_or(programFolder / "Data");
+  if (!ReadWholeFile(extraFile, extra, &error)) return false;
+  std::vector<EventRecord> records = old.scheme.records;
+  const EventSchemeFile extras = ParseEventScheme("6.00\r\n\r\n\r\n" + extra);
+  records.insert(records.end(), extras.records.begin(), extras.records.end());
+  SortEventsByName(records);
+  const std::filesystem::path target = SchemeFilePath(programFolder, n);
+  std::error_code ec;
+  if (std::filesystem::exists(target, ec)) {
+    std::filesystem::path backup = target;
+    backup.replace_extension(".BAK");
+    if (!CopyFileAtomically(target, backup, &error)) return false;  // without a backup nothing is replaced
+  }
+  return WriteEventSchemeFile(target, records, &error);
 }
 
 }  // namespace orbisal

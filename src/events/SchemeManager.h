@@ -13,6 +13,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "events/EventScheme.h"
 
@@ -61,5 +62,19 @@ struct MigrationReport {
   std::vector<std::string> problems;
 };
 MigrationReport MigrateEventSchemes(const std::filesystem::path& programFolder);
+
+}  // namespace orbisal
+
+namespace orbisal {
+
+// "Event Conv": old "Data\Scheme30<n>.txt" files of version "3.00" (n = 1..9)
+// become scheme n with the 21 records of "Data\v6 Extra Events.TXT" added,
+// sorted by name. The schemes that would be replaced, so the user can be
+// asked first:
+std::vector<int> OldSchemesToConvert(const std::filesystem::path& programFolder);
+// Converts scheme n: the scheme file it replaces is kept as
+// "Scheme60<n>.BAK", and the count written is the number of records
+// written. False with `error` set when nothing was replaced.
+bool ConvertOldScheme(const std::filesystem::path& programFolder, int n, std::string& error);
 
 }  // namespace orbisal

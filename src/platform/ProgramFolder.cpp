@@ -6,12 +6,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <sys/stat.h>
@@ -76,7 +78,9 @@ bool ProveWritable(const fs::path& folder, int* code) {
     *code = errno;
     return false;
   }
-  bool ok = ::write(fd, "ok", 2) == 2 && ::fsync(fd) == 0;
+  // File systems reserve the blocks of a write when it is made, so a full
+  // disk shows here without waiting for the data to reach it.
+  bool ok = ::write(fd, "ok", 2) == 2;
   if (!ok) *code = errno ? errno : EIO;
   if (::close(fd) != 0 && ok) {
     *code = errno;
@@ -118,28 +122,44 @@ struct Manifest {
   std::vector<ManifestEntry> entries;
 };
 
+// Reads "<integer> " at the start of `line`, and moves past it.
+bool TakeNumber(std::string_view& line, std::int64_t& value) {
+  const auto [end, ec] = std::from_chars(line.data(), line.data() + line.size(), value);
+  if (ec != std::errc() || end == line.data() + line.size() || *end != ' ') return false;
+  line.remove_prefix(static_cast<std::size_t>(end - line.data()) + 1);
+  return true;
+}
+
 Manifest ReadManifest(const fs::path& file) {
   Manifest manifest;
   std::ifstream in(file, std::ios::binary);
-  std::string line;
-  if (!in || !std::getline(in, line) || line != kManifestHeader) return manifest;
-  if (!std::getline(in, line) || line.rfind("stamp ", 0) != 0) return manifest;
-  manifest.digest = line.substr(6);
+  if (!in) return manifest;
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string_view rest = text;
+  auto nextLine = [&rest](std::string_view& line) {
+    const std::size_t nl = rest.find('\n');
+    if (nl == std::string_view::npos) return false;  // a line without its end was cut off
+    line = rest.substr(0, nl);
+    rest.remove_prefix(nl + 1);
+    return true;
+  };
+  std::string_view line;
+  if (!nextLine(line) || line != kManifestHeader) return manifest;
+  if (!nextLine(line) || line.substr(0, 6) != "stamp ") return manifest;
+  manifest.digest = std::string(line.substr(6));
   // A manifest cut short has lost entries: without its last line it counts
   // as none.
-  while (std::getline(in, line)) {
+  while (nextLine(line)) {
     if (line == "end") {
       manifest.present = true;
       break;
     }
     ManifestEntry e;
-    std::istringstream fields(line);
-    std::string paths;
-    if (!(fields >> e.size >> e.modifiedNs) || fields.get() != ' ' || !std::getline(fields, paths)) continue;
-    const std::size_t tab = paths.find('\t');
-    if (tab == std::string::npos) continue;
-    e.source = paths.substr(0, tab);
-    e.target = paths.substr(tab + 1);
+    if (!TakeNumber(line, e.size) || !TakeNumber(line, e.modifiedNs)) continue;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) continue;
+    e.source = std::string(line.substr(0, tab));
+    e.target = std::string(line.substr(tab + 1));
     manifest.entries.push_back(std::move(e));
   }
   if (!manifest.present) manifest.entries.clear();
@@ -299,8 +319,9 @@ void Seeder::Walk(const std::string& source, const std::string& target) {
   const fs::path to = folder_ / target;
   std::error_code ec;
   if (!target.empty() && ::mkdir(to.c_str(), 0777) != 0 && errno != EEXIST) {
-    failures.push_back(to.string() + ": " + std::strerror(errno));
-    if (firstFailure == 0) firstFailure = errno;
+    const int code = errno;
+    failures.push_back(to.string() + ": " + std::strerror(code));
+    if (firstFailure == 0) firstFailure = code;
     return;
   }
   const FolderListing listing(to);
@@ -339,9 +360,8 @@ void Seeder::Walk(const std::string& source, const std::string& target) {
   }
 }
 
-// Removes the temporary files of saves that were cut short, anywhere in the
-// folder. Only one copy of the program runs per folder, so none of them can
-// belong to a save in progress.
+}  // namespace
+
 int RemoveSaveTemporaries(const fs::path& folder) {
   int removed = 0;
   std::error_code ec;
@@ -354,8 +374,6 @@ int RemoveSaveTemporaries(const fs::path& folder) {
   }
   return removed;
 }
-
-}  // namespace
 
 bool IsSaveTemporaryName(std::string_view name) {
   // "." NAME ".tmp-" digits "-" digits

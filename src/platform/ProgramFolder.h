@@ -69,4 +69,9 @@ SeedResult SeedProgramFolder(const std::filesystem::path& installTree, const std
 // True for the name of an atomic save's temporary file (".NAME.tmp-PID-N").
 bool IsSaveTemporaryName(std::string_view name);
 
+// Removes the temporary files of saves that were cut short anywhere below
+// `folder`; returns how many. Only one copy of the program runs per user, so
+// at its start none of them belongs to a save in progress.
+int RemoveSaveTemporaries(const std::filesystem::path& folder);
+
 }  // namespace orbisal

@@ -3,6 +3,7 @@
 // home location exists, the lists count what they hold, the schemes keep
 // within the active-event limit).
 #include "core/startup/StartupManifest.h"
+#include "locations/world/GlobeLayer.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -110,30 +111,12 @@ void ExpectIni(const ShippedFile& file) {
   EXPECT_TRUE(ini.LastError().empty()) << file.path << ": " << ini.LastError();
 }
 
+// The program's own layer reader takes it whole, with at least one object.
 void ExpectLayer(const ShippedFile& file) {
-  const std::vector<std::string> lines = ReadLines(file.path);
-  ASSERT_GE(lines.size(), 4u) << file.path;
-  EXPECT_EQ(lines[0], "ORBISAL LAYER 1") << file.path;
-  const std::set<std::string> kinds = {"KIND POLYGON", "KIND LINE", "KIND POINT"};
-  EXPECT_TRUE(kinds.count(lines[2])) << file.path << ": " << lines[2];
-  const int objects = std::stoi(lines[3].substr(std::string("OBJECTS ").size()));
-  EXPECT_GT(objects, 0) << file.path;
-  std::size_t at = 4;
-  for (int i = 0; i < objects; ++i) {
-    ASSERT_LT(at, lines.size()) << file.path;
-    ASSERT_EQ(lines[at].rfind("OBJECT ", 0), 0u) << file.path << ": " << lines[at];
-    const int points = std::stoi(lines[at].substr(7));
-    at += 1;
-    for (int p = 0; p < points; ++p, ++at) {
-      ASSERT_LT(at, lines.size()) << file.path;
-      std::istringstream pair(lines[at]);
-      double latitude = 99, longitude = 999;
-      pair >> latitude >> longitude;
-      EXPECT_TRUE(latitude >= -90 && latitude <= 90 && longitude >= -180 && longitude <= 180)
-          << file.path << ": " << lines[at];
-    }
-  }
-  EXPECT_EQ(at, lines.size()) << file.path << ": lines after the last object";
+  GlobeLayer layer;
+  std::string error;
+  EXPECT_TRUE(ReadGlobeLayer(OnDisk(file.path), layer, error)) << file.path << ": " << error;
+  EXPECT_FALSE(layer.objects.empty()) << file.path;
 }
 
 TEST(ShippedTree, EveryManifestFileIsThereAndReadsAsItsKind) {

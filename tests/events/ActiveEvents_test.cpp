@@ -41,8 +41,8 @@ const YearRuleDates& Year(int year, double latitude) {
 
 ActiveEventSlot Only(const EventRecord& r, int year, double latitude = 51.5) {
   const ActiveEventsResult result = EvaluateActiveEvents({r}, Year(year, latitude));
-  EXPECT_EQ(result.activeCount, 1);
-  return result.slots[1];
+  EXPECT_EQ(result.ActiveEventCount, 1);
+  return result.eventSlots[1];
 }
 
 // Dates known from almanacs and official calendars.
@@ -103,7 +103,7 @@ TEST(ActiveEvents, RuleCodesSetTheirNamesAndTexts) {
 TEST(ActiveEvents, ElectionDaysInOddYearsAreNotThisYear) {
   const ActiveEventsResult r =
       EvaluateActiveEvents({Rule(68, "US Election Day")}, ComputeYearRuleDates(2023, Greenwich(), 40));
-  EXPECT_EQ(r.slots[1], (ActiveEventSlot{"US Election Day", "N/A", ">>", "2024", 32, 12, 15}));
+  EXPECT_EQ(r.eventSlots[1], (ActiveEventSlot{"US Election Day", "N/A", ">>", "2024", 32, 12, 15}));
   ASSERT_EQ(r.lines.size(), 1u);
   EXPECT_EQ(r.lines[0].text, "US Election Day: >> N/A, 2024");
 }
@@ -154,8 +154,8 @@ TEST(ActiveEvents, OneOffEventsOfAnotherYearHaveNoLine) {
   trip.OneOffYear = "2030";
   const ActiveEventsResult other = EvaluateActiveEvents({trip}, ComputeYearRuleDates(2029, Greenwich(), 51));
   EXPECT_TRUE(other.lines.empty());
-  EXPECT_EQ(other.slots[1].monthText, "2030");
-  EXPECT_EQ(other.slots[1].day, 32);
+  EXPECT_EQ(other.eventSlots[1].monthText, "2030");
+  EXPECT_EQ(other.eventSlots[1].day, 32);
   const ActiveEventsResult same = EvaluateActiveEvents({trip}, ComputeYearRuleDates(2030, Greenwich(), 51));
   ASSERT_EQ(same.lines.size(), 1u);
   EXPECT_EQ(same.lines[0].text, "Fixed: Mon 10 Jun, 2030");
@@ -164,10 +164,10 @@ TEST(ActiveEvents, OneOffEventsOfAnotherYearHaveNoLine) {
 TEST(ActiveEvents, DaysAMonthDoesNotHaveGiveNoDateButFinishTheLoad) {
   const ActiveEventsResult r = EvaluateActiveEvents({Fixed(29, 2), Fixed(31, 4), Fixed(1, 1)},
                                                     ComputeYearRuleDates(2023, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 3);
-  EXPECT_EQ(r.slots[1].day, 32);
-  EXPECT_EQ(r.slots[2].day, 32);
-  EXPECT_EQ(r.slots[3].day, 1);
+  EXPECT_EQ(r.ActiveEventCount, 3);
+  EXPECT_EQ(r.eventSlots[1].day, 32);
+  EXPECT_EQ(r.eventSlots[2].day, 32);
+  EXPECT_EQ(r.eventSlots[3].day, 1);
   EXPECT_EQ(Only(Fixed(29, 2), 2024).day, 29);
 }
 
@@ -178,9 +178,9 @@ TEST(ActiveEvents, RecordsThatNameNoDateAreReported) {
   EventRecord badOccurrence = NthWeekday(6, 0, 5);
   const ActiveEventsResult r =
       EvaluateActiveEvents({badFlag, badCode, badOccurrence}, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 3);
+  EXPECT_EQ(r.ActiveEventCount, 3);
   EXPECT_EQ(r.problems.size(), 3u);
-  for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.slots[static_cast<std::size_t>(k)].day, 32);
+  for (int k = 1; k <= 3; ++k) EXPECT_EQ(r.eventSlots[static_cast<std::size_t>(k)].day, 32);
 }
 
 TEST(ActiveEvents, AtMostFiftyActiveEventsTakeASlotAndTheRestAreReported) {
@@ -192,8 +192,8 @@ TEST(ActiveEvents, AtMostFiftyActiveEventsTakeASlotAndTheRestAreReported) {
   }
   records[3].Active = "False";
   const ActiveEventsResult r = EvaluateActiveEvents(records, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 50);
-  EXPECT_EQ(r.inactiveCount, 1);
+  EXPECT_EQ(r.ActiveEventCount, 50);
+  EXPECT_EQ(r.InactiveEventCount, 1);
   EXPECT_EQ(r.beyondCapacity, (std::vector<std::string>{"E51", "E52"}));
   EXPECT_EQ(r.lines.size(), 50u);
 }
@@ -204,10 +204,10 @@ TEST(ActiveEvents, CategoriesBeyondTheTableAndInactiveEventsHaveNoLine) {
   EventRecord off = Fixed(2, 3);
   off.Active = "False";
   const ActiveEventsResult r = EvaluateActiveEvents({odd, off}, ComputeYearRuleDates(2024, Greenwich(), 51));
-  EXPECT_EQ(r.activeCount, 1);
-  EXPECT_EQ(r.slots[1].day, 1);
+  EXPECT_EQ(r.ActiveEventCount, 1);
+  EXPECT_EQ(r.eventSlots[1].day, 1);
   EXPECT_TRUE(r.lines.empty());
-  EXPECT_TRUE(r.slots[2].Placeholder());
+  EXPECT_TRUE(r.eventSlots[2].Placeholder());
 }
 
 TEST(ActiveEvents, TheDateSortKeepsEqualDatesInOrderAndPutsOtherYearsLast) {
@@ -216,12 +216,12 @@ TEST(ActiveEvents, TheDateSortKeepsEqualDatesInOrderAndPutsOtherYearsLast) {
   b.Name = "b";
   c.Name = "c";
   ActiveEventsResult r = EvaluateActiveEvents({later, a, b, c}, ComputeYearRuleDates(2023, Greenwich(), 51));
-  SortSlotsByDate(r.slots);
-  EXPECT_EQ(r.slots[1].name, "b");
-  EXPECT_EQ(r.slots[2].name, "a");
-  EXPECT_EQ(r.slots[3].name, "c");
-  EXPECT_TRUE(r.slots[4].Placeholder());
-  EXPECT_EQ(r.slots[50].name, "Rule");
+  SortSlotsByDate(r.eventSlots);
+  EXPECT_EQ(r.eventSlots[1].name, "b");
+  EXPECT_EQ(r.eventSlots[2].name, "a");
+  EXPECT_EQ(r.eventSlots[3].name, "c");
+  EXPECT_TRUE(r.eventSlots[4].Placeholder());
+  EXPECT_EQ(r.eventSlots[50].name, "Rule");
 }
 
 TEST(ActiveEvents, DayOfYearConversions) {

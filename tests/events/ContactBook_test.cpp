@@ -125,3 +125,36 @@ TEST(ContactBook, FailuresAreReportedAndLoseNothing) {
 
 }  // namespace
 }  // namespace orbisal
+
+#include "events/ContactActions.h"
+
+namespace orbisal {
+namespace {
+
+TEST(ContactActions, NumbersAddressesAndWebSitesInTheirSafeForms) {
+  struct Case {
+    const char* number;
+    const char* uri;
+  } const numbers[] = {
+      {"+44 (0)20 7946 0018", "tel:+4402079460018"},
+      {"020-7946 0018 ext 5", "tel:02079460018" "5"},
+      {"*31#", "tel:*31#"},
+      {"call me", ""},
+      {"12 & rm -rf", "tel:12"},
+  };
+  for (const Case& c : numbers) EXPECT_EQ(TelephoneUri(c.number), c.uri) << c.number;
+
+  EXPECT_EQ(ContactWebAddress("  www.example.org/a?b=1 "), "https://www.example.org/a?b=1");
+  EXPECT_EQ(ContactWebAddress("http://example.org"), "http://example.org");
+  EXPECT_EQ(ContactWebAddress("file:///etc/passwd"), "file:///etc/passwd");  // refused when opened
+  EXPECT_EQ(ContactWebAddress(""), "");
+
+  ContactRecord c = C("Lane", "Lois");
+  c[ContactRecord::kTitle] = "Ms";
+  c[ContactRecord::kAddress1] = "1 High Street";
+  c[ContactRecord::kAddress3] = "Metropolis";
+  EXPECT_EQ(PostalAddressText(c), "Ms Lois Lane\n1 High Street\nMetropolis");
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -12,8 +12,8 @@ EventRecord Fixed(const std::string& name, int day, int month) {
 
 MonthEventLines Table(const std::vector<EventRecord>& records, int year) {
   ActiveEventsResult r = EvaluateActiveEvents(records, ComputeYearRuleDates(year, SeasonTextSettings{}, 51, 0));
-  SortSlotsByDate(r.slots);
-  return r.slots;
+  SortSlotsByDate(r.eventSlots);
+  return r.eventSlots;
 }
 
 TEST(EventDayInfo, SaintsFollowTheCommonYearTable) {
@@ -25,7 +25,7 @@ TEST(EventDayInfo, SaintsFollowTheCommonYearTable) {
 }
 
 TEST(EventDayInfo, EventOfTheDayAndCountdown) {
-  const MonthEventLines slots =
+  const MonthEventLines eventSlots =
       Table({Fixed("Seventh", 7, 5), Fixed("Also seventh", 7, 5), Fixed("Later", 10, 5), Fixed("Next", 8, 5)}, 2024);
   struct Case {
     int day;
@@ -37,11 +37,11 @@ TEST(EventDayInfo, EventOfTheDayAndCountdown) {
       {9, "Event - N/A", "Next event in 1 day >> Later: Fri, 10 May, 2024"},
   };
   for (const Case& c : cases) {
-    const EventDayTexts t = EventDayInfo(slots, 2024, 5, c.day, false);
+    const EventDayTexts t = EventDayInfo(eventSlots, 2024, 5, c.day, false);
     EXPECT_EQ(t.eventText, c.eventText) << c.day;
     EXPECT_EQ(t.countdown, c.countdown) << c.day;
   }
-  EXPECT_EQ(EventDayInfo(slots, 2024, 5, 9, true).eventText, "Event - N/A; Saint: " + SaintOfDay(2024, 5, 9));
+  EXPECT_EQ(EventDayInfo(eventSlots, 2024, 5, 9, true).eventText, "Event - N/A; Saint: " + SaintOfDay(2024, 5, 9));
 }
 
 TEST(EventDayInfo, AfterTheYearsLastEventTheCountdownGoesOnToNextYear) {
@@ -58,8 +58,8 @@ TEST(EventDayInfo, AfterTheYearsLastEventTheCountdownGoesOnToNextYear) {
 }
 
 TEST(EventDayInfo, OnTheLastDayOfTheYearTheCountdownNamesNewYearsDay) {
-  const MonthEventLines slots = Table({Fixed("Hogmanay", 31, 12)}, 2024);
-  const EventDayTexts t = EventDayInfo(slots, 2024, 12, 31, true);
+  const MonthEventLines eventSlots = Table({Fixed("Hogmanay", 31, 12)}, 2024);
+  const EventDayTexts t = EventDayInfo(eventSlots, 2024, 12, 31, true);
   EXPECT_EQ(t.eventText, "Event - Hogmanay: Tue, 31 Dec, 2024; Saint: " + SaintOfDay(2024, 12, 31));
   EXPECT_EQ(t.countdown, "Next event in 1 day >> New Year's Day: Wed, 1 Jan, 2025");
 }

@@ -128,3 +128,42 @@ TEST(SchemeManager, MigrationListsOnlySchemesWhoseFilesMoved) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+TEST(SchemeManager, OldSchemesAreConvertedWithTheExtraEventsAndABackup) {
+  Folder f(2);
+  EventRecord dst{"US DST Begins (02:00, US)", "1", "6", "3", "0", "0", "True", "False", "11", "False", "2015"};
+  EventRecord zed{"Zed", "1", "7", "0", "0", "0", "True", "False", "2", "False", "2015"};
+  std::string old = "3.00\r\n2\r\n\r\n";
+  for (const EventRecord& r : {zed, dst}) {
+    for (const std::string* field : r.Fields()) old += *field + "\r\n";
+    old += "\r\n";
+  }
+  f.dir.Write("Data/Scheme302.txt", old);
+  f.dir.Write("Data/Scheme303.txt", "6.00\r\n0\r\n\r\n");  // not an old file: left alone
+  std::string extras;
+  for (const char* name : {"Extra B", "Extra A"}) {
+    EventRecord e = zed;
+    e.Name = name;
+    for (const std::string* field : e.Fields()) extras += *field + "\r\n";
+    extras += "\r\n";
+  }
+  f.dir.Write("Data/v6 Extra Events.TXT", extras);
+
+  EXPECT_EQ(OldSchemesToConvert(f.dir.path()), (std::vector<int>{2}));
+  std::string error;
+  ASSERT_TRUE(ConvertOldScheme(f.dir.path(), 2, error)) << error;
+  const SchemeReadResult converted = ReadEventSchemeFile(SchemeFilePath(f.dir.path(), 2));
+  ASSERT_EQ(converted.scheme.records.size(), 4u);
+  EXPECT_EQ(converted.scheme.version, "7.00");
+  EXPECT_EQ(converted.scheme.records[0].Name, "Extra A");
+  EXPECT_EQ(converted.scheme.records[2].Name, "US DST Begins (02:00, US)");
+  EXPECT_EQ(converted.scheme.records[2].Day, "2");  // second Sunday of March
+  EXPECT_EQ(ReadFile(f.dir.path() / "Data/Scheme602.BAK"), SchemeOf("file 2"));
+  EXPECT_FALSE(ConvertOldScheme(f.dir.path(), 3, error));
+}
+
+}  // namespace
+}  // namespace orbisal

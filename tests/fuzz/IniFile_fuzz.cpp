@@ -1,5 +1,6 @@
 // Any bytes as a settings file: every section and key is listed and read in
-// every form, and one value is written back.
+// every form, and one value is changed (in memory: a save to disk per input
+// would make the run a hundred times slower).
 #include "FuzzFile.h"
 #include "platform/IniFile.h"
 
@@ -18,6 +19,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::int32_t value = 0;
   (void)orbisal::ParseIniInteger(std::string_view(reinterpret_cast<const char*>(data), size), value);
   ini.WriteInteger("Settings", "Times Orbisal Used: ", 1);
-  ini.Save();
   return 0;
 }

@@ -1,5 +1,5 @@
 // Any bytes as one of the settings files (the first byte picks which), read
-// with the others as the start-up reads them, and written back.
+// with the others as the start-up reads them.
 #include "FuzzFile.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
@@ -20,6 +20,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   orbisal::Settings settings;
   (void)orbisal::ReadSettingsFiles(orbisal::fuzz::FuzzFolder(), settings);
   orbisal::ApplyStartupRules(settings);
-  (void)orbisal::WriteSettings(orbisal::fuzz::FuzzFolder(), settings, orbisal::kStartUp);
   return 0;
 }

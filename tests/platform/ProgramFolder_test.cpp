@@ -207,5 +207,21 @@ TEST(ProgramFolder, ACutManifestMeansTheSeedingIsDoneAgain) {
   EXPECT_EQ(ReadFile(folder / kSeedManifestName).substr(0, 17), "orbisal seeding 1");
 }
 
+
+TEST(ProgramFolder, AFullDiskIsNamedAndTheProbeGoes) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to stand for a full disk";
+  TempDir install, home;
+  install.Write("OR600.INI", "");
+  const fs::path folder = home.path() / "orbisal";
+  fs::create_directories(folder);
+  // The write probe lands on a device that is always full.
+  fs::create_symlink("/dev/full", folder / ".orbisal-write-test");
+  SeedResult result = SeedProgramFolder(install.path(), folder);
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(result.message, "The disk that holds Orbisal's program folder \"" + folder.string() +
+                                "\" is full. Please free some space on it, then start Orbisal again.");
+  EXPECT_FALSE(fs::exists(fs::symlink_status(folder / ".orbisal-write-test")));
+}
+
 }  // namespace
 }  // namespace orbisal

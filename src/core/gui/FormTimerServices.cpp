@@ -1,19 +1,61 @@
 #include "core/gui/FormTimerServices.h"
 
+#include "core/backup/DataBackup.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/ScreenInfo.h"
+#include "platform/qt/ScreenSaver.h"
 
 #include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusInterface>
+#include <QDBusMessage>
+#include <QPushButton>
+#include <QTimer>
 #include <QMessageBox>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QScreen>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace orbisal {
+namespace {
+
+constexpr int kSessionEndCountdown = 30;  // seconds
+
+// systemd-logind's manager on the system bus.
+class LogindManager final : public LoginManager {
+ public:
+  bool PowerOff(std::string& error) override { return Call("PowerOff", {true}, error); }
+  bool Hibernate(std::string& error) override { return Call("Hibernate", {true}, error); }
+  bool TerminateSession(std::string& error) override {
+    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
+    if (session.isEmpty()) {
+      error = "this desktop session is not known to logind";
+      return false;
+    }
+    return Call("TerminateSession", {session}, error);
+  }
+
+ private:
+  static bool Call(const char* method, const QVariantList& arguments, std::string& error) {
+    QDBusInterface manager("org.freedesktop.login1", "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                           QDBusConnection::systemBus());
+    if (!manager.isValid()) {
+      error = manager.lastError().message().toStdString();
+      return false;
+    }
+    const QDBusMessage reply = manager.callWithArgumentList(QDBus::Block, method, arguments);
+    if (reply.type() == QDBusMessage::ErrorMessage) {
+      error = reply.errorMessage().toStdString();
+      return false;
+    }
+    return true;
+  }
+};
+
+}  // namespace
 
 FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
     : form_(form), folder_(std::move(programFolder)) {}
@@ -34,8 +76,29 @@ void FormTimerServices::UpdateScreenLayout() {
   form_.screenYOffset = edge == 1 && screen->geometry().height() <= 480 ? 56 : 0;
 }
 
+void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) {
+  MinuteStatusSettings& inputs = form_.statusSettings;
+  inputs.activePage = form_.ActivePageIndex();
+  inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
+  // Asked once a minute: the desktop answers over the session bus.
+  if (minuteTick) inputs.screenSaverActive = ScreenSaver::IsActive().value_or(false);
+  orbisal::MinuteStatus& status = form_.minuteStatus;
+  status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
+  // The tray picture that follows in this tick reads today's real sun.
+  MainTimerSettings& t = form_.timerSettings;
+  t.sunrise = status.SunriseDayFraction;
+  t.sunset = status.SunsetDayFraction;
+  t.dawn = status.DawnDayFraction;
+  t.dusk = status.DuskDayFraction;
+  if (form_.minuteStatusShown) form_.minuteStatusShown(status);
+}
+
 void FormTimerServices::SetTrayPicture(const std::string& name) {
   form_.SetTrayPicture(QString::fromStdString(name));
+}
+
+std::string FormTimerServices::LastBackupText() {
+  return orbisal::LastBackupText(BackupFolder(form_.settings, folder_));
 }
 
 void FormTimerServices::ProcessPendingEvents() {
@@ -88,22 +151,40 @@ AlarmAnswer FormTimerServices::AskAlarm(const std::string& note, bool withSnooze
 }
 
 void FormTimerServices::EndSession(AlarmAction action) {
-  // An alarm never ends the session unasked: the user confirms, and the
-  // system's own service (logind, with its authorisation) does the rest.
-  const char* what = action == AlarmAction::ShutDownPc    ? "turn off the computer"
-                     : action == AlarmAction::HibernatePc ? "restart the computer"
-                                                          : "log off";
-  const auto answer = QMessageBox::question(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
-                                            QString("Your Orbisal alarm asks to %1.\n\nDo it now?").arg(what));
-  if (answer != QMessageBox::Yes) return;
-  if (action == AlarmAction::ShutDownPc) {
-    QProcess::startDetached("systemctl", {"poweroff"});
-  } else if (action == AlarmAction::HibernatePc) {
-    QProcess::startDetached("systemctl", {"reboot"});
-  } else {
-    const QString session = qEnvironmentVariable("XDG_SESSION_ID");
-    if (!session.isEmpty()) QProcess::startDetached("loginctl", {"terminate-session", session});
+  // An alarm never ends the session unasked: a countdown the user can
+  // cancel comes first, then a request to logind, which asks for
+  // authorisation where its policy wants one. Nothing is forced.
+  LogindManager logind;
+  std::string error;
+  const auto confirm = [this](PowerRequest request) {
+    QMessageBox box(QMessageBox::Warning, kProgramTitle, QString(), QMessageBox::Ok | QMessageBox::Cancel,
+                    form_.isVisible() ? &form_ : nullptr);
+    box.button(QMessageBox::Ok)->setText("Now");
+    int left = kSessionEndCountdown;
+    box.setText(QString::fromStdString(PowerRequestText(request, left)));
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &box, [&] {
+      if (--left <= 0) {
+        box.done(QMessageBox::Ok);
+        return;
+      }
+      box.setText(QString::fromStdString(PowerRequestText(request, left)));
+    });
+    tick.start(1000);
+    return box.exec() == QMessageBox::Ok;
+  };
+  if (EndSessionForAlarm(static_cast<int>(action), confirm, logind, error) == PowerRequest::kNone && !error.empty()) {
+    QMessageBox::warning(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
+                         QString::fromStdString("The alarm could not end the session: " + error));
   }
+}
+
+void FormTimerServices::ReturnToToday() {
+  if (form_.returnToToday) form_.returnToToday();
+}
+
+void FormTimerServices::DayChanged() {
+  if (form_.dayChanged) form_.dayChanged();
 }
 
 }  // namespace orbisal

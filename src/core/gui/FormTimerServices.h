@@ -28,8 +28,10 @@ class FormTimerServices : public MainTimerServices {
   DateTime Now() override;
   void AddTrayIcon() override;
   void UpdateScreenLayout() override;
+  void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;
   void ProcessPendingEvents() override;
+  std::string LastBackupText() override;
   bool SoundExists(const std::string& path) override;
   void PlaySound(const std::string& path, bool loop) override;
   void StopLoopingSound() override;
@@ -37,6 +39,8 @@ class FormTimerServices : public MainTimerServices {
   void BringWindowForward() override;
   AlarmAnswer AskAlarm(const std::string& note, bool withSnooze) override;
   void EndSession(AlarmAction action) override;
+  void ReturnToToday() override;
+  void DayChanged() override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;

@@ -7,8 +7,12 @@
 // desktop has no tray, closing minimises the window instead, so it stays
 // reachable.
 
+#include "astronomy/calendar/MonthGrid.h"
+#include "core/options/Appearance.h"
 #include "core/pages/TabPages.h"
+#include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
+#include "core/timer/MinuteStatus.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -17,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -110,6 +115,10 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
+  // The main timer's return to today (the PC clock jumped) and day change
+  // (midnight passed), as the calendar installs them.
+  std::function<void()> returnToToday;
+  std::function<void()> dayChanged;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.
@@ -158,6 +167,29 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The sun and moon status of each tick: its inputs (the home location and
+  // the options), its texts, and the tabs' parts of it (hooks). After each
+  // run `minuteStatusShown` lets the tabs take their texts.
+  // The settings in force: the start-up's, as the tabs have changed them
+  // since; TForm1::SaveAllSettings writes these.
+  Settings settings;
+  MinuteStatusSettings statusSettings;
+  MinuteStatus minuteStatus;
+  MinuteStatusHooks statusHooks;
+  std::function<void(const MinuteStatus&)> minuteStatusShown;
+  // The Help tab's last-backup line (">> Last Backup: ... <<") and the diary
+  // reload after a diary restore, installed by the tabs that show them.
+  std::function<void(const std::string&)> lastBackupShown;
+  std::function<void()> reloadDiaries;
+  // The tabs that show the calendar font, the band colours, the header
+  // pictures, the month picture or the clock colours follow each change the
+  // Options tab makes through these (each tab adds its own).
+  std::vector<AppearanceEffects*> appearanceFollowers;
+  // The Options tab's preview month: the Calendar tab's date change passes
+  // its cells here while CalendarRefreshFlag is set.
+  std::function<void(const MonthGridCells&)> PrefCalDisplay;
+  // The Calendar and Julian tabs take each change of the options from here.
+  std::function<void(const Settings&)> calendarSettingsChanged;
 
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;

@@ -191,6 +191,9 @@ struct Settings {
   // OR2006.INI
   bool SyncPcClock = false;
   bool AutomaticBackups = false;
+  // The folder of the user's data backup; empty: the default beside the
+  // program folder (DefaultBackupFolder).
+  std::string BackupFolder;
 
   // OR2011.INI
   std::int32_t RssFeedIndex = 0;  // 1 to 3

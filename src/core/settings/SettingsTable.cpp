@@ -271,6 +271,7 @@ std::vector<SettingRow> BuildTable() {
   t.Add("Synchro:", F::kBool, Field(&S::SyncPcClock), all);
   t.Section("Auto Backups");
   t.Add("Automatic:", F::kBool, Field(&S::AutomaticBackups), all);
+  t.Add("Folder:", F::kText, Field(&S::BackupFolder), all);
 
   t.File("OR2011.INI");
   t.Section("RSS");

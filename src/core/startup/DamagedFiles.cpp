@@ -53,13 +53,22 @@ fs::path KeepDamagedCopy(const fs::path& file, std::string* error) {
 }
 
 std::string DamagedFilesText(const std::vector<DamagedFileCase>& cases, bool ask) {
-  std::string text = "Orbisal could not read some of its settings files; they look damaged:\r\r";
+  const bool one = cases.size() == 1;
+  std::string text = one ? "Orbisal could not read one of its settings files; it looks damaged:\r\r"
+                         : "Orbisal could not read some of its settings files; they look damaged:\r\r";
   for (const DamagedFileCase& c : cases) text += NameOnly(c.file.name) + ": " + c.file.reason + "\r";
   bool allKept = true;
   for (const DamagedFileCase& c : cases) allKept = allKept && !c.copy.empty();
-  text += allKept ? "\rA copy of each is kept beside it, with \".damaged\" added to its name.\r\r"
-                  : "\rCopies of them could not be kept; see the error log.\r\r";
-  if (!ask) return text + "There is no sound backup of them, so the settings they hold start from their defaults.";
+  if (allKept) {
+    text += one ? "\rA copy is kept beside it, with \".damaged\" added to its name.\r\r"
+                : "\rA copy of each is kept beside it, with \".damaged\" added to its name.\r\r";
+  } else {
+    text += "\rCopies of the damaged text could not all be kept; see the error log.\r\r";
+  }
+  if (!ask) {
+    return text + (one ? "There is no sound backup of it, so the settings it holds start from their defaults."
+                       : "There is no sound backup of them, so the settings they hold start from their defaults.");
+  }
   std::string names;
   for (const DamagedFileCase& c : cases) {
     if (c.backup.empty()) continue;

@@ -324,7 +324,7 @@ TEST(StartupSequence, DamagedFilesWithoutABackupAreReportedOnly) {
   ASSERT_EQ(f.host.infos.size(), 1u);
   EXPECT_NE(f.host.infos[0].find(std::string(orbisal::kNewsFileName) + ": it holds bytes that are not text"),
             std::string::npos);
-  EXPECT_NE(f.host.infos[0].find("There is no sound backup of them"), std::string::npos);
+  EXPECT_NE(f.host.infos[0].find("There is no sound backup of it, so the settings it holds start from their defaults."), std::string::npos);
   EXPECT_TRUE(fs::exists(f.program / (std::string(orbisal::kNewsFileName) + ".damaged")));
 }
 

@@ -1,0 +1,64 @@
+// One globe frame at 600 x 600 with the shipped land and borders, graticule
+// and night shading: the frame drawn while the globe is dragged, and the
+// full still frame after it.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+#include <filesystem>
+
+#include "locations/gui/GlobeWidget.h"
+
+namespace orbisal {
+namespace {
+
+std::filesystem::path DataFolder() {
+  return std::filesystem::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data";
+}
+
+void Frame(benchmark::State& state, bool quick) {
+  auto land = std::make_shared<GlobeLayer>();
+  auto borders = std::make_shared<GlobeLayer>();
+  std::string error;
+  if (!ReadGlobeLayer(DataFolder() / "TGWorld_Green.lyr", *land, error) ||
+      !ReadGlobeLayer(DataFolder() / "TGStates_Green.lyr", *borders, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  GlobeWidget globe;
+  globe.resize(600, 600);
+  globe.AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(60, 160, 60)), 2, false});
+  globe.AddLayer(borders, {QPen(QColor(20, 60, 20), 0), Qt::NoBrush, 2, false});
+  globe.SetGraticule(true);
+  globe.SetSubSolarPoint(MakeGeoPoint(-23.4, 60));
+  GlobeView view;
+  view.centreLatitude = 40;
+  QImage image(600, 600, QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    view.centreLongitude += 7;  // a different face every frame, as in a drag
+    if (view.centreLongitude > 180) view.centreLongitude -= 360;
+    globe.SetView(view);
+    QPainter painter(&image);
+    globe.Render(painter, quick);
+  }
+}
+
+void BM_GlobeDragFrame600(benchmark::State& state) { Frame(state, true); }
+void BM_GlobeStillFrame600(benchmark::State& state) { Frame(state, false); }
+BENCHMARK(BM_GlobeDragFrame600)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlobeStillFrame600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbisal
+
+int main(int argc, char** argv) {
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,277 @@
+#include "calendar/gui/CalendarInstall.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QTimer>
+#include <QVariant>
+#include <QVBoxLayout>
+
+#include <set>
+
+#include "calendar/MoonPhaseTexts.h"
+#include "calendar/gui/CalendarTab.h"
+#include "calendar/gui/JulianTabWidget.h"
+#include "calendar/gui/MonthGridWidget.h"
+#include "core/gui/PagesF.h"
+#include "core/options/Appearance.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
+#include "core/startup/StartupSequence.h"
+#include "platform/DateTimeFormat.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+class ProgramFolderFiles : public CalendarFiles {
+ public:
+  explicit ProgramFolderFiles(std::filesystem::path folder) : resolver_(std::move(folder)) {}
+  std::optional<std::filesystem::path> Find(const std::string& path) override {
+    if (path.empty()) return std::nullopt;
+    const std::filesystem::path direct(path);
+    if (direct.is_absolute()) {
+      std::error_code error;
+      return std::filesystem::is_regular_file(direct, error) ? std::optional(direct) : std::nullopt;
+    }
+    return resolver_.Resolve(path);
+  }
+
+ private:
+  PathResolver resolver_;
+};
+
+// The desktop's month and day names for every name routine of the program
+// (data files keep their fixed English forms).
+void InstallDesktopLocaleNames() {
+  const QLocale locale = QLocale::system();
+  LocaleNames names;
+  for (int m = 1; m <= 12; ++m) {
+    names.shortMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::ShortFormat).toStdString();
+    names.longMonthNames[static_cast<std::size_t>(m - 1)] = locale.monthName(m, QLocale::LongFormat).toStdString();
+  }
+  for (int d = 0; d < 7; ++d) {
+    const int qtDay = d == 0 ? 7 : d;  // Qt counts 1 = Monday .. 7 = Sunday
+    names.shortDayNames[static_cast<std::size_t>(d)] = locale.dayName(qtDay, QLocale::ShortFormat).toStdString();
+    names.longDayNames[static_cast<std::size_t>(d)] = locale.dayName(qtDay, QLocale::LongFormat).toStdString();
+  }
+  SetLocaleNames(names);
+}
+
+// The Options tab's preview month, while that tab shows one.
+class FormPreview : public CalendarOptionsPreview {
+ public:
+  explicit FormPreview(TForm1& form) : form_(&form) {}
+  void PrefCalDisplay(const CalendarMonthGrid& grid) override {
+    if (form_ && form_->PrefCalDisplay) form_->PrefCalDisplay(grid.cells);
+  }
+
+ private:
+  QPointer<TForm1> form_;
+};
+
+// The Options tab's calendar font and month-picture choices.
+class CalendarAppearanceFollower : public AppearanceEffects {
+ public:
+  CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
+  void SetCalendarFont(const std::string& name, int size) override {
+    QFont font(QString::fromStdString(name));
+    if (size > 0) font.setPointSize(size);
+    tabs_.calendarWidget->Grid()->setFont(font);
+    tabs_.julianWidget->Grid()->setFont(font);
+  }
+  void SetOwnCalendarPicture(const std::string& path) override {
+    CalendarOptions& o = tabs_.calendar->Options();
+    o.UseOwnPicture = !path.empty();
+    o.OwnPicturePath = path;
+    tabs_.calendar->ChangeView();
+  }
+  void ShowNaturePack(int pack, const std::string&) override {
+    CalendarOptions& o = tabs_.calendar->Options();
+    o.PictureSet = pack;
+    o.UseOwnPicture = false;
+    tabs_.calendar->ChangeView();
+  }
+
+ private:
+  CalendarTabs& tabs_;
+};
+
+// The calendar's copy of the options that changed in `s`; the return to
+// today after a new week start, as the week-start option always did.
+void FollowSettings(CalendarTabs& tabs, const Settings& s) {
+  CalendarController& calendar = *tabs.calendar;
+  CalendarOptions& o = calendar.Options();
+  const bool weekStart = o.WeekStartsSunday != s.WeekStartsSunday;
+  const bool view = o.MiniCalendarMode != s.MiniCalendarMode;
+  const bool picture = o.PictureSet != s.NaturePictureSet || o.UseOwnPicture != s.UseOwnCalendarImage ||
+                       o.OwnPicturePath != s.OwnCalendarImagePath;
+  o.ShowSunriseTimes = s.SunriseStatus;
+  o.ShowMoonriseTimes = s.MoonriseStatus;
+  o.SolarCountdown = s.CountdownSolarEvent;
+  o.PictureSet = s.NaturePictureSet;
+  o.UseOwnPicture = s.UseOwnCalendarImage;
+  o.OwnPicturePath = s.OwnCalendarImagePath;
+  o.StatisticsFromToday = s.StatisticsFromToday;
+  o.StatisticsDate = s.StatisticsChosenDate;
+  o.ShowQuotations = s.ShowQuotations;
+  o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
+  o.place.distanceUnit = s.DistanceUnit;
+  o.place.twilightKind = s.TwilightKind;
+  if (tabs.julian->Changeover1752() != s.Changeover1752) tabs.julian->SetChangeover1752(s.Changeover1752);
+  if (picture) calendar.ChangeView();
+  if (weekStart) {
+    calendar.SetWeekStart(s.WeekStartsSunday);
+    calendar.RightButtonCal(tabs.julian->Page().julianMode);
+  }
+  if (view) {
+    tabs.calendarWidget->ShowSidePanel(s.MiniCalendarMode);
+    calendar.SetMiniCalendarMode(s.MiniCalendarMode);  // with its date change
+  } else if (!weekStart) {
+    calendar.Refresh();
+  }
+}
+
+void Fill(QWidget* sheet, QWidget* content) {
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(content);
+}
+
+}  // namespace
+
+constexpr const char* kTabsProperty = "orbisalCalendarTabs";
+
+CalendarTabs::~CalendarTabs() = default;
+
+CalendarTabs* CalendarTabsOf(TForm1& form) {
+  return static_cast<CalendarTabs*>(form.property(kTabsProperty).value<void*>());
+}
+
+CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
+  const Settings& s = started.settings;
+  const HomeLocationState& home = started.locations.home;
+  CalendarOptions o;
+  o.WeekStartsSunday = s.WeekStartsSunday;
+  o.MiniCalendarMode = s.MiniCalendarMode;
+  o.ShowSunriseTimes = s.SunriseStatus;
+  o.ShowMoonriseTimes = s.MoonriseStatus;
+  o.SolarCountdown = s.CountdownSolarEvent;
+  o.UseOwnPicture = s.UseOwnCalendarImage;
+  o.OwnPicturePath = s.OwnCalendarImagePath;
+  o.PictureSet = s.NaturePictureSet;
+  o.StatisticsFromToday = s.StatisticsFromToday;
+  o.StatisticsDate = s.StatisticsChosenDate;
+  o.ShowQuotations = s.ShowQuotations;
+  o.HomeCountryText = home.countryText;
+  o.HomeLocationFields = home.fields;
+  o.place.latitude = home.latitude;
+  o.place.longitude = home.longitude;
+  o.place.timeZone = home.timeZone;
+  o.place.daylightRule = s.DaylightRule;
+  o.place.dstStartHour = home.dstStartHour;
+  o.place.dstEndHour = home.dstEndHour;
+  o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
+  o.place.distanceUnit = s.DistanceUnit;
+  o.place.twilightKind = s.TwilightKind;
+  o.pcUtcOffsetHours = [] { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; };
+  return o;
+}
+
+CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
+                                  const std::filesystem::path& programFolder,
+                                  std::function<void(const std::string&)> report) {
+  InstallDesktopLocaleNames();
+  auto* tabs = new CalendarTabs;
+  form.setProperty(kTabsProperty, QVariant::fromValue(static_cast<void*>(tabs)));
+  QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
+
+  tabs->calendarWidget = new CalendarTab;
+  tabs->julianWidget = new JulianTabWidget;
+  Fill(form.Sheet(static_cast<int>(TabPageIndex::Calendar)), tabs->calendarWidget);
+  Fill(form.Sheet(static_cast<int>(TabPageIndex::Julian)), tabs->julianWidget);
+  CalendarTab& tab = *tabs->calendarWidget;
+  JulianTabWidget& julianWidget = *tabs->julianWidget;
+  tab.SetJulianTab(&julianWidget);
+
+  tabs->files = std::make_unique<ProgramFolderFiles>(programFolder);
+  tabs->preview = std::make_unique<FormPreview>(form);
+  tabs->calendar = std::make_unique<CalendarController>(tab, CalendarCollaborators{}, CalendarOptionsFrom(started));
+  CalendarController& calendar = *tabs->calendar;
+  auto moon = std::make_unique<AstronomyMoonDisplays>(&calendar.Options().place);
+  QLabel* phases = tab.MoonPhasesLabel();
+  moon->showMonthPhases = [phases](const std::vector<std::string>& lines) {
+    QString text;
+    for (const std::string& line : lines) text += QString::fromStdString(line) + "\n";
+    phases->setText(text.trimmed());
+  };
+  tabs->moon = std::move(moon);
+  CalendarCollaborators services;
+  services.files = tabs->files.get();
+  services.moon = tabs->moon.get();
+  services.preview = tabs->preview.get();
+  calendar.Connect(services);
+  tabs->julian = std::make_unique<JulianTab>(julianWidget, calendar, started.settings.Changeover1752, nullptr,
+                                             tabs->moon.get());
+  JulianTab& julian = *tabs->julian;
+  tab.SetController(&calendar);
+  julianWidget.SetControllers(&julian, &calendar);
+  if (const auto clock = tabs->files->Find("Backgrounds\\Prague_Clock.JPG")) {
+    julianWidget.SetClockPicture(QPixmap(QString::fromStdString(clock->string())));
+  }
+
+  QPointer<TForm1> window(&form);
+  tab.activePage = [window] { return window ? window->ActivePageIndex() : 0; };
+  tab.setCaption = [window](const std::string& caption) {
+    if (window) window->setWindowTitle(QString::fromStdString(caption));
+  };
+  // Each problem is said once; the date change goes on meanwhile.
+  auto said = std::make_shared<std::set<std::string>>();
+  tab.reportProblem = [said, report](const std::string& text) {
+    if (!said->insert(text).second || !report) return;
+    QTimer::singleShot(0, [report, text] { report(text); });
+  };
+  tab.openJulianTab = [window] {
+    if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Julian));
+  };
+  tab.sunMoonTimesChanged = [window, programFolder, report](bool sun, bool moon) {
+    if (!window) return;
+    window->settings.SunriseStatus = sun;
+    window->settings.MoonriseStatus = moon;
+    // Only these two keys: the other settings belong to the tabs that change them.
+    for (const char* key : {"Sunstatus:", "Moonstatus:"}) {
+      const SettingsReport saved =
+          WriteSettingKey(programFolder, window->settings, kSaveAll, "OR2016.INI", "Speed", key);
+      for (const std::string& problem : saved.problems) {
+        if (report) report(problem);
+      }
+    }
+  };
+  julianWidget.showPage = [window](int page) {
+    if (window) window->SetActivePage(page);
+  };
+
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
+  form.clearJulianCalendar = [window, &julian] {
+    if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
+  };
+  tab.weekStartChanged = [window](bool weekStartsSunday) {
+    if (window) window->settings.WeekStartsSunday = weekStartsSunday;
+  };
+  form.calendarSettingsChanged = [tabs](const Settings& s) { FollowSettings(*tabs, s); };
+  tabs->appearance = std::make_unique<CalendarAppearanceFollower>(*tabs);
+  form.appearanceFollowers.push_back(tabs->appearance.get());
+  form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
+  form.dayChanged = [&calendar] { calendar.DayChanged(); };
+
+  tab.ShowSidePanel(calendar.Options().MiniCalendarMode);
+  if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
+    tabs->moon->MoonPhaseDisplayAX(started.selected.year, started.selected.month);
+  }
+  calendar.DateTimePicker1Change(started.selected);
+  return tabs;
+}
+
+}  // namespace orbisal

@@ -1,0 +1,443 @@
+#include "calendar/gui/CalendarTab.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDateTime>
+#include <QTimeEdit>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "calendar/JewishDateText.h"
+#include "calendar/SidePanel.h"
+#include "calendar/gui/JulianTabWidget.h"
+#include "calendar/gui/MonthGridWidget.h"
+#include "calendar/gui/PictureBox.h"
+#include "core/texts/NameTexts.h"
+
+namespace orbisal {
+
+namespace {
+
+// A label that reports its presses.
+class PressLabel : public QLabel {
+ public:
+  using QLabel::QLabel;
+  std::function<void(QMouseEvent*)> pressed;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (pressed) {
+      pressed(event);
+    } else {
+      QLabel::mousePressEvent(event);
+    }
+  }
+};
+
+QLabel* TextLine(QWidget* parent) {
+  auto* label = new PressLabel(parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+  return label;
+}
+
+
+}  // namespace
+
+CalendarTab::CalendarTab(QWidget* parent) : QWidget(parent) {
+  BuildWidgets();
+  Connect();
+}
+
+CalendarTab::~CalendarTab() = default;
+
+void CalendarTab::BuildWidgets() {
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(6, 6, 6, 6);
+
+  // Left: the month picture, and below it the sun and moon lines and the statistics.
+  auto* left = new QVBoxLayout;
+  columns->addLayout(left, 1);
+  picture_ = new PictureBox(this);
+  picture_->setToolTip("Month Picture");
+  left->addWidget(picture_, 1);
+
+  // Right: picker and up-downs, view buttons, grid, side panel.
+  auto* right = new QVBoxLayout;
+  columns->addLayout(right, 1);
+  auto* pickerRow = new QHBoxLayout;
+  picker_ = new QDateEdit(this);
+  picker_->setDisplayFormat("dd MMMM yyyy");
+  picker_->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  picker_->setCalendarPopup(true);
+  picker_->setToolTip("Calendar Date Picker");
+  yearSpin_ = new QSpinBox(this);
+  yearSpin_->setRange(1753, 2150);
+  yearSpin_->setToolTip("Change Year");
+  monthSpin_ = new QSpinBox(this);
+  monthSpin_->setRange(0, 13);
+  monthSpin_->setToolTip("Change Month");
+  monthMenuButton_ = new QToolButton(this);
+  monthMenuButton_->setText("Month");
+  monthMenuButton_->setToolTip("Calendar Month Selector");
+  monthMenu_ = MonthSelectorMenu(this, [this](int m) {
+    if (controller_) controller_->MonthMenu(m);
+  });
+  monthMenuButton_->setMenu(monthMenu_);
+  monthMenuButton_->setPopupMode(QToolButton::InstantPopup);
+  pickerRow->addWidget(picker_, 1);
+  pickerRow->addWidget(yearSpin_);
+  pickerRow->addWidget(monthSpin_);
+  pickerRow->addWidget(monthMenuButton_);
+  right->addLayout(pickerRow);
+
+  auto* buttons = new QHBoxLayout;
+  const char* names[4] = {"Daily Diary", "Weekly Diary", "Moon Phases", "Mini Calendars"};
+  const char* texts[4] = {"Day", "Week", "Moon", "Mini"};
+  for (int k = 0; k < 4; ++k) {
+    auto* b = new QToolButton(this);
+    b->setText(texts[k]);
+    b->setToolTip(names[k]);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    viewButtons_[static_cast<std::size_t>(k)] = b;
+    buttons->addWidget(b);
+  }
+  diaryJulianButton_ = new QToolButton(this);
+  diaryJulianButton_->setText("Julian");
+  diaryJulianButton_->setToolTip("Julian Calendar");
+  buttons->addWidget(diaryJulianButton_);
+  buttons->addStretch(1);
+  right->addLayout(buttons);
+
+  moonChoosers_ = new QWidget(this);
+  auto* chooserRow = new QHBoxLayout(moonChoosers_);
+  chooserRow->setContentsMargins(0, 0, 0, 0);
+  moonDate_ = new QDateEdit(moonChoosers_);
+  moonDate_->setDisplayFormat("dd/MM/yyyy");
+  moonDate_->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  moonTime_ = new QTimeEdit(moonChoosers_);
+  moonTime_->setDisplayFormat("HH:mm");
+  moonBox_ = new QCheckBox("Moon", moonChoosers_);
+  moonBox_->setContextMenuPolicy(Qt::CustomContextMenu);
+  chooserRow->addWidget(moonDate_);
+  chooserRow->addWidget(moonTime_);
+  chooserRow->addWidget(moonBox_);
+  chooserRow->addStretch(1);
+  moonChoosers_->hide();
+  right->addWidget(moonChoosers_);
+
+  grid_ = new MonthGridWidget(this);
+  grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  right->addWidget(grid_);
+
+  sideHeader_ = new QLabel(this);
+  sideHeader_->setAlignment(Qt::AlignCenter);
+  sideHeader_->setAutoFillBackground(true);
+  right->addWidget(sideHeader_);
+  side_ = new QStackedWidget(this);
+  moonPhases_ = new QLabel(this);
+  moonPhases_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  moonPhases_->setWordWrap(true);
+  side_->addWidget(moonPhases_);
+  auto* miniPage = new QWidget(this);
+  auto* miniLayout = new QGridLayout(miniPage);
+  miniLayout->setContentsMargins(0, 0, 0, 0);
+  QFont small = font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  for (int k = 0; k < 2; ++k) {
+    miniTitles_[static_cast<std::size_t>(k)] = new QLabel(miniPage);
+    miniTitles_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
+    minis_[static_cast<std::size_t>(k)] = new MonthGridWidget(miniPage);
+    minis_[static_cast<std::size_t>(k)]->setFont(small);
+    miniLayout->addWidget(miniTitles_[static_cast<std::size_t>(k)], 0, k);
+    miniLayout->addWidget(minis_[static_cast<std::size_t>(k)], 1, k);
+  }
+  side_->addWidget(miniPage);
+  dailyMemo_ = new QPlainTextEdit(this);
+  dailyMemo_->setPlaceholderText("Daily Diary");
+  side_->addWidget(dailyMemo_);
+  weeklyMemo_ = new QPlainTextEdit(this);
+  weeklyMemo_->setPlaceholderText("Weekly Diary");
+  side_->addWidget(weeklyMemo_);
+  right->addWidget(side_, 1);
+
+  // Below both: the sun and moon lines and the statistics.
+  auto* texts2 = new QGridLayout;
+  sunCaption_ = new PressLabel("Sun", this);
+  auto* moonCaption = new QLabel("Moon", this);
+  QFont boldFont = font();
+  boldFont.setBold(true);
+  sunCaption_->setFont(boldFont);
+  moonCaption->setFont(boldFont);
+  sunLine_ = TextLine(this);
+  moonLine_ = TextLine(this);
+  statistics1_ = TextLine(this);
+  statistics2_ = TextLine(this);
+  texts2->addWidget(sunCaption_, 0, 0, Qt::AlignTop);
+  texts2->addWidget(sunLine_, 0, 1);
+  texts2->addWidget(moonCaption, 1, 0, Qt::AlignTop);
+  texts2->addWidget(moonLine_, 1, 1);
+  texts2->addWidget(statistics1_, 2, 0, 1, 2);
+  texts2->addWidget(statistics2_, 3, 0, 1, 2);
+  texts2->setColumnStretch(1, 1);
+  left->addLayout(texts2);
+
+  sunMenu_ = new QMenu(this);
+  QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
+  sunItem->setCheckable(true);
+  connect(sunItem, &QAction::toggled, this, [this](bool on) {
+    if (!controller_) return;
+    controller_->Options().ShowSunriseTimes = on;
+    if (sunMoonTimesChanged) sunMoonTimesChanged(on, controller_->Options().ShowMoonriseTimes);
+    controller_->Refresh(HeldModifierKeys());
+  });
+  QAction* moonItem = sunMenu_->addAction("View Moonrise Times");
+  moonItem->setCheckable(true);
+  connect(moonItem, &QAction::toggled, this, [this](bool on) {
+    if (!controller_) return;
+    controller_->Options().ShowMoonriseTimes = on;
+    if (sunMoonTimesChanged) sunMoonTimesChanged(controller_->Options().ShowSunriseTimes, on);
+    controller_->Refresh(HeldModifierKeys());
+  });
+  connect(sunMenu_, &QMenu::aboutToShow, this, [this, sunItem, moonItem] {
+    if (!controller_) return;
+    const QSignalBlocker a(sunItem), b(moonItem);
+    sunItem->setChecked(controller_->Options().ShowSunriseTimes);
+    moonItem->setChecked(controller_->Options().ShowMoonriseTimes);
+  });
+}
+
+void CalendarTab::Connect() {
+  connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (controller_) controller_->DateTimePicker1Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
+  });
+  connect(yearSpin_, &QSpinBox::valueChanged, this, [this](int v) {
+    if (controller_) controller_->UpDown7Click(v);
+  });
+  connect(monthSpin_, &QSpinBox::valueChanged, this, [this](int v) {
+    if (controller_) controller_->UpDown10Click(v);
+  });
+  connect(grid_, &MonthGridWidget::CellPressed, this,
+          [this](int cell, Qt::MouseButton button, Qt::KeyboardModifiers) {
+            if (!controller_) return;
+            if (button == Qt::RightButton) {
+              controller_->RightButtonCal();
+            } else {
+              controller_->DayCellPressed(cell, HeldModifierKeys());
+            }
+          });
+  connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
+    if (!controller_) return;
+    const CivilDate d = controller_->Selected();
+    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
+  });
+  connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
+    if (controller_ && button == Qt::RightButton) controller_->Label81MouseDown();
+  });
+  connect(grid_, &MonthGridWidget::BackgroundPressed, this, [this](Qt::MouseButton button) {
+    if (controller_ && button == Qt::RightButton) controller_->RightButtonCal();
+  });
+  connect(grid_, &MonthGridWidget::WeekNumbersPressed, this, [this](Qt::MouseButton button, QPoint at) {
+    if (button == Qt::RightButton) monthMenu_->popup(at);
+  });
+  for (int k = 0; k < 4; ++k) {
+    static constexpr SideButton kButtons[4] = {SideButton::DailyDiary, SideButton::WeeklyDiary,
+                                               SideButton::MoonPhases, SideButton::MiniCalendars};
+    connect(viewButtons_[static_cast<std::size_t>(k)], &QToolButton::clicked, this, [this, k] {
+      if (!controller_) return;
+      const int mode = ModeOfSideButton(kButtons[k]);
+      ShowSidePanel(mode);
+      controller_->SetMiniCalendarMode(mode);
+    });
+  }
+  connect(diaryJulianButton_, &QToolButton::clicked, this, [this] {
+    if (!SidePanelFor(sideMode_).diskPicture && openJulianTab) openJulianTab();
+  });
+  static_cast<PressLabel*>(sunCaption_)->pressed = [this](QMouseEvent* e) {
+    if (controller_) controller_->Options().KeepWindowCaption = e->button() == Qt::RightButton;
+  };
+  for (QLabel* statistics : {statistics1_, statistics2_}) {
+    static_cast<PressLabel*>(statistics)->pressed = [this](QMouseEvent*) {
+      if (statisticsPressed) statisticsPressed();
+    };
+  }
+  viewButtons_[2]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(viewButtons_[2], &QToolButton::customContextMenuRequested, this, [this] {
+    if (viewButtons_[2]->isChecked()) ToggleMoonChoosers();
+  });
+  connect(moonBox_, &QCheckBox::clicked, this, [this](bool on) {
+    moonChooserOn_ = on;
+    if (on && forceRefresh) forceRefresh();
+  });
+  connect(moonBox_, &QCheckBox::customContextMenuRequested, this, [this] {
+    MoonChoosersToNow();
+    if (forceRefresh) forceRefresh();
+  });
+  connect(moonDate_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (moonChooserMoved) moonChooserMoved(EncodeDate(d.year(), d.month(), d.day()), false);
+    if (forceRefresh) forceRefresh();
+  });
+  connect(moonTime_, &QTimeEdit::timeChanged, this, [this] {
+    if (moonBox_->isChecked()) moonChooserOn_ = true;
+    if (forceRefresh) forceRefresh();
+  });
+  viewButtons_[1]->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(viewButtons_[1], &QToolButton::customContextMenuRequested, this, [this] {
+    if (weeklyDiaryRightPressed) weeklyDiaryRightPressed();
+  });
+  static_cast<PressLabel*>(sunLine_)->pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
+  };
+  static_cast<PressLabel*>(moonLine_)->pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
+  };
+}
+
+void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
+
+void CalendarTab::MoonChoosersToNow() {
+  const QDateTime now = QDateTime::currentDateTime();
+  {
+    const QSignalBlocker a(moonDate_), b(moonTime_);
+    moonDate_->setDate(now.date());
+    moonTime_->setTime(now.time());
+  }
+  if (moonChooserMoved) {
+    const QDate d = now.date();
+    const QTime t = now.time();
+    moonChooserMoved(EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()), true);
+  }
+}
+
+void CalendarTab::ToggleMoonChoosers() {
+  moonChooserOn_ = !moonChooserOn_;
+  moonChoosers_->setVisible(moonChooserOn_);
+  if (moonChooserOn_) MoonChoosersToNow();
+}
+
+void CalendarTab::mousePressEvent(QMouseEvent* event) {
+  // A right press on the page's background returns the calendar to today;
+  // other presses go on to the page (which lets the window be dragged).
+  if (event->button() == Qt::RightButton && controller_) {
+    controller_->RightButtonCal();
+    return;
+  }
+  event->ignore();
+}
+
+int CalendarTab::ActivePage() const { return activePage ? activePage() : kCalendarPage; }
+
+void CalendarTab::ShowPickerDate(CivilDate date) {
+  // The same date again (the day change at midnight) leaves the picker
+  // alone, so nothing the user is typing there is overwritten.
+  const QDate shown(date.year, date.month, date.day);
+  if (picker_->date() != shown) {
+    const QSignalBlocker block(picker_);
+    picker_->setDate(shown);
+  }
+  if (julian_) julian_->ShowPickerDate(date);
+}
+
+void CalendarTab::ShowYearAndMonth(int year, int month) {
+  const QSignalBlocker a(yearSpin_), b(monthSpin_);
+  yearSpin_->setValue(year);
+  monthSpin_->setValue(month);
+  if (yearAndMonthShown) yearAndMonthShown(year, month);
+}
+
+void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
+  const MiniCalendar* both[2] = {&calendars.left, &calendars.right};
+  for (std::size_t k = 0; k < 2; ++k) {
+    miniTitles_[k]->setText(QString::fromStdString(both[k]->title));
+    minis_[k]->SetPicture(
+        PictureOf(both[k]->cells, both[k]->headers, both[k]->weekNumbers, both[k]->showWeekNumbers));
+  }
+}
+
+void CalendarTab::ShowMonthPicture(const std::string& file) {
+  picture_->Load(QString::fromStdString(file));
+  if (julian_) julian_->SetMonthPicture(picture_->Pixmap());
+}
+
+const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }
+
+void CalendarTab::OldCalDisplay(const CalendarMonthGrid& grid) {
+  const MonthGridPicture picture = PictureOfGrid(grid);
+  grid_->SetPicture(picture);
+  if (julian_) julian_->NewCalDisplay(picture);
+}
+
+void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::string& line) {
+  statistics1_->setText(QString::fromStdString(weekdayText));
+  statistics2_->setText(QString::fromStdString(line));
+}
+
+void CalendarTab::ShowSunLine(const std::string& text) { sunLine_->setText(QString::fromStdString(text)); }
+
+void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& transit,
+                                     const std::string& twilight) {
+  if (julian_) julian_->ShowNormalSunTexts(sun, transit, twilight);
+}
+
+void CalendarTab::ShowMoonLine(const std::string& text) { moonLine_->setText(QString::fromStdString(text)); }
+
+void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
+                                      const std::string& nextPhase) {
+  if (julian_) julian_->ShowNormalMoonTexts(moon, transit, nextPhase);
+}
+
+void CalendarTab::ShowYearTexts(const std::string& romanYear, const std::string& easter) {
+  if (julian_) julian_->ShowNormalYearTexts(romanYear, easter);
+}
+
+void CalendarTab::SetCaption(const std::string& caption) {
+  if (setCaption) setCaption(caption);
+}
+
+void CalendarTab::ReportProblem(const std::string& text) {
+  if (reportProblem) reportProblem(text);
+}
+
+void CalendarTab::SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) {
+  viewButtons_[0]->setEnabled(viewButtons);
+  viewButtons_[1]->setEnabled(viewButtons);
+  diaryJulianButton_->setEnabled(julianButton);
+}
+
+void CalendarTab::WeekStartChanged(bool weekStartsSunday) {
+  if (weekStartChanged) weekStartChanged(weekStartsSunday);
+}
+
+void CalendarTab::ShowSidePanel(int mode) {
+  sideMode_ = mode;
+  const SidePanelLayout layout = SidePanelFor(mode);
+  static constexpr SideButton kButtons[4] = {SideButton::DailyDiary, SideButton::WeeklyDiary,
+                                             SideButton::MoonPhases, SideButton::MiniCalendars};
+  for (std::size_t k = 0; k < 4; ++k) {
+    const QSignalBlocker block(viewButtons_[k]);
+    viewButtons_[k]->setChecked(kButtons[k] == layout.buttonDown);
+  }
+  side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
+  sideHeader_->setVisible(layout.header);
+  sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
+                       : layout.miniCalendars ? "Mini Calendars"
+                       : layout.dailyDiary    ? "Daily Diary"
+                                              : "Weekly Diary");
+  diaryJulianButton_->setText(layout.diskPicture ? "Save" : "Julian");
+  diaryJulianButton_->setToolTip(layout.diskPicture ? "Save Diary" : "Julian Calendar");
+}
+
+}  // namespace orbisal

@@ -1,0 +1,136 @@
+#pragma once
+
+// The Calendar tab's widgets. They show what the controller hands them and
+// pass the user's actions back; every value the program sets itself is set
+// with the widget's signals blocked, so no handler runs the date change a
+// second time.
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+#include "calendar/CalendarController.h"
+
+class QCheckBox;
+class QDateEdit;
+class QTimeEdit;
+class QLabel;
+class QMenu;
+class QPlainTextEdit;
+class QSpinBox;
+class QStackedWidget;
+class QToolButton;
+
+namespace orbisal {
+
+class JulianTabWidget;
+class MonthGridWidget;
+class PictureBox;
+
+class CalendarTab : public QWidget, public CalendarView {
+  Q_OBJECT
+ public:
+  explicit CalendarTab(QWidget* parent = nullptr);
+  ~CalendarTab() override;
+
+  // The controller this tab drives (made after the tab, since it needs the view).
+  void SetController(CalendarController* controller) { controller_ = controller; }
+  // The Julian tab's copies of the grid and the texts while it is in normal mode.
+  void SetJulianTab(JulianTabWidget* julian) { julian_ = julian; }
+  std::function<int()> activePage;
+  std::function<void(const std::string&)> reportProblem;
+  std::function<void(const std::string&)> setCaption;
+  std::function<void(bool)> weekStartChanged;
+  // "View Sunrise Times" or "View Moonrise Times" was switched (the settings keep it).
+  std::function<void(bool sun, bool moon)> sunMoonTimesChanged;
+  // The selected year and month, for the Events and Reports tabs' controls.
+  std::function<void(int year, int month)> yearAndMonthShown;
+  // A press on either statistics line (a new random quotation).
+  std::function<void()> statisticsPressed;
+  // A right press on the Weekly Diary button (hide or show the desktop icons).
+  std::function<void()> weeklyDiaryRightPressed;
+  // The moon date and time choosers (a right press on the Moon Phases view
+  // button while it is down shows or hides them): the Moon and Sundial tabs
+  // follow the chosen moment, and the next main-timer tick recomputes.
+  bool MoonChooserOn() const { return moonChooserOn_; }
+  std::function<void(DateTime when, bool dateAndTime)> moonChooserMoved;
+  std::function<void()> forceRefresh;
+  // The diary/Julian button in a view without a diary: opens the Julian tab.
+  std::function<void()> openJulianTab;
+
+  // CalendarView
+  int ActivePage() const override;
+  void ShowPickerDate(CivilDate date) override;
+  void ShowYearAndMonth(int year, int month) override;
+  void ShowMiniCalendars(const MiniCalendars& calendars) override;
+  void ShowMonthPicture(const std::string& file) override;
+  void OldCalDisplay(const CalendarMonthGrid& grid) override;
+  void ShowStatistics(const std::string& weekdayText, const std::string& line) override;
+  void ShowSunLine(const std::string& text) override;
+  void ShowJulianSunTexts(const std::string& sun, const std::string& transit, const std::string& twilight) override;
+  void ShowMoonLine(const std::string& text) override;
+  void ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
+                           const std::string& nextPhase) override;
+  void ShowYearTexts(const std::string& romanYear, const std::string& easter) override;
+  void SetCaption(const std::string& caption) override;
+  void ReportProblem(const std::string& text) override;
+  void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) override;
+  void WeekStartChanged(bool weekStartsSunday) override;
+
+  // The side panel follows the view 0..4.
+  void ShowSidePanel(int miniCalendarMode);
+  // The moon-phase side view's text (filled by the moon displays).
+  QLabel* MoonPhasesLabel() const { return moonPhases_; }
+  QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
+  const QPixmap& MonthPixmap() const;
+
+  // For tests and screenshots.
+  QDateEdit* Picker() const { return picker_; }
+  QSpinBox* YearSpin() const { return yearSpin_; }
+  QSpinBox* MonthSpin() const { return monthSpin_; }
+  MonthGridWidget* Grid() const { return grid_; }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void BuildWidgets();
+  void Connect();
+  void SunPopup(QPoint at);
+
+  CalendarController* controller_ = nullptr;
+  JulianTabWidget* julian_ = nullptr;
+  QDateEdit* picker_ = nullptr;
+  QSpinBox* yearSpin_ = nullptr;
+  QSpinBox* monthSpin_ = nullptr;
+  QToolButton* monthMenuButton_ = nullptr;
+  QMenu* monthMenu_ = nullptr;
+  std::array<QToolButton*, 4> viewButtons_{};
+  QToolButton* diaryJulianButton_ = nullptr;
+  MonthGridWidget* grid_ = nullptr;
+  PictureBox* picture_ = nullptr;
+  QLabel* sideHeader_ = nullptr;
+  QStackedWidget* side_ = nullptr;
+  QLabel* moonPhases_ = nullptr;
+  std::array<QLabel*, 2> miniTitles_{};
+  std::array<MonthGridWidget*, 2> minis_{};
+  QPlainTextEdit* dailyMemo_ = nullptr;
+  QPlainTextEdit* weeklyMemo_ = nullptr;
+  QLabel* sunCaption_ = nullptr;  // Label13
+  QLabel* sunLine_ = nullptr;     // Label487
+  QLabel* moonLine_ = nullptr;    // Label3New
+  QLabel* statistics1_ = nullptr; // Label109
+  QLabel* statistics2_ = nullptr; // Label102
+  QMenu* sunMenu_ = nullptr;      // PopupMenu9
+  int sideMode_ = 0;
+  QWidget* moonChoosers_ = nullptr;  // DateTimePicker9, DateTimePicker10, JvMoonImageBox
+  QDateEdit* moonDate_ = nullptr;
+  QTimeEdit* moonTime_ = nullptr;
+  QCheckBox* moonBox_ = nullptr;
+  bool moonChooserOn_ = false;
+  void ToggleMoonChoosers();
+  void MoonChoosersToNow();
+};
+
+}  // namespace orbisal

@@ -1,0 +1,310 @@
+#include "calendar/gui/JulianTabWidget.h"
+
+#include <QDateEdit>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "calendar/gui/PictureBox.h"
+#include "core/texts/NameTexts.h"
+
+namespace orbisal {
+
+namespace {
+
+QLabel* Line(QWidget* parent, const QColor& text) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, text);
+  label->setPalette(palette);
+  return label;
+}
+
+QFrame* Panel(QWidget* parent, const QColor& background) {
+  auto* frame = new QFrame(parent);
+  frame->setAutoFillBackground(true);
+  QPalette palette = frame->palette();
+  palette.setColor(QPalette::Window, background);
+  frame->setPalette(palette);
+  return frame;
+}
+
+QToolButton* Button(QWidget* parent, const char* text, const char* tip) {
+  auto* b = new QToolButton(parent);
+  b->setText(text);
+  b->setToolTip(tip);
+  return b;
+}
+
+// A label that opens a menu when pressed.
+class MenuLabel : public QLabel {
+ public:
+  MenuLabel(QMenu* menu, QWidget* parent) : QLabel(parent), menu_(menu) { setCursor(Qt::PointingHandCursor); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    menu_->popup(event->globalPosition().toPoint() + QPoint(0, 13));
+  }
+
+ private:
+  QMenu* menu_;
+};
+
+}  // namespace
+
+JulianTabWidget::JulianTabWidget(QWidget* parent) : QWidget(parent) {
+  Build();
+  Connect();
+  ShowMode(false);
+}
+
+void JulianTabWidget::Build() {
+  auto* columns = new QHBoxLayout(this);
+  columns->setContentsMargins(6, 6, 6, 6);
+  auto* left = new QVBoxLayout;
+  left->setSpacing(4);
+  columns->addLayout(left, 1);
+
+  auto* nav = new QHBoxLayout;
+  yearBack_ = Button(this, "<<", "Year back");
+  monthBack_ = Button(this, "<", "Month back");
+  monthForward_ = Button(this, ">", "Month forward");
+  yearForward_ = Button(this, ">>", "Year forward");
+  picker_ = new QDateEdit(this);
+  picker_->setDisplayFormat("dd MMMM yyyy");
+  picker_->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  picker_->setCalendarPopup(true);
+  monthMenu_ = MonthSelectorMenu(this, [this](int m) {
+    if (julian_) julian_->MonthMenu(m);
+  });
+  monthLabel_ = new MenuLabel(monthMenu_, this);
+  monthLabel_->setAlignment(Qt::AlignCenter);
+  yearEdit_ = new QLineEdit(this);
+  yearEdit_->setMaxLength(6);
+  yearEdit_->setFixedWidth(yearEdit_->fontMetrics().horizontalAdvance("000000") + 12);
+  nav->addWidget(yearBack_);
+  nav->addWidget(monthBack_);
+  nav->addWidget(picker_, 1);
+  nav->addWidget(monthLabel_, 1);
+  nav->addWidget(yearEdit_);
+  nav->addWidget(monthForward_);
+  nav->addWidget(yearForward_);
+  left->addLayout(nav);
+
+  QFrame* yellow = Panel(this, QColor(255, 255, 192));
+  auto* yellowLayout = new QVBoxLayout(yellow);
+  yellowLayout->setContentsMargins(4, 2, 4, 2);
+  yellowLayout->setSpacing(0);
+  sunLine_ = Line(yellow, Qt::black);
+  sunLine_->setCursor(Qt::PointingHandCursor);
+  sunLine_->installEventFilter(this);
+  sunTransit_ = Line(yellow, Qt::black);
+  twilight_ = Line(yellow, Qt::black);
+  yellowLayout->addWidget(sunLine_);
+  yellowLayout->addWidget(sunTransit_);
+  yellowLayout->addWidget(twilight_);
+  left->addWidget(yellow);
+
+  grid_ = new MonthGridWidget(this);
+  left->addWidget(grid_);
+
+  QFrame* black = Panel(this, Qt::black);
+  auto* blackLayout = new QVBoxLayout(black);
+  blackLayout->setContentsMargins(4, 2, 4, 2);
+  blackLayout->setSpacing(0);
+  moonLine_ = Line(black, Qt::white);
+  moonLine_->setCursor(Qt::PointingHandCursor);
+  moonLine_->installEventFilter(this);
+  moonTransit_ = Line(black, Qt::white);
+  nextPhase_ = Line(black, Qt::white);
+  blackLayout->addWidget(moonLine_);
+  blackLayout->addWidget(moonTransit_);
+  blackLayout->addWidget(nextPhase_);
+  left->addWidget(black);
+
+  easter_ = Line(this, Qt::black);
+  left->addWidget(easter_);
+  QFrame* silver = Panel(this, QColor(192, 192, 192));
+  auto* silverLayout = new QHBoxLayout(silver);
+  silverLayout->setContentsMargins(4, 0, 4, 0);
+  silverLayout->addWidget(Line(silver, Qt::black));
+  static_cast<QLabel*>(silverLayout->itemAt(0)->widget())->setText("Roman Year:");
+  romanYear_ = Line(silver, Qt::black);
+  QFont big("Arial Narrow");
+  big.setPointSizeF(font().pointSizeF() * 1.8);
+  big.setBold(true);
+  romanYear_->setFont(big);
+  silverLayout->addWidget(romanYear_, 1);
+  left->addWidget(silver);
+  left->addStretch(1);
+
+  // Right: the page buttons over the picture.
+  auto* right = new QVBoxLayout;
+  columns->addLayout(right, 1);
+  auto* toolbar = new QHBoxLayout;
+  calendarButton_ = Button(this, "Calendar", "Calendar");
+  modeButton_ = Button(this, "Julian Mode", "Julian or Gregorian reckoning of the selected date");
+  modeButton_->setCheckable(true);
+  toolbar->addWidget(calendarButton_);
+  toolbar->addWidget(modeButton_);
+  toolbar->addStretch(1);
+  right->addLayout(toolbar);
+  picture_ = new PictureBox(this);
+  right->addWidget(picture_, 1);
+}
+
+void JulianTabWidget::Connect() {
+  connect(modeButton_, &QToolButton::toggled, this, [this](bool on) {
+    if (julian_) julian_->ToolButton9Click(on);
+  });
+  connect(calendarButton_, &QToolButton::clicked, this, [this] {
+    if (showPage) showPage(kCalendarPage);
+  });
+  connect(yearBack_, &QToolButton::clicked, this, [this] {
+    if (julian_) julian_->RxSpeedButton8Click();
+  });
+  connect(monthBack_, &QToolButton::clicked, this, [this] {
+    if (julian_) julian_->RxSpeedButton7Click();
+  });
+  connect(monthForward_, &QToolButton::clicked, this, [this] {
+    if (julian_) julian_->RxSpeedButton5Click();
+  });
+  connect(yearForward_, &QToolButton::clicked, this, [this] {
+    if (julian_) julian_->RxSpeedButton6Click();
+  });
+  connect(picker_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (julian_) julian_->DateTimePicker3Change({d.year(), d.month(), d.day()}, HeldModifierKeys());
+  });
+  connect(yearEdit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+    if (!julian_) return;
+    editing_ = true;
+    const std::string shown = julian_->JulYearEdit2Change(text.toStdString());
+    editing_ = false;
+    if (shown != text.toStdString()) {
+      const QSignalBlocker block(yearEdit_);
+      yearEdit_->setText(QString::fromStdString(shown));
+    }
+  });
+  connect(grid_, &MonthGridWidget::CellPressed, this, [this](int cell, Qt::MouseButton button, Qt::KeyboardModifiers) {
+    if (julian_) julian_->DayPressed(cell, button == Qt::RightButton, HeldModifierKeys());
+  });
+  connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton) {
+    if (julian_) julian_->Label375MouseDown();
+  });
+  connect(grid_, &MonthGridWidget::BackgroundPressed, this, [this](Qt::MouseButton button) {
+    if (julian_ && button == Qt::RightButton) julian_->Panel8MouseDown();
+  });
+  connect(grid_, &MonthGridWidget::WeekNumbersPressed, this, [this](Qt::MouseButton button, QPoint at) {
+    if (button == Qt::RightButton) monthMenu_->popup(at);
+  });
+}
+
+bool JulianTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && showPage) {
+    if (watched == sunLine_) showPage(kEventsPage);
+    if (watched == moonLine_) showPage(kAstronomyPage);
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* calendar) {
+  julian_ = julian;
+  calendar_ = calendar;
+}
+
+void JulianTabWidget::SetClockPicture(const QPixmap& picture) {
+  clockPicture_ = picture;
+  if (julianMode_) picture_->SetPixmap(clockPicture_);
+}
+
+void JulianTabWidget::ShowMode(bool julian) {
+  julianMode_ = julian;
+  {
+    const QSignalBlocker block(modeButton_);
+    modeButton_->setChecked(julian);
+  }
+  picker_->setVisible(!julian);
+  monthLabel_->setVisible(julian);
+  yearEdit_->setVisible(julian);
+  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
+  if (julian) return;
+  grid_->SetPicture(normalGrid_);
+  QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
+  for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
+}
+
+void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
+  if (page.julianMode != julianMode_) ShowMode(page.julianMode);
+  if (!page.julianMode) return;
+  grid_->SetPicture(PictureOf(page.JulianMonthCells, page.headers, page.weekNumbers, page.showWeekNumbers,
+                              page.JulianSelectedCell));
+  monthLabel_->setText(QString::fromStdString(page.monthName));
+  if (!editing_ && yearEdit_->text().toStdString() != page.yearText) {
+    const QSignalBlocker block(yearEdit_);
+    yearEdit_->setText(QString::fromStdString(page.yearText));
+  }
+  sunLine_->setText(QString::fromStdString(page.sunLine));
+  sunTransit_->setText(QString::fromStdString(page.sunTransit));
+  twilight_->setText(QString::fromStdString(page.twilight));
+  moonLine_->setText(QString::fromStdString(page.moonLine));
+  moonTransit_->setText(QString::fromStdString(page.moonTransit));
+  nextPhase_->setText(QString::fromStdString(page.nextPhase));
+  romanYear_->setText(QString::fromStdString(page.romanYear));
+  easter_->setText(QString::fromStdString(page.easter));
+}
+
+void JulianTabWidget::ShowPickerDate(CivilDate date) {
+  const QSignalBlocker block(picker_);
+  picker_->setDate(QDate(date.year, date.month, date.day));
+}
+
+void JulianTabWidget::SetMonthPicture(const QPixmap& picture) {
+  monthPicture_ = picture;
+  if (!julianMode_) picture_->SetPixmap(monthPicture_);
+}
+
+void JulianTabWidget::NewCalDisplay(const MonthGridPicture& grid) {
+  normalGrid_ = grid;
+  if (!julianMode_) grid_->SetPicture(grid);
+}
+
+void JulianTabWidget::ShowNormalSunTexts(const std::string& sun, const std::string& transit,
+                                         const std::string& twilight) {
+  normalTexts_[0] = sun;
+  normalTexts_[1] = transit;
+  normalTexts_[2] = twilight;
+  if (julianMode_) return;
+  sunLine_->setText(QString::fromStdString(sun));
+  sunTransit_->setText(QString::fromStdString(transit));
+  twilight_->setText(QString::fromStdString(twilight));
+}
+
+void JulianTabWidget::ShowNormalMoonTexts(const std::string& moon, const std::string& transit,
+                                          const std::string& nextPhase) {
+  normalTexts_[3] = moon;
+  normalTexts_[4] = transit;
+  normalTexts_[5] = nextPhase;
+  if (julianMode_) return;
+  moonLine_->setText(QString::fromStdString(moon));
+  moonTransit_->setText(QString::fromStdString(transit));
+  nextPhase_->setText(QString::fromStdString(nextPhase));
+}
+
+void JulianTabWidget::ShowNormalYearTexts(const std::string& romanYear, const std::string& easter) {
+  normalTexts_[6] = romanYear;
+  normalTexts_[7] = easter;
+  if (julianMode_) return;
+  romanYear_->setText(QString::fromStdString(romanYear));
+  easter_->setText(QString::fromStdString(easter));
+}
+
+}  // namespace orbisal

@@ -1,0 +1,92 @@
+#pragma once
+
+// The Julian tab's widgets: in Julian mode they draw the page the Julian tab
+// controller keeps; in normal mode they show the Calendar tab's grid and
+// texts of the selected date and pass every action to the Calendar tab.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+
+#include "calendar/JulianTab.h"
+#include "calendar/gui/MonthGridWidget.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QToolButton;
+
+namespace orbisal {
+
+class PictureBox;
+
+class JulianTabWidget : public QWidget, public JulianView {
+  Q_OBJECT
+ public:
+  explicit JulianTabWidget(QWidget* parent = nullptr);
+
+  void SetControllers(JulianTab* julian, CalendarController* calendar);
+  // The Prague clock shown in Julian mode.
+  void SetClockPicture(const QPixmap& picture);
+  std::function<void(int)> showPage;
+
+  // JulianView
+  void JulCalDisplay(const JulianPage& page) override;
+
+  // Normal mode: the Calendar tab's date.
+  void ShowPickerDate(CivilDate date);
+  void SetMonthPicture(const QPixmap& picture);
+  void NewCalDisplay(const MonthGridPicture& grid);
+  void ShowNormalSunTexts(const std::string& sun, const std::string& transit, const std::string& twilight);
+  void ShowNormalMoonTexts(const std::string& moon, const std::string& transit, const std::string& nextPhase);
+  void ShowNormalYearTexts(const std::string& romanYear, const std::string& easter);
+
+  bool JulianMode() const { return julianMode_; }
+
+ protected:
+  // Presses on the sun and moon lines open the Events and Astronomy pages.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ public:
+  MonthGridWidget* Grid() const { return grid_; }
+  QLineEdit* YearEdit() const { return yearEdit_; }
+  QToolButton* ModeButton() const { return modeButton_; }
+
+ private:
+  void Build();
+  void Connect();
+  void ShowMode(bool julian);
+
+  JulianTab* julian_ = nullptr;
+  CalendarController* calendar_ = nullptr;
+  bool julianMode_ = false;
+  bool editing_ = false;  // the user is typing in the year edit
+  MonthGridPicture normalGrid_;
+  QPixmap monthPicture_, clockPicture_;
+  std::array<std::string, 8> normalTexts_;  // sun, transit, twilight, moon, transit, phase, roman, easter
+
+  QToolButton* modeButton_ = nullptr;  // ToolButton9
+  QToolButton* calendarButton_ = nullptr;
+  QToolButton* yearBack_ = nullptr;
+  QToolButton* monthBack_ = nullptr;
+  QToolButton* monthForward_ = nullptr;
+  QToolButton* yearForward_ = nullptr;
+  QDateEdit* picker_ = nullptr;    // DateTimePicker3
+  QLabel* monthLabel_ = nullptr;   // JulLabel
+  QLineEdit* yearEdit_ = nullptr;  // JulYearEdit2
+  QMenu* monthMenu_ = nullptr;
+  QLabel* sunLine_ = nullptr;      // Label448
+  QLabel* sunTransit_ = nullptr;   // Label490
+  QLabel* twilight_ = nullptr;     // Label492
+  MonthGridWidget* grid_ = nullptr;
+  QLabel* moonLine_ = nullptr;     // Label446
+  QLabel* moonTransit_ = nullptr;  // Label493
+  QLabel* nextPhase_ = nullptr;    // Label498
+  QLabel* easter_ = nullptr;       // Label501
+  QLabel* romanYear_ = nullptr;    // Label502
+  PictureBox* picture_ = nullptr;  // PragueImg
+};
+
+}  // namespace orbisal

@@ -1,0 +1,33 @@
+#pragma once
+
+// A picture drawn to fit its box with its proportions kept; without a
+// picture the box stays a plain grey panel.
+
+#include <QPixmap>
+#include <QWidget>
+
+namespace orbisal {
+
+class PictureBox : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+  // An empty or unreadable file leaves the box empty; false then.
+  bool Load(const QString& file);
+  void SetPixmap(const QPixmap& pixmap);
+  const QPixmap& Pixmap() const { return pixmap_; }
+  QSize sizeHint() const override { return {240, 180}; }
+  QSize minimumSizeHint() const override { return {80, 60}; }
+
+ signals:
+  void Pressed(Qt::MouseButton button, QPoint globalPosition);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  QPixmap pixmap_;
+};
+
+}  // namespace orbisal

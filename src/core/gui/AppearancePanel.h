@@ -1,0 +1,93 @@
+#pragma once
+
+// The Options tab's appearance controls: the calendar font and size, the
+// saved schemes, the preview's two caption lines with their colour grid and
+// colour dialog, the three header pictures with their brightness, the own
+// calendar picture, the nature pack and the clock colours. The decisions are
+// CalendarAppearance's; this panel shows them and passes the user's choices.
+
+#include "astronomy/calendar/MonthGrid.h"
+#include "core/options/Appearance.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+class QComboBox;
+class QFontComboBox;
+class QLabel;
+class QPushButton;
+class QSlider;
+class QSpinBox;
+class QToolButton;
+
+namespace orbisal {
+
+class AppearancePanel : public QWidget {
+  Q_OBJECT
+ public:
+  AppearancePanel(CalendarAppearance& appearance, QWidget* parent = nullptr);
+
+  // Controls from the appearance in force (no handler runs).
+  void ShowAppearance();
+  void RefreshSchemeList(int selectSlot);
+  // The preview's two lines in their colours.
+  void PaintPreview(ColourGroup group, bool text, BgrColour colour);
+  void ShowThumbnail(HeaderPicture picture, const QImage& image, int brightness);
+  void ShowOwnPicture(const QImage& image, bool own);
+  // The preview month: its 42 cells as the Calendar tab laid them out, on
+  // white; and its seven weekday headings.
+  void PrefCalDisplay(const MonthGridCells& cells);
+  void SetWeekdayHeadings(const std::array<std::string, 7>& headings);
+  // The grid labels take the calendar font.
+  void SetGridFont(const QFont& font);
+
+  QFontComboBox* ComboBox1 = nullptr;
+  QSpinBox* Edit1 = nullptr;
+  QPushButton* Button3 = nullptr;  // Save Scheme
+  QComboBox* ComboBox3 = nullptr;  // saved schemes
+  QLabel* Label70 = nullptr;       // preview date line
+  QLabel* Label71 = nullptr;       // preview rise and set line
+  QWidget* ColorGrid2 = nullptr;
+  QPushButton* SaveColourButton2 = nullptr;
+  std::array<QToolButton*, 3> thumbnails{};  // Thumbnail2, ThumbNail1, Thumbnail3
+  std::array<QSlider*, 3> trackBars{};       // TrackBar1, TrackBar3, TrackBar4
+  std::array<QLabel*, 3> brightnessLabels{};  // dxfLabel15, 16, 17
+  QToolButton* ThumbNail0 = nullptr;
+  QLabel* Label10 = nullptr;
+  QComboBox* ComboBox6 = nullptr;   // nature pack
+  QComboBox* ComboBox8 = nullptr;   // clock faces
+  QComboBox* ComboBox20 = nullptr;  // clock hands
+  std::array<QLabel*, 7> headings{};  // Label282, Label288, ... Label322
+  std::array<QLabel*, 42> cells{};
+
+  // Dialogs (tests replace them): a JPEG file, a colour, a yes/no question.
+  std::function<std::string(const char* title)> choosePicture;
+  std::function<std::optional<BgrColour>(BgrColour start)> chooseColour;
+  std::function<bool(const char* question)> ask;
+  std::function<void(const std::string& text)> showError;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ChangeBackground1Colour(int target, Qt::MouseButton button);
+  void PictureThumbnailClick(HeaderPicture picture);
+  void OwnPictureClick();
+  CalendarAppearance& look_;
+  std::array<QImage, 3> originals_;
+};
+
+QColor ToQColor(BgrColour colour);
+BgrColour FromQColor(const QColor& colour);
+// The cells of a month as the preview shows it before the Calendar tab
+// sends its own: the days of the month in black, Saturday and Sunday in
+// red, the days of the months around it in silver.
+MonthGridCells PreviewMonthCells(int year, int month, bool weekStartsSunday);
+
+// The picture with its brightness step applied to every colour byte.
+QImage WithBrightness(const QImage& picture, int value);
+
+}  // namespace orbisal

@@ -1,0 +1,498 @@
+#include "core/gui/OptionsPage.h"
+
+#include "core/gui/AppearancePanel.h"
+#include "core/gui/DesktopServices.h"
+#include "core/gui/PagesF.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
+#include "platform/PathResolver.h"
+#include "core/pages/TabPages.h"
+#include "core/timer/StatusInputs.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include <optional>
+#include <string_view>
+
+namespace orbisal {
+
+namespace {
+
+QDate ToQDate(DateTime value) {
+  const CivilDate d = DecodeDate(value);
+  return QDate(d.year, d.month, d.day);
+}
+
+DateTime FromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
+
+QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
+  auto* box = new QComboBox;
+  box->setObjectName(name);
+  for (const std::string& item : items) box->addItem(QString::fromStdString(item));
+  return box;
+}
+
+QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionGroup group,
+                       std::map<std::string, QCheckBox*>& switches, OptionsTab& tab) {
+  auto* box = new QGroupBox(title);
+  box->setObjectName(name);
+  auto* grid = new QGridLayout(box);
+  int n = 0;
+  for (const OptionSwitch& option : OptionSwitches()) {
+    if (option.group != group) continue;
+    auto* check = new QCheckBox(option.caption);
+    check->setObjectName(option.control);
+    switches[option.control] = check;
+    QObject::connect(check, &QCheckBox::clicked, check, [&tab, &option](bool on) { tab.SwitchClicked(option, on); });
+    const bool shown = option.visible && (std::string_view(option.control) != "CheckBox1" ||
+                                          tab.effects().DesktopIconsSupported());
+    if (!shown) {
+      check->setParent(box);
+      check->hide();
+      continue;
+    }
+    grid->addWidget(check, n / columns, n % columns);
+    ++n;
+  }
+  return box;
+}
+
+}  // namespace
+
+OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), tab_(tab) {
+  setObjectName("OptionsPage");
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* scroll = new QScrollArea(this);
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outer->addWidget(scroll);
+  auto* content = new QWidget;
+  scroll->setWidget(content);
+  auto* column = new QVBoxLayout(content);
+  column_ = column;
+
+  column->addWidget(SwitchGroup("Calendar Settings", "CalendarGroup", 3, OptionGroup::Calendar, switches_, tab));
+  column->addWidget(SwitchGroup("General Settings", "GeneralGroup", 3, OptionGroup::General, switches_, tab));
+
+  auto* choicesRow = new QHBoxLayout;
+  auto* chime = new QGroupBox("Chime Selection");
+  chime->setObjectName("ChimeGroup");
+  auto* chimeLayout = new QHBoxLayout(chime);
+  ChimeComboBox = Combo(ChimeItems(), "ChimeComboBox");
+  ChimeComboBox->setMaxVisibleItems(12);
+  SoundButton = new QPushButton("New");
+  SoundButton->setObjectName("SoundButton");
+  chimeLayout->addWidget(ChimeComboBox, 1);
+  chimeLayout->addWidget(SoundButton);
+  choicesRow->addWidget(chime, 1);
+  choicesRow->addWidget(SwitchGroup("Clock Faces", "ClockFacesGroup", 2, OptionGroup::ClockFaces, switches_, tab));
+  column->addLayout(choicesRow);
+
+  auto* stats = new QGroupBox("Calendar Stats");
+  stats->setObjectName("StatsGroup");
+  auto* statsLayout = new QHBoxLayout(stats);
+  CurrentdateButton1 = new QRadioButton("From Today");
+  CurrentdateButton1->setObjectName("CurrentdateButton1");
+  CurrentDateButton2 = new QRadioButton;
+  CurrentDateButton2->setObjectName("CurrentDateButton2");
+  CurrentDateButton2->setAccessibleName("From the date");
+  DateTimePicker2 = new QDateEdit;
+  DateTimePicker2->setObjectName("DateTimePicker2");
+  DateTimePicker2->setCalendarPopup(true);
+  DateTimePicker2->setDisplayFormat("dd/MM/yyyy");
+  statsLayout->addWidget(CurrentdateButton1);
+  statsLayout->addSpacing(12);
+  statsLayout->addWidget(CurrentDateButton2);
+  statsLayout->addWidget(DateTimePicker2);
+  statsLayout->addStretch(1);
+  column->addWidget(stats);
+
+  auto* lists = new QGroupBox("Display");
+  lists->setObjectName("DisplayGroup");
+  auto* form = new QGridLayout(lists);
+  std::vector<std::string> pageItems;
+  for (const TabPage& page : kTabPages) pageItems.emplace_back(page.caption);
+  PageSelector = Combo(pageItems, "PageSelector");
+  PageSelector->setMaxVisibleItems(21);
+  HoroscopeList = Combo(HoroscopeItems(), "HoroscopeList");
+  HoroscopeList->setMaxVisibleItems(12);
+  MiniCalendarBox = Combo(MiniCalendarItems(), "MiniCalendarBox");
+  DistanceBox = Combo(DistanceItems(), "DistanceBox");
+  TwilightBox = Combo(TwilightItems(), "TwilightBox");
+  const std::pair<const char*, QComboBox*> rows[] = {
+      {"Start Orbisal With ...", PageSelector}, {"Horoscope ...", HoroscopeList},
+      {"Mini Calendar ...", MiniCalendarBox},    {"Distance Type ...", DistanceBox},
+      {"Twilight Type ...", TwilightBox}};
+  int r = 0;
+  for (const auto& [label, box] : rows) {
+    auto* caption = new QLabel(label);
+    caption->setBuddy(box);
+    form->addWidget(caption, r, 0);
+    form->addWidget(box, r, 1);
+    ++r;
+  }
+  form->setColumnStretch(1, 1);
+  column->addWidget(lists);
+
+  auto* saveRow = new QHBoxLayout;
+  saveRow->addStretch(1);
+  BitBtnApply2010 = new QPushButton("&Save Settings");
+  BitBtnApply2010->setObjectName("BitBtnApply2010");
+  saveRow->addWidget(BitBtnApply2010);
+  column->addLayout(saveRow);
+  column->addStretch(1);
+
+  chooseSoundFile = [this] {
+    return QFileDialog::getOpenFileName(this, "Choose a chime", QString(),
+                                        "Wave Files (*.wav);;Midi Files (*.mid)")
+        .toStdString();
+  };
+
+  connect(ChimeComboBox, &QComboBox::activated, this, [this](int index) {
+    tab_.ChimeComboBoxChange(index);
+    SoundButton->setEnabled(tab_.SoundButtonEnabled());
+  });
+  connect(SoundButton, &QPushButton::clicked, this, &OptionsPage::SoundButtonClick);
+  connect(PageSelector, &QComboBox::activated, this, [this](int index) { tab_.PageSelectorChange(index); });
+  connect(HoroscopeList, &QComboBox::activated, this, [this](int index) { tab_.HoroscopeListChange(index); });
+  connect(MiniCalendarBox, &QComboBox::activated, this, [this](int index) { tab_.MiniCalendarBoxChange(index); });
+  connect(DistanceBox, &QComboBox::activated, this, [this](int index) { tab_.DistanceBoxChange(index); });
+  connect(TwilightBox, &QComboBox::activated, this, [this](int index) { tab_.TwilightBoxChange(index); });
+  connect(CurrentdateButton1, &QRadioButton::clicked, this, [this] {
+    tab_.CurrentdateButton1Click();
+    DateTimePicker2->setEnabled(tab_.StatisticsPickerEnabled());
+  });
+  connect(CurrentDateButton2, &QRadioButton::clicked, this, [this] {
+    tab_.CurrentDateButton2Click(FromQDate(DateTimePicker2->date()));
+    DateTimePicker2->setEnabled(tab_.StatisticsPickerEnabled());
+  });
+  connect(DateTimePicker2, &QDateEdit::dateChanged, this,
+          [this](const QDate& date) { tab_.DateTimePicker2Change(FromQDate(date)); });
+  connect(BitBtnApply2010, &QPushButton::clicked, this, [this] { tab_.effects().SaveAllSettings(false); });
+  if (QCheckBox* runAtStart = Switch("CheckBox4")) runAtStart->installEventFilter(this);
+  ShowSettings();
+}
+
+void OptionsPage::AddSection(QWidget* section) {
+  // Before the save row and the closing stretch.
+  column_->insertWidget(column_->count() - 2, section);
+}
+
+QCheckBox* OptionsPage::Switch(const std::string& control) const {
+  const auto it = switches_.find(control);
+  return it == switches_.end() ? nullptr : it->second;
+}
+
+void OptionsPage::AddChimeItems(const std::vector<std::string>& items) {
+  const QSignalBlocker block(ChimeComboBox);
+  for (const std::string& item : items) ChimeComboBox->addItem(QString::fromStdString(item));
+  ChimeComboBox->setCurrentIndex(tab_.settings().ChimeChoice);
+}
+
+void OptionsPage::ShowSettings() {
+  const Settings& s = tab_.settings();
+  for (const OptionSwitch& option : OptionSwitches()) {
+    QCheckBox* check = Switch(option.control);
+    const QSignalBlocker block(check);
+    check->setChecked(option.get(s));
+  }
+  if (QCheckBox* runAtStart = Switch("CheckBox4")) {
+    runAtStart->setText(QString::fromStdString(tab_.RunAtStartupCaption()));
+    runAtStart->setToolTip("Right click: every start or the next start only");
+  }
+  auto select = [](QComboBox* box, int index) {
+    const QSignalBlocker block(box);
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+  };
+  select(ChimeComboBox, s.ChimeChoice);
+  select(PageSelector, s.StartPageIndex);
+  select(HoroscopeList, s.StarSign);
+  select(MiniCalendarBox, s.MiniCalendarMode);
+  select(DistanceBox, s.DistanceUnit);
+  select(TwilightBox, s.TwilightKind);
+  SoundButton->setEnabled(tab_.SoundButtonEnabled());
+  {
+    const QSignalBlocker a(CurrentdateButton1), b(CurrentDateButton2), c(DateTimePicker2);
+    CurrentdateButton1->setChecked(s.StatisticsFromToday);
+    CurrentDateButton2->setChecked(!s.StatisticsFromToday);
+    DateTimePicker2->setDate(s.StatisticsChosenDate > 0 ? ToQDate(s.StatisticsChosenDate) : QDate::currentDate());
+    DateTimePicker2->setEnabled(tab_.StatisticsPickerEnabled());
+  }
+}
+
+bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
+  QCheckBox* runAtStart = Switch("CheckBox4");
+  if (watched == runAtStart && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    tab_.CheckBox4RightClick();
+    runAtStart->setText(QString::fromStdString(tab_.RunAtStartupCaption()));
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void OptionsPage::PageShown() { tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date())); }
+
+void OptionsPage::SoundButtonClick() {
+  const std::string file = chooseSoundFile ? chooseSoundFile() : std::string();
+  if (file.empty()) return;
+  if (!tab_.SoundButtonClick(file)) {
+    QMessageBox::critical(this, kProgramTitle, kNotASoundFileText);
+    return;
+  }
+  // The box shows the choice in force.
+  const QSignalBlocker block(ChimeComboBox);
+  ChimeComboBox->setCurrentIndex(tab_.settings().ChimeChoice);
+}
+
+namespace {
+
+// Where the desktop keeps a setting for its icons, the command that sets it.
+struct DesktopIconsCommand {
+  QString program;
+  QStringList hide, show;
+};
+
+std::optional<DesktopIconsCommand> DesktopIconsSetting() {
+  const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP").toUpper();
+  auto found = [](const char* program) { return !QStandardPaths::findExecutable(program).isEmpty(); };
+  if (desktop.contains("XFCE") && found("xfconf-query")) {
+    const QStringList base = {"-c", "xfce4-desktop", "-p", "/desktop-icons/style", "-s"};
+    return DesktopIconsCommand{"xfconf-query", base + QStringList{"0"}, base + QStringList{"2"}};
+  }
+  if (desktop.contains("CINNAMON") && found("gsettings")) {
+    const QStringList base = {"set", "org.nemo.desktop", "show-desktop-icons"};
+    return DesktopIconsCommand{"gsettings", base + QStringList{"false"}, base + QStringList{"true"}};
+  }
+  if (desktop.contains("MATE") && found("gsettings")) {
+    const QStringList base = {"set", "org.mate.background", "show-desktop-icons"};
+    return DesktopIconsCommand{"gsettings", base + QStringList{"false"}, base + QStringList{"true"}};
+  }
+  return std::nullopt;
+}
+
+class FormOptionsEffects final : public OptionsEffects {
+ public:
+  FormOptionsEffects(TForm1& form, std::function<bool(bool)> save) : form_(form), save_(std::move(save)) {}
+
+  void SettingsChanged(const Settings& s) override {
+    form_.oneClickOpen = s.OneClickOpen;
+    form_.autoCentre = s.AutoCentre;
+    form_.runAtStartup = s.RunAtStartup;
+    form_.startCount = s.StartCount;
+    MainTimerSettings& t = form_.timerSettings;
+    t.syncPcClock = s.SyncPcClock;
+    t.preventRss = s.PreventRss;
+    t.preventWeather = s.PreventWeather;
+    t.preventCurrencies = s.PreventCurrencies;
+    t.nightDayIcon = s.NightDayIcon;
+    t.chimeChoice = s.ChimeChoice;
+    t.chimeSoundPath = s.ChimeSoundPath;
+    ApplyStatusOptions(s, form_.statusSettings);
+    if (form_.calendarSettingsChanged) form_.calendarSettingsChanged(s);
+  }
+  void ForceRefresh() override {
+    if (MainTimerSchedule* schedule = form_.Schedule()) schedule->forceRefresh = true;
+  }
+  void SetAlwaysOnTop(bool onTop) override {
+    const bool shown = form_.isVisible();
+    form_.setWindowFlag(Qt::WindowStaysOnTopHint, onTop);
+    // Changing a window flag hides the window; it comes back where it was.
+    if (shown) {
+      form_.show();
+      form_.raise();
+      form_.activateWindow();
+    }
+  }
+  void SetTitleBarHidden(bool hidden) override {
+    const bool shown = form_.isVisible();
+    form_.setWindowFlag(Qt::FramelessWindowHint, hidden);
+    if (shown) form_.show();
+  }
+  bool DesktopIconsSupported() override { return DesktopIconsSetting().has_value(); }
+  void SetDesktopIconsHidden(bool hidden) override {
+    if (const auto command = DesktopIconsSetting()) {
+      QProcess::startDetached(command->program, hidden ? command->hide : command->show);
+    }
+  }
+  void SetWindowCaption(const std::string& caption) override {
+    form_.setWindowTitle(QString::fromStdString(caption));
+  }
+  bool SaveAllSettings(bool silent) override { return save_ ? save_(silent) : false; }
+  void WeekStartChanged() override {
+    if (!panel || !tab) return;
+    panel->SetWeekdayHeadings(tab->WeekdayHeadings());
+    const CivilDate today = DecodeDate(Now());
+    panel->PrefCalDisplay(PreviewMonthCells(today.year, today.month, form_.settings.WeekStartsSunday));
+  }
+  AppearancePanel* panel = nullptr;
+  const OptionsTab* tab = nullptr;
+
+ private:
+  TForm1& form_;
+  std::function<bool(bool)> save_;
+};
+
+class FormAppearanceEffects final : public AppearanceEffects {
+ public:
+  FormAppearanceEffects(TForm1& form, std::filesystem::path folder) : form_(form), folder_(std::move(folder)) {}
+  AppearancePanel* panel = nullptr;
+
+  template <typename Call>
+  void ForEachFollower(Call call) {
+    for (AppearanceEffects* follower : form_.appearanceFollowers) call(*follower);
+  }
+  void SetCalendarFont(const std::string& name, int size) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetCalendarFont(name, size); });
+    if (!panel) return;
+    QFont font = panel->Label70->font();
+    if (!name.empty()) font.setFamily(QString::fromStdString(name));
+    font.setPointSize(size);
+    panel->Label70->setFont(font);
+    panel->Label71->setFont(font);
+    panel->SetGridFont(font);
+  }
+  void SetFontSizeLayout(const FontSizeLayout& layout) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetFontSizeLayout(layout); });
+  }
+  void PaintText(ColourGroup group, BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.PaintText(group, colour); });
+    if (panel) panel->PaintPreview(group, true, colour);
+  }
+  void PaintBackground(ColourGroup group, BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.PaintBackground(group, colour); });
+    if (panel) panel->PaintPreview(group, false, colour);
+  }
+  bool SaveFontSchemes() override {
+    const SettingsReport report = WriteSettings(folder_, form_.settings, kFontSchemeActions);
+    if (!report.ok()) {
+      std::string text = "The font schemes could not be saved:";
+      for (const std::string& problem : report.problems) text += "\n" + problem;
+      QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text));
+    }
+    return report.ok();
+  }
+  void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderPicture(picture, path, brightness); });
+    if (panel) panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+  }
+  void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderBrightness(picture, brightness); });
+  }
+  void SetOwnCalendarPicture(const std::string& path) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetOwnCalendarPicture(path); });
+    if (panel && !path.empty()) panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true);
+  }
+  bool FileExists(const std::string& path) override {
+    std::error_code ec;
+    return std::filesystem::is_regular_file(Full(path), ec);
+  }
+  void ShowNaturePack(int pack, const std::string& templatePath) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
+    if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(Full(templatePath).string())), false);
+  }
+  void SetClockFaceColour(BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetClockFaceColour(colour); });
+  }
+  void SetClockHandColour(BgrColour colour) override {
+    ForEachFollower([&](AppearanceEffects& f) { f.SetClockHandColour(colour); });
+  }
+  void ShowError(const std::string& text) override {
+    QMessageBox::warning(&form_, kProgramTitle, QString::fromStdString(text));
+  }
+
+ private:
+  // A path of the program folder ("Backgrounds\\Seashore.JPG") or a full one.
+  std::filesystem::path Full(const std::string& path) const {
+    const std::filesystem::path given(path);
+    if (given.is_absolute()) return given;
+    return PathResolver(folder_).Resolve(path).value_or(folder_ / given);
+  }
+  TForm1& form_;
+  std::filesystem::path folder_;
+};
+
+// The tab's decisions and their effects live as long as the page.
+class InstalledOptions : public QObject {
+ public:
+  InstalledOptions(TForm1& form, const std::filesystem::path& folder, std::function<bool(bool)> save, QObject* parent)
+      : QObject(parent),
+        effects(form, std::move(save)),
+        tab(form.settings, effects),
+        appearanceEffects(form, folder),
+        appearance(form.settings, appearanceEffects) {}
+  FormOptionsEffects effects;
+  OptionsTab tab;
+  FormAppearanceEffects appearanceEffects;
+  CalendarAppearance appearance;
+};
+
+void LoadProgramFonts(const std::filesystem::path& programFolder) {
+  const auto fonts = PathResolver(programFolder).Resolve("FONTS");
+  std::error_code ec;
+  if (!fonts || !std::filesystem::is_directory(*fonts, ec)) return;
+  for (const auto& entry : std::filesystem::directory_iterator(*fonts, ec)) {
+    if (entry.is_regular_file(ec)) QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
+  }
+}
+
+}  // namespace
+
+void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
+                        std::function<bool(bool silent)> save) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Options));
+  if (!sheet) return;
+  LoadProgramFonts(programFolder);
+  auto* installed = new InstalledOptions(form, programFolder, std::move(save), sheet);
+  installed->tab.windowCaption = std::string(kProgramTitle) + " - " + form.homeCountryText.toStdString();
+  auto* page = new OptionsPage(installed->tab, sheet);
+  auto* panel = new AppearancePanel(installed->appearance, page);
+  installed->appearanceEffects.panel = panel;
+  installed->effects.panel = panel;
+  installed->effects.tab = &installed->tab;
+  page->AddSection(panel);
+  installed->effects.WeekStartChanged();
+  form.PrefCalDisplay = [panel](const MonthGridCells& cells) { panel->PrefCalDisplay(cells); };
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(page);
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Options), [page] { page->PageShown(); });
+  // Set from the settings, the two window switches act as a click would.
+  if (form.settings.AlwaysOnTop) installed->effects.SetAlwaysOnTop(true);
+  if (form.settings.HideTitleBar) installed->effects.SetTitleBarHidden(true);
+  // The pictures and the look in force, on every tab that follows them.
+  for (HeaderPicture picture : {HeaderPicture::Events, HeaderPicture::MoonPhases, HeaderPicture::Astronomy}) {
+    const std::string& path = PicturePathSetting(form.settings, picture);
+    if (!path.empty()) {
+      installed->appearanceEffects.SetHeaderPicture(picture, path, BrightnessSetting(form.settings, picture));
+    }
+  }
+  if (form.settings.UseOwnCalendarImage) {
+    installed->appearanceEffects.SetOwnCalendarPicture(form.settings.OwnCalendarImagePath);
+  } else {
+    const int pack = installed->appearance.NaturePack();
+    installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));
+  }
+  installed->appearance.ApplyAll();
+}
+
+}  // namespace orbisal

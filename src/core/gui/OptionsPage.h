@@ -1,0 +1,75 @@
+#pragma once
+
+// The Options tab's widgets: the switch groups built from OptionSwitches(),
+// the chime, start page, statistics, horoscope, mini-calendar, distance and
+// twilight choices, and the save button. The widgets only show the settings
+// and pass the user's changes to OptionsTab, which decides.
+
+#include "core/options/OptionsTab.h"
+
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QPushButton;
+class QRadioButton;
+class QVBoxLayout;
+
+namespace orbisal {
+
+class TForm1;
+
+class OptionsPage : public QWidget {
+  Q_OBJECT
+ public:
+  OptionsPage(OptionsTab& tab, QWidget* parent = nullptr);
+
+  // Every control from the settings (the program's own update: no handler runs).
+  void ShowSettings();
+  // The page was shown: the statistics picker's date is taken again.
+  void PageShown();
+
+  QCheckBox* Switch(const std::string& control) const;
+  QComboBox* ChimeComboBox = nullptr;
+  QPushButton* SoundButton = nullptr;
+  QComboBox* PageSelector = nullptr;
+  QRadioButton* CurrentdateButton1 = nullptr;
+  QRadioButton* CurrentDateButton2 = nullptr;
+  QDateEdit* DateTimePicker2 = nullptr;
+  QComboBox* HoroscopeList = nullptr;
+  QComboBox* MiniCalendarBox = nullptr;
+  QComboBox* DistanceBox = nullptr;
+  QComboBox* TwilightBox = nullptr;
+  QPushButton* BitBtnApply2010 = nullptr;
+
+  // The sound dialog; returns "" when cancelled (tests give their own).
+  std::function<std::string()> chooseSoundFile;
+  // Another group of controls, placed above the save button.
+  void AddSection(QWidget* section);
+  // Chimes the start-up found beyond the first five ("Grandfather", ...).
+  void AddChimeItems(const std::vector<std::string>& items);
+
+ private:
+  void SoundButtonClick();
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  OptionsTab& tab_;
+  QVBoxLayout* column_ = nullptr;
+  std::map<std::string, QCheckBox*> switches_;
+};
+
+// The Options tab of the main form: its decisions, its widgets on page 18,
+// and what an option changes in the window, the timer and the status. `save`
+// is SaveAllSettings (false when a file was refused; it has said so).
+// The program's own fonts (FONTS\ of the program folder) are loaded for the
+// font list.
+void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
+                        std::function<bool(bool silent)> save);
+
+}  // namespace orbisal

@@ -1,0 +1,163 @@
+#pragma once
+
+// The sun and moon status of the main tick: the rise, set, position,
+// twilight, distance, season, apsis and eclipse texts of the Calendar,
+// Astronomy, Julian, Events and About tabs for now at the home location, and
+// today's sunrise, sunset, dawn and dusk that the tray picture follows.
+//
+// Three gates decide how much of it runs in a tick: the minute tick (second
+// 0, or a forced refresh), the real-time tick (a minute tick, or every second
+// with real-time astronomy on) and the refresh tick (forced: start-up, clock
+// jump, day change, an option changed). The costly parts run on the minute
+// or refresh tick only; the next eclipses are searched once and kept until
+// their date has passed.
+//
+// Pure: the texts are returned in MinuteStatusTexts and the parts that belong
+// to other tabs (world clocks, planets, moon picture and phases, the star
+// sign) are called through MinuteStatusHooks, each optional.
+
+#include "astronomy/texts/RiseSetTexts.h"
+#include "astronomy/formulas/SolarTerms.h"
+#include "platform/DateTime.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+namespace orbisal {
+
+struct MinuteStatusSettings {
+  // Home location, daylight-saving period of this year, clock and units.
+  RiseSetSettings place;
+  bool countdownSolarEvent = false;  // "Countdown Solar Event"
+  bool realTimeAstronomy = false;
+  bool julianMode = false;
+  bool weekStartsSunday = false;
+  bool preventPerihelion = false, preventPerigee = false, preventClosest = false;
+  bool preventSolar = false, preventLunar = false;
+  CivilDate selected;    // the Calendar tab's date
+  int activePage = 0;    // page index of the main form
+  std::string homeCaption;
+  // The Calendar tab's chosen moon instant (its hidden moon-picture box);
+  // none: now.
+  std::optional<DateTime> moonInstant;
+  // The Moon tab's picker time, for its day phase; none: now.
+  std::optional<DateTime> pickerTime;
+  bool screenSaverActive = false;
+};
+
+// The texts, by the label that shows them.
+struct MinuteStatusTexts {
+  std::string Label487;        // Calendar: sun countdown
+  std::string Label493_2010;   // Calendar: sunrise, transit, sunset
+  std::string AstroLabel6;     // Astronomy: the same
+  std::string Label448;        // Julian: rise and set with azimuths
+  std::string AstroLabel8;     // altitude at transit, equation of time, delta T
+  std::string AstroLabel10;    // sun azimuths at rise and set
+  std::string AstroLabel11;    // twilight
+  std::string SazText_2010, SaltText_2010;  // Calendar: sun azimuth, altitude
+  std::string AstroLabel23;    // sun azimuth and altitude
+  std::string Label261;        // About: moon rise and set
+  std::string AstroLabel12;    // moon rise, transit, set
+  std::string AstroLabel13;    // moon azimuths at rise and set
+  std::string AstroLabel4;     // date and time of now
+  std::string EventLabel193;   // Events: the same
+  std::string AstroLabel9;     // moon azimuth and altitude
+  std::string AstroLabel16;    // moon illuminated fraction and tilt
+  std::string MoonFraction_2010;
+  std::string AstroLabel18;    // moon altitude at transit
+  std::string AstroLabel7;     // sun and moon distances
+  std::string Label58;         // Planets: sun distance (real-time)
+  std::string Label492_2010;   // Calendar: JD and distances, or the home caption
+  std::string AstroLabel565;   // next equinox or solstice
+  std::string AstroLabel642, AstroLabel643;  // perihelion, aphelion
+  std::string AstroLabel528, AstroLabel641;  // perigee, apogee
+  std::string AstroLabel800;   // closest perigee
+  std::string SolarEclipseLabel;
+  std::string Label490_2010;   // week, days gone and left, star sign
+  std::string EventLabel194, MoonLabel197;
+  std::string AstroLabel644;   // age of the moon
+  std::string AstroLabel17;    // last phase
+  std::string RXAstroLabel22, RXMoonLabel198;  // next phase
+  std::string LunarEclipseLabel;
+};
+
+// What the moon picture needs (the moon displays draw it).
+struct MoonPictureState {
+  bool waxing = false;
+  double illuminatedPercent = 0;
+  double tilt = 0;
+  double altitude = 0;
+};
+
+struct MinuteStatusHooks {
+  std::function<void(const char*)> runLog;
+  // The zodiac sign of a day of the year.
+  std::function<std::string(int year, int dayOfYear)> starSignName;
+  // World locations and clocks, and the Location tab's city (each minute,
+  // unless real-time astronomy is on).
+  std::function<void()> updateWorldPlaces;
+  // The Planets tab's own per-minute work (refresh tick or real time).
+  std::function<void(DateTime now, bool refresh)> planets;
+  std::function<void(const MoonPictureState&)> moonPicture;
+  // Last and next phase texts and the moon's age in days, hours, minutes.
+  struct MoonPhases {
+    std::string last, next;
+    int days = 0, hours = 0, minutes = 0;
+  };
+  std::function<MoonPhases(DateTime now)> moonPhases;
+};
+
+class MinuteStatus {
+ public:
+  // Searches for the next eclipse go at most this many lunations forward
+  // (every year has at least two solar and two lunar eclipses).
+  static constexpr int kMaxEclipseLunations = 40;
+
+  void Run(DateTime now, bool minuteTick, bool forceRefresh, const MinuteStatusSettings& settings,
+           const MinuteStatusHooks& hooks = {});
+
+  MinuteStatusTexts texts;
+  // Today's sun as fractions of the day, for the tray picture.
+  double SunriseDayFraction = 0.25, SunsetDayFraction = 0.75;
+  double DawnDayFraction = 0.22, DuskDayFraction = 0.78;
+  int DaylightActive = 0;
+  std::string SunCountdownText = "N/A";
+  int ScreenSaverEnabled = 0;
+  bool preventScreenSaverChecked = false;  // the tray menu's two items
+  int DayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
+  double moonAngle = 0, moonAngleA = 0, moonAngleB = 0, moonTilt = 0, moonParallactic = 0;
+  // Next perihelion, aphelion, perigee and apogee (local date-times).
+  std::array<DateTime, 4> nextEvents{};
+
+  // The day phase at a time of day (fraction) by today's fractions.
+  int DayPhaseAt(double dayFraction) const;
+
+ private:
+  struct EclipseCache {
+    bool valid = false;
+    DateTime local = 0;  // the eclipse's local date-time
+    int kind = 0;
+    double zone = 0;
+  };
+  void NextEclipseText(bool solar, DateTime today, const MinuteStatusSettings& s, EclipseCache& cache,
+                       std::string& text);
+
+  struct ApsisKey {
+    DateTime day;
+    double zone;
+    int hour24, unit, rule, startDay, endDay;
+    double startHour, endHour;
+    bool preventPerihelion, preventPerigee, preventClosest;
+    friend bool operator==(const ApsisKey&, const ApsisKey&) = default;
+  };
+  std::optional<ApsisKey> apsisKey_;
+  EclipseCache solarCache_, lunarCache_;
+  LocalSeasonStart season_;
+  DateTime seasonAt_ = 0;  // its local standard date-time
+  double seasonZone_ = 0;
+  bool seasonValid_ = false;
+};
+
+}  // namespace orbisal

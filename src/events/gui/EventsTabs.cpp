@@ -1,0 +1,466 @@
+#include "events/gui/EventsTabs.h"
+
+#include <QComboBox>
+#include <QDate>
+#include <QCursor>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "core/gui/PagesF.h"
+#include "events/EventDescription.h"
+#include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
+#include "events/gui/NewEventForm.h"
+
+namespace orbisal {
+namespace {
+
+
+// A label that reports clicks (the rows).
+class ClickLabel : public QLabel {
+ public:
+  ClickLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {
+    setCursor(Qt::PointingHandCursor);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::LeftButton && onClick_) onClick_();
+    QLabel::mousePressEvent(event);
+  }
+
+ private:
+  std::function<void()> onClick_;
+};
+
+// The Events tab's bold white texts on its dark picture.
+QLabel* WhiteLabel(QLabel* label, int x, int y, int w, Qt::Alignment align) {
+  QFont font = label->font();
+  font.setPointSize(8);
+  font.setBold(true);
+  label->setFont(font);
+  label->setStyleSheet("color: white; background: transparent;");
+  label->setAlignment(align | Qt::AlignVCenter);
+  label->setGeometry(x, y, w, 13);
+  return label;
+}
+
+QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
+  return WhiteLabel(new QLabel(parent), x, y, w, align);
+}
+
+}  // namespace
+
+EventsTabs::EventsTabs(TForm1& form, std::filesystem::path programFolder, EventsHome home,
+                       std::function<void(int, int, int)> selectDate)
+    : QObject(&form), form_(form), folder_(programFolder), model_(std::move(programFolder), home),
+      selectDate_(std::move(selectDate)) {
+  BuildEventsTab(form_.Sheet(static_cast<int>(TabPageIndex::Events)));
+  BuildEditorTab(form_.Sheet(static_cast<int>(TabPageIndex::EventEditor)));
+}
+
+EventsTabs::~EventsTabs() = default;
+
+QWidget* EventsTabs::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
+
+void EventsTabs::BuildEventsTab(QWidget* sheet) {
+  if (!sheet) return;
+  // The 50 rows: 1 to 25 on the left, 26 to 50 on the right.
+  for (int slot = 1; slot <= kMaxActiveEvents; ++slot) {
+    const int top = 72 + 12 * ((slot - 1) % 25);
+    const bool left = slot <= 25;
+    auto make = [&](int x, int w, Qt::Alignment align) {
+      return WhiteLabel(new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
+    };
+    rows_[static_cast<std::size_t>(slot)] = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight),
+                                             make(left ? 200 : 480, 34, Qt::AlignLeft),
+                                             make(left ? 234 : 514, 52, Qt::AlignLeft)};
+  }
+  auto* yearLabel = WhiteLabel(sheet, 8, 28, 34, Qt::AlignLeft);
+  yearLabel->setObjectName("Label103");
+  yearLabel->setText("Year:");
+  Label195 = WhiteLabel(sheet, 44, 28, 40, Qt::AlignLeft);
+  Label195->setObjectName("Label195");
+  UpDown5 = new QSpinBox(sheet);
+  UpDown5->setObjectName("UpDown5");
+  UpDown5->setRange(1753, 2150);
+  UpDown5->setToolTip("Change Event Year");
+  UpDown5->setGeometry(88, 24, 64, 22);
+  connect(UpDown5, &QSpinBox::valueChanged, this, &EventsTabs::UpDown5Click);
+  EventLabel100 = WhiteLabel(sheet, 170, 28, 330, Qt::AlignLeft);
+  EventLabel100->setObjectName("EventLabel100");
+  Image15 = new QToolButton(sheet);
+  Image15->setObjectName("Image15");
+  Image15->setText("Schemes");
+  Image15->setToolTip("Choose Event Scheme");
+  Image15->setGeometry(496, 24, 70, 22);
+  PopupMenu7 = new QMenu(Image15);
+  PopupMenu7->setObjectName("PopupMenu7");
+  connect(Image15, &QToolButton::clicked, this, &EventsTabs::Image15MouseDown);
+  RXEventlabel368 = WhiteLabel(sheet, 8, 375, 556, Qt::AlignHCenter);
+  // A right click on the picture or the spinner goes back to today.
+  sheet->installEventFilter(this);
+  UpDown5->installEventFilter(this);
+  RXEventlabel368->setObjectName("RXEventlabel368");
+}
+
+void EventsTabs::BuildEditorTab(QWidget* sheet) {
+  if (!sheet) return;
+  auto* schemeLabel = new QLabel("Event Scheme:", sheet);
+  schemeLabel->setGeometry(8, 8, 90, 22);
+  SchemeBox = new QComboBox(sheet);
+  SchemeBox->setObjectName("SchemeBox");
+  SchemeBox->setGeometry(100, 8, 180, 24);
+  connect(SchemeBox, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (!filling_ && index >= 0) SchemeBoxChange(index);
+  });
+  const struct {
+    const char* name;
+    const char* text;
+    void (EventsTabs::*handler)();
+    int x, w;
+  } buttons[] = {
+      {"JvImgBtn50", "New Scheme", &EventsTabs::JvImgBtn50Click, 288, 96},
+      {"JvImgBtn51", "Rename", &EventsTabs::JvImgBtn51Click, 388, 72},
+      {"JvImgBtn52", "Delete Scheme", &EventsTabs::JvImgBtn52Click, 464, 104},
+  };
+  for (const auto& b : buttons) {
+    connect(PlacedButton(sheet, b.name, b.text, b.x, 8, b.w), &QPushButton::clicked, this, b.handler);
+  }
+  connect(PlacedButton(sheet, "Button26", "Event Conv", 490, 356, 78), &QPushButton::clicked, this, [this] {
+    const std::vector<int> found = OldSchemesToConvert(folder_);
+    if (found.empty()) {
+      QMessageBox::information(Owner(), "Event Conv", "No old event files to convert were found.");
+      return;
+    }
+    QString names;
+    for (int n : found) names += "\n" + Show(model_.Schemes().names[static_cast<std::size_t>(n)]) + " (" +
+                                 QString::fromStdString(SchemeFileTitle(n)) + ")";
+    if (QMessageBox::question(Owner(), "Event Conv",
+                              "These schemes will be replaced by the converted old files (each is kept as a .BAK "
+                              "file):" + names + "\n\nConvert them?") != QMessageBox::Yes)
+      return;
+    std::vector<std::string> problems;
+    for (int n : found) {
+      std::string error;
+      if (!ConvertOldScheme(folder_, n, error)) problems.push_back(error);
+    }
+    Report(problems);
+    // The lists always show the records as they now are.
+    Report(model_.ReadEvents(model_.Year()));
+    FillEventRows();
+    FillEditor();
+  });
+  editorCounts_ = new QLabel(sheet);
+  editorCounts_->setGeometry(8, 40, 270, 18);
+  EventEditorListBox = new QListWidget(sheet);
+  EventEditorListBox->setObjectName("EventEditorListBox");
+  EventEditorListBox->setGeometry(8, 60, 270, 290);
+  connect(EventEditorListBox, &QListWidget::itemChanged, this, &EventsTabs::EventEditorListBoxClickCheck);
+  auto* yearEvents = new QLabel("This year's events", sheet);
+  yearEvents->setGeometry(290, 40, 150, 18);
+  CopyEventListBox = new QListWidget(sheet);
+  CopyEventListBox->setObjectName("CopyEventListBox");
+  CopyEventListBox->setGeometry(290, 60, 278, 290);
+  connect(PlacedButton(sheet, "SortByDateButton2010", "Sort By Date", 290, 356, 94), &QPushButton::clicked, this,
+          &EventsTabs::SortByDateButton2010Click);
+  connect(PlacedButton(sheet, "SortByNameButton2010", "Sort By Name", 388, 356, 98), &QPushButton::clicked, this,
+          &EventsTabs::SortByNameButton2010Click);
+  const struct {
+    const char* name;
+    const char* text;
+    void (EventsTabs::*handler)();
+    int x, w;
+    QPushButton* EventsTabs::*member;
+  } eventButtons[] = {
+      {"NewEventButton2010", "New Event", &EventsTabs::NewEventButton2010Click, 8, 86, &EventsTabs::NewEventButton2010},
+      {"EditEventButton2010", "Edit Event", &EventsTabs::EditEventButton2010Click, 98, 86, &EventsTabs::EditEventButton2010},
+      {"DeleteEventButton2010", "Delete Event", &EventsTabs::DeleteEventButton2010Click, 188, 90, &EventsTabs::DeleteEventButton2010},
+  };
+  for (const auto& b : eventButtons) {
+    this->*b.member = PlacedButton(sheet, b.name, b.text, b.x, 356, b.w);
+    connect(this->*b.member, &QPushButton::clicked, this, b.handler);
+  }
+  connect(EventEditorListBox, &QListWidget::currentRowChanged, this, &EventsTabs::EventEditorListBoxClick);
+  connect(EventEditorListBox, &QListWidget::itemDoubleClicked, this, &EventsTabs::EditEventButton2010Click);
+}
+
+bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    ReturnToToday();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void EventsTabs::ReturnToToday() {
+  // The whole selected date moves to today, never the year alone.
+  const QDate today = QDate::currentDate();
+  form_.selectedYear = today.year();
+  form_.selectedMonth = today.month();
+  form_.selectedDay = today.day();
+  if (returnToToday_) returnToToday_();
+  Refresh();
+}
+
+void EventsTabs::Start() {
+  Report(model_.Start(form_.selectedYear > 0 ? form_.selectedYear : 2024));
+  FillSchemes();
+  Refresh();
+}
+
+void EventsTabs::Refresh() {
+  if (model_.Year() != form_.selectedYear && form_.selectedYear > 0) Report(model_.ReadEvents(form_.selectedYear));
+  FillEventRows();
+  FillEditor();
+}
+
+void EventsTabs::FillEventRows() {
+  if (!UpDown5) return;
+  {
+    const QSignalBlocker block(UpDown5);
+    UpDown5->setValue(model_.Year());
+  }
+  Label195->setText(QString::number(model_.Year()));
+  EventLabel100->setText(Show(model_.SchemeCaption()));
+  const MonthEventLines& eventSlots = model_.SortedSlots();
+  for (int slot = 1; slot <= kMaxActiveEvents; ++slot) {
+    const EventRowTexts row = EventRow(eventSlots[static_cast<std::size_t>(slot)]);
+    auto& labels = rows_[static_cast<std::size_t>(slot)];
+    // A long name is shortened at its end rather than cut at its start.
+    labels[0]->setText(labels[0]->fontMetrics().elidedText(Show(row.name), Qt::ElideMiddle, labels[0]->width()));
+    labels[0]->setToolTip(Show(row.name));
+    labels[1]->setText(Show(row.weekday));
+    labels[2]->setText(Show(row.date));
+  }
+  const EventDayTexts day = model_.DayInfo(form_.selectedMonth, form_.selectedDay, false);
+  RXEventlabel368->setText(Show(day.countdown));
+}
+
+void EventsTabs::FillEditor() {
+  if (!EventEditorListBox) return;
+  filling_ = true;
+  const int keep = EventEditorListBox->currentRow();
+  EventEditorListBox->clear();
+  for (const EventRecord& r : model_.Records()) {
+    auto* item = new QListWidgetItem(Show(r.Name), EventEditorListBox);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(r.Active == "True" ? Qt::Checked : Qt::Unchecked);
+    // Rule-coded events are told apart from dated ones.
+    if (r.Computed == "True") item->setForeground(QColor(0, 0, 160));
+  }
+  if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
+  CopyEventListBox->clear();
+  for (const EventListLine& line : model_.ListLines()) CopyEventListBox->addItem(Show(line.text));
+  editorCounts_->setText(QString("Scheme events: %1, active: %2 (ticked)")
+                             .arg(model_.Records().size())
+                             .arg(model_.Active().ActiveEventCount));
+  filling_ = false;
+  EventEditorListBoxClick();
+}
+
+void EventsTabs::FillSchemes() {
+  if (!SchemeBox) return;
+  filling_ = true;
+  SchemeBox->clear();
+  const SchemeList& list = model_.Schemes();
+  for (int n = 0; n <= list.count; ++n) SchemeBox->addItem(Show(list.names[static_cast<std::size_t>(n)]));
+  SchemeBox->setCurrentIndex(list.chosen);
+  filling_ = false;
+}
+
+void EventsTabs::Image15MouseDown() {
+  // Made afresh each time, so it always names the schemes as they are.
+  PopupMenu7->clear();
+  const SchemeList& list = model_.Schemes();
+  for (int n = 0; n <= list.count; ++n) {
+    QAction* item = PopupMenu7->addAction(Show(list.names[static_cast<std::size_t>(n)]));
+    item->setCheckable(true);
+    item->setChecked(n == list.chosen);
+    connect(item, &QAction::triggered, this, [this, n] { SchemeBoxChange(n); });
+  }
+  PopupMenu7->popup(QCursor::pos() + QPoint(-90, 10));
+}
+
+void EventsTabs::SchemeBoxChange(int scheme) {
+  Report(model_.ChooseScheme(scheme));
+  FillSchemes();
+  FillEventRows();
+  FillEditor();
+}
+
+void EventsTabs::UpDown5Click(int year) {
+  form_.selectedYear = year;
+  // 29 February becomes 28 February in a common year.
+  const int length = DaysInMonth(year, form_.selectedMonth);
+  if (form_.selectedDay > length) form_.selectedDay = length;
+  Refresh();
+}
+
+void EventsTabs::SelectWindow(int slot) {
+  const ActiveEventSlot& s = model_.SortedSlots()[static_cast<std::size_t>(slot)];
+  if (s.dayText == ">>" || s.day > 31) return;
+  if (selectDate_) selectDate_(model_.Year(), s.month, s.day);
+}
+
+void EventsTabs::EventEditorListBoxClickCheck(QListWidgetItem* item) {
+  if (filling_) return;
+  const int row = EventEditorListBox->row(item);
+  std::string message;
+  if (!model_.SetActive(static_cast<std::size_t>(row), item->checkState() == Qt::Checked, message)) {
+    if (!message.empty()) QMessageBox::warning(Owner(), "Event Editor", Show(message));
+  }
+  // The list always shows the records as they are now.
+  Refresh();
+}
+
+void EventsTabs::SortByDateButton2010Click() {
+  model_.sortByName = false;
+  Refresh();
+}
+
+void EventsTabs::SortByNameButton2010Click() {
+  model_.sortByName = true;
+  Refresh();
+}
+
+void EventsTabs::EventEditorListBoxClick() {
+  // Edit and Delete work on the selected event only; with none selected
+  // there is nothing for them to change.
+  const int row = EventEditorListBox->currentRow();
+  const bool selected = row >= 0 && row < static_cast<int>(model_.Records().size());
+  if (selected) {
+    const EventRecord& r = model_.Records()[static_cast<std::size_t>(row)];
+    editorCounts_->setText(Show(EventCountsLine(model_.Active().ActiveEventCount, model_.Active().InactiveEventCount, row + 1,
+                                                r.Active == "True")));
+    EventEditorListBox->setToolTip(Show(EventDescriptionText(r)));
+  }
+  EditEventButton2010->setEnabled(selected);
+  DeleteEventButton2010->setEnabled(selected);
+}
+
+void EventsTabs::NewEventButton2010Click() {
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot add new events to the Master Event File !!");
+    return;
+  }
+  if (!form2_) {
+    form2_ = new TForm2(&form_, [this](const std::optional<EventEditTarget>& edit, const EventFormInput& input) {
+      std::string message;
+      std::size_t saved = 0;
+      if (edit && model_.Schemes().chosen != editScheme_)
+        return std::string("The event scheme was switched since this event was opened; please open it again.");
+      if (!model_.SaveEvent(edit, input, message, &saved)) return message.empty() ? std::string("Not saved.") : message;
+      FillEditor();
+      FillEventRows();
+      EventEditorListBox->setCurrentRow(static_cast<int>(saved));
+      return std::string();
+    });
+  }
+  form2_->OpenNew(QDate::currentDate().year());
+}
+
+void EventsTabs::EditEventButton2010Click() {
+  const int row = EventEditorListBox->currentRow();
+  if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot edit an event from the Master Event File !!");
+    return;
+  }
+  NewEventButton2010Click();  // makes the form
+  editScheme_ = model_.Schemes().chosen;
+  form2_->OpenEdit({static_cast<std::size_t>(row), model_.Records()[static_cast<std::size_t>(row)]});
+}
+
+void EventsTabs::DeleteEventButton2010Click() {
+  const int row = EventEditorListBox->currentRow();
+  if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  if (model_.Schemes().chosen == 0) {
+    QMessageBox::warning(Owner(), "Event Editor", "You cannot delete an event from the Master Event File !!");
+    return;
+  }
+  const QString text = "Delete Event?\n\n" + Show(model_.Records()[static_cast<std::size_t>(row)].Name);
+  if (QMessageBox::question(Owner(), "Event Editor", text) != QMessageBox::Yes) return;
+  if (form2_) form2_->hide();
+  std::string message;
+  if (!model_.DeleteEvent(static_cast<std::size_t>(row), message)) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(message));
+    return;
+  }
+  FillEditor();
+  FillEventRows();
+  EventEditorListBox->setCurrentRow(std::min(row, EventEditorListBox->count() - 1));
+}
+
+void EventsTabs::JvImgBtn50Click() {
+  const SchemeList before = model_.Schemes();
+  bool ok = false;
+  const QString name = QInputDialog::getText(Owner(), "New Event Scheme", "Scheme Name", QLineEdit::Normal,
+                                             "My Scheme Name", &ok);
+  if (!ok) return;  // the chosen scheme stays as it was
+  const SchemeChange change = orbisal::NewScheme(folder_, before, Store(name.trimmed()));
+  if (!change.ok) {
+    QMessageBox::warning(Owner(), "New Event Scheme", Show(change.message));
+    return;
+  }
+  model_.SetSchemes(change.list);
+  SchemeBoxChange(change.list.chosen);
+}
+
+void EventsTabs::JvImgBtn51Click() {
+  const SchemeList list = model_.Schemes();
+  const int scheme = SchemeBox->currentIndex();
+  if (scheme == 0) {
+    QMessageBox::warning(Owner(), "Rename Event Scheme", Show(orbisal::RenameScheme(folder_, list, 0, "").message));
+    return;
+  }
+  bool ok = false;
+  const QString name = QInputDialog::getText(Owner(), "Rename Event Scheme", "Scheme Name", QLineEdit::Normal,
+                                             Show(list.names[static_cast<std::size_t>(scheme)]), &ok);
+  if (!ok) return;
+  const SchemeChange change = orbisal::RenameScheme(folder_, list, scheme, Store(name.trimmed()));
+  if (!change.ok) {
+    QMessageBox::warning(Owner(), "Rename Event Scheme", Show(change.message));
+    return;
+  }
+  model_.SetSchemes(change.list);
+  FillSchemes();
+  FillEventRows();
+}
+
+void EventsTabs::JvImgBtn52Click() {
+  const SchemeList list = model_.Schemes();
+  const int scheme = SchemeBox->currentIndex();
+  if (scheme == 0) {
+    QMessageBox::warning(Owner(), "Delete Scheme", Show(orbisal::DeleteScheme(folder_, list, 0).message));
+    return;
+  }
+  const QString text = "Are you sure you want to delete this scheme?\n\n" +
+                       Show(list.names[static_cast<std::size_t>(scheme)]);
+  if (QMessageBox::question(Owner(), "Delete Scheme", text) != QMessageBox::Yes) return;
+  const SchemeChange change = orbisal::DeleteScheme(folder_, list, scheme);
+  if (!change.ok) {
+    QMessageBox::warning(Owner(), "Delete Scheme", Show(change.message));
+    return;
+  }
+  model_.SetSchemes(change.list);
+  SchemeBoxChange(0);
+}
+
+void EventsTabs::Report(const std::vector<std::string>& messages) {
+  if (messages.empty()) return;
+  QString text;
+  for (const std::string& m : messages) text += Show(m) + "\n";
+  QMessageBox::warning(Owner(), "Event Scheme", text.trimmed());
+}
+
+}  // namespace orbisal

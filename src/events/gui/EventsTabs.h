@@ -1,0 +1,106 @@
+#pragma once
+
+// The Events tab (this year's events as 50 rows in date order, the year
+// spinner, the countdown and the scheme menu) and the Event Editor tab (the
+// scheme list and its buttons, the scheme's events with their active check
+// boxes, this year's list in either order). Both show one EventsModel.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "events/EventsModel.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class QWidget;
+
+namespace orbisal {
+
+class TForm1;
+
+class EventsTabs : public QObject {
+  Q_OBJECT
+ public:
+  // Builds both tabs into the form's sheets; `selectDate` takes the
+  // Calendar tab to a date (a row click).
+  EventsTabs(TForm1& form, std::filesystem::path programFolder, EventsHome home,
+             std::function<void(int year, int month, int day)> selectDate);
+  ~EventsTabs() override;
+
+  // Loads the chosen scheme for the form's selected date and fills both tabs.
+  void Start();
+  // The refresh after a change of year, scheme or day.
+  void Refresh();
+
+  EventsModel& Model() { return model_; }
+  // The program's return to today, run by a right click on the picture or
+  // the year spinner after the selected date became today.
+  void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ReturnToToday();
+  void BuildEventsTab(QWidget* sheet);
+  void BuildEditorTab(QWidget* sheet);
+  void FillEventRows();
+  void FillEditor();
+  void FillSchemes();
+  void Image15MouseDown();
+  void SchemeBoxChange(int scheme);
+  void UpDown5Click(int year);
+  void SelectWindow(int slot);
+  void NewEventButton2010Click();
+  void EditEventButton2010Click();
+  void DeleteEventButton2010Click();
+  void EventEditorListBoxClick();
+  void EventEditorListBoxClickCheck(QListWidgetItem* item);
+  void SortByDateButton2010Click();
+  void SortByNameButton2010Click();
+  void JvImgBtn50Click();
+  void JvImgBtn51Click();
+  void JvImgBtn52Click();
+  void Report(const std::vector<std::string>& messages);
+  QWidget* Owner() const;
+
+  TForm1& form_;
+  std::filesystem::path folder_;
+  EventsModel model_;
+  std::function<void(int, int, int)> selectDate_;
+  std::function<void()> returnToToday_;
+
+  // Events tab.
+  std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]
+  QSpinBox* UpDown5 = nullptr;
+  QLabel* Label195 = nullptr;
+  QLabel* RXEventlabel368 = nullptr;
+  QLabel* EventLabel100 = nullptr;
+  QToolButton* Image15 = nullptr;
+  QMenu* PopupMenu7 = nullptr;
+  // Event Editor tab.
+  QComboBox* SchemeBox = nullptr;
+  QListWidget* EventEditorListBox = nullptr;
+  QListWidget* CopyEventListBox = nullptr;
+  QLabel* editorCounts_ = nullptr;
+  QPushButton* NewEventButton2010 = nullptr;
+  QPushButton* EditEventButton2010 = nullptr;
+  QPushButton* DeleteEventButton2010 = nullptr;
+  class TForm2* form2_ = nullptr;
+  int editScheme_ = 0;  // the scheme an open edit belongs to
+  bool filling_ = false;
+};
+
+}  // namespace orbisal

@@ -1,0 +1,201 @@
+#include "events/gui/OnThisDayTab.h"
+
+#include <QDateEdit>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QSignalBlocker>
+
+#include "core/gui/PagesF.h"
+#include "events/OnThisDay.h"
+#include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+namespace {
+
+
+// The memo's lines as the day file's CR LF lines.
+std::string DayFileText(const QString& text) {
+  std::string out;
+  for (const QString& line : text.split('\n')) AppendRecordLine(out, Store(line));
+  return out;
+}
+
+QString MemoText(const std::string& file) {
+  QString text = Show(file);
+  text.replace("\r\n", "\n");
+  if (text.endsWith('\n')) text.chop(1);
+  return text;
+}
+
+}  // namespace
+
+OnThisDayTab::OnThisDayTab(TForm1& form, std::filesystem::path programFolder)
+    : QObject(&form), form_(form), folder_(std::move(programFolder)),
+      quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")) {
+  Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
+}
+
+QWidget* OnThisDayTab::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
+
+void OnThisDayTab::Build(QWidget* sheet) {
+  if (!sheet) return;
+  OnThisDayPicker = new QDateEdit(sheet);
+  OnThisDayPicker->setObjectName("OnThisDayPicker");
+  OnThisDayPicker->setDateRange(QDate(1753, 1, 1), QDate(2150, 12, 31));
+  OnThisDayPicker->setDisplayFormat("dd   MMMM   yyyy");
+  OnThisDayPicker->setGeometry(8, 6, 180, 24);
+  connect(OnThisDayPicker, &QDateEdit::dateChanged, this, [this] { OnThisDayPickerChange(); });
+  auto button = [&](const char* name, const char* text, int x, int y, int w) {
+    return PlacedButton(sheet, name, text, x, y, w);
+  };
+  connect(button("Button13", "Today", 194, 6, 60), &QPushButton::clicked, this,
+          [this] { OnThisDayPicker->setDate(QDate::currentDate()); });
+  connect(button("JvImgBtn31", "Undo", 258, 6, 52), &QPushButton::clicked, this, [this] { Memo1->undo(); });
+  connect(button("JvImgBtn32", "Restore", 314, 6, 64), &QPushButton::clicked, this, &OnThisDayTab::Restore);
+  connect(button("JvImgBtn33", "Save", 382, 6, 52), &QPushButton::clicked, this, &OnThisDayTab::Save);
+  Memo1 = new QPlainTextEdit(sheet);
+  Memo1->setObjectName("Memo1");
+  Memo1->setGeometry(8, 36, 560, 188);
+
+  auto* panel = new QGroupBox("Quotations", sheet);
+  panel->setObjectName("QuotePanel");
+  panel->setGeometry(8, 228, 560, 156);
+  Memo3 = new QPlainTextEdit(panel);
+  Memo3->setObjectName("Memo3");
+  Memo3->setGeometry(8, 20, 360, 72);
+  auto* authorLabel = new QLabel("Author", panel);
+  authorLabel->setGeometry(376, 20, 50, 22);
+  AuthorEdit = new QLineEdit(panel);
+  AuthorEdit->setGeometry(426, 20, 126, 22);
+  auto* typeLabel = new QLabel("Type", panel);
+  typeLabel->setGeometry(376, 46, 50, 22);
+  CategoryEdit = new QLineEdit(panel);
+  CategoryEdit->setGeometry(426, 46, 126, 22);
+  Label333 = new QLabel(panel);
+  Label333->setObjectName("Label333");
+  Label333->setGeometry(376, 72, 176, 20);
+  auto quoteButton = [&](const char* name, const char* text, int x, int y, int w) {
+    return PlacedButton(panel, name, text, x, y, w);
+  };
+  const struct {
+    const char* name;
+    const char* text;
+    QuoteBook::Move move;
+    int x;
+  } moves[] = {{"JvImgBtn27", "|<", QuoteBook::Move::kFirst, 8},
+               {"JvImgBtn28", "<", QuoteBook::Move::kPrevious, 42},
+               {"JvImgBtn29", ">", QuoteBook::Move::kNext, 76},
+               {"JvImgBtn30", ">|", QuoteBook::Move::kLast, 110}};
+  for (const auto& m : moves) {
+    connect(quoteButton(m.name, m.text, m.x, 98, 32), &QPushButton::clicked, this, [this, move = m.move] {
+      quotes_.Goto(move);
+      ShowQuote();
+    });
+  }
+  connect(quoteButton("RandomButton", "Random", 150, 98, 64), &QPushButton::clicked, this, [this] {
+    quotes_.Random([](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); });
+    ShowQuote();
+  });
+  newQuote_ = quoteButton("Button18", "New", 226, 98, 52);
+  connect(newQuote_, &QPushButton::clicked, this, [this] {
+    quotes_.New();
+    Memo3->clear();
+    AuthorEdit->clear();
+    CategoryEdit->clear();
+    newQuote_->setEnabled(false);
+    insertQuote_->setEnabled(false);
+    deleteQuote_->setEnabled(false);
+    Memo3->setFocus();
+  });
+  connect(quoteButton("Button20", "Save", 282, 98, 52), &QPushButton::clicked, this, &OnThisDayTab::QuoteSave);
+  insertQuote_ = quoteButton("Button15", "Insert", 338, 98, 56);
+  connect(insertQuote_, &QPushButton::clicked, this, [this] {
+    if (!quotes_.Insert({Store(Memo3->toPlainText()), Store(AuthorEdit->text()), Store(CategoryEdit->text())}))
+      QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+    ShowQuote();
+  });
+  deleteQuote_ = quoteButton("Button6", "Delete", 398, 98, 56);
+  connect(deleteQuote_, &QPushButton::clicked, this, [this] {
+    if (quotes_.Count() < 2) {
+      QMessageBox::critical(Owner(), "Quotations", "You cannot delete the only remaining quotation");
+      return;
+    }
+    if (QMessageBox::question(Owner(), "Quotations", "Are you sure you want to delete this quotation?") !=
+        QMessageBox::Yes)
+      return;
+    if (!quotes_.Delete()) QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+    ShowQuote();
+  });
+}
+
+void OnThisDayTab::Start() {
+  if (!quotes_.Load() || !quotes_.LastMessage().empty())
+    QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+  ShowQuote();
+  const QDate selected(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
+  {
+    const QSignalBlocker block(OnThisDayPicker);
+    OnThisDayPicker->setDate(selected.isValid() ? selected : QDate::currentDate());
+  }
+  OnThisDayPickerChange();
+}
+
+void OnThisDayTab::OnThisDayPickerChange() {
+  const QDate date = OnThisDayPicker->date();
+  form_.selectedYear = date.year();
+  form_.selectedMonth = date.month();
+  form_.selectedDay = date.day();
+  base_ = OnThisDayBase(date.year(), date.month(), date.day());
+  const OnThisDayText day = LoadOnThisDay(folder_, base_);
+  if (!day.error.empty()) QMessageBox::warning(Owner(), "On This Day", Show(day.error));
+  Memo1->setPlainText(MemoText(day.text));
+}
+
+void OnThisDayTab::Save() {
+  std::string error;
+  if (!SaveOnThisDay(folder_, base_, DayFileText(Memo1->toPlainText()), error)) {
+    QMessageBox::warning(Owner(), "On This Day", "The day's text was not saved. " + Show(error));
+  }
+}
+
+void OnThisDayTab::Restore() {
+  std::string text, error;
+  switch (RestoreOnThisDay(folder_, base_, text, error)) {
+    case RestoreResult::kRestored: Memo1->setPlainText(MemoText(text)); break;
+    case RestoreResult::kNoBackup:
+      QMessageBox::critical(Owner(), "On This Day", "No On This Day record to restore!");
+      break;
+    case RestoreResult::kFailed: QMessageBox::warning(Owner(), "On This Day", Show(error)); break;
+  }
+}
+
+void OnThisDayTab::ShowQuote() {
+  const QuoteRecord* q = quotes_.Shown();
+  Memo3->setPlainText(q ? Show(q->quotation) : QString());
+  AuthorEdit->setText(q ? Show(q->author) : QString());
+  CategoryEdit->setText(q ? Show(q->type) : QString());
+  Label333->setText(QString::fromStdString(quotes_.Counter()));
+}
+
+void OnThisDayTab::QuoteSave() {
+  if (!quotes_.Save({Store(Memo3->toPlainText()), Store(AuthorEdit->text()), Store(CategoryEdit->text())})) {
+    // The typed quotation stays in the editor.
+    QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+    return;
+  }
+  newQuote_->setEnabled(true);
+  insertQuote_->setEnabled(true);
+  deleteQuote_->setEnabled(true);
+  ShowQuote();
+}
+
+}  // namespace orbisal

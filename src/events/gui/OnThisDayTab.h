@@ -1,0 +1,55 @@
+#pragma once
+
+// The On This Day tab: the day's history text for the chosen date, editable
+// with save and restore of a one-level backup, and the quotation editor.
+
+#include <QObject>
+
+#include <filesystem>
+#include <string>
+
+#include "events/QuoteBook.h"
+
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QWidget;
+
+namespace orbisal {
+
+class TForm1;
+
+class OnThisDayTab : public QObject {
+  Q_OBJECT
+ public:
+  OnThisDayTab(TForm1& form, std::filesystem::path programFolder);
+  void Start();
+  // `TForm1::OnThisDayPickerChange`: shows the picker's date.
+  void OnThisDayPickerChange();
+
+ private:
+  void Build(QWidget* sheet);
+  void Save();
+  void Restore();
+  void ShowQuote();
+  void QuoteSave();
+  QWidget* Owner() const;
+
+  TForm1& form_;
+  std::filesystem::path folder_;
+  std::string base_;  // `OnThisDayBase`
+  QuoteBook quotes_;
+  QDateEdit* OnThisDayPicker = nullptr;
+  QPlainTextEdit* Memo1 = nullptr;
+  QPlainTextEdit* Memo3 = nullptr;
+  QLineEdit* AuthorEdit = nullptr;
+  QLineEdit* CategoryEdit = nullptr;
+  QLabel* Label333 = nullptr;
+  QPushButton* newQuote_ = nullptr;
+  QPushButton* insertQuote_ = nullptr;
+  QPushButton* deleteQuote_ = nullptr;
+};
+
+}  // namespace orbisal

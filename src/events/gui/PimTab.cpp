@@ -1,0 +1,302 @@
+#include "events/gui/PimTab.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QUrl>
+
+#include "core/gui/DesktopServices.h"
+#include "core/gui/PagesF.h"
+#include "core/system/WebAddress.h"
+#include "events/ContactActions.h"
+#include "events/TextLines.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/PlacedButton.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+namespace {
+
+using F = ContactRecord;
+
+
+struct FieldPlace {
+  F::Field field;
+  const char* caption;
+  int column, row;
+};
+// Left column: names and numbers; right column: the postal address.
+constexpr FieldPlace kPlaces[] = {
+    {F::kTitle, "Title", 0, 0},          {F::kSurname, "Surname", 0, 1},
+    {F::kChristianName, "Christian Name", 0, 2}, {F::kCompany, "Company Name", 0, 3},
+    {F::kJobTitle, "Job Title", 0, 4},   {F::kWebsite, "Website Address", 0, 5},
+    {F::kHome, "Home Telephone", 0, 6},  {F::kMobile, "Mobile Phone", 0, 7},
+    {F::kWork, "Work Telephone", 0, 8},  {F::kExtension, "Extension", 0, 9},
+    {F::kFax, "Fax Number", 0, 10},      {F::kEMail1, "@ E-Mail", 0, 11},
+    {F::kEMail2, "@ E-Mail 2", 0, 12},   {F::kAddress1, "Address", 1, 0},
+    {F::kAddress2, "", 1, 1},            {F::kAddress3, "", 1, 2},
+    {F::kAddress4, "", 1, 3},            {F::kAddress5, "", 1, 4},
+    {F::kAddress6, "", 1, 5},
+};
+
+constexpr int kFormLeft = 180, kRowHeight = 23, kTop = 6;
+
+}  // namespace
+
+PimTab::PimTab(TForm1& form, std::filesystem::path programFolder, ContactKindFilter filter)
+    : QObject(&form), form_(form), folder_(std::move(programFolder)),
+      book_(PathResolver(folder_).Resolve("Data\\CONTACTS.TXT").value_or(folder_ / "Data/CONTACTS.TXT")),
+      filter_(filter) {
+  Build(form_.Sheet(static_cast<int>(TabPageIndex::Pim)));
+}
+
+QWidget* PimTab::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
+
+void PimTab::Build(QWidget* sheet) {
+  if (!sheet) return;
+  const char* filterNames[3][2] = {{"RxPersonalBut", "Personal"}, {"RxBusinessBut", "Business"}, {"RxAllBut", "All"}};
+  auto* group = new QButtonGroup(this);
+  for (int k = 0; k < 3; ++k) {
+    auto* b = new QPushButton(filterNames[k][1], sheet);
+    b->setObjectName(filterNames[k][0]);
+    b->setCheckable(true);
+    static constexpr int kX[3] = {8, 70, 132}, kW[3] = {60, 60, 42};
+    b->setGeometry(kX[k], 6, kW[k], 22);
+    group->addButton(b);
+    filterButtons_[static_cast<std::size_t>(k)] = b;
+    connect(b, &QPushButton::clicked, this, [this, k] { SetFilter(static_cast<ContactKindFilter>(k)); });
+  }
+  ContactsListBox = new QListWidget(sheet);
+  ContactsListBox->setObjectName("ContactsListBox");
+  ContactsListBox->setGeometry(8, 32, 166, 300);
+  connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (filling_) return;
+    if (!LeaveForm()) {
+      // Stay on the contact being typed.
+      const QSignalBlocker block(ContactsListBox);
+      int keep = -1;
+      for (std::size_t i = 0; i < entries_.size(); ++i)
+        if (entries_[i].record == shownRecord_) keep = static_cast<int>(i);
+      ContactsListBox->setCurrentRow(keep);
+      return;
+    }
+    shownRecord_ = row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(row)].record : -1;
+    ShowContact();
+  });
+  Label281 = new QLabel(sheet);
+  Label281->setObjectName("Label281");
+  Label281->setGeometry(8, 336, 300, 18);
+
+  for (const FieldPlace& p : kPlaces) {
+    const int x = kFormLeft + p.column * 196;
+    if (*p.caption) {
+      auto* caption = new QLabel(p.caption, sheet);
+      caption->setGeometry(x, kTop + p.row * kRowHeight, p.column == 0 ? 96 : 50, 21);
+      QFont f = caption->font();
+      f.setPointSize(8);
+      caption->setFont(f);
+    }
+    auto* edit = new QLineEdit(sheet);
+    edit->setMaxLength(255);
+    edit->setGeometry(p.column == 0 ? x + 98 : x + 52, kTop + p.row * kRowHeight, p.column == 0 ? 94 : 140, 21);
+    edits_[p.field] = edit;
+  }
+  auto* comments = new QLabel("Comments", sheet);
+  comments->setGeometry(kFormLeft + 196, kTop + 6 * kRowHeight, 100, 21);
+  MemoEdit = new QPlainTextEdit(sheet);
+  MemoEdit->setObjectName("MemoEdit");
+  MemoEdit->setGeometry(kFormLeft + 196, kTop + 7 * kRowHeight, 192, 3 * kRowHeight);
+  auto* kind = new QGroupBox("Contact Type", sheet);
+  kind->setGeometry(kFormLeft + 196, kTop + 10 * kRowHeight + 4, 192, 44);
+  PersonalRad1 = new QRadioButton("Personal", kind);
+  PersonalRad1->setGeometry(8, 18, 80, 22);
+  Businessrad1 = new QRadioButton("Business", kind);
+  Businessrad1->setGeometry(96, 18, 88, 22);
+  PersonalRad1->setChecked(true);
+
+  auto button = [&](const char* name, const char* text, int x, int y, int w, void (PimTab::*handler)()) {
+    QPushButton* b = PlacedButton(sheet, name, text, x, y, w);
+    connect(b, &QPushButton::clicked, this, handler);
+    return b;
+  };
+  const int y = kTop + 13 * kRowHeight + 6;
+  NewContactButton2010 = button("NewContactButton2010", "New Contact", kFormLeft, y, 96, &PimTab::NewOrSave);
+  EditContactButton2010 = button("EditContactButton2010", "Edit Contact", kFormLeft + 100, y, 92, &PimTab::Edit);
+  DeleteContactButton2010 =
+      button("DeleteContactButton2010", "Delete Contact", kFormLeft + 196, y, 104, &PimTab::DeleteOrCancel);
+  const int y2 = y + 28;
+  button("DialButton", "Dial", kFormLeft, y2, 60, &PimTab::Dial);
+  button("MailButton", "Mail", kFormLeft + 64, y2, 60, &PimTab::Mail);
+  button("WebButton", "Web Site", kFormLeft + 128, y2, 70, &PimTab::Web);
+  button("CopyAddressButton", "Copy Address", kFormLeft + 202, y2, 98, &PimTab::CopyAddress);
+  // There is no Outlook on this desktop: its contacts button is left out.
+}
+
+void PimTab::Start() {
+  if (!book_.Load() || !book_.LastMessage().empty())
+    QMessageBox::warning(Owner(), "Contacts", Show(book_.LastMessage()));
+  filterButtons_[static_cast<std::size_t>(filter_)]->setChecked(true);
+  FillList(-1);
+}
+
+void PimTab::FillList(int selectRecord) {
+  filling_ = true;
+  entries_ = book_.List(filter_);
+  ContactsListBox->clear();
+  int select = entries_.empty() ? -1 : 0;
+  for (std::size_t i = 0; i < entries_.size(); ++i) {
+    ContactsListBox->addItem(Show(entries_[i].text));
+    if (entries_[i].record == selectRecord) select = static_cast<int>(i);
+  }
+  if (selectRecord >= 0 && select >= 0 && entries_[static_cast<std::size_t>(select)].record != selectRecord)
+    select = -1;  // the filter hides it
+  ContactsListBox->setCurrentRow(select);
+  shownRecord_ = select >= 0 ? entries_[static_cast<std::size_t>(select)].record : -1;
+  filling_ = false;
+  ShowContact();
+}
+
+void PimTab::ShowContact() {
+  const ContactRecord* c =
+      shownRecord_ >= 0 && shownRecord_ < static_cast<int>(book_.Records().size())
+          ? &book_.Records()[static_cast<std::size_t>(shownRecord_)]
+          : nullptr;
+  for (const FieldPlace& p : kPlaces) edits_[p.field]->setText(c ? Show((*c)[p.field]) : QString());
+  MemoEdit->setPlainText(c ? Show((*c)[F::kComments]) : QString());
+  (c && c->Business() ? Businessrad1 : PersonalRad1)->setChecked(true);
+  Label281->setText(QString::fromStdString(ContactBook::CountLine(ContactsListBox->currentRow() + 1,
+                                                                  static_cast<int>(entries_.size()),
+                                                                  static_cast<int>(book_.Records().size()), filter_)));
+  SetEditable(false);
+  state_ = FormState::kViewing;
+  NewContactButton2010->setText("New Contact");
+  DeleteContactButton2010->setText("Delete Contact");
+  EditContactButton2010->setVisible(true);
+}
+
+void PimTab::SetEditable(bool editable) {
+  for (const FieldPlace& p : kPlaces) edits_[p.field]->setReadOnly(!editable);
+  MemoEdit->setReadOnly(!editable);
+  PersonalRad1->parentWidget()->setEnabled(editable);
+}
+
+ContactRecord PimTab::FormContact() const {
+  ContactRecord c;
+  for (const FieldPlace& p : kPlaces) c[p.field] = Store(edits_[p.field]->text());
+  c[F::kComments] = Store(MemoEdit->toPlainText());
+  c[F::kKind] = Businessrad1->isChecked() ? "1" : "0";
+  return c;
+}
+
+bool PimTab::LeaveForm() {
+  if (state_ == FormState::kViewing) return true;
+  const auto answer = QMessageBox::question(Owner(), "Contacts", "Save the contact you are typing?",
+                                            QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+  if (answer == QMessageBox::Cancel) return false;
+  if (answer == QMessageBox::Save) {
+    NewOrSave();
+    return state_ == FormState::kViewing;
+  }
+  state_ = FormState::kViewing;
+  return true;
+}
+
+void PimTab::NewOrSave() {
+  if (state_ == FormState::kViewing) {
+    if (static_cast<int>(book_.Records().size()) >= kMaxContacts) {
+      QMessageBox::warning(Owner(), "Contacts", "Maximum of 150 Contacts reached!");
+      return;
+    }
+    for (const FieldPlace& p : kPlaces) edits_[p.field]->clear();
+    MemoEdit->clear();
+    SetEditable(true);
+    state_ = FormState::kAdding;
+    NewContactButton2010->setText("Save Contact");
+    DeleteContactButton2010->setText("Cancel");
+    EditContactButton2010->setVisible(false);
+    return;
+  }
+  int record = -1;
+  const bool saved = state_ == FormState::kAdding ? book_.Add(FormContact(), &record)
+                                                  : book_.Edit(shownRecord_, FormContact(), &record);
+  if (!saved) {
+    // The form keeps what was typed, so nothing is lost.
+    QMessageBox::warning(Owner(), "Contacts", Show(book_.LastMessage()));
+    return;
+  }
+  state_ = FormState::kViewing;
+  FillList(record);
+}
+
+void PimTab::Edit() {
+  if (shownRecord_ < 0) return;
+  SetEditable(true);
+  state_ = FormState::kEditing;
+  NewContactButton2010->setText("Save Contact");
+  DeleteContactButton2010->setText("Cancel");
+  EditContactButton2010->setVisible(false);
+}
+
+void PimTab::DeleteOrCancel() {
+  if (state_ != FormState::kViewing) {
+    state_ = FormState::kViewing;
+    ShowContact();  // the stored values come back
+    return;
+  }
+  if (shownRecord_ < 0) return;
+  if (QMessageBox::question(Owner(), "Delete Contact", "Delete Contact?") != QMessageBox::Yes) return;
+  if (!book_.Delete(shownRecord_)) {
+    QMessageBox::warning(Owner(), "Contacts", Show(book_.LastMessage()));
+    return;
+  }
+  FillList(-1);
+}
+
+void PimTab::SetFilter(ContactKindFilter filter) {
+  if (!LeaveForm()) {
+    filterButtons_[static_cast<std::size_t>(filter_)]->setChecked(true);
+    return;
+  }
+  filter_ = filter;
+  FillList(-1);
+}
+
+void PimTab::Dial() {
+  const std::string uri = TelephoneUri(Store(edits_[F::kHome]->text().isEmpty() ? edits_[F::kMobile]->text()
+                                                                                   : edits_[F::kHome]->text()));
+  if (uri.empty()) return;
+  // Through the desktop's telephone handler; without one the number is
+  // copied for the user to dial.
+  if (!QDesktopServices::openUrl(QUrl(QString::fromStdString(uri)))) {
+    QApplication::clipboard()->setText(QString::fromStdString(uri.substr(4)));
+    QMessageBox::information(Owner(), "Contacts", "No telephone program is set up; the number was copied.");
+  }
+}
+
+void PimTab::Mail() {
+  const QString address = edits_[F::kEMail1]->text().trimmed();
+  if (address.isEmpty()) return;
+  QUrl url;
+  url.setScheme("mailto");
+  url.setPath(address, QUrl::DecodedMode);  // "?" and "&" stay part of the address
+  QDesktopServices::openUrl(url);
+}
+
+void PimTab::Web() {
+  DesktopWebOpener opener(Owner());
+  OpenWebSite(ContactWebAddress(Store(edits_[F::kWebsite]->text())), folder_, opener);
+}
+
+void PimTab::CopyAddress() { QApplication::clipboard()->setText(Show(PostalAddressText(FormContact()))); }
+
+}  // namespace orbisal

@@ -1,0 +1,178 @@
+#include "locations/gui/AtomicForm.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHostInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <cmath>
+#include <cstdio>
+
+#include "locations/gui/SystemClockSetter.h"
+
+namespace orbisal {
+namespace {
+
+QString Local(DateTime utc) {
+  // The log's form of a local time: UTC shifted by the PC's offset now.
+  const DateTime local = utc + (orbisal::Now() - SystemUtcDateTime());
+  return QString::fromStdString(SyncLogDateTime(local));
+}
+
+QString Seconds(double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, "%1.3f", v);
+  return b;
+}
+
+}  // namespace
+
+TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, TSNTPSend::ClockSetter setClock)
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
+  setWindowTitle("Atomic Clock Synchronization");
+  client_.SetClock = setClock ? std::move(setClock) : TSNTPSend::ClockSetter(SetSystemClockUtc);
+  auto* grid = new QGridLayout(this);
+  grid->addWidget(new QLabel("Atomic Clock Server:", this), 0, 0);
+  servers_ = new QComboBox(this);
+  servers_->setEditable(true);
+  servers_->setMaxVisibleItems(17);
+  servers_->setMinimumWidth(220);
+  const std::vector<std::string> list = ReadTimeServers(File("TIMESERVER.TXT"));
+  for (const std::string& s : list) servers_->addItem(QString::fromStdString(s));
+  if (list.empty()) servers_->addItems({"pool.ntp.org", "0.pool.ntp.org", "1.pool.ntp.org"});
+  settings_ = ReadSyncSettings(File("TIMEMEMO.INI"));
+  if (!settings_.ntpHost.empty()) servers_->setCurrentText(QString::fromStdString(settings_.ntpHost));
+  grid->addWidget(servers_, 0, 1, 1, 2);
+  show_ = new QPushButton("Show Time", this);
+  set_ = new QPushButton("Set Time", this);
+  grid->addWidget(show_, 1, 1);
+  grid->addWidget(set_, 1, 2);
+  synchronized_ = new QLabel(this);
+  synchronized_->setText(QString::fromStdString("Synchronized: " + ReadLastSyncStamp(File("TIMESTAMP.TXT"))));
+  grid->addWidget(synchronized_, 1, 0);
+  pcTime_ = new QLabel(this);
+  pcTime_->setStyleSheet("color: green");
+  serverTime_ = new QLabel(this);
+  serverTime_->setStyleSheet("color: navy");
+  status_ = new QLabel(this);
+  status_->setWordWrap(true);
+  status_->setMinimumHeight(status_->fontMetrics().height() * 3);
+  status_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+  pcTime_->setFont(fixed);
+  serverTime_->setFont(fixed);
+  grid->addWidget(pcTime_, 2, 0, 1, 3);
+  grid->addWidget(serverTime_, 3, 0, 1, 3);
+  grid->addWidget(status_, 4, 0, 1, 3);
+  connect(show_, &QPushButton::clicked, this, &TAtomicForm::JvBitBtn1Click);
+  connect(set_, &QPushButton::clicked, this, &TAtomicForm::JvBitBtn2Click);
+  timeout_ = new QTimer(this);
+  timeout_->setSingleShot(true);
+  connect(timeout_, &QTimer::timeout, this, [this] { Answer(client_.TimedOut()); });
+}
+
+TAtomicForm::~TAtomicForm() {
+  if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
+}
+
+QString TAtomicForm::ResultText() const { return pcTime_->text() + "\n" + serverTime_->text(); }
+
+void TAtomicForm::JvBitBtn1Click() { Start(false); }
+void TAtomicForm::JvBitBtn2Click() { Start(true); }
+
+void TAtomicForm::Start(bool setClock) {
+  if (busy_) return;
+  const QString server = servers_->currentText().trimmed();
+  AppendSyncLog(File("TIMEMEMO.TXT"), ServerLogLine(server.toStdString()));
+  if (server.isEmpty()) {
+    End(false, false, "Please enter a time server.");
+    return;
+  }
+  busy_ = true;
+  setRequested_ = setClock;
+  show_->setEnabled(false);
+  set_->setEnabled(false);
+  pcTime_->clear();
+  serverTime_->clear();
+  status_->setText("Asking " + server + " ...");
+  // The name is looked up in the background; the query itself never waits.
+  lookup_ = QHostInfo::lookupHost(server, this, [this, server](const QHostInfo& info) {
+    lookup_ = -1;
+    if (info.error() != QHostInfo::NoError || info.addresses().isEmpty()) {
+      End(false, false, "The time server \"" + server + "\" cannot be found.");
+      return;
+    }
+    Send(info.addresses().front().toString().toStdString());
+  });
+}
+
+void TAtomicForm::Send(const std::string& address) {
+  client_.ServerHost = address;
+  if (!client_.Start()) {
+    End(false, false, QString::fromStdString(client_.LastError()));
+    return;
+  }
+  notifier_ = std::make_unique<QSocketNotifier>(client_.SocketDescriptor(), QSocketNotifier::Read);
+  connect(notifier_.get(), &QSocketNotifier::activated, this, [this] { Answer(client_.ReadWaiting()); });
+  timeout_->start(client_.TimeoutMs);
+}
+
+void TAtomicForm::Answer(TSNTPSend::Progress progress) {
+  if (progress == TSNTPSend::Progress::kWaiting) return;
+  timeout_->stop();
+  notifier_.reset();
+  const DateTime pc = client_.GetUTTime();
+  if (progress == TSNTPSend::Progress::kFailed) {
+    AppendSyncLog(File("TIMEMEMO.TXT"), FailureLogLine(pc, client_.LastError()));
+    End(false, false, QString::fromStdString(client_.LastError()));
+    return;
+  }
+  const double offset = client_.OffsetSeconds;
+  pcTime_->setText("PC Time: " + Local(pc));
+  serverTime_->setText("NT Time: " + Local(pc + offset / 86400) + ", Difference: " + Seconds(offset) + "s");
+  if (!setRequested_) {
+    AppendSyncLog(File("TIMEMEMO.TXT"), QueryLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds));
+    End(true, false, "The PC clock differs from the time server by " + Seconds(offset) + " seconds.");
+    return;
+  }
+  bool clockSet = false;
+  QString text;
+  if (std::fabs(offset) > client_.MaxSyncDiff) {
+    text = "The time server's clock differs from the PC clock by more than " + QString::number(client_.MaxSyncDiff) +
+           " seconds; the PC clock is left alone.";
+  } else if (client_.SetUTTime(SystemUtcDateTime() + offset / 86400)) {
+    clockSet = true;
+    const std::string stamp = SyncStampText(orbisal::Now());
+    std::string error;
+    synchronized_->setText(QString::fromStdString("Synchronized: " + stamp));
+    text = "PC Clock Synchronized: " + QString::fromStdString(stamp);
+    if (!WriteSyncStamp(File("TIMESTAMP.TXT"), stamp, error)) text += "\n" + QString::fromStdString(error);
+  } else {
+    text = QString::fromStdString(client_.LastError());
+  }
+  AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, clockSet));
+  End(true, clockSet, text);
+}
+
+void TAtomicForm::End(bool accepted, bool clockSet, const QString& text) {
+  busy_ = false;
+  show_->setEnabled(true);
+  set_->setEnabled(true);
+  status_->setText(text);
+  emit Finished(accepted, clockSet, text);
+}
+
+void TAtomicForm::closeEvent(QCloseEvent* event) {
+  settings_.ntpHost = servers_->currentText().toStdString();
+  std::string error;
+  WriteSyncSettings(File("TIMEMEMO.INI"), settings_, error);
+  pcTime_->clear();
+  serverTime_->clear();
+  event->accept();
+}
+
+}  // namespace orbisal

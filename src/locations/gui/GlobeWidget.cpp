@@ -1,0 +1,476 @@
+#include "locations/gui/GlobeWidget.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace orbisal {
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180;
+constexpr double kEarthRadiusKm = 6371.0;
+
+// Points at `distanceKm` around a place, as a closed ring.
+std::vector<GeoPoint> CircleAround(double latitude, double longitude, double distanceKm, int segments) {
+  std::vector<GeoPoint> ring;
+  const double d = distanceKm / kEarthRadiusKm;
+  const double phi = latitude * kRad, lambda = longitude * kRad;
+  for (int i = 0; i <= segments; ++i) {
+    const double bearing = 2 * std::numbers::pi * i / segments;
+    const double lat = std::asin(std::sin(phi) * std::cos(d) + std::cos(phi) * std::sin(d) * std::cos(bearing));
+    const double lon = lambda + std::atan2(std::sin(bearing) * std::sin(d) * std::cos(phi),
+                                           std::cos(d) - std::sin(phi) * std::sin(lat));
+    double lonDeg = std::fmod(lon / kRad + 540, 360) - 180;
+    ring.push_back(MakeGeoPoint(lat / kRad, lonDeg));
+  }
+  return ring;
+}
+
+
+bool InRing(const std::vector<GeoPoint>& ring, double lat, double lon) {
+  bool inside = false;
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const GeoPoint &a = ring[i], &b = ring[j];
+    if ((a.latitude > lat) != (b.latitude > lat) &&
+        lon < (b.longitude - a.longitude) * (lat - a.latitude) / (b.latitude - a.latitude) + a.longitude)
+      inside = !inside;
+  }
+  return inside;
+}
+
+}  // namespace
+
+GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  SetGraticule(false);
+}
+
+void GlobeWidget::SetView(const GlobeView& view) {
+  view_ = GlobeProjection(view, std::max(width(), 1), std::max(height(), 1)).view();
+  update();
+  emit ViewChanged(view_);
+}
+
+void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeLayerStyle& style) {
+  if (!layer) return;
+  StyledLayer l{layer, style, {}};
+  if (layer->kind != GlobeLayerKind::kPoint) {
+    for (double tolerance : {0.05, 0.15, 0.5}) l.coarser.emplace_back(tolerance, ThinnedLayer(*layer, tolerance));
+  }
+  layers_.push_back(std::move(l));
+  update();
+}
+
+void GlobeWidget::ClearLayers() {
+  layers_.clear();
+  update();
+}
+
+const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick) {
+  const double pixelsPerDegree = projection.view().kind == GlobeProjectionKind::kOrthographic
+                                     ? projection.radius() * kRad
+                                     : projection.pixelsPerDegree();
+  const GlobeLayer* best = l.layer.get();
+  for (const auto& [tolerance, thin] : l.coarser) {
+    if (tolerance * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = &thin;
+  }
+  return *best;
+}
+
+void GlobeWidget::SetColours(const GlobeColours& colours) {
+  colours_ = colours;
+  update();
+}
+
+void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
+  graticule_ = shown;
+  graticuleStep_ = std::clamp(stepDegrees, 1.0, 90.0);
+  graticuleLines_.clear();
+  for (double lat = -90 + graticuleStep_; lat < 90; lat += graticuleStep_) {
+    std::vector<GeoPoint> line;
+    for (double lon = -180; lon <= 180; lon += 2) line.push_back(MakeGeoPoint(lat, lon));
+    graticuleLines_.push_back(std::move(line));
+  }
+  for (double lon = -180; lon < 180; lon += graticuleStep_) {
+    std::vector<GeoPoint> line;
+    for (double lat = -90; lat <= 90; lat += 2) line.push_back(MakeGeoPoint(lat, lon));
+    graticuleLines_.push_back(std::move(line));
+  }
+  update();
+}
+
+void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
+  markers_ = std::move(markers);
+  update();
+}
+
+void GlobeWidget::SetSubSolarPoint(std::optional<GeoPoint> point) {
+  subSolar_ = point;
+  globePicture_ = QImage();
+  update();
+}
+
+void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
+  day_ = day.convertToFormat(QImage::Format_RGB32);
+  night_ = night.convertToFormat(QImage::Format_RGB32);
+  globePicture_ = QImage();
+  update();
+}
+
+QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
+  for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
+    if (l->layer->kind != GlobeLayerKind::kPolygon) continue;
+    for (const GlobeObject& o : l->layer->objects) {
+      if (!InRing(o.points, latitude, longitude)) continue;
+      const bool inHole = std::any_of(o.holes.begin(), o.holes.end(),
+                                      [&](const auto& h) { return InRing(h, latitude, longitude); });
+      if (!inHole) return QString::fromStdString(o.title);
+    }
+  }
+  return {};
+}
+
+// One ring into a path. On the globe, points on the far side are moved to
+// the globe's edge in their own direction, and the edge between two of them
+// is followed as an arc, so land that turns away still fills up to the edge.
+// On the map the ring is placed once per whole turn that can be seen.
+void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
+                          bool closed) const {
+  if (ring.empty()) return;
+  if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
+    const double ppd = projection.pixelsPerDegree();
+    const ScreenPoint c = projection.centre();
+    const double c0 = projection.view().centreLongitude, l0 = projection.view().centreLatitude;
+    QPolygonF base;
+    base.reserve(static_cast<int>(ring.size()));
+    double minX = 1e9, maxX = -1e9;
+    // Longitudes are followed across the date line, so a ring that crosses
+    // it stays one shape (it is then placed a turn further as well).
+    double lon = ring.front().longitude, previous = lon;
+    for (const GeoPoint& g : ring) {
+      lon += std::remainder(g.longitude - previous, 360.0);
+      previous = g.longitude;
+      const double x = c.x + (lon - c0) * ppd;
+      minX = std::min(minX, x);
+      maxX = std::max(maxX, x);
+      base.append(QPointF(x, c.y - (g.latitude - l0) * ppd));
+    }
+    const double left = c.x - 180 * ppd, right = c.x + 180 * ppd;
+    for (int k = -2; k <= 2; ++k) {
+      const double shift = k * 360 * ppd;
+      if (maxX + shift < left || minX + shift > right) continue;
+      QPolygonF placed = base.translated(shift, 0);
+      if (closed) {
+        path.addPolygon(placed);
+        path.closeSubpath();
+      } else {
+        path.addPolygon(placed);
+      }
+    }
+    return;
+  }
+  const ScreenPoint centre = projection.centre();
+  const double radius = projection.radius();
+  QPolygonF polygon;
+  polygon.reserve(static_cast<int>(ring.size()));
+  bool anyVisible = false, previousHidden = false;
+  double pr = 0, pu = 0;  // the previous hidden point's direction on the edge
+  const double kArcStep = std::cos(5 * kRad);
+  for (const GeoPoint& g : ring) {
+    double depth = 0, right = 0, up = 0;
+    projection.ViewVector(g, depth, right, up);
+    if (depth >= 0) {
+      anyVisible = true;
+      previousHidden = false;
+      polygon.append(QPointF(centre.x + right * radius, centre.y - up * radius));
+      continue;
+    }
+    const double n = std::hypot(right, up);
+    const double r = n > 0 ? right / n : 1, u = n > 0 ? up / n : 0;
+    // Two far-side points whose edge directions part by more than a few
+    // degrees: follow the edge between them (rare; the points lie close).
+    if (previousHidden && r * pr + u * pu < kArcStep) {
+      const double a0 = std::atan2(pu, pr);
+      const double delta = std::remainder(std::atan2(u, r) - a0, 2 * std::numbers::pi);
+      const int steps = static_cast<int>(std::fabs(delta) / (5 * kRad)) + 1;
+      for (int i = 1; i < steps; ++i) {
+        const double a = a0 + delta * i / steps;
+        polygon.append(QPointF(centre.x + std::cos(a) * radius, centre.y - std::sin(a) * radius));
+      }
+    }
+    polygon.append(QPointF(centre.x + r * radius, centre.y - u * radius));
+    previousHidden = true;
+    pr = r;
+    pu = u;
+  }
+  if (!anyVisible) return;
+  path.addPolygon(polygon);
+  if (closed) path.closeSubpath();
+}
+
+void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
+                            const std::vector<GeoPoint>& points) const {
+  if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
+    QPainterPath path;
+    AddRing(path, projection, points, false);
+    p.drawPath(path);
+    return;
+  }
+  QPolygonF run;
+  for (const GeoPoint& g : points) {
+    ScreenPoint s;
+    if (projection.Project(g, s)) {
+      run.append(QPointF(s.x, s.y));
+    } else {
+      if (run.size() > 1) p.drawPolyline(run);
+      run.clear();
+    }
+  }
+  if (run.size() > 1) p.drawPolyline(run);
+}
+
+QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
+  QPainterPath path;
+  const ScreenPoint c = projection.centre();
+  if (projection.view().kind == GlobeProjectionKind::kOrthographic) {
+    path.addEllipse(QPointF(c.x, c.y), projection.radius(), projection.radius());
+  } else {
+    const double ppd = projection.pixelsPerDegree();
+    const double top = c.y - (90 - projection.view().centreLatitude) * ppd;
+    path.addRect(QRectF(c.x - 180 * ppd, top, 360 * ppd, 180 * ppd));
+  }
+  return path;
+}
+
+// The night side: on the map, the area beyond the terminator's curve; on the
+// globe, the visible half of the terminator closed by the globe's edge on
+// the side turned from the sun.
+QPainterPath GlobeWidget::NightPath(const GlobeProjection& projection) const {
+  QPainterPath path;
+  if (!subSolar_) return path;
+  const GeoPoint& s = *subSolar_;
+  if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
+    const double latS = std::fabs(s.latitude) < 0.01 ? (s.latitude < 0 ? -0.01 : 0.01) : s.latitude;
+    std::vector<GeoPoint> ring;
+    for (double lon = -180; lon <= 180; lon += 2) {
+      const double lat = std::atan(-std::cos((lon - s.longitude) * kRad) / std::tan(latS * kRad)) / kRad;
+      ring.push_back(MakeGeoPoint(lat, lon));
+    }
+    const double pole = latS > 0 ? -90 : 90;  // the pole turned from the sun
+    // Back along the pole in quarter turns, so the ring closes where it began.
+    for (double lon = 180; lon >= -180; lon -= 90) ring.push_back(MakeGeoPoint(pole, lon));
+    AddRing(path, projection, ring, true);
+    return path;
+  }
+  // On the globe: the visible half of the terminator (the great circle 90°
+  // from the sub-solar point) closed by the globe's edge on the side turned
+  // from the sun, built in view axes.
+  double sd = 0, sr = 0, su = 0;
+  projection.ViewVector(s, sd, sr, su);
+  const double n = std::hypot(sr, su);
+  if (n < 1e-9) {
+    if (sd < 0) path.addEllipse(QPointF(projection.centre().x, projection.centre().y), projection.radius(),
+                                projection.radius());
+    return path;
+  }
+  // u: on the edge and on the terminator; v: completes the terminator's
+  // plane, turned to the viewer; m: the edge point farthest from the sun.
+  const double ud = 0, ur = -su / n, uu = sr / n;
+  double vd = sr * uu - su * ur, vr = su * ud - sd * uu, vu = sd * ur - sr * ud;
+  if (vd < 0) vd = -vd, vr = -vr, vu = -vu;
+  const double mr = -sr / n, mu = -su / n;
+  QPolygonF polygon;
+  constexpr int kSteps = 90;
+  for (int i = 0; i <= kSteps; ++i) {
+    const double t = std::numbers::pi * i / kSteps;
+    const ScreenPoint q = projection.FromView(std::cos(t) * ur + std::sin(t) * vr, std::cos(t) * uu + std::sin(t) * vu);
+    polygon.append(QPointF(q.x, q.y));
+  }
+  for (int i = 1; i < kSteps; ++i) {
+    const double t = std::numbers::pi * i / kSteps;
+    const ScreenPoint q = projection.FromView(-std::cos(t) * ur + std::sin(t) * mr, -std::cos(t) * uu + std::sin(t) * mu);
+    polygon.append(QPointF(q.x, q.y));
+  }
+  path.addPolygon(polygon);
+  path.closeSubpath();
+  return path;
+}
+
+void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const {
+  const QSize size = this->size() * devicePixelRatioF();
+  if (globePicture_.isNull() || globePictureSize_ != size || globePictureView_.centreLatitude != view_.centreLatitude ||
+      globePictureView_.centreLongitude != view_.centreLongitude || globePictureView_.zoom != view_.zoom) {
+    const double dpr = devicePixelRatioF();
+    const GlobeProjection pixels(view_, size.width(), size.height());
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    const int w = day_.width(), h = day_.height();
+    const bool shade = subSolar_.has_value() && !night_.isNull();
+    for (int y = 0; y < size.height(); ++y) {
+      auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+      for (int x = 0; x < size.width(); ++x) {
+        double lat = 0, lon = 0;
+        if (!pixels.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
+        const int px = std::clamp(static_cast<int>((lon + 180) / 360 * w), 0, w - 1);
+        const int py = std::clamp(static_cast<int>((90 - lat) / 180 * h), 0, h - 1);
+        bool night = false;
+        if (shade) {
+          const GeoPoint g = MakeGeoPoint(lat, lon);
+          night = g.x * subSolar_->x + g.y * subSolar_->y + g.z * subSolar_->z < 0;
+        }
+        line[x] = (night ? night_ : day_).pixel(px, py) | 0xFF000000u;
+      }
+    }
+    picture.setDevicePixelRatio(dpr);
+    globePicture_ = picture;
+    globePictureSize_ = size;
+    globePictureView_ = view_;
+  }
+  (void)projection;
+  p.drawImage(0, 0, globePicture_);
+}
+
+void GlobeWidget::Render(QPainter& p, bool quick) const {
+  const GlobeProjection projection(view_, width(), height());
+  p.fillRect(rect(), colours_.background);
+  // While the globe is dragged a frame is drawn coarser and without
+  // antialiasing, so it keeps up with the pointer; the next still frame is full.
+  p.setRenderHint(QPainter::Antialiasing, !quick);
+  const QPainterPath surface = SurfacePath(projection);
+  const bool pictures = !day_.isNull();
+  p.save();
+  const bool globe = view_.kind == GlobeProjectionKind::kOrthographic;
+  // Everything drawn on the globe lies inside its disc already; the map
+  // needs its rectangle, a cheap clip (a path clip slows every fill).
+  if (!globe) p.setClipRect(surface.boundingRect());
+  if (pictures && globe) {
+    DrawGlobePicture(p, projection);
+  } else if (pictures) {
+    const ScreenPoint c = projection.centre();
+    const double ppd = projection.pixelsPerDegree();
+    const QRectF whole(c.x + (-180 - view_.centreLongitude) * ppd, c.y - (90 - view_.centreLatitude) * ppd,
+                       360 * ppd, 180 * ppd);
+    for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), day_);
+    if (subSolar_ && !night_.isNull()) {
+      p.save();
+      p.setClipPath(NightPath(projection), Qt::IntersectClip);
+      for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), night_);
+      p.restore();
+    }
+  } else {
+    p.fillPath(surface, colours_.surface);
+  }
+  if (graticule_) {
+    p.setPen(QPen(colours_.graticule, 0));
+    p.setBrush(Qt::NoBrush);
+    for (const auto& line : graticuleLines_) DrawLines(p, projection, line);
+  }
+  for (const StyledLayer& l : layers_) {
+    const GlobeLayer& layer = LayerFor(l, projection, quick);
+    p.setPen(l.style.pen);
+    p.setBrush(l.style.brush);
+    if (layer.kind == GlobeLayerKind::kPolygon) {
+      if (pictures) continue;  // the picture shows the land
+      // One path per object: the rasteriser fills many small shapes far
+      // faster than one shape of a thousand parts.
+      for (const GlobeObject& o : layer.objects) {
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        AddRing(path, projection, o.points, true);
+        if (path.isEmpty()) continue;
+        for (const auto& hole : o.holes) AddRing(path, projection, hole, true);
+        p.drawPath(path);
+      }
+    } else if (layer.kind == GlobeLayerKind::kLine) {
+      for (const GlobeObject& o : layer.objects) DrawLines(p, projection, o.points);
+    } else {
+      for (const GlobeObject& o : layer.objects) {
+        ScreenPoint s;
+        if (o.points.empty() || !projection.Project(o.points.front(), s)) continue;
+        p.drawEllipse(QPointF(s.x, s.y), l.style.pointRadius, l.style.pointRadius);
+        if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
+      }
+    }
+  }
+  if (subSolar_ && !pictures) p.fillPath(NightPath(projection), colours_.night);
+  p.restore();
+  if (globe) {
+    p.setPen(QPen(colours_.graticule, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(surface);
+  }
+  for (const GlobeMarker& m : markers_) {
+    p.setPen(QPen(m.colour, 1.5));
+    p.setBrush(Qt::NoBrush);
+    for (double km : m.circlesKm) DrawLines(p, projection, CircleAround(m.latitude, m.longitude, km, 48));
+    ScreenPoint s;
+    if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
+    p.setBrush(m.colour);
+    p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
+    if (!m.text.isEmpty()) {
+      QFont f = p.font();
+      f.setBold(true);
+      p.setFont(f);
+      // A halo keeps the label readable on land, sea and night alike.
+      QPainterPath text;
+      text.addText(QPointF(s.x + 6, s.y - 4), f, m.text);
+      p.setPen(QPen(QColor(255, 255, 255, 200), 3));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(text);
+      p.fillPath(text, QColor(Qt::black));
+    }
+  }
+}
+
+void GlobeWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  Render(p, dragged_);
+}
+
+void GlobeWidget::mousePressEvent(QMouseEvent* e) {
+  if (e->button() == Qt::LeftButton) {
+    dragFrom_ = e->position();
+    dragged_ = false;
+  }
+}
+
+void GlobeWidget::mouseMoveEvent(QMouseEvent* e) {
+  const GlobeProjection projection = Projection();
+  if (dragFrom_ && (e->buttons() & Qt::LeftButton)) {
+    const QPointF d = e->position() - *dragFrom_;
+    if (dragged_ || std::abs(d.x()) + std::abs(d.y()) > 3) {
+      dragged_ = true;
+      dragFrom_ = e->position();
+      SetView(projection.Dragged(d.x(), d.y()));
+    }
+  }
+  double lat = 0, lon = 0;
+  const bool on = Projection().Unproject({e->position().x(), e->position().y()}, lat, lon);
+  emit PointerMoved(lat, lon, on);
+}
+
+void GlobeWidget::mouseReleaseEvent(QMouseEvent* e) {
+  const bool wasDrag = dragged_;
+  dragFrom_.reset();
+  dragged_ = false;
+  if (wasDrag) {
+    update();  // the full frame
+    return;
+  }
+  double lat = 0, lon = 0;
+  if (Projection().Unproject({e->position().x(), e->position().y()}, lat, lon)) emit ClickedAt(lat, lon, e->button());
+}
+
+void GlobeWidget::wheelEvent(QWheelEvent* e) {
+  GlobeView v = view_;
+  const double steps = e->angleDelta().y() / 120.0;
+  v.zoom = std::clamp(v.zoom * std::pow(1.25, steps), 0.5, 200.0);
+  SetView(v);
+}
+
+}  // namespace orbisal

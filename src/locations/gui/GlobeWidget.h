@@ -1,0 +1,122 @@
+#pragma once
+
+// The globe and map widget: an orthographic globe or an equirectangular map
+// of the shipped layers, drawn with QPainter, with a graticule, day and night
+// shading from the sub-solar point, optional Earth pictures for day and night
+// and overlays (marks with circles and labels). Dragging turns the globe or
+// pans the map, the wheel zooms. Callers own the decisions: they set the view,
+// the layers and the overlays, and hear about the pointer through signals.
+
+#include <QImage>
+#include <QPen>
+#include <QWidget>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "locations/world/GlobeProjection.h"
+
+class QPainter;
+class QPainterPath;
+
+namespace orbisal {
+
+struct GlobeLayerStyle {
+  QPen pen{Qt::NoPen};
+  QBrush brush{Qt::NoBrush};
+  double pointRadius = 2;  // pixels, point layers
+  bool labels = false;     // point layers: draw each object's title
+};
+
+// Something the caller places on the Earth.
+struct GlobeMarker {
+  double latitude = 0, longitude = 0;  // degrees, north and east positive
+  QString text;                        // drawn just east of the point
+  QColor colour = Qt::red;
+  std::vector<double> circlesKm;       // circles around the point, radii in kilometres
+};
+
+struct GlobeColours {
+  QColor surface{0, 0, 255};  // the sea
+  QColor background{Qt::black};
+  QColor graticule{192, 192, 192};
+  QColor night{0, 0, 32, 140};
+};
+
+class GlobeWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit GlobeWidget(QWidget* parent = nullptr);
+
+  void SetView(const GlobeView& view);
+  const GlobeView& View() const { return view_; }
+  GlobeProjection Projection() const { return GlobeProjection(view_, width(), height()); }
+
+  void AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeLayerStyle& style);
+  void ClearLayers();
+  void SetColours(const GlobeColours& colours);
+  const GlobeColours& Colours() const { return colours_; }
+  void SetGraticule(bool shown, double stepDegrees = 15);
+  bool GraticuleShown() const { return graticule_; }
+  void SetMarkers(std::vector<GlobeMarker> markers);
+  // Day and night: the sub-solar point, or none for no shading.
+  void SetSubSolarPoint(std::optional<GeoPoint> point);
+  // Pictures of the whole Earth (equirectangular, 180°W at the left): the
+  // day picture covers the surface, the night one the night side.
+  void SetEarthPictures(QImage day, QImage night);
+
+  // The title of the topmost polygon of the layers under a place ("" none).
+  QString ObjectTitleAt(double latitude, double longitude) const;
+
+  QSize sizeHint() const override { return {346, 278}; }
+
+  // Paints one frame into `painter` (the widget's own paint, and benchmarks);
+  // `quick`: the frame of a drag, coarser and without antialiasing.
+  void Render(QPainter& painter, bool quick = false) const;
+
+ signals:
+  void ViewChanged(const GlobeView& view);
+  // The place under the pointer, or onSurface false when it is off the Earth.
+  void PointerMoved(double latitude, double longitude, bool onSurface);
+  void ClickedAt(double latitude, double longitude, Qt::MouseButton button);
+
+ protected:
+  void paintEvent(QPaintEvent*) override;
+  void mousePressEvent(QMouseEvent*) override;
+  void mouseMoveEvent(QMouseEvent*) override;
+  void mouseReleaseEvent(QMouseEvent*) override;
+  void wheelEvent(QWheelEvent*) override;
+
+ private:
+  struct StyledLayer {
+    std::shared_ptr<const GlobeLayer> layer;
+    GlobeLayerStyle style;
+    // Thinned copies for views where a pixel spans more than the detail.
+    std::vector<std::pair<double, GlobeLayer>> coarser;  // tolerance in degrees, finest first
+  };
+  static const GlobeLayer& LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick);
+  void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
+               bool closed) const;
+  void DrawLines(QPainter& p, const GlobeProjection& projection, const std::vector<GeoPoint>& points) const;
+  QPainterPath SurfacePath(const GlobeProjection& projection) const;
+  QPainterPath NightPath(const GlobeProjection& projection) const;
+  void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
+
+  GlobeView view_;
+  std::vector<StyledLayer> layers_;
+  GlobeColours colours_;
+  bool graticule_ = false;
+  double graticuleStep_ = 15;
+  std::vector<std::vector<GeoPoint>> graticuleLines_;
+  std::vector<GlobeMarker> markers_;
+  std::optional<GeoPoint> subSolar_;
+  QImage day_, night_;
+  mutable QImage globePicture_;
+  mutable GlobeView globePictureView_;
+  mutable QSize globePictureSize_;
+  std::optional<QPointF> dragFrom_;
+  bool dragged_ = false;
+};
+
+}  // namespace orbisal

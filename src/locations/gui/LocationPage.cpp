@@ -1,0 +1,244 @@
+#include "locations/gui/LocationPage.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "locations/DaylightSaving.h"
+#include "locations/FavouritesStore.h"
+#include "locations/gui/GlobeWidget.h"
+#include "platform/IniFile.h"
+
+namespace orbisal {
+namespace {
+
+double SignedLatitude(const LocationRecord& r) {
+  const double v = LeadingReal(Line(r, kLocLatitude));
+  return Line(r, kLocNorthSouth) == "S" ? -v : v;
+}
+
+// East positive, as the globe counts.
+double EastLongitude(const LocationRecord& r) {
+  const double v = LeadingReal(Line(r, kLocLongitude));
+  return Line(r, kLocEastWest) == "E" ? v : -v;
+}
+
+QString RuleText(const LocationRecord& r, int occurrenceLine) {
+  static const char* const kOccurrence[] = {"Last", "1st", "2nd", "3rd", "4th"};
+  static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+  static const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                        "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const int occurrence = LeadingInteger(Line(r, occurrenceLine));
+  const int weekday = LeadingInteger(Line(r, occurrenceLine + 1));
+  const int month = LeadingInteger(Line(r, occurrenceLine + 2));
+  const QString time = QString::fromStdString(Line(r, occurrenceLine + 3).substr(0, 5));
+  if (month < 1 || month > 12) return "N/A";
+  if (weekday == 7) return QString("%1 %2 %3").arg(occurrence).arg(kMonths[month - 1]).arg(time);
+  return QString("%1 %2 %3 %4")
+      .arg(kOccurrence[std::clamp(occurrence, 0, 4)])
+      .arg(weekday >= 0 && weekday < 7 ? kDays[weekday] : "?")
+      .arg(kMonths[month - 1])
+      .arg(time);
+}
+
+std::shared_ptr<GlobeLayer> Layer(const std::filesystem::path& file) {
+  auto layer = std::make_shared<GlobeLayer>();
+  std::string error;
+  if (!ReadGlobeLayer(file, *layer, error)) return nullptr;
+  return layer;
+}
+
+}  // namespace
+
+LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
+    : QWidget(parent), data_(std::move(dataFolder)) {
+  ReadTextLines(data_ / "TimeZones.TXT", zones_);
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(4, 4, 4, 4);
+  auto* left = new QVBoxLayout;
+  auto* pick = new QGridLayout;
+  pick->addWidget(new QLabel("Continent", this), 0, 0);
+  lists_ = new QComboBox(this);
+  for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
+  pick->addWidget(lists_, 0, 1);
+  pick->addWidget(new QLabel("Location", this), 1, 0);
+  cities_ = new QComboBox(this);
+  cities_->setMaxVisibleItems(20);
+  pick->addWidget(cities_, 1, 1);
+  left->addLayout(pick);
+  globe_ = new GlobeWidget(this);
+  globe_->setMinimumSize(300, 220);
+  if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
+    globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+  if (auto borders = Layer(data_ / "TGStates_Green.lyr"))
+    globe_->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+  globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
+  globe_->SetGraticule(true);
+  left->addWidget(globe_, 1);
+  outer->addLayout(left, 3);
+
+  auto* right = new QVBoxLayout;
+  details_ = new QLabel(this);
+  details_->setTextFormat(Qt::PlainText);
+  details_->setWordWrap(true);
+  details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  details_->setMinimumWidth(170);
+  right->addWidget(details_);
+  auto* store = new QPushButton("Store", this);
+  store->setToolTip("Store Chosen Location");
+  auto* use = new QPushButton("Use", this);
+  use->setToolTip("Set Location As Your Home Location");
+  projection_ = new QPushButton("Map", this);
+  projection_->setCheckable(true);
+  projection_->setToolTip("Switch between the globe and the map");
+  for (QPushButton* b : {store, use, projection_}) right->addWidget(b);
+  message_ = new QLabel(this);
+  message_->setWordWrap(true);
+  message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  right->addWidget(message_, 1);
+  outer->addLayout(right, 1);
+
+  connect(lists_, &QComboBox::currentIndexChanged, this, &LocationPage::ChooseList);
+  connect(cities_, &QComboBox::currentIndexChanged, this, &LocationPage::ChooseCity);
+  connect(store, &QPushButton::clicked, this, &LocationPage::StoreButtonClick);
+  connect(use, &QPushButton::clicked, this, &LocationPage::UseButtonClick);
+  connect(projection_, &QPushButton::toggled, this, [this](bool map) {
+    GlobeView v = globe_->View();
+    v.kind = map ? GlobeProjectionKind::kEquirectangular : GlobeProjectionKind::kOrthographic;
+    v.zoom = 1;
+    projection_->setText(map ? "Globe" : "Map");
+    globe_->SetView(v);
+    ShowCity();
+  });
+  if (parent) {
+    parent->installEventFilter(this);
+    resize(parent->size());
+  }
+  ChooseList(10);
+}
+
+bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  return QWidget::eventFilter(watched, event);
+}
+
+void LocationPage::ChooseList(int index) {
+  listIndex_ = index;
+  {
+    const QSignalBlocker block(lists_);
+    lists_->setCurrentIndex(index);
+  }
+  list_ = ReadCityList(data_, index, zones_);
+  {
+    const QSignalBlocker block(cities_);
+    cities_->clear();
+    for (const std::string& name : list_.shown) cities_->addItem(QString::fromStdString(name));
+  }
+  if (!list_.error.empty() || !list_.skipped.empty()) {
+    Say(QString::fromStdString(list_.error.empty() ? std::to_string(list_.skipped.size()) + " cities left out: " +
+                                                         list_.skipped.front()
+                                                   : list_.error),
+        true);
+  } else {
+    Say("", false);
+  }
+  if (!list_.records.empty()) ChooseCity(0);
+}
+
+void LocationPage::ChooseCity(int position) {
+  if (position < 0 || position >= static_cast<int>(list_.records.size())) return;
+  {
+    const QSignalBlocker block(cities_);
+    cities_->setCurrentIndex(position);
+  }
+  chosen_ = list_.records[static_cast<std::size_t>(position)];
+  ShowCity();
+}
+
+void LocationPage::ShowCity() {
+  const LocationRecord& r = chosen_;
+  const int zone = LeadingInteger(Line(r, kLocZone));
+  const std::string zoneLine = zone >= 1 && zone <= static_cast<int>(zones_.size())
+                                   ? zones_[static_cast<std::size_t>(zone - 1)]
+                                   : std::string("(unknown zone)");
+  const bool dst = Line(r, kLocDaylight) == "Yes";
+  details_->setText(QString::fromStdString(Line(r, kLocCity) + "\n" + Line(r, kLocCountry)) +
+                    QString("\n\nLat: %1 %2\nLon: %3 %4\n\n")
+                        .arg(QString::fromStdString(Line(r, kLocLatitude)))
+                        .arg(QString::fromStdString(Line(r, kLocNorthSouth)))
+                        .arg(QString::fromStdString(Line(r, kLocLongitude)))
+                        .arg(QString::fromStdString(Line(r, kLocEastWest))) +
+                    QString::fromStdString(zoneLine) + "\n\nDST Begins: " +
+                    (dst ? RuleText(r, kLocStartOccurrence) : "N/A") +
+                    "\nDST Ends: " + (dst ? RuleText(r, kLocEndOccurrence) : "N/A"));
+  const double lat = SignedLatitude(r), lon = EastLongitude(r);
+  GlobeView v = globe_->View();
+  if (v.kind == GlobeProjectionKind::kOrthographic) {
+    v.centreLatitude = lat;
+    v.centreLongitude = lon;
+    v.zoom = 0.95;
+  } else {
+    v.centreLongitude = lon;
+  }
+  globe_->SetView(v);
+  globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
+}
+
+QString LocationPage::Message() const { return message_->text(); }
+
+void LocationPage::Say(const QString& text, bool problem) {
+  message_->setStyleSheet(problem ? "color: maroon" : "");
+  message_->setText(text);
+}
+
+void LocationPage::StoreButtonClick() {
+  const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
+  const FavouritesFile f = ReadFavouritesFile(file, zones_);
+  const FavouritesChange c = MemoriseFavourite(f.records, chosen_, DefaultReplaceSlotOf(f.records));
+  if (c.outcome != StoreOutcome::kDone) {
+    Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
+    return;
+  }
+  std::string error;
+  if (!WriteFavouritesFile(file, f.count, c.favourites, error)) {
+    Say("Your favourites could not be saved; they are as they were.\n" + QString::fromStdString(error), true);
+    return;
+  }
+  Say(QString::fromStdString(Line(chosen_, kLocCity)) + " is now one of your favourites.", false);
+  if (listIndex_ == kMemorisedList) ChooseList(listIndex_);
+  emit FavouritesChanged();
+}
+
+void LocationPage::UseButtonClick() {
+  const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
+  const FavouritesFile f = ReadFavouritesFile(file, zones_);
+  const FavouritesChange c = UseFavouriteAsHome(f.records, chosen_);
+  if (c.outcome != StoreOutcome::kDone) {
+    Say(QString::fromStdString(StoreOutcomeText(c.outcome)).replace('\r', '\n'), true);
+    return;
+  }
+  std::string error;
+  if (!WriteFavouritesFile(file, f.count, c.favourites, error)) {
+    Say("Your home location could not be saved; it is as it was.\n" + QString::fromStdString(error), true);
+    return;
+  }
+  // The next start makes the same city home: the favourites list and the
+  // home's place in it.
+  const LocationListKeys keys = KeysAfterNewHome(c.homeSlot);
+  IniFile ini(data_ / "LOCATIONS_2017.INI", IniFile::Mode::kBatch);
+  ini.WriteInteger("Location", "Location Code: ", keys.cityIndex);
+  ini.WriteInteger("Location", "Continent: ", keys.listIndex);
+  ini.WriteInteger("Location", "Mem Location: ", keys.homeSlot);
+  ini.WriteInteger("Location", "Mem Continent: ", keys.homeList);
+  const bool keysSaved = ini.Save();
+  Say("New home location for Orbisal chosen!\n" + QString::fromStdString(Line(chosen_, kLocCity)) +
+          (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
+      !keysSaved);
+  emit FavouritesChanged();
+}
+
+}  // namespace orbisal

@@ -1,0 +1,172 @@
+#include "locations/world/GlobeLayer.h"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <numbers>
+
+namespace orbisal {
+namespace {
+
+constexpr double kRad = std::numbers::pi / 180;
+
+class LineReader {
+ public:
+  explicit LineReader(const std::filesystem::path& path) : in_(path, std::ios::binary) {}
+  bool open() const { return in_.is_open(); }
+  bool Next(std::string& line) {
+    if (!std::getline(in_, line)) return false;
+    ++number_;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+  }
+  int number() const { return number_; }
+
+ private:
+  std::ifstream in_;
+  int number_ = 0;
+};
+
+bool ParseCount(const std::string& text, std::size_t& count, std::string* rest) {
+  const char* end = text.data() + text.size();
+  const auto [p, ec] = std::from_chars(text.data(), end, count);
+  if (ec != std::errc() || count > 10'000'000) return false;
+  if (rest) {
+    *rest = p < end && *p == ' ' ? std::string(p + 1, end) : std::string();
+  } else if (p != end) {
+    return false;
+  }
+  return true;
+}
+
+bool ParsePoint(const std::string& text, GeoPoint& point) {
+  const char* p = text.data();
+  const char* end = p + text.size();
+  double lat = 0, lon = 0;
+  auto r = std::from_chars(p, end, lat);
+  if (r.ec != std::errc() || r.ptr == end || *r.ptr != ' ') return false;
+  r = std::from_chars(r.ptr + 1, end, lon);
+  if (r.ec != std::errc() || r.ptr != end) return false;
+  if (!(std::fabs(lat) <= 90) || !(std::fabs(lon) <= 180)) return false;
+  point = MakeGeoPoint(lat, lon);
+  return true;
+}
+
+bool StartsWith(const std::string& s, const char* prefix, std::string& rest) {
+  const std::string p(prefix);
+  if (s.compare(0, p.size(), p) != 0) return false;
+  rest = s.substr(p.size());
+  return true;
+}
+
+}  // namespace
+
+GeoPoint MakeGeoPoint(double latitude, double longitude) {
+  GeoPoint g;
+  g.latitude = latitude;
+  g.longitude = longitude;
+  const double phi = latitude * kRad, lambda = longitude * kRad;
+  g.x = std::cos(phi) * std::cos(lambda);
+  g.y = std::cos(phi) * std::sin(lambda);
+  g.z = std::sin(phi);
+  return g;
+}
+
+namespace {
+
+std::vector<GeoPoint> ThinRing(const std::vector<GeoPoint>& ring, double tolerance) {
+  std::vector<GeoPoint> kept;
+  for (const GeoPoint& g : ring) {
+    if (!kept.empty() && std::fabs(g.latitude - kept.back().latitude) < tolerance &&
+        std::fabs(g.longitude - kept.back().longitude) < tolerance)
+      continue;
+    kept.push_back(g);
+  }
+  // The last point of a line stays where it was, so lines still meet.
+  if (!ring.empty() && kept.size() > 1 && kept.back().latitude != ring.back().latitude) kept.push_back(ring.back());
+  return kept;
+}
+
+}  // namespace
+
+GlobeLayer ThinnedLayer(const GlobeLayer& layer, double toleranceDegrees) {
+  GlobeLayer thin;
+  thin.title = layer.title;
+  thin.kind = layer.kind;
+  const std::size_t least = layer.kind == GlobeLayerKind::kPolygon ? 3 : layer.kind == GlobeLayerKind::kLine ? 2 : 1;
+  for (const GlobeObject& o : layer.objects) {
+    GlobeObject t;
+    t.title = o.title;
+    t.points = layer.kind == GlobeLayerKind::kPoint ? o.points : ThinRing(o.points, toleranceDegrees);
+    if (t.points.size() < least) continue;
+    for (const auto& hole : o.holes) {
+      std::vector<GeoPoint> h = ThinRing(hole, toleranceDegrees);
+      if (h.size() >= 3) t.holes.push_back(std::move(h));
+    }
+    thin.objects.push_back(std::move(t));
+  }
+  return thin;
+}
+
+bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error) {
+  layer = GlobeLayer{};
+  LineReader in(path);
+  if (!in.open()) {
+    error = "The layer file " + path.string() + " cannot be read.";
+    return false;
+  }
+  GlobeLayer read;
+  std::string line, rest;
+  const auto fail = [&](const std::string& what) {
+    error = "The layer file " + path.string() + " is damaged at line " + std::to_string(in.number()) + ": " + what;
+    return false;
+  };
+  const auto readPoints = [&](std::size_t count, std::vector<GeoPoint>& points) {
+    points.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+      GeoPoint point;
+      if (!in.Next(line)) return fail("the file ends inside an object.");
+      if (!ParsePoint(line, point)) return fail("\"" + line + "\" is not a latitude and longitude.");
+      points.push_back(point);
+    }
+    return true;
+  };
+  if (!in.Next(line) || line != "ORBISAL LAYER 1") return fail("it is not a layer file.");
+  if (!in.Next(line) || !StartsWith(line, "TITLE ", read.title)) return fail("the title is missing.");
+  if (!in.Next(line) || !StartsWith(line, "KIND ", rest)) return fail("the kind is missing.");
+  if (rest == "POLYGON") {
+    read.kind = GlobeLayerKind::kPolygon;
+  } else if (rest == "LINE") {
+    read.kind = GlobeLayerKind::kLine;
+  } else if (rest == "POINT") {
+    read.kind = GlobeLayerKind::kPoint;
+  } else {
+    return fail("unknown kind \"" + rest + "\".");
+  }
+  std::size_t objects = 0;
+  if (!in.Next(line) || !StartsWith(line, "OBJECTS ", rest) || !ParseCount(rest, objects, nullptr))
+    return fail("the object count is missing.");
+  bool pending = in.Next(line);
+  for (std::size_t o = 0; o < objects; ++o) {
+    std::size_t count = 0;
+    GlobeObject object;
+    if (!pending) return fail("the file has fewer objects than it announces.");
+    if (!StartsWith(line, "OBJECT ", rest) || !ParseCount(rest, count, &object.title))
+      return fail("an object line was expected.");
+    if (!readPoints(count, object.points)) return false;
+    pending = in.Next(line);
+    while (pending && StartsWith(line, "HOLE ", rest)) {
+      if (read.kind != GlobeLayerKind::kPolygon) return fail("only a polygon has holes.");
+      if (!ParseCount(rest, count, nullptr)) return fail("a hole's point count was expected.");
+      object.holes.emplace_back();
+      if (!readPoints(count, object.holes.back())) return false;
+      pending = in.Next(line);
+    }
+    read.objects.push_back(std::move(object));
+  }
+  if (pending && !line.empty()) return fail("the file has more objects than it announces.");
+  layer = std::move(read);
+  return true;
+}
+
+}  // namespace orbisal

@@ -1,0 +1,47 @@
+#pragma once
+
+// The globe and map layers: named objects of points on the Earth, read from
+// the program's layer files (format in data/README.md). Each point keeps its
+// unit vector too, so a view turns it with a few multiplications instead of
+// trigonometry every frame.
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace orbisal {
+
+struct GeoPoint {
+  double latitude = 0;   // degrees, north positive
+  double longitude = 0;  // degrees, east positive
+  // Unit vector: x towards 0°N 0°E, y towards 0°N 90°E, z towards the north pole.
+  double x = 0, y = 0, z = 0;
+};
+GeoPoint MakeGeoPoint(double latitude, double longitude);
+
+enum class GlobeLayerKind { kPolygon, kLine, kPoint };
+
+struct GlobeObject {
+  std::string title;
+  std::vector<GeoPoint> points;              // a polygon closes by itself
+  std::vector<std::vector<GeoPoint>> holes;  // polygons only
+};
+
+struct GlobeLayer {
+  std::string title;
+  GlobeLayerKind kind = GlobeLayerKind::kPoint;
+  std::vector<GlobeObject> objects;
+};
+
+// The layer with each ring thinned: a point closer than `toleranceDegrees`
+// (in latitude and longitude) to the last point kept is dropped, and rings
+// left with too few points to show go. A view draws the coarsest copy whose
+// tolerance stays under a pixel.
+GlobeLayer ThinnedLayer(const GlobeLayer& layer, double toleranceDegrees);
+
+// Reads a layer file; false with `error` naming the file and line when it is
+// not in the format (the layer is then left empty).
+bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error);
+
+}  // namespace orbisal

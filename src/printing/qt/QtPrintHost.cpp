@@ -1,0 +1,78 @@
+#include "printing/qt/QtPrintHost.h"
+
+#include "printing/qt/PreviewDialog.h"
+#include "printing/qt/QtPageRender.h"
+
+#include <QLocale>
+#include <QMessageBox>
+#include <QPageLayout>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+namespace orbisal::printing {
+
+QtPrintHost::QtPrintHost(QWidget* parent) : parent_(parent) {
+  hasQueue_ = !QPrinterInfo::availablePrinters().isEmpty();
+  if (hasQueue_) {
+    printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().first()
+                                                                                   : QPrinterInfo::defaultPrinter(),
+                                          QPrinter::HighResolution);
+  } else {
+    printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    // The paper of the user's country until the print dialog says otherwise.
+    bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    printer_->setPageSize(QPageSize(us ? QPageSize::Letter : QPageSize::A4));
+  }
+}
+
+QtPrintHost::~QtPrintHost() = default;
+
+bool QtPrintHost::HasPrinter() const { return !noPrinterAtAll; }
+
+PaperSize QtPrintHost::CurrentPaper() const {
+  QSizeF mm = printer_->pageLayout().pageSize().size(QPageSize::Millimeter);
+  return PaperSize{mm.width(), mm.height()};
+}
+
+std::optional<PrintChoice> QtPrintHost::RunPrintDialog(Orientation orientation, int pageCount) {
+  printer_->setPageOrientation(orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  printer_->setFromTo(1, std::max(1, pageCount));
+  bool accepted = false;
+  if (printDialog) {
+    accepted = printDialog(*printer_);
+  } else {
+    QPrintDialog dialog(printer_.get(), parent_);
+    dialog.setMinMax(1, std::max(1, pageCount));
+    dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
+    accepted = dialog.exec() == QDialog::Accepted;
+  }
+  if (!accepted) return std::nullopt;
+  return PrintChoice{CurrentPaper(), printer_->copyCount()};
+}
+
+void QtPrintHost::PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice&, Orientation) {
+  PaintPages(*printer_, pages);
+}
+
+void QtPrintHost::ShowPreview(TPreviewPrinter& printer) {
+  if (preview) {
+    preview(printer);
+    return;
+  }
+  PreviewDialog dialog(printer, parent_);
+  dialog.exec();
+}
+
+void QtPrintHost::Warn(const std::string& text, const std::string& caption) {
+  QString t = QString::fromStdString(text);
+  t.replace('\r', '\n');
+  if (warn) {
+    warn(t, QString::fromStdString(caption));
+    return;
+  }
+  QMessageBox::warning(parent_, QString::fromStdString(caption), t);
+}
+
+}  // namespace orbisal::printing

@@ -1,0 +1,50 @@
+#pragma once
+
+// The print host of the desktop: the printer queues of the system and, always,
+// a PDF printer, so a desktop without any queue still gets every layout. The
+// printer and its paper chosen in the print dialog stay for the program's
+// run, and the next page records for that paper.
+
+#include "printing/engine/PreviewPrinter.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace orbisal::printing {
+
+class QtPrintHost : public PrintHost {
+ public:
+  explicit QtPrintHost(QWidget* parent = nullptr);
+  ~QtPrintHost() override;
+
+  bool HasPrinter() const override;
+  PaperSize CurrentPaper() const override;
+  std::optional<PrintChoice> RunPrintDialog(Orientation orientation, int pageCount) override;
+  void PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice& choice, Orientation orientation) override;
+  void ShowPreview(TPreviewPrinter& printer) override;
+  void Warn(const std::string& text, const std::string& caption) override;
+
+  QPrinter& Printer() { return *printer_; }
+  // True when the system has a printer queue; otherwise the PDF printer is
+  // the reference.
+  bool HasQueue() const { return hasQueue_; }
+  // Replaced in tests: the print dialog (true when accepted), the message box,
+  // and the preview window.
+  std::function<bool(QPrinter&)> printDialog;
+  std::function<void(const QString& text, const QString& caption)> warn;
+  std::function<void(TPreviewPrinter&)> preview;
+  // For tests: as if no printer of any kind could be opened.
+  bool noPrinterAtAll = false;
+
+ private:
+  QWidget* parent_;
+  std::unique_ptr<QPrinter> printer_;
+  bool hasQueue_ = false;
+};
+
+}  // namespace orbisal::printing

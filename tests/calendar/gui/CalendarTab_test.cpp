@@ -1,0 +1,108 @@
+#include "calendar/gui/CalendarTab.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QMouseEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "calendar/CalendarFakes.h"
+#include "calendar/gui/JulianTabWidget.h"
+#include "calendar/gui/MonthGridWidget.h"
+
+namespace orbisal {
+namespace {
+
+class CalendarTabTest : public ::testing::Test {
+ protected:
+  CalendarTabTest() : services(log), controller(tab, services.All(), test::AmsterdamOptions(), clock),
+                      julian(julianWidget, controller, true) {
+    tab.SetJulianTab(&julianWidget);
+    tab.SetController(&controller);
+    julianWidget.SetControllers(&julian, &controller);
+    tab.resize(800, 600);
+  }
+
+  int DateChanges() const { return log.Count("diary"); }
+
+  test::StepLog log;
+  test::RecordingServices services;
+  FixedClock clock{EncodeDateTime(2026, 3, 10, 10, 0, 0)};
+  CalendarTab tab;
+  JulianTabWidget julianWidget;
+  CalendarController controller;
+  JulianTab julian;
+};
+
+TEST_F(CalendarTabTest, ProgrammaticSetsFireNoSecondDateChange) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  EXPECT_EQ(DateChanges(), 1);
+  EXPECT_EQ(tab.Picker()->date(), QDate(2026, 3, 10));
+  EXPECT_EQ(tab.YearSpin()->value(), 2026);
+  EXPECT_EQ(tab.MonthSpin()->value(), 3);
+  // The month menu moves picker, spin boxes and grid: still one change each.
+  controller.MonthMenu(7);
+  EXPECT_EQ(DateChanges(), 2);
+  EXPECT_EQ(tab.MonthSpin()->value(), 7);
+}
+
+TEST_F(CalendarTabTest, UserChangesRunTheDateChangeOnce) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  tab.Picker()->setDate(QDate(2024, 2, 29));
+  EXPECT_EQ(DateChanges(), 2);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2024, 2, 29}));
+  tab.YearSpin()->setValue(2025);
+  EXPECT_EQ(DateChanges(), 3);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2025, 2, 28}));
+  EXPECT_EQ(tab.Picker()->date(), QDate(2025, 2, 28));
+  tab.MonthSpin()->setValue(13);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 1, 28}));
+  EXPECT_EQ(tab.MonthSpin()->value(), 1);
+  EXPECT_EQ(DateChanges(), 4);
+}
+
+TEST_F(CalendarTabTest, TheGridShowsTheControllersCells) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  const MonthGridPicture& picture = tab.Grid()->Picture();
+  EXPECT_EQ(picture.cells[static_cast<std::size_t>(picture.selectedCell)].DayText, "10");
+  EXPECT_EQ(picture.todayCell, picture.selectedCell);
+  EXPECT_EQ(julianWidget.Grid()->Picture().selectedCell, picture.selectedCell);
+}
+
+TEST_F(CalendarTabTest, APressOnADayCellSelectsIt) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  MonthGridWidget* grid = tab.Grid();
+  grid->resize(grid->sizeHint());
+  const auto press = [grid](int cell, Qt::MouseButton button) {
+    const QPointF at = QRectF(grid->CellRect(cell)).center();
+    QMouseEvent event(QEvent::MouseButtonPress, at, grid->mapToGlobal(at), button, button, Qt::NoModifier);
+    QCoreApplication::sendEvent(grid, &event);
+  };
+  // March 2026 begins on a Sunday: with Monday first the 15th is in cell 20.
+  press(20, Qt::LeftButton);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 15}));
+  press(0, Qt::LeftButton);  // 23 February: another month
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 15}));
+  press(30, Qt::RightButton);  // back to today
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
+}
+
+TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
+  julian.ToolButton9Click(true);
+  EXPECT_TRUE(julianWidget.JulianMode());
+  EXPECT_TRUE(julianWidget.ModeButton()->isChecked());
+  julianWidget.YearEdit()->setText("1800");
+  emit julianWidget.YearEdit()->textEdited("1800");
+  EXPECT_EQ(julianWidget.YearEdit()->text(), "1752");
+  EXPECT_EQ(julian.Page().JulianYear, 1752);
+  // Leaving Julian mode by the button returns to today.
+  julianWidget.ModeButton()->setChecked(false);
+  EXPECT_FALSE(julian.Page().julianMode);
+  EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -1,0 +1,241 @@
+#include "core/timer/MinuteStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace orbisal {
+namespace {
+
+// Home locations (longitudes west positive) with the daylight-saving period
+// of 2024 where one applies.
+MinuteStatusSettings London() {
+  MinuteStatusSettings s;
+  s.place.latitude = 51.5074;
+  s.place.longitude = 0.1278;
+  s.place.timeZone = 0;
+  s.place.daylightRule = 0;
+  s.place.daylightStartDay = 91;  // 31 March
+  s.place.daylightEndDay = 301;   // 27 October
+  s.place.dstStartHour = 1;
+  s.place.dstEndHour = 2;
+  s.place.hour24Clock = 1;
+  s.place.distanceUnit = 1;
+  s.homeCaption = "London, United Kingdom";
+  return s;
+}
+
+MinuteStatusSettings Sydney() {
+  MinuteStatusSettings s;
+  s.place.latitude = -33.8688;
+  s.place.longitude = -151.2093;
+  s.place.timeZone = 10;
+  s.place.daylightRule = 2;  // June: no saving in force
+  s.place.hour24Clock = 0;
+  s.place.distanceUnit = 1;
+  return s;
+}
+
+MinuteStatusSettings Tromso() {
+  MinuteStatusSettings s;
+  s.place.latitude = 69.6492;
+  s.place.longitude = -18.9553;
+  s.place.timeZone = 1;
+  s.place.daylightRule = 2;
+  s.place.hour24Clock = 1;
+  s.place.distanceUnit = 1;
+  return s;
+}
+
+DateTime At(int year, int month, int day, int hour, int minute) {
+  return EncodeDate(year, month, day) + EncodeTime(hour, minute);
+}
+
+struct StatusCase {
+  const char* name;
+  MinuteStatusSettings settings;
+  DateTime now;
+  std::string sunLine, julianLine, transitLine, azimuthLine, twilightLine, seasonLine, weekLine;
+  int DayPhase;
+};
+
+// Times checked against published almanac times (to the minute); the texts
+// are the program's own.
+TEST(MinuteStatus, TextsForFixedPlacesAndMinutes) {
+  const StatusCase cases[] = {
+      {"London at midsummer noon", London(), At(2024, 6, 21, 12, 0),
+       "Sunrise: 04:43, Transit: 13:02 (16h 39m), Sunset: 21:22", "Rise: 04:43 ( 49°), Set: 21:22 (311°)",
+       "Sun's Altitude at Transit: 61.9° (179.8°), Time Eq: -1 min 48 secs, Delta T: 74.14 secs",
+       "Azimuth at rise: 48.9° NE, Azimuth at set: 311.1° NW",
+       "Twilight Start: 03:57, Civil Twilight: (0h 46m), Twilight End: 22:08",
+       "Next Equinox/Solstice: 22 September 2024 at 13:44 - Autumn Equinox (93 days)",
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+      // In the southern winter the sun transits in the north.
+      {"Sydney on a winter morning", Sydney(), At(2024, 6, 21, 9, 30),
+       "Sunrise: 7:00 am, Transit: 11:57 am (9h 54m), Sunset: 4:54 pm",
+       "Rise: 7:00 am ( 62°), Set: 4:54 pm (298°)",
+       "Sun's Altitude at Transit: 32.7° (360.0°), Time Eq: -1 min 48 secs, Delta T: 74.14 secs",
+       "Azimuth at rise: 62.0° ENE, Azimuth at set: 298.0° WNW",
+       "Twilight Start: 6:33 am, Civil Twilight: (0h 27m), Twilight End: 5:21 pm",
+       "Next Equinox/Solstice: 22 September 2024 at 10:44 pm - Autumn Equinox (93 days)",
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+      {"Tromsø in polar night", Tromso(), At(2024, 12, 21, 12, 0),
+       ">> The Sun is constantly below the horizon! <<", ">> Sun constantly below the horizon! <<",
+       "Time Eq: 1 min 55 secs, Delta T: 74.44 secs", "Azimuth at rise: N/A, Azimuth at set: N/A",
+       "Twilight Start: N/A, Twilight End: N/A",
+       "Next Equinox/Solstice: 20 March 2025 at 10:01 - Spring Equinox (89 days)",
+       "Week: 51, Days Gone: 356, Days Left: 10; Star Sign: ", 0},
+      {"Tromsø under the midnight sun", Tromso(), At(2024, 6, 21, 0, 30),
+       ">> The Sun is constantly above the horizon! <<", ">> Sun constantly above the horizon! >>",
+       "Time Eq: -1 min 48 secs, Delta T: 74.14 secs", "Azimuth at rise: N/A, Azimuth at set: N/A",
+       "Twilight Start: N/A, Twilight End: N/A",
+       "Next Equinox/Solstice: 22 September 2024 at 13:44 - Autumn Equinox (93 days)",
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+  };
+  for (const StatusCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    MinuteStatus status;
+    status.Run(c.now, true, true, c.settings);
+    EXPECT_EQ(status.texts.Label493_2010, c.sunLine);
+    EXPECT_EQ(status.texts.AstroLabel6, c.sunLine);
+    EXPECT_EQ(status.texts.Label448, c.julianLine);
+    EXPECT_EQ(status.texts.AstroLabel8, c.transitLine);
+    EXPECT_EQ(status.texts.AstroLabel10, c.azimuthLine);
+    EXPECT_EQ(status.texts.AstroLabel11, c.twilightLine);
+    EXPECT_EQ(status.texts.AstroLabel565, c.seasonLine);
+    EXPECT_EQ(status.texts.Label490_2010, c.weekLine);
+    EXPECT_EQ(status.DayPhase, c.DayPhase);
+  }
+}
+
+TEST(MinuteStatus, TrayFractionsFollowTodaysSun) {
+  MinuteStatus london;
+  london.Run(At(2024, 6, 21, 12, 0), true, true, London());
+  EXPECT_NEAR(london.SunriseDayFraction, (4 + 43 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.SunsetDayFraction, (21 + 22 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.DawnDayFraction, (3 + 57 / 60.0) / 24, 1e-9);
+  EXPECT_NEAR(london.DuskDayFraction, (22 + 8 / 60.0) / 24, 1e-9);
+  EXPECT_EQ(london.DayPhaseAt((4 + 20 / 60.0) / 24), 2);  // civil twilight before sunrise
+  EXPECT_EQ(london.DayPhaseAt(1.0 / 24), 0);
+
+  // Polar night is night all day and the midnight sun day all day, at any hour.
+  MinuteStatus night, day;
+  night.Run(At(2024, 12, 21, 12, 0), true, true, Tromso());
+  day.Run(At(2024, 6, 21, 0, 30), true, true, Tromso());
+  for (double t : {0.0, 0.25, 0.5, 0.99}) {
+    EXPECT_EQ(night.DayPhaseAt(t), 0) << t;
+    EXPECT_EQ(day.DayPhaseAt(t), 1) << t;
+  }
+}
+
+TEST(MinuteStatus, SunCountdownOnTheSelectedDay) {
+  MinuteStatusSettings s = London();
+  s.countdownSolarEvent = true;
+  s.selected = {2024, 6, 21};
+  const struct {
+    int hour, minute;
+    const char* text;
+  } cases[] = {
+      {3, 0, "The sun will rise in 1 hr 43 mins time (04:43)"},
+      {12, 0, "The sun is at Transit in 1 hr 2 mins time (13:02)"},
+      {23, 30, "The sun set 2 hrs 8 mins ago (21:22)"},
+  };
+  for (const auto& c : cases) {
+    MinuteStatus status;
+    status.Run(At(2024, 6, 21, c.hour, c.minute), true, true, s);
+    EXPECT_EQ(status.texts.Label487, c.text);
+  }
+}
+
+// The sign goes with the whole value, so a value between -1 and 0 minutes
+// still reads as negative.
+TEST(MinuteStatus, EquationOfTimeKeepsItsSignBelowOneMinute) {
+  MinuteStatus status;
+  status.Run(At(2024, 8, 31, 12, 0), true, true, London());
+  EXPECT_EQ(status.texts.AstroLabel8.find("Time Eq: -0 mins "), status.texts.AstroLabel8.find("Time Eq: "))
+      << status.texts.AstroLabel8;
+}
+
+TEST(MinuteStatus, EclipsesFromTheFirstDaysOfJanuary) {
+  MinuteStatusSettings s = London();
+  s.place.daylightRule = 2;
+  MinuteStatus status;
+  status.Run(At(2028, 1, 1, 0, 0), true, true, s);
+  EXPECT_EQ(status.texts.SolarEclipseLabel, "Annular Solar Eclipse: Wednesday, 26 January 2028 at 15:09 (25 days)");
+  EXPECT_EQ(status.texts.LunarEclipseLabel, "Partial Lunar Eclipse: Wednesday, 12 January 2028 at 04:14 (11 days)");
+
+  // The found eclipse is kept; only its day count moves on.
+  status.Run(At(2028, 1, 26, 17, 0), true, false, s);
+  EXPECT_EQ(status.texts.SolarEclipseLabel, "Annular Solar Eclipse: Wednesday, 26 January 2028 at 15:09 (Today)");
+  EXPECT_EQ(status.texts.LunarEclipseLabel, "Partial Lunar Eclipse: Thursday, 6 July 2028 at 18:21 (162 days)");
+
+  // Once it has passed, the next one.
+  status.Run(At(2028, 1, 27, 0, 0), true, false, s);
+  EXPECT_EQ(status.texts.SolarEclipseLabel.rfind("Total Solar Eclipse: Saturday, 22 July 2028", 0), 0u)
+      << status.texts.SolarEclipseLabel;
+}
+
+TEST(MinuteStatus, DisabledSearchesSaySo) {
+  MinuteStatusSettings s = London();
+  s.preventSolar = s.preventLunar = s.preventPerihelion = s.preventPerigee = s.preventClosest = true;
+  MinuteStatus status;
+  status.Run(At(2024, 6, 21, 12, 0), true, true, s);
+  EXPECT_EQ(status.texts.SolarEclipseLabel, "Next Solar Eclipse: Disabled");
+  EXPECT_EQ(status.texts.LunarEclipseLabel, "Next Lunar Eclipse: Disabled");
+  EXPECT_EQ(status.texts.AstroLabel642, "Next Perihelion: Disabled");
+  EXPECT_EQ(status.texts.AstroLabel643, "Next Aphelion: Disabled");
+  EXPECT_EQ(status.texts.AstroLabel528, "Next Perigee: Disabled");
+  EXPECT_EQ(status.texts.AstroLabel641, "Next Apogee: Disabled");
+  EXPECT_EQ(status.texts.AstroLabel800, "Closest Perigee: Disabled");
+}
+
+// A moon instant chosen on the Calendar tab moves the moon texts only: the
+// sun, the tray's day phase and today's week line stay with now.
+TEST(MinuteStatus, ChosenMoonInstantLeavesTodayAlone) {
+  MinuteStatus plain, chosen;
+  MinuteStatusSettings s = London();
+  plain.Run(At(2024, 6, 21, 12, 0), true, true, s);
+  s.moonInstant = At(2024, 7, 6, 3, 0);
+  chosen.Run(At(2024, 6, 21, 12, 0), true, true, s);
+  EXPECT_NE(chosen.texts.AstroLabel9, plain.texts.AstroLabel9);
+  EXPECT_NE(chosen.texts.MoonFraction_2010, plain.texts.MoonFraction_2010);
+  EXPECT_EQ(chosen.texts.Label490_2010, plain.texts.Label490_2010);
+  EXPECT_EQ(chosen.texts.AstroLabel4, plain.texts.AstroLabel4);
+  EXPECT_EQ(chosen.DayPhase, plain.DayPhase);
+  EXPECT_EQ(chosen.SunriseDayFraction, plain.SunriseDayFraction);
+}
+
+TEST(MinuteStatus, DaylightActiveOnTheStartDayBetweenTheLatitudes) {
+  const struct {
+    double latitude;
+    int expected;
+  } cases[] = {{51.5, 1}, {62.0, 0}, {49.0, 0}};
+  for (const auto& c : cases) {
+    MinuteStatusSettings s = London();
+    s.place.latitude = c.latitude;
+    MinuteStatus status;
+    status.Run(At(2024, 3, 31, 14, 0), true, true, s);
+    EXPECT_EQ(status.DaylightActive, c.expected) << c.latitude;
+  }
+}
+
+TEST(MinuteStatus, GatesLeaveTheCostlyPartsToTheMinute) {
+  MinuteStatus status;
+  MinuteStatusSettings s = London();
+  int planets = 0;
+  MinuteStatusHooks hooks;
+  hooks.planets = [&](DateTime, bool) { ++planets; };
+  status.Run(At(2024, 6, 21, 12, 0) + 20.0 / 86400, false, false, s, hooks);
+  EXPECT_TRUE(status.texts.Label493_2010.empty());
+  EXPECT_TRUE(status.texts.AstroLabel23.empty());
+  EXPECT_EQ(planets, 0);
+  s.realTimeAstronomy = true;
+  status.Run(At(2024, 6, 21, 12, 0) + 20.0 / 86400, false, false, s, hooks);
+  EXPECT_TRUE(status.texts.Label493_2010.empty());
+  EXPECT_FALSE(status.texts.AstroLabel23.empty());
+  EXPECT_EQ(status.texts.AstroLabel4, "Friday, 21 June 2024 at 12:00:20");
+  EXPECT_EQ(planets, 1);
+}
+
+}  // namespace
+}  // namespace orbisal

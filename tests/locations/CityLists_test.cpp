@@ -1,0 +1,45 @@
+#include "locations/CityLists.h"
+
+#include <gtest/gtest.h>
+
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+std::filesystem::path ShippedData() { return std::filesystem::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data"; }
+
+TEST(CityLists, EveryShippedListReadsWhole) {
+  std::vector<std::string> zones;
+  ASSERT_TRUE(ReadTextLines(ShippedData() / "TimeZones.TXT", zones));
+  for (int i = 0; i < kCityListCount; ++i) {
+    const CityList list = ReadCityList(ShippedData(), i, zones);
+    EXPECT_EQ(list.error, "") << CityLists()[static_cast<std::size_t>(i)].caption;
+    EXPECT_TRUE(list.skipped.empty()) << CityLists()[static_cast<std::size_t>(i)].caption << ": "
+                                      << (list.skipped.empty() ? "" : list.skipped.front());
+    EXPECT_FALSE(list.records.empty()) << CityLists()[static_cast<std::size_t>(i)].caption;
+    EXPECT_EQ(static_cast<int>(list.records.size()), ListRecordCount(ShippedData() / CityLists()[static_cast<std::size_t>(i)].file));
+  }
+  // The capitals show the country, and the record has the city first.
+  const CityList capitals = ReadCityList(ShippedData(), 11, zones);
+  EXPECT_EQ(capitals.shown.front(), "Afghanistan");
+  EXPECT_EQ(Line(capitals.records.front(), kLocCity), "Kabul");
+  EXPECT_EQ(Line(capitals.records.front(), kLocCode), "AFXXXXXX");
+}
+
+TEST(CityLists, ACountBeyondTheRecordsAndABadRecordAreReported) {
+  testing::TempDir dir;
+  const std::string good = "Oslo\r\nNorway\r\n59.91\r\nN\r\n10.75\r\nE\r\n1\r\nNo\r\n0\r\n0\r\n0\r\n00:00\r\n0\r\n0\r\n0\r\n"
+                           "00:00\r\nNOXXXXXX\r\nXXXXXXXX\r\n\r\n";
+  std::string bad = good;
+  bad.replace(bad.find("59.91"), 5, "959.9");
+  dir.Write("UK_4.TXT", "3\r\n\r\n" + good + bad);
+  const CityList list = ReadCityList(dir.path(), 0, {"(+01.00) Oslo"});
+  EXPECT_EQ(list.records.size(), 1u);
+  ASSERT_EQ(list.skipped.size(), 1u);
+  EXPECT_NE(list.error.find("announces 3 cities but holds 2"), std::string::npos) << list.error;
+  EXPECT_FALSE(ReadCityList(dir.path(), 16, {}).error.empty());
+}
+
+}  // namespace
+}  // namespace orbisal

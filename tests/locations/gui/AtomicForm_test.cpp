@@ -1,0 +1,102 @@
+#include "locations/gui/AtomicForm.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include "support/FakeTimeServer.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+using testing::Bytes;
+
+// A good answer from a server `ahead` seconds ahead of this machine.
+Bytes Answer(const NtpPacket& request, double ahead) {
+  NtpPacket r{};
+  r[0] = 0x1C;
+  r[1] = 2;
+  WriteTimestamp(r, kNtpOriginateByte, ReadTimestamp(request, kNtpTransmitByte));
+  const DateTime now = SystemUtcDateTime() + ahead / 86400;
+  WriteTimestamp(r, kNtpReceiveByte, EncodeTs(now));
+  WriteTimestamp(r, kNtpTransmitByte, EncodeTs(now));
+  return Bytes(r.begin(), r.end());
+}
+
+struct Outcome {
+  bool accepted = false, clockSet = false;
+  QString text;
+};
+
+Outcome Query(TAtomicForm& form, bool set) {
+  Outcome o;
+  QEventLoop loop;
+  QObject::connect(&form, &TAtomicForm::Finished, &loop, [&](bool a, bool c, const QString& t) {
+    o = {a, c, t};
+    loop.quit();
+  });
+  set ? form.JvBitBtn2Click() : form.JvBitBtn1Click();
+  if (form.Busy()) loop.exec();
+  return o;
+}
+
+TEST(TAtomicForm, ShowTimeLogsAndLeavesTheStampAlone) {
+  testing::TempDir dir;
+  dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
+  testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 3.0); });
+  bool setCalled = false;
+  TAtomicForm form(dir.path(), nullptr, [&](DateTime, std::string&) { return setCalled = true; });
+  form.Client().ServerPort = server.port();
+  const Outcome o = Query(form, false);
+  EXPECT_TRUE(o.accepted) << o.text.toStdString();
+  EXPECT_FALSE(setCalled);
+  EXPECT_NEAR(form.Client().OffsetSeconds, 3.0, 0.05);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "TIMESTAMP.TXT"));
+  const std::string log = testing::ReadFile(dir.path() / "TIMEMEMO.TXT");
+  EXPECT_EQ(log.rfind("NTP Server : 127.0.0.1\r\n", 0), 0u) << log;
+  EXPECT_NE(log.find("|     3.00 |"), std::string::npos) << log;
+}
+
+TEST(TAtomicForm, SetTimeWithinTheLimitStampsAndBeyondItRefuses) {
+  struct Case {
+    double ahead;
+    bool set;
+    const char* logEnd;
+  };
+  for (const Case c : {Case{2.0, true, "OK!\r\n"}, Case{9000.0, false, "Failed!\r\n"}}) {
+    testing::TempDir dir;
+    dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
+    testing::FakeTimeServer server([&](const NtpPacket& q) { return Answer(q, c.ahead); });
+    TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string&) { return true; });
+    form.Client().ServerPort = server.port();
+    const Outcome o = Query(form, true);
+    EXPECT_TRUE(o.accepted) << c.ahead;
+    EXPECT_EQ(o.clockSet, c.set) << c.ahead << " " << o.text.toStdString();
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "TIMESTAMP.TXT"), c.set) << c.ahead;
+    const std::string log = testing::ReadFile(dir.path() / "TIMEMEMO.TXT");
+    EXPECT_TRUE(log.size() > 12 && log.substr(log.size() - std::string(c.logEnd).size()) == c.logEnd) << log;
+  }
+}
+
+TEST(TAtomicForm, ARefusalIsReportedAsItIsNotAsSuccess) {
+  testing::TempDir dir;
+  dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
+  testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 1.0); });
+  TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string& why) {
+    why = "An NTP service already keeps the PC clock; the offset is shown only.";
+    return false;
+  });
+  form.Client().ServerPort = server.port();
+  const Outcome o = Query(form, true);
+  EXPECT_TRUE(o.accepted);
+  EXPECT_FALSE(o.clockSet);
+  EXPECT_EQ(o.text.toStdString(), "An NTP service already keeps the PC clock; the offset is shown only.");
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "TIMESTAMP.TXT"));
+}
+
+}  // namespace
+}  // namespace orbisal

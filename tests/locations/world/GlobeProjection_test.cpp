@@ -1,0 +1,122 @@
+#include "locations/world/GlobeProjection.h"
+
+#include <gtest/gtest.h>
+
+#include <numbers>
+
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+TEST(GlobeProjection, OrthographicCentreEdgeAndFarSide) {
+  GlobeView v;
+  v.centreLatitude = 51.5;
+  v.centreLongitude = -0.12;
+  const GlobeProjection p(v, 400, 300);
+  ScreenPoint s;
+  ASSERT_TRUE(p.Project(MakeGeoPoint(51.5, -0.12), s));
+  EXPECT_NEAR(s.x, 200, 1e-9);
+  EXPECT_NEAR(s.y, 150, 1e-9);
+  // East is to the right, north is up.
+  ASSERT_TRUE(p.Project(MakeGeoPoint(51.5, 10), s));
+  EXPECT_GT(s.x, 200);
+  ASSERT_TRUE(p.Project(MakeGeoPoint(60, -0.12), s));
+  EXPECT_LT(s.y, 150);
+  // The antipode is out of sight.
+  EXPECT_FALSE(p.Project(MakeGeoPoint(-51.5, 179.88), s));
+  // 90° away lies on the edge: the radius is half the smaller side.
+  EXPECT_TRUE(p.Project(MakeGeoPoint(-38.5, -0.12), s));
+  EXPECT_NEAR(s.y, 150 + 150, 1e-6);
+}
+
+TEST(GlobeProjection, ScreenToPlaceAndBackInBothViews) {
+  for (GlobeProjectionKind kind : {GlobeProjectionKind::kOrthographic, GlobeProjectionKind::kEquirectangular}) {
+    GlobeView v;
+    v.kind = kind;
+    v.centreLatitude = 0;
+    v.centreLongitude = 150;
+    v.zoom = 1.5;
+    const GlobeProjection p(v, 600, 400);
+    for (const auto& [lat, lon] : {std::pair{10.0, 160.0}, {-35.0, 120.0}, {0.0, -170.0}}) {
+      ScreenPoint s;
+      ASSERT_TRUE(p.Project(MakeGeoPoint(lat, lon), s));
+      double backLat = 0, backLon = 0;
+      ASSERT_TRUE(p.Unproject(s, backLat, backLon));
+      EXPECT_NEAR(backLat, lat, 1e-6);
+      EXPECT_NEAR(backLon, lon, 1e-6) << "across the date line too";
+    }
+    double lat = 0, lon = 0;
+    EXPECT_FALSE(p.Unproject({-5000, 0}, lat, lon));
+  }
+}
+
+TEST(GlobeProjection, DragMovesTheSurfaceWithThePointer) {
+  GlobeView v;
+  v.centreLongitude = 179;
+  const GlobeProjection p(v, 300, 300);
+  // Pulling to the left brings the east into view, across the date line: a
+  // pixel at the centre of a globe of radius 150 spans 1/150 radian.
+  const GlobeView moved = p.Dragged(-30, 0);
+  EXPECT_NEAR(moved.centreLongitude, 179 + 30 / (150 * std::numbers::pi / 180) - 360, 1e-9);
+  GlobeView map;
+  map.kind = GlobeProjectionKind::kEquirectangular;
+  map.centreLatitude = 80;  // the whole map fits: no band left empty
+  EXPECT_EQ(GlobeProjection(map, 360, 180).view().centreLatitude, 0);
+}
+
+TEST(GlobeLayer, ReadsObjectsAndHoles) {
+  testing::TempDir dir;
+  const auto file = dir.Write("Land.lyr",
+                              "ORBISAL LAYER 1\r\nTITLE World\r\nKIND POLYGON\r\nOBJECTS 2\r\n"
+                              "OBJECT 3 Land\r\n0 0\r\n10 0\r\n0 10\r\nHOLE 3\r\n1 1\r\n2 1\r\n1 2\r\n"
+                              "OBJECT 3 Island\r\n-5 170\r\n-6 171\r\n-5 172\r\n");
+  GlobeLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, layer, error)) << error;
+  EXPECT_EQ(layer.kind, GlobeLayerKind::kPolygon);
+  ASSERT_EQ(layer.objects.size(), 2u);
+  EXPECT_EQ(layer.objects[0].holes.size(), 1u);
+  EXPECT_EQ(layer.objects[1].title, "Island");
+  EXPECT_NEAR(layer.objects[1].points[2].longitude, 172, 1e-12);
+}
+
+TEST(GlobeLayer, DamagedFilesSayWhere) {
+  struct Case {
+    const char* text;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 2\nOBJECT 2 a\n0 0\n1 1\n", "fewer objects"},
+      {"ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 1\nOBJECT 3 a\n0 0\n1 1\n", "ends inside"},
+      {"ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 1\nOBJECT 1 a\n95 0\n", "line 6"},
+      {"ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 1\nOBJECT 1 a\n0 0\nHOLE 1\n0 0\n", "only a polygon"},
+      {"ORBISAL LAYER 1\nTITLE t\nKIND AREA\n", "unknown kind"},
+      {"GIF89a", "not a layer file"},
+  };
+  testing::TempDir dir;
+  for (const Case& c : cases) {
+    GlobeLayer layer;
+    std::string error;
+    EXPECT_FALSE(ReadGlobeLayer(dir.Write("bad.lyr", c.text), layer, error)) << c.says;
+    EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    EXPECT_TRUE(layer.objects.empty());
+  }
+}
+
+TEST(GlobeLayer, ThinningDropsCloseRepeatsAndTinyRings) {
+  GlobeLayer layer;
+  layer.kind = GlobeLayerKind::kPolygon;
+  GlobeObject big{"big", {}, {}};
+  for (int i = 0; i <= 100; ++i) big.points.push_back(MakeGeoPoint(i * 0.01, 0));
+  big.points.push_back(MakeGeoPoint(1, 1));
+  GlobeObject tiny{"tiny", {MakeGeoPoint(0, 50), MakeGeoPoint(0.01, 50), MakeGeoPoint(0, 50.01)}, {}};
+  layer.objects = {big, tiny};
+  const GlobeLayer thin = ThinnedLayer(layer, 0.1);
+  ASSERT_EQ(thin.objects.size(), 1u);
+  EXPECT_LT(thin.objects[0].points.size(), 15u);
+  EXPECT_NEAR(thin.objects[0].points.back().longitude, 1, 1e-12);
+}
+
+}  // namespace
+}  // namespace orbisal

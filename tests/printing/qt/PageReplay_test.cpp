@@ -1,0 +1,220 @@
+#include "printing/pages/MonthlyDiary.h"
+#include "printing/qt/PreviewDialog.h"
+#include "printing/qt/QtPageRender.h"
+#include "printing/qt/QtPrintHost.h"
+
+#include "printing/pure/FakeReportServices.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QPageSize>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace orbisal::printing {
+namespace {
+using orbisal::testing::TempDir;
+
+struct NoNotes : DiaryNotes {
+  std::string Note(int, int day) const override { return day == 60 ? "Dentist at nine" : ""; }
+};
+
+ReportControls DiaryControls() {
+  ReportControls c;
+  c.xOffsetText = "1.5";
+  c.yOffsetText = "1.2";
+  c.pageYear = 2015;
+  c.selectedYear = 2015;
+  c.selectedMonth = 3;
+  c.reportColourIndex = 4;
+  return c;
+}
+
+QString RunTool(const QString& program, const QStringList& args) {
+  QProcess p;
+  p.start(program, args);
+  if (!p.waitForFinished(60000)) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool HavePoppler() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+TEST(PageReplay, OriginFlipAndOpaqueText) {
+  RecordedPage page{500, 500, {}};
+  FixedAdvanceMeasurer measurer;
+  TCanvas c(page, measurer, 300);
+  c.SetBrushColour(kNavy);
+  c.FillRect({100, -100, 200, -200});
+  c.SetBrushColour(kSilver);
+  c.SetFontColour(kRed);
+  c.TextOut(300, -300, "W");
+  c.Draw(10, -490, SmallPicture(20, 30));
+  QImage image = RenderPageImage(page, 254);  // one pixel per unit
+  EXPECT_EQ(image.size(), QSize(500, 500));
+  EXPECT_EQ(image.pixelColor(150, 150), QColor(0, 0, 128));
+  EXPECT_EQ(image.pixelColor(150, 50), QColor(Qt::white));
+  // The opaque cell starts at the text's top-left corner.
+  EXPECT_EQ(image.pixelColor(301, 301), QColor(192, 192, 192));
+  // The picture's bottom-left corner stands on its point.
+  EXPECT_EQ(image.pixelColor(15, 485), QColor(128, 128, 128));
+  EXPECT_EQ(image.pixelColor(15, 455), QColor(Qt::white));
+}
+
+TEST(PageReplay, PdfTextAndTitlePlace) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  NoNotes notes;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ViewDiary360(printer, DiaryControls(), services, notes);
+  const RecordedPage& page = printer.Pages().at(0);
+  QString pdf = QString::fromStdString((dir.path() / "diary.pdf").string());
+  ASSERT_TRUE(WritePagePdf(page, pdf));
+
+  QString bbox = RunTool("pdftotext", {"-bbox", pdf, "-"});
+  QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::multiset<std::string> pdfWords;
+  double titleX = -1, titleY = -1;
+  for (auto it = word.globalMatch(bbox); it.hasNext();) {
+    auto m = it.next();
+    std::string w = m.captured(5).toStdString();
+    pdfWords.insert(w);
+    if (w == "Diary") {
+      titleX = m.captured(1).toDouble() * 25.4 / 72;
+      titleY = m.captured(2).toDouble() * 25.4 / 72;
+    }
+  }
+  std::multiset<std::string> listWords;
+  for (auto* t : TextsOf(page)) {
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts))
+      listWords.insert(w.toStdString());
+  }
+  EXPECT_EQ(pdfWords, listWords);
+  // Recorded at (150, -120): 15 mm from the left, 12 mm from the top.
+  EXPECT_NEAR(titleX, 15.0, 0.5);
+  EXPECT_NEAR(titleY, 12.0, 0.5);
+}
+
+struct PdfPrinterRun {
+  QtTextMeasurer measurer;
+  QtPrintHost host;
+  FakeServices services;
+  NoNotes notes;
+  TPreviewPrinter printer{Orientation::kPortrait, measurer, &host};
+  std::vector<QString> warnings;
+  PdfPrinterRun() {
+    host.warn = [this](const QString& text, const QString&) { warnings.push_back(text); };
+    // No printer queue here: the PDF printer is the reference.
+    host.Printer().setOutputFormat(QPrinter::PdfFormat);
+  }
+};
+
+TEST(PageReplay, PrintsToAPdfPrinter) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  PdfPrinterRun run;
+  run.host.Printer().setPageSize(QPageSize(QPageSize::A4));
+  QString out = QString::fromStdString((dir.path() / "printed.pdf").string());
+  run.host.printDialog = [&](QPrinter& p) {
+    p.setOutputFileName(out);
+    return true;
+  };
+  ReportControls c = DiaryControls();
+  c.reportVariantFlag = 1;
+  EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrinted);
+  ASSERT_TRUE(QFile::exists(out));
+  EXPECT_TRUE(RunTool("pdftotext", {out, "-"}).contains("Diary 2015"));
+}
+
+TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
+  TempDir dir;
+  PdfPrinterRun run;
+  run.host.Printer().setPageSize(QPageSize(QPageSize::A4));
+  QString out = QString::fromStdString((dir.path() / "changed.pdf").string());
+  run.host.printDialog = [&](QPrinter& p) {
+    p.setOutputFileName(out);
+    p.setPageSize(QPageSize(QPageSize::A3));
+    return true;
+  };
+  ReportControls c = DiaryControls();
+  c.reportVariantFlag = 1;
+  EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kNotPrinted);
+  EXPECT_FALSE(QFile::exists(out));
+  ASSERT_EQ(run.warnings.size(), 1u);
+  EXPECT_EQ(run.warnings[0].toStdString(), kPaperChangedText);
+  // The dialog's choice stays: the next page records for A3.
+  run.printer.BeginDoc();
+  EXPECT_TRUE(IsLargePage(run.printer.PhysicalPage()));
+  run.printer.EndDoc();
+}
+
+TEST(PageReplay, PdfPrinterWithA3RecordsTheA3Layout) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  PdfPrinterRun run;
+  run.host.Printer().setPageSize(QPageSize(QPageSize::A3));
+  QString out = QString::fromStdString((dir.path() / "a3.pdf").string());
+  run.host.printDialog = [&](QPrinter& p) {
+    p.setOutputFileName(out);
+    return true;
+  };
+  run.printer.BeginDoc();
+  EXPECT_EQ(run.printer.PhysicalPageHeight(), 9924);
+  EXPECT_EQ(run.printer.Pages().at(0).heightUnits, 4200);
+  run.printer.GetCanvas().TextOut(100, -100, "A3 page");
+  run.printer.EndDoc();
+  EXPECT_TRUE(run.printer.Print());
+  EXPECT_TRUE(RunTool("pdfinfo", {out}).contains("(A3)"));
+}
+
+TEST(PageReplay, NoPrinterAtAll) {
+  PdfPrinterRun run;
+  run.host.noPrinterAtAll = true;
+  ReportControls c = DiaryControls();
+  c.reportVariantFlag = 1;
+  EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrintFailed);
+  EXPECT_EQ(run.services.warnings, std::vector<std::string>{kNoDefaultPrinterText});
+}
+
+TEST(PreviewWindow, ShowsThePageAndSaves) {
+  TempDir dir;
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  NoNotes notes;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ViewDiary(printer, DiaryControls(), services, notes);
+  PreviewDialog dialog(printer);
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.FitWidth();
+    double width = dialog.Zoom();
+    dialog.FitPage();
+    EXPECT_LT(dialog.Zoom(), width);
+    dialog.ZoomIn();
+    dialog.accept();
+  });
+  dialog.exec();
+  for (const char* name : {"page.pdf", "page.png", "page.jpg"}) {
+    QString path = QString::fromStdString((dir.path() / name).string());
+    EXPECT_TRUE(dialog.SaveTo(path)) << name;
+    EXPECT_GT(QFile(path).size(), 1000) << name;
+  }
+  QImage png(QString::fromStdString((dir.path() / "page.png").string()));
+  EXPECT_EQ(png.width(), 2480);  // A4 at 300 per inch
+}
+
+}  // namespace
+}  // namespace orbisal::printing
