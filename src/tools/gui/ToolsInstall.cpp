@@ -30,7 +30,6 @@ namespace {
 struct Tools {
   ConversionRegistry registry;
   std::unique_ptr<EuroConv> euro;
-  int commissionPosition = 0;
   std::filesystem::path programFolder;
   TConvertForm1* convertForm = nullptr;  // ConvertFormPending while null
   TFc_Form1* finCalc = nullptr;          // FinCalcCreatePending while null
@@ -46,8 +45,9 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   tools->euro = std::make_unique<EuroConv>(tools->registry);
   tools->euro->ReadEuroRates(factoryFolder / "EURORATE2.INI");
   tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
-  tools->commissionPosition =
-      std::clamp(IniFile(programFolder / "OR2011.INI").ReadInteger("Converter", "Commission:", 0), 0, 40);
+  // The slider's position is a setting: the start-up read it, the settings
+  // save writes it back.
+  form.settings.CommissionPosition = std::clamp(form.settings.CommissionPosition, 0, 40);
 
   auto openWeb = [&form, tools](const std::string& address) {
     DesktopWebOpener opener(&form);
@@ -58,7 +58,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   actions.currencyConverter = [&form, tools] {
     if (!tools->convertForm) {
       tools->convertForm =
-          new TConvertForm1(tools->registry, tools->euro->EuroFamily(), tools->commissionPosition, &form);
+          new TConvertForm1(tools->registry, tools->euro->EuroFamily(), form.settings.CommissionPosition, &form);
       tools->convertForm->SetRatesDate(QString::fromStdString(tools->euro->RatesDateText()));
     }
     tools->convertForm->show();
