@@ -1,7 +1,7 @@
 #include "tools/StartupPrograms.h"
+#include "tools/TextFile.h"
 
 #include <algorithm>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <system_error>
@@ -13,13 +13,6 @@
 namespace orbisal::tools {
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 // The keys of the [Desktop Entry] group (the first value of each).
 struct DesktopEntry {
@@ -146,7 +139,7 @@ std::vector<AutostartItem> ListAutostartItems(const AutostartFolders& folders) {
   auto addFrom = [&](const std::filesystem::path& folder, bool system) {
     for (const auto& file : DesktopFiles(folder)) {
       if (!taken.insert(file.filename().string()).second) continue;
-      const DesktopEntry e = ParseEntry(ReadText(file));
+      const DesktopEntry e = ParseEntry(ReadWholeFile(file));
       if (e.hidden || e.disabled || (!e.type.empty() && e.type != "Application")) continue;
       items.push_back({e.name.empty() ? file.stem().string() : e.name, ExecProgram(e.exec), file, system, true});
     }
@@ -168,7 +161,7 @@ AutostartChange RemoveAutostartItem(const AutostartFolders& folders, const Autos
   }
   // The system's file is not ours to change: a user entry of the same name
   // that is hidden takes its place.
-  std::string text = ReadText(item.file);
+  std::string text = ReadWholeFile(item.file);
   if (!text.empty() && text.back() != '\n') text += '\n';
   const auto group = text.find("[Desktop Entry]\n");
   const std::string hidden = "Hidden=true\n";
