@@ -26,6 +26,9 @@ LogindPower::LogindPower(QDBusConnection system, QDBusConnection session)
 
 bool LogindPower::LogindCan(const char* method) {
   QDBusInterface manager(kLogind, kLogindPath, kManager, system_);
+  // Asked while the menus are built: a bus that does not answer must not
+  // hold up the start for long.
+  manager.setTimeout(1000);
   const QDBusReply<QString> reply = manager.call(method);
   // "challenge" means the system will ask for authorisation first.
   return reply.isValid() && (reply.value() == "yes" || reply.value() == "challenge");

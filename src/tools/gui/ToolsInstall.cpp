@@ -21,6 +21,8 @@
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
 #include "tools/gui/HelpTab.h"
+#include "tools/gui/LogindPower.h"
+#include "tools/gui/ToolsMenus.h"
 
 namespace orbisal::tools {
 
@@ -100,6 +102,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   }
   sheet->layout()->addWidget(page);
   InstallHelpTab(form, programFolder);
+  InstallToolsMenus(form, std::make_shared<LogindPower>());
 }
 
 }  // namespace orbisal::tools
