@@ -23,6 +23,7 @@
 #include "tools/gui/HelpTab.h"
 #include "tools/gui/LogindPower.h"
 #include "tools/gui/ToolsMenus.h"
+#include "tools/gui/SnapshotKeys.h"
 
 namespace orbisal::tools {
 
@@ -103,6 +104,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   sheet->layout()->addWidget(page);
   InstallHelpTab(form, programFolder);
   InstallToolsMenus(form, std::make_shared<LogindPower>());
+  InstallSnapshotKeys(form, programFolder);
 }
 
 }  // namespace orbisal::tools

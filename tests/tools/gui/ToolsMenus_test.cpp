@@ -49,3 +49,24 @@ TEST(ToolsMenus, ItemsShowByWhatTheSessionOffers) {
 
 }  // namespace
 }  // namespace orbisal::tools
+
+#include <QTest>
+
+#include "support/TempDir.h"
+#include "tools/gui/SnapshotKeys.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallSnapshotKeys(form, dir.path());
+  form.show();
+  QTest::keyClick(&form, Qt::Key_Escape);
+  EXPECT_TRUE(!form.isVisible() || form.isMinimized());  // minimised where no tray takes it
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "Snapshots"));
+}
+
+}  // namespace
+}  // namespace orbisal::tools
