@@ -2,7 +2,9 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
@@ -16,6 +18,7 @@
 #include "tools/ConvertTab.h"
 #include "tools/EuroConv.h"
 #include "tools/Launchers.h"
+#include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
@@ -105,6 +108,13 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   InstallHelpTab(form, programFolder);
   InstallToolsMenus(form, std::make_shared<LogindPower>());
   InstallSnapshotKeys(form, programFolder);
+
+  // The first start puts the program among the desktop's applications.
+  const auto applications =
+      ApplicationsFolder(qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdString());
+  std::error_code ec;
+  if (form.startCount <= 1 && !std::filesystem::exists(applications / kProgramEntryName, ec))
+    GenerateXPShortcuts(applications, QCoreApplication::applicationFilePath().toStdString());
 }
 
 }  // namespace orbisal::tools

@@ -1,6 +1,7 @@
 #include "tools/gui/ToolsMenus.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QGuiApplication>
@@ -21,6 +22,7 @@
 #include "core/system/WebAddress.h"
 #include "tools/Launchers.h"
 #include "tools/PowerCommands.h"
+#include "tools/ProgramShortcuts.h"
 #include "tools/SystemInfo.h"
 
 namespace orbisal::tools {
@@ -57,6 +59,20 @@ QAction* InsertBefore(QMenu* menu, QAction* before, const QString& caption) {
 }
 
 }  // namespace
+
+void CreateShortcut1Click(QWidget& owner) {
+  const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+  const auto applications = ApplicationsFolder(dataHome.toStdString(), QDir::homePath().toStdString());
+  const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+  const std::filesystem::path desktopFolder =
+      QDir(desktop).exists() && desktop != QDir::homePath() ? std::filesystem::path(desktop.toStdString())
+                                                            : std::filesystem::path();
+  const ShortcutsWritten written = GenerateXPShortcuts(
+      applications, QCoreApplication::applicationFilePath().toStdString(), desktopFolder);
+  const QString text = QString::fromStdString(written.message).replace('\r', '\n');
+  if (written.ok) QMessageBox::information(&owner, "Orbisal", text);
+  else QMessageBox::warning(&owner, "Orbisal", text);
+}
 
 void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
   QMenu* tray = form.PopupMenu1();
@@ -101,6 +117,20 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
       any = true;
     }
     if (any) menu->insertSeparator(first);
+  }
+
+  // "Create Shortcuts/URLs": the launcher entry again, with a desktop copy.
+  for (const auto& [menu, name] : {std::pair{tray, "CreateShortcut1"}, std::pair{window, "CreateShortcut2"}}) {
+    if (!menu) continue;
+    QAction* before = nullptr;
+    for (QAction* a : menu->actions())
+      if (a->text() == "Reset TaskBar Icon" || a->text() == kProgramTitle) {
+        before = a;
+        break;
+      }
+    QAction* action = InsertBefore(menu, before, "Create Shortcuts/URLs");
+    action->setObjectName(name);
+    QObject::connect(action, &QAction::triggered, &form, [&form] { CreateShortcut1Click(form); });
   }
 
   // The power commands, asked of the session's services.

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace orbisal {
 class TForm1;
 }
@@ -13,6 +15,10 @@ class TForm1;
 namespace orbisal::tools {
 
 class PowerService;
+
+// "Create Shortcuts/URLs": writes the launcher entry and a desktop copy and
+// says what happened.
+void CreateShortcut1Click(QWidget& owner);
 
 void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power);
 
