@@ -32,6 +32,7 @@
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 #include "printing/qt/ReportEngines.h"
+#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
 #include <QImage>
@@ -291,6 +292,7 @@ int MainProgram(int argc, char** argv) {
       orbisal::StarSignName(year, dayOfYear, sign);
       return sign;
     };
+    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
