@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -51,20 +52,32 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
   dailyLayout->addWidget(dailyMemo_, 1);
   connect(dailyMemo_, &QPlainTextEdit::textChanged, this, [this] { Typed(0, dailyMemo_); });
 
-  weekly_ = new QWidget(parent);
-  auto* grid = new QGridLayout(weekly_);
+  // Seven memos share the panel; each keeps room for two lines and the
+  // page scrolls where the panel is smaller than that.
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  weekly_ = scroll;
+  auto* week = new QWidget(scroll);
+  scroll->setWidget(week);
+  auto* grid = new QGridLayout(week);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
   static constexpr const char* kNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
                                             "Memo9_2010", "Memo10_2010", "Memo11_2010"};
   for (int k = 0; k < 7; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    weekLabels_[i] = Caption(weekly_);
+    weekLabels_[i] = Caption(week);
     QFont small = weekLabels_[i]->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     weekLabels_[i]->setFont(small);
-    weekMemos_[i] = Memo(weekly_, kNames[k]);
+    weekMemos_[i] = Memo(week, kNames[k]);
+    small.setBold(false);
     weekMemos_[i]->setFont(small);
+    weekMemos_[i]->document()->setDocumentMargin(2);
+    const QFontMetrics metrics(small);
+    weekMemos_[i]->setMinimumHeight(2 * metrics.lineSpacing() + 2 * weekMemos_[i]->frameWidth() + 6);
     // Monday to Friday on the left; Saturday and Sunday at the top right.
     const int column = k < 5 ? 0 : 1;
     const int row = (k < 5 ? k : k - 5) * 2;
