@@ -23,6 +23,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -326,8 +327,11 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
     });
     events->Start();
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
+                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(
