@@ -476,8 +476,14 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       texts.AstroLabel643 = "Next Aphelion: Disabled";
       nextEvents[0] = nextEvents[1] = now + 366;
     } else {
-      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, now,
-                                                 [&](std::string_view marker) { log(std::string(marker).c_str()); });
+      const bool apsidesHold = sunApsides_ && now >= sunApsidesFrom_ &&
+                               now <= std::min(sunApsides_->perihelion, sunApsides_->aphelion);
+      if (!apsidesHold) {
+        sunApsides_ = NextSunApsides(now);
+        sunApsidesFrom_ = now;
+      }
+      log("Timer1Time: 03012016 - 24B");
+      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, *sunApsides_);
       texts.AstroLabel642 = sunApsis.firstText;
       texts.AstroLabel643 = sunApsis.secondText;
       nextEvents[0] = sunApsis.first;
