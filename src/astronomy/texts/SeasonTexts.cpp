@@ -298,6 +298,13 @@ ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int yea
   return r;
 }
 
+std::string ClosestPerigeeLine(const SeasonTextSettings& s, double closestLocal, const std::string& distanceText,
+                               DateTime today) {
+  const CivilDate d = DecodeDate(today);
+  return "Closest Perigee: " + DateAtTime(s, closestLocal, true) + ", Distance: " + distanceText +
+         DaysToGo(DaysFrom(d.day, d.month, d.year, closestLocal), true);
+}
+
 ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, double& nextApogeeDate) {
   ClosestPerigee result;
   const DateTime startDate = x;
@@ -343,9 +350,9 @@ ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, doubl
     }
   }
   if (best[0].found) {
-    const CivilDate today = DecodeDate(now);
-    result.closestText = "Closest Perigee: " + DateAtTime(s, best[0].local, true) + ", Distance: " +
-                         best[0].distance + DaysToGo(DaysFrom(today.day, today.month, today.year, best[0].local), true);
+    result.closestLocal = best[0].local;
+    result.closestDistanceText = best[0].distance;
+    result.closestText = ClosestPerigeeLine(s, best[0].local, best[0].distance, now);
   }
   return result;
 }

@@ -73,9 +73,15 @@ ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int yea
 
 struct ClosestPerigee {
   std::string closestText, nextApogeeText, nextPerigeeText;
+  double closestLocal = 0;  // the closest perigee's local date-time, when one was found
+  std::string closestDistanceText;
 };
 // The closest perigee of x's calendar year, with its days to go from x's
-// date, and the first perigee and apogee texts after x.
+// date, and the first perigee and apogee texts after x. Until that perigee
+// has passed, later dates of the same year find the same one.
 ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, double& nextApogeeDate);
+// The closest-perigee text of a perigee found before, counted from today.
+std::string ClosestPerigeeLine(const SeasonTextSettings& s, double closestLocal, const std::string& distanceText,
+                               DateTime today);
 
 }  // namespace orbisal

@@ -501,8 +501,20 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       nextEvents[2] = moonApsis.first;
       nextEvents[3] = moonApsis.second;
     }
-    texts.AstroLabel800 =
-        s.preventClosest ? "Closest Perigee: Disabled" : ClosestPerigeeText(season, now, nextApogee).closestText;
+    if (s.preventClosest) {
+      texts.AstroLabel800 = "Closest Perigee: Disabled";
+    } else {
+      ApsisKey settingsKey = key;
+      settingsKey.day = 0;
+      const bool closestHolds = closest_ && closest_->key == settingsKey && now >= closest_->from &&
+                                DecodeDate(now).year == DecodeDate(closest_->from).year &&
+                                !closest_->found.closestText.empty() && now <= closest_->found.closestLocal;
+      if (!closestHolds) closest_ = ClosestCache{settingsKey, now, ClosestPerigeeText(season, now, nextApogee)};
+      texts.AstroLabel800 =
+          closest_->found.closestText.empty()
+              ? std::string()
+              : ClosestPerigeeLine(season, closest_->found.closestLocal, closest_->found.closestDistanceText, now);
+    }
     // An event the texts show as already passed waits for the next hour.
     for (DateTime& t : nextEvents) t = std::max(t, now + 1.0 / 24.0);
     log("Timer1Time: MOON IMAGE UPDATED 2");

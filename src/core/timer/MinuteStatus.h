@@ -158,6 +158,14 @@ class MinuteStatus {
   // once the earlier has passed (or the clock went back before the search).
   std::optional<SunApsides> sunApsides_;
   DateTime sunApsidesFrom_ = 0;
+  // The year's closest perigee likewise holds until it has passed, within
+  // the year and the place and display settings it was found for.
+  struct ClosestCache {
+    ApsisKey key;
+    DateTime from = 0;
+    ClosestPerigee found;
+  };
+  std::optional<ClosestCache> closest_;
   bool ranOnce_ = false;
   EclipseCache solarCache_, lunarCache_;
   LocalSeasonStart season_;

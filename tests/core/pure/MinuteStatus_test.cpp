@@ -266,9 +266,10 @@ TEST(MinuteStatus, GatesLeaveTheCostlyPartsToTheMinute) {
 namespace orbisal {
 namespace {
 
-TEST(MinuteStatus, DailyRefreshesKeepThePerihelionTextsOfAFreshSearch) {
-  // One status carried day by day past a perihelion (early January) and an
-  // aphelion (early July) shows what a fresh search of each day shows. (On
+TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
+  // One status carried day by day past a perihelion (early January), an
+  // aphelion (early July), the year's closest perigee (October) and the turn
+  // of the year shows what a fresh search of each day shows. (On
   // the day of an apsis itself a fresh search may already give next year's.)
   MinuteStatus status;
   const MinuteStatusSettings s = London();
@@ -291,6 +292,8 @@ TEST(MinuteStatus, DailyRefreshesKeepThePerihelionTextsOfAFreshSearch) {
     SCOPED_TRACE(day);
     EXPECT_EQ(status.texts.AstroLabel642, fresh.firstText);
     EXPECT_EQ(status.texts.AstroLabel643, fresh.secondText);
+    double nextApogee = 0;
+    EXPECT_EQ(status.texts.AstroLabel800, ClosestPerigeeText(season, now, nextApogee).closestText);
   }
 }
 
