@@ -23,6 +23,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -32,6 +33,7 @@
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 #include "printing/qt/ReportEngines.h"
+#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -294,6 +296,7 @@ int MainProgram(int argc, char** argv) {
       orbisal::StarSignName(year, dayOfYear, sign);
       return sign;
     };
+    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
@@ -327,8 +330,11 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
     });
     events->Start();
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
+                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(

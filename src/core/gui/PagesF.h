@@ -113,6 +113,9 @@ class TForm1 : public QMainWindow {
   void SetActivePage(int index);
   TTabSheet* Sheet(int index) const;
   TabStrip* Tabs() const { return tabs_; }
+  // The tray menu and the window menu, for the subsystems that add items.
+  QMenu* PopupMenu1() const { return trayMenu_; }
+  QMenu* MainMenu1() const { return mainMenu_; }
   // Another subsystem's part of a page's show handler, run where the
   // handler's own steps go.
   void SetPageShowHook(int index, std::function<void()> hook);
