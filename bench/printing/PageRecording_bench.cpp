@@ -9,14 +9,12 @@ namespace orbisal::printing {
 namespace {
 
 void BM_RecordMonthlyDiary(benchmark::State& state) {
-  FixedAdvanceMeasurer measurer;
-  BenchHost host;
-  BenchServices services;
+  BenchPage page;
   BenchNotes notes;
-  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
-  ReportControls c;
+  TPreviewPrinter& printer = page.printer;
+  BenchServices& services = page.services;
+  ReportControls& c = page.controls;
   c.pageYear = 2015;
-  c.selectedMonth = 3;
   for (auto _ : state) {
     if (state.range(0) == 300)
       ViewDiary(printer, c, services, notes);
@@ -37,11 +35,10 @@ namespace {
 
 // The perigee and apogee page with the real apsides (budget: 50 ms).
 void BM_RecordPerigeeApogeePage(benchmark::State& state) {
-  FixedAdvanceMeasurer measurer;
-  BenchHost host;
-  BenchServices services;
-  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
-  ReportControls c;
+  BenchPage page;
+  TPreviewPrinter& printer = page.printer;
+  BenchServices& services = page.services;
+  ReportControls& c = page.controls;
   SeasonTextSettings seasons;
   seasons.timeZone = 1;
   SeasonApsisSource apsides(seasons);
@@ -67,13 +64,10 @@ namespace {
 // "1 Month Grid Rise/Set" for a 31-day month with the real sun and moon
 // (budget: 100 ms).
 void BM_RecordRiseSetGrid(benchmark::State& state) {
-  FixedAdvanceMeasurer measurer;
-  BenchHost host;
-  BenchServices services;
-  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
-  ReportControls c;
-  c.selectedYear = 2026;
-  c.selectedMonth = 3;
+  BenchPage page;
+  TPreviewPrinter& printer = page.printer;
+  BenchServices& services = page.services;
+  ReportControls& c = page.controls;
   RiseSetSettings place;
   place.latitude = 48.8567;
   place.longitude = -2.3508;
@@ -93,13 +87,10 @@ BENCHMARK(BM_RecordRiseSetGrid)->Unit(benchmark::kMillisecond);
 
 // "1 Month Events (A3)" with 50 events (budget: 20 ms).
 void BM_RecordMonthEvents(benchmark::State& state) {
-  FixedAdvanceMeasurer measurer;
-  BenchHost host;
-  BenchServices services;
-  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
-  ReportControls c;
-  c.selectedYear = 2026;
-  c.selectedMonth = 3;
+  BenchPage page;
+  TPreviewPrinter& printer = page.printer;
+  BenchServices& services = page.services;
+  ReportControls& c = page.controls;
   c.printerLanguage = 1;
   MonthEventsInput in;
   in.events.assign(50, EventLine{"An event of the year", "Mon", "02", "Mar", 2, 3});
