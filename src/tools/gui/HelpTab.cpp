@@ -22,6 +22,8 @@
 #include "platform/Version.h"
 #include "tools/DiagnosticsReport.h"
 #include "tools/HelpTopics.h"
+#include "tools/RunAtStart.h"
+#include "core/system/Autostart.h"
 #include "tools/gui/HelpWindows.h"
 
 namespace orbisal::tools {
@@ -119,6 +121,19 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
                                       QString::fromStdString(DiagnosticsSavedText(written.file)).replace('\r', '\n'),
                                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(written.file.string())));
+       }},
+      {"JvBitBtn34", "Run Orbisal At Start",
+       [&form] {
+         const auto answer = QMessageBox::question(&form, "Orbisal", QString(kRunAtStartQuestion).replace('\r', '\n'),
+                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+         if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+         const auto folder = AutostartFolder(qgetenv("XDG_CONFIG_HOME").toStdString(), QDir::homePath().toStdString());
+         const AutostartChange change = JvBitBtn34Click(answer == QMessageBox::Yes, folder,
+                                                        QCoreApplication::applicationFilePath().toStdString());
+         if (change.ok) form.settings.RunAtStartup = answer == QMessageBox::Yes;
+         const QString text = QString::fromStdString(change.message).replace('\r', '\n');
+         if (change.ok) QMessageBox::information(&form, "Orbisal", text);
+         else QMessageBox::warning(&form, "Orbisal", text);
        }},
   };
   int i = 0;
