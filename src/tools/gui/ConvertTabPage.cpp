@@ -129,18 +129,23 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
 }
 
 void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {
+  const ConvertGroupNames names = ConvertGroupControlNames(group.kind);
   auto* box = new QGroupBox(caption, this);
+  box->setObjectName(names.box);
   box->setGeometry(place);
   group.input = new QLineEdit("0", box);
+  group.input->setObjectName(names.input);
   group.input->setMaxLength(10);
   group.input->setGeometry(8, 16, 58, 19);
   group.upDown = new QSpinBox(box);
+  group.upDown->setObjectName(names.upDown);
   group.upDown->setRange(-32000, 32000);
   group.upDown->setGeometry(66, 16, 15, 19);
   group.upDown->installEventFilter(this);
   const auto units = ConvertGroupUnits(group.kind);
   for (std::size_t i = 0; i < units.size(); ++i) {
     auto* radio = new QRadioButton(QString::fromUtf8(units[i].caption), box);
+    radio->setObjectName(units[i].button);
     radio->setGeometry(6, 38 + static_cast<int>(i) * kUnitRow, 108, kUnitRow);
     radio->setChecked(i == 0);
     connect(radio, &QRadioButton::toggled, this, [this, kind = group.kind](bool on) {
@@ -148,6 +153,7 @@ void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) 
     });
     group.units.push_back(radio);
     auto* readOut = new QLineEdit(box);
+    readOut->setObjectName(units[i].readOut);
     readOut->setGeometry(115, 16 + static_cast<int>(i) * kRow, 135, kRow);
     readOut->setAlignment(Qt::AlignLeft);
     group.readOuts.push_back(readOut);
