@@ -2,6 +2,7 @@
 // then the main form and its message loop.
 #include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
@@ -267,8 +268,15 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
-    orbisal::InstallCalendarTabs(form, r, folder,
-                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    orbisal::CalendarTabs* calendarTabs = orbisal::InstallCalendarTabs(
+        form, r, folder, [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    // The minute's sun countdown replaces the Calendar tab's sun line while
+    // the calendar shows today.
+    form.minuteStatusShown = [calendar = calendarTabs->calendarWidget,
+                              previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
+      if (previous) previous(status);
+      if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
+    };
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
       std::string sign;
       orbisal::StarSignName(year, dayOfYear, sign);

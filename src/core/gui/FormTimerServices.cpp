@@ -58,7 +58,16 @@ class LogindManager final : public LoginManager {
 }  // namespace
 
 FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
-    : form_(form), folder_(std::move(programFolder)) {}
+    : form_(form), folder_(std::move(programFolder)) {
+  // The planets step of each real-time tick: the Planets tab and the
+  // Astronomy tab's places and lists, as their subsystem installed them.
+  form_.statusHooks.planets = [this](DateTime now, bool refresh) {
+    const bool pickersShown = form_.planetsPickersShown && form_.planetsPickersShown();
+    const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, form_.statusSettings.realTimeAstronomy);
+    if (step.display && form_.displayPlanets2016) form_.displayPlanets2016(now, step.withSeconds);
+    if (form_.refreshAstronomyLists) form_.refreshAstronomyLists(refresh);
+  };
+}
 
 FormTimerServices::~FormTimerServices() = default;
 

@@ -116,9 +116,12 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
-  // The Planets tab's refresh for now (the main timer's planets step); set
-  // by the planets subsystem when it puts its pages up.
-  std::function<void()> displayPlanets2016;
+  // The Planets tab's refresh (the main timer's planets step): hidden
+  // pickers take `now` first; the caption shows seconds with `withSeconds`.
+  // And whether the user has the pickers out. Both set by the planets
+  // subsystem when it puts its pages up.
+  std::function<void(DateTime now, bool withSeconds)> displayPlanets2016;
+  std::function<bool()> planetsPickersShown;
   // The Astronomy tab's sun and moon places (every real-time tick) and, on a
   // refresh tick, its eclipse list and dates; set by the planets subsystem.
   std::function<void(bool refreshTick)> refreshAstronomyLists;

@@ -110,6 +110,15 @@ struct MinuteStatusHooks {
   std::function<MoonPhases(DateTime now)> moonPhases;
 };
 
+// What the Planets tab does in a tick's planets step: its date and time
+// pickers, while hidden, follow now and keep the tab current; shown, they
+// hold the user's instant and the tab is redrawn only on a refresh tick.
+struct PlanetsStep {
+  bool display = false;      // DisplayPlanetsClick and DisplayPlanets2016
+  bool withSeconds = false;  // the date caption shows the seconds
+};
+PlanetsStep PlanetsStepOf(bool refreshTick, bool pickersShown, bool realTimeAstronomy);
+
 class MinuteStatus {
  public:
   // Searches for the next eclipse go at most this many lunations forward
@@ -125,6 +134,9 @@ class MinuteStatus {
   double DawnDayFraction = 0.22, DuskDayFraction = 0.78;
   int DaylightActive = 0;
   std::string SunCountdownText = "N/A";
+  // Set when this run wrote the Calendar tab's sun line (Label487) for the
+  // day the calendar shows, today; other days keep the calendar's own line.
+  bool sunLineForSelectedDay = false;
   int ScreenSaverEnabled = 0;
   bool preventScreenSaverChecked = false;  // the tray menu's two items
   int DayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
