@@ -89,8 +89,8 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   MinuteStatusSettings& inputs = form_.statusSettings;
   inputs.activePage = form_.ActivePageIndex();
   inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
-  // Asked once a minute: the desktop answers over the session bus.
-  if (minuteTick) inputs.screenSaverActive = ScreenSaver::IsActive().value_or(false);
+  // The screen saver may start unless this program holds it off.
+  inputs.screenSaverActive = !form_.screenSaver.Inhibited();
   orbisal::MinuteStatus& status = form_.minuteStatus;
   status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.
@@ -99,6 +99,8 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   t.sunset = status.SunsetDayFraction;
   t.dawn = status.DawnDayFraction;
   t.dusk = status.DuskDayFraction;
+  t.screenSaverPrevented = status.ScreenSaverEnabled == 0;
+  form_.ShowScreenSaverChecks(status.preventScreenSaverChecked);
   if (form_.minuteStatusShown) form_.minuteStatusShown(status);
 }
 

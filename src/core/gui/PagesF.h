@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
 #include "core/timer/MinuteStatus.h"
+#include "platform/qt/ScreenSaver.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -88,6 +89,16 @@ class TForm1 : public QMainWindow {
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // The main menu's "Reset TaskBar Icon".
   void ResetTaskBarIcon1Click();
+  // "Prevent Screen Saver", in the tray menu (PreventScreenSaver1) and the
+  // main menu (PreventScreenSaver2): holds the desktop's screen saver off or
+  // lets it start again. Both carry one check mark, which the minute's
+  // status brings back in line with the hold. Hidden where the desktop
+  // offers no screen-saver service.
+  void PreventScreenSaver1Click();
+  void ShowScreenSaverChecks(bool checked);
+  QAction* PreventScreenSaver1 = nullptr;
+  QAction* PreventScreenSaver2 = nullptr;
+  ScreenSaver screenSaver;
   // Set by the start-up when no tray took the icon at the first attempt.
   bool trayIconAddedLate = false;
   // The update and news notices' own tray icon, put up by the feeds

@@ -45,7 +45,8 @@ struct MinuteStatusSettings {
   std::optional<DateTime> moonInstant;
   // The Moon tab's picker time, for its day phase; none: now.
   std::optional<DateTime> pickerTime;
-  bool screenSaverActive = false;
+  // Whether the screen saver may start (no hold keeps it off).
+  bool screenSaverActive = true;
 };
 
 // The texts, by the label that shows them.
@@ -137,7 +138,7 @@ class MinuteStatus {
   // Set when this run wrote the Calendar tab's sun line (Label487) for the
   // day the calendar shows, today; other days keep the calendar's own line.
   bool sunLineForSelectedDay = false;
-  int ScreenSaverEnabled = 0;
+  int ScreenSaverEnabled = 1;  // 0 while the screen saver is held off
   bool preventScreenSaverChecked = false;  // the tray menu's two items
   int DayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
   double moonAngle = 0, moonAngleA = 0, moonAngleB = 0, moonTilt = 0, moonParallactic = 0;

@@ -347,3 +347,34 @@ TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The minute's pass brings the "Prevent Screen Saver" mark in line with
+// whether the screen saver may start, whoever changed that.
+TEST(MinuteStatus, ScreenSaverMarkFollowsTheHold) {
+  const struct {
+    bool mayStart, checkedBefore;
+    bool checkedAfter;
+    int enabled;
+  } cases[] = {
+      {true, false, false, 1},
+      {true, true, false, 1},
+      {false, false, true, 0},
+      {false, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    MinuteStatus status;
+    status.preventScreenSaverChecked = c.checkedBefore;
+    status.ScreenSaverEnabled = c.checkedBefore ? 0 : 1;
+    MinuteStatusSettings s = London();
+    s.screenSaverActive = c.mayStart;
+    status.Run(At(2024, 6, 21, 12, 0), true, true, s);
+    EXPECT_EQ(status.preventScreenSaverChecked, c.checkedAfter) << c.mayStart << c.checkedBefore;
+    EXPECT_EQ(status.ScreenSaverEnabled, c.enabled) << c.mayStart << c.checkedBefore;
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
