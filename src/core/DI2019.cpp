@@ -284,8 +284,14 @@ int MainProgram(int argc, char** argv) {
     };
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
-      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, &host, places, folder](bool silent) {
+      const auto playSaveSound = [&host, &folder] {
+        if (const auto snap = orbisal::PathResolver(folder).Resolve("Sounds\\SNAP.WAV")) {
+          std::error_code ec;
+          if (std::filesystem::is_regular_file(*snap, ec)) host.PlaySound(*snap);
+        }
+      };
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
