@@ -65,6 +65,7 @@ FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path program
     const bool pickersShown = form_.planetsPickersShown && form_.planetsPickersShown();
     const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, form_.statusSettings.realTimeAstronomy);
     if (step.display && form_.displayPlanets2016) form_.displayPlanets2016(now, step.withSeconds);
+    if (form_.planetsHomeCaptionShown) form_.planetsHomeCaptionShown(form_.statusSettings.homeCaption);
     if (form_.refreshAstronomyLists) form_.refreshAstronomyLists(refresh);
   };
 }

@@ -129,10 +129,11 @@ class TForm1 : public QMainWindow {
   std::function<void()> clearJulianCalendar;
   // The Planets tab's refresh (the main timer's planets step): hidden
   // pickers take `now` first; the caption shows seconds with `withSeconds`.
-  // And whether the user has the pickers out. Both set by the planets
-  // subsystem when it puts its pages up.
+  // Whether the user has the pickers out, and the tab's line with the home
+  // location. All set by the planets subsystem when it puts its pages up.
   std::function<void(DateTime now, bool withSeconds)> displayPlanets2016;
   std::function<bool()> planetsPickersShown;
+  std::function<void(const std::string&)> planetsHomeCaptionShown;
   // The Astronomy tab's sun and moon places (every real-time tick) and, on a
   // refresh tick, its eclipse list and dates; set by the planets subsystem.
   std::function<void(bool refreshTick)> refreshAstronomyLists;

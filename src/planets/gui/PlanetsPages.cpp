@@ -140,6 +140,8 @@ PlanetsPage::PlanetsPage(const planets::SkyPlace& home, QWidget* parent) : QWidg
   top->addWidget(chooseButton);
   top->addWidget(nowButton);
   outer->addLayout(top);
+  Label11 = WhiteLabel(QString(), this);
+  outer->addWidget(Label11);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
@@ -406,6 +408,9 @@ PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
   PhenomenaControls* phenomena = pages.phenomena;
   form.displayPlanets2016 = [planets](DateTime now, bool withSeconds) { planets->Refresh(now, withSeconds); };
   form.planetsPickersShown = [planets] { return !planets->DateTimePicker6->isHidden(); };
+  form.planetsHomeCaptionShown = [planets](const std::string& caption) {
+    planets->Label11->setText(QString::fromStdString(caption));
+  };
   form.refreshAstronomyLists = [astronomy](bool refreshTick) {
     if (refreshTick) astronomy->RefreshLists();
     astronomy->RefreshPositions();

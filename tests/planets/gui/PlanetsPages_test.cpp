@@ -89,6 +89,9 @@ TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
   pages.planets->DateTimePicker6->setDate(QDate(2030, 1, 1));
   form.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 1, 0), false);
   EXPECT_EQ(pages.planets->DateTimePicker6->date(), QDate(2030, 1, 1));
+  ASSERT_TRUE(form.planetsHomeCaptionShown);
+  form.planetsHomeCaptionShown("London, United Kingdom");
+  EXPECT_EQ(pages.planets->Label11->text(), "London, United Kingdom");
   form.refreshAstronomyLists(true);
   EXPECT_GT(pages.astronomy->eclipses->count(), 0);
   EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());
