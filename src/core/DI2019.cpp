@@ -24,6 +24,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -32,9 +33,14 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/qt/ReportEngines.h"
+#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -148,6 +154,22 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
   BuildLocationTab(folder, form);
+
+  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::ReportsWiring wiring;
+  wiring.year = [&form] { return form.selectedYear; };
+  wiring.month = [&form] { return form.selectedMonth; };
+  wiring.setDate = [&form](int year, int month) {
+    form.selectedYear = year;
+    form.selectedMonth = month;
+  };
+  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  wiring.homeTimeZoneText = home.text5;
+  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
+                                       form.settings, std::move(wiring));
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
@@ -282,6 +304,7 @@ int MainProgram(int argc, char** argv) {
       orbisal::StarSignName(year, dayOfYear, sign);
       return sign;
     };
+    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, &host, places, folder](bool silent) {
@@ -321,8 +344,11 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
     });
     events->Start();
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
+                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(
@@ -331,8 +357,22 @@ int MainProgram(int argc, char** argv) {
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
     const orbisal::HomeLocationState& sky = r.locations.home;
-    orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                        sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    const orbisal::PlanetsPages planetsPages =
+        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
+                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    // The perigee page puts the Planets tab back to now; the phenomena
+    // reports first fill that tab's list.
+    form.reports->refreshPlanets = [p = planetsPages.planets] {
+      p->DateTimePicker6->setDate(QDate::currentDate());
+      p->DateTimePicker7->setTime(QTime::currentTime());
+      p->DisplayPlanetsClick();
+      p->DisplayPlanets2016();
+    };
+    form.reports->runPhenomenaList = [p = planetsPages.phenomena](int kind, const std::string& yearText) {
+      p->Edit2->setText(QString::fromStdString(yearText));
+      p->ComboBox19->setCurrentIndex(kind);
+      p->Button29Click();
+    };
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
