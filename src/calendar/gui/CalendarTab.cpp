@@ -200,6 +200,30 @@ void CalendarTab::BuildWidgets() {
   texts2->addWidget(countdownLine_, 5, 0, 1, 2);
   texts2->setColumnStretch(1, 1);
   left->addLayout(texts2);
+  // The minute's sun status (its texts arrive by these names): rise and
+  // set, azimuth and altitude now, the Julian date with the distances, the
+  // week and the star sign.
+  auto* status = new QGridLayout;
+  status->setVerticalSpacing(0);
+  auto statusLine = [this](const char* name) {
+    QLabel* line = TextLine(this);
+    line->setObjectName(name);
+    return line;
+  };
+  status->addWidget(statusLine("Label493_2010"), 0, 0, 1, 4);
+  status->addWidget(new QLabel("Sun's Azimuth:", this), 1, 0);
+  QLabel* azimuth = statusLine("SazText_2010");
+  QLabel* altitude = statusLine("SaltText_2010");
+  azimuth->setWordWrap(false);
+  altitude->setWordWrap(false);
+  status->addWidget(azimuth, 1, 1);
+  status->addWidget(new QLabel("Altitude:", this), 1, 2);
+  status->addWidget(altitude, 1, 3);
+  status->addWidget(statusLine("Label492_2010"), 2, 0, 1, 4);
+  status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
+  status->setColumnStretch(1, 1);
+  status->setColumnStretch(3, 1);
+  left->addLayout(status);
 
   sunMenu_ = new QMenu(this);
   QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
