@@ -41,6 +41,7 @@ void StatusLabelSet::Show(const std::vector<StatusLabelText>& texts) const {
     if (QLabel* label = Find(entry.label)) {
       const QString text = QString::fromStdString(entry.text);
       if (label->text() != text) label->setText(text);
+      if (hideEmpty_.count(entry.label)) label->setVisible(!text.isEmpty());
     }
   }
 }
@@ -70,7 +71,10 @@ AstronomyStatusPanel::AstronomyStatusPanel(QWidget* parent) : QScrollArea(parent
   for (const char* name : AstronomyStatusLabelNames()) {
     QLabel* line = StatusLine(name, content);
     column->addWidget(line);
-    labels_.Add(name, line);
+    // A line with nothing to say (a part switched off, a tab's part not
+    // there) leaves no gap.
+    line->setVisible(false);
+    labels_.Add(name, line, true);
   }
   column->addStretch(1);
   setWidget(content);

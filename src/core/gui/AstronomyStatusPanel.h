@@ -10,6 +10,7 @@
 #include <QScrollArea>
 
 #include <map>
+#include <set>
 #include <string>
 
 class QLabel;
@@ -21,7 +22,11 @@ class TForm1;
 // Labels by name; a text whose label is not there is passed over.
 class StatusLabelSet {
  public:
-  void Add(const std::string& name, QLabel* label) { labels_[name] = label; }
+  // `hideEmpty`: the label is hidden while its text is empty.
+  void Add(const std::string& name, QLabel* label, bool hideEmpty = false) {
+    labels_[name] = label;
+    if (hideEmpty) hideEmpty_.insert(name);
+  }
   // Takes every named label below `root` whose name is a status label's.
   void Collect(QWidget* root);
   void Show(const std::vector<StatusLabelText>& texts) const;
@@ -29,6 +34,7 @@ class StatusLabelSet {
 
  private:
   std::map<std::string, QLabel*> labels_;
+  std::set<std::string> hideEmpty_;
 };
 
 // The Astronomy tab's status lines in a scroll area (the page is short and
