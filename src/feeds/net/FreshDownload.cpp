@@ -6,6 +6,8 @@
 #include <QNetworkRequest>
 #include <QTemporaryFile>
 
+#include <fstream>
+#include <iterator>
 #include <system_error>
 #include <utility>
 
@@ -21,6 +23,11 @@ bool LoopbackHost(const QString& host) {
 }
 
 }  // namespace
+
+std::string ReadDownloadedBody(const std::filesystem::path& body) {
+  std::ifstream in(body, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 FreshDownloader::FreshDownloader(QObject* parent) : QObject(parent), manager_(new QNetworkAccessManager(this)) {
   // No cache at all: every fetch asks the server for a fresh copy.

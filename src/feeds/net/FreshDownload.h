@@ -45,6 +45,9 @@ struct DownloadResult {
   std::int64_t bytes = 0;
 };
 
+// The bytes of a downloaded body, for a Check; empty when it cannot be read.
+std::string ReadDownloadedBody(const std::filesystem::path& body);
+
 class FreshDownloader : public QObject {
   Q_OBJECT
  public:

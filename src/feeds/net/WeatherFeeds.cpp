@@ -1,7 +1,5 @@
 #include "feeds/net/WeatherFeeds.h"
 
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 #include "feeds/ForecastReader.h"
@@ -38,9 +36,7 @@ void WeatherFeeds::FetchSlot(int slot, WeatherService service, WeatherChain::Rep
   DownloadLimits limits;
   limits.timeoutMs = services_.timeoutMs;
   auto check = [read, format, fahrenheit = services_.fahrenheit](const std::filesystem::path& body) {
-    std::ifstream in(body, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    *read = ReadForecast(text, format, fahrenheit);
+    *read = ReadForecast(ReadDownloadedBody(body), format, fahrenheit);
     return read->ok ? std::string() : read->error;
   };
   auto done = [this, slot, read, reply](const DownloadResult& result) {
