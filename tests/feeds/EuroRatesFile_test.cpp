@@ -15,11 +15,7 @@ using testing::FeedFixture;
 using testing::ReadShipped;
 using testing::TempDir;
 
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return text;
-}
+std::string Read(const std::filesystem::path& p) { return testing::ReadBytes(p.string()); }
 
 // The shipped file has CRLF line ends, which a save keeps.
 std::string ReadLines(const std::filesystem::path& p) {

@@ -6,6 +6,12 @@
 
 namespace orbisal::testing {
 
+// The bytes of any file; empty when it cannot be read.
+inline std::string ReadBytes(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The bytes of a fixture document made by fixtures/make_fixtures.py.
 inline std::string FeedFixture(const std::string& name) {
   std::ifstream in(std::string(ORBISAL_FEEDS_FIXTURES) + "/" + name, std::ios::binary);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "feeds/Fixtures.h"
+
 #include <QCryptographicHash>
 
 #include "support/TempDir.h"
@@ -12,10 +14,7 @@ namespace {
 using testing::TempDir;
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Read(const std::filesystem::path& p) { return testing::ReadBytes(p.string()); }
 
 std::string Sha(const std::string& bytes) {
   return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();

@@ -19,10 +19,7 @@ using testing::LoopbackHttpServer;
 using testing::ReadShipped;
 using testing::TempDir;
 
-std::string Read(const std::filesystem::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Read(const std::filesystem::path& p) { return testing::ReadBytes(p.string()); }
 
 RatesUpdateResult Update(FreshDownloader& d, const QString& url, const std::filesystem::path& folder) {
   std::optional<RatesUpdateResult> result;

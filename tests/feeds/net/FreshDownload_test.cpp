@@ -22,10 +22,7 @@ using testing::LoopbackHttpServer;
 using testing::TempDir;
 namespace fs = std::filesystem;
 
-std::string Read(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+std::string Read(const std::filesystem::path& p) { return testing::ReadBytes(p.string()); }
 
 // Runs the event loop until the download is done. The guard only keeps a
 // broken build from hanging the suite; no test depends on how long it takes.
