@@ -25,6 +25,11 @@ namespace orbisal::feeds {
 // answer is true with "LAN": the ping decides.
 bool GetInternetConnectionState(std::string& kind);
 
+// There is no browser offline mode to honour here: never offline, and
+// switching it does nothing.
+inline bool IsInternetOffline() { return false; }
+inline void SetInternetOffline(bool /*offline*/) {}
+
 struct PingResult {
   bool available = false;  // InternetAvailable
   std::string text;        // PingReplyText; empty without a reply or when ping could not run
