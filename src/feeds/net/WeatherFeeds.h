@@ -22,6 +22,13 @@ struct WeatherPlace {
   std::string code{kNoWeatherCode};  // the second service's place code
 };
 
+// OR2018.INI [Internet] "Weather 1: " when the user has not set one: the
+// keyless Open-Meteo forecast with the fields the reader takes.
+inline constexpr const char* kDefaultWeatherTemplate =
+    "https://api.open-meteo.com/v1/forecast?latitude={lat}&longitude={lon}"
+    "&current=temperature_2m,relative_humidity_2m,is_day,weather_code,pressure_msl,wind_speed_10m,"
+    "wind_direction_10m&daily=weather_code,temperature_2m_max,temperature_2m_min&timezone=auto&forecast_days=6";
+
 struct WeatherServices {
   std::string first;   // OR2018.INI [Internet] "Weather 1: "
   std::string second;  // "Weather 2: "; empty: no second service

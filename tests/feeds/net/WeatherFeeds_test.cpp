@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "feeds/Fixtures.h"
+#include "feeds/ForecastReader.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
 
@@ -86,6 +87,13 @@ TEST_F(WeatherFixture, SecondServiceFirstWithFallback) {
   EXPECT_EQ(server.Requests()[8], "/yahoo/CZXX0012_c.xml");
   EXPECT_EQ(server.Requests()[9], "/om/1.0000/1.0000");
   EXPECT_EQ(weather.Slot(1).provider, "Powered by Dark Sky");
+}
+
+TEST(WeatherDefaults, TheShippedTemplateIsReadAsOpenMeteo) {
+  EXPECT_EQ(FirstServiceFormat(kDefaultWeatherTemplate), ForecastFormat::kOpenMeteo);
+  EXPECT_EQ(WeatherRequestUrl(kDefaultWeatherTemplate, 50.08, -14.42, "", false).rfind(
+                "https://api.open-meteo.com/v1/forecast?latitude=50.0800&longitude=14.4200&current=", 0),
+            0u);
 }
 
 TEST_F(WeatherFixture, NoSecondServiceSet) {
