@@ -15,6 +15,7 @@
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "displays/gui/DisplaysInstall.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
@@ -242,6 +243,8 @@ int MainProgram(int argc, char** argv) {
     Apply(r, folder, form);
     orbisal::InstallCalendarTabs(form, r, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    orbisal::InstallMoonDisplays(form, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {

@@ -58,7 +58,7 @@ void MoonPhaseDisplayB(int year, int month, const RiseSetSettings& home, MoonPha
     const Block b = MonthPhases(y, m, home);
     for (int i = 1; i <= 5; ++i) {
       PhaseRow& row = tab.rows[5 * block + i - 1];
-      MoonPhaseSlot& slot = tab.slots[5 * block + i - 1];
+      MoonPhaseSlot& slot = tab.dates[5 * block + i - 1];
       if (i > b.count) {
         row = PhaseRow{};
         slot.day = 0;
@@ -89,7 +89,7 @@ void MoonPhaseYearList(int year, bool fullMoons, const RiseSetSettings& home, Mo
   int entry = 1;
   for (int r = 1; r <= 15; ++r) {
     PhaseRow& row = tab.rows[r - 1];
-    MoonPhaseSlot& slot = tab.slots[r - 1];
+    MoonPhaseSlot& slot = tab.dates[r - 1];
     if (r == 5 || r == 10 || entry > count) {
       row = PhaseRow{};
       slot.day = 0;
@@ -110,7 +110,7 @@ void MoonPhaseYearList(int year, bool fullMoons, const RiseSetSettings& home, Mo
 
 bool SelectMoonWindow(const MoonPhasesTab& tab, int n, CivilDate& date) {
   if (n < 1 || n > 15) return false;
-  const MoonPhaseSlot& slot = tab.slots[n - 1];
+  const MoonPhaseSlot& slot = tab.dates[n - 1];
   if (slot.Empty()) return false;
   date = {slot.year, slot.month, slot.day};
   return true;

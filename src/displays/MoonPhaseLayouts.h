@@ -44,7 +44,7 @@ struct MoonPhaseSlot {
 // layout overwrites them (a layout leaves an empty row's Year as it was).
 struct MoonPhasesTab {
   std::array<PhaseRow, 15> rows{};
-  std::array<MoonPhaseSlot, 15> slots{};  // slot n is slots[n - 1]
+  std::array<MoonPhaseSlot, 15> dates{};  // slot n is dates[n - 1]
 };
 
 // The selected month's phases, 3 to 5 of them, rows beyond them empty.

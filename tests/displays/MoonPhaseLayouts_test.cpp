@@ -30,11 +30,11 @@ CivilDate MonthWithPhases(int phases) {
 TEST(MoonPhaseDisplayB, NovemberRunsIntoJanuaryOfTheNextYear) {
   MoonPhasesTab tab;
   MoonPhaseDisplayB(2024, 11, Utc(), tab);
-  EXPECT_EQ(tab.slots[0].month, 11);
-  EXPECT_EQ(tab.slots[0].year, 2024);
-  EXPECT_EQ(tab.slots[5].month, 12);
-  EXPECT_EQ(tab.slots[10].month, 1);
-  EXPECT_EQ(tab.slots[10].year, 2025);
+  EXPECT_EQ(tab.dates[0].month, 11);
+  EXPECT_EQ(tab.dates[0].year, 2024);
+  EXPECT_EQ(tab.dates[5].month, 12);
+  EXPECT_EQ(tab.dates[10].month, 1);
+  EXPECT_EQ(tab.dates[10].year, 2025);
   EXPECT_EQ(tab.rows[10].yearAndTime.substr(0, 9), "2025  at ");
   // Full moon 15 Nov 2024 21:28 UTC.
   bool found = false;
@@ -55,15 +55,15 @@ TEST(MoonPhaseDisplayB, RowsBeyondAThreePhaseMonthAreEmptyAndDoNothing) {
   const CivilDate three = MonthWithPhases(3);
   ASSERT_NE(three.year, 0);
   MoonPhasesTab tab;
-  tab.slots[3] = {9, 9, 1999};
+  tab.dates[3] = {9, 9, 1999};
   MoonPhaseDisplayB(three.year, three.month, Utc(), tab);
   for (int r : {3, 4}) {
     EXPECT_TRUE(tab.rows[r].phaseName.empty());
     EXPECT_FALSE(tab.rows[r].handCursor);
     EXPECT_EQ(tab.rows[r].picture, kEmptyRowPicture);
-    EXPECT_TRUE(tab.slots[r].Empty());
+    EXPECT_TRUE(tab.dates[r].Empty());
   }
-  EXPECT_EQ(tab.slots[3].year, 1999);  // an empty row's year stays
+  EXPECT_EQ(tab.dates[3].year, 1999);  // an empty row's year stays
   CivilDate date{2000, 1, 1};
   EXPECT_FALSE(SelectMoonWindow(tab, 4, date));
   EXPECT_EQ(date, (CivilDate{2000, 1, 1}));
@@ -74,15 +74,15 @@ TEST(MoonPhaseDisplayB, RowsBeyondAThreePhaseMonthAreEmptyAndDoNothing) {
 TEST(MoonPhaseYearList, SeparatorRowsAndTheThirteenthMoon) {
   MoonPhasesTab tab;
   MoonPhaseYearList(2023, true, Utc(), tab);  // 13 full moons
-  EXPECT_TRUE(tab.slots[4].Empty());
-  EXPECT_TRUE(tab.slots[9].Empty());
-  EXPECT_FALSE(tab.slots[14].Empty());
+  EXPECT_TRUE(tab.dates[4].Empty());
+  EXPECT_TRUE(tab.dates[9].Empty());
+  EXPECT_FALSE(tab.dates[14].Empty());
   EXPECT_EQ(tab.rows[14].phaseName, "Full Moon: ");
   EXPECT_EQ(tab.rows[0].date, "06 Jan");
   EXPECT_EQ(tab.rows[0].picture, "Backgrounds\\MOON3.BMP");
 
   MoonPhaseYearList(2025, false, Utc(), tab);  // 12 new moons
-  EXPECT_TRUE(tab.slots[14].Empty());
+  EXPECT_TRUE(tab.dates[14].Empty());
   EXPECT_EQ(tab.rows[14].picture, kEmptyRowPicture);
   EXPECT_EQ(tab.rows[0].phaseName, "New Moon: ");
   EXPECT_EQ(tab.rows[0].picture, "Backgrounds\\MOON4.BMP");

@@ -1,0 +1,92 @@
+#include "displays/gui/DisplaysInstall.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
+#include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
+#include "displays/gui/MoonPhasesPage.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+// The Calendar tab's moon-phase view and next-phase text, from the phase
+// instants the Moon Phases tab shows, so the two never disagree.
+class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
+ public:
+  PhaseInstantMoonDisplays(const RiseSetSettings* home, QLabel* view) : home_(home), view_(view) {}
+
+  void MoonPhaseDisplayAX(int year, int month) override {
+    if (!view_) return;
+    QString text;
+    for (const SideViewRow& row : MoonPhaseDisplayA(year, month, *home_)) {
+      if (row.weekday.empty()) continue;
+      text += QString::fromStdString(row.weekday + "  " + row.dateAndTime) + "\n";
+    }
+    view_->setText(text.trimmed());
+  }
+  void MoonPhaseDisplayBX(int year, int month) override {
+    if (page) page->MoonPhaseDisplayBX(year, month);
+  }
+  std::string LastNextPhaseTextForDate(CivilDate date) override {
+    return orbisal::LastNextPhaseTextForDate(date, *home_);
+  }
+
+  QPointer<MoonPhasesPage> page;
+
+ private:
+  const RiseSetSettings* home_;
+  QPointer<QLabel> view_;
+};
+
+}  // namespace
+
+void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolder,
+                         std::function<void(const std::string&)> report) {
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  if (!tabs || !tabs->calendar) return;
+  CalendarController& calendar = *tabs->calendar;
+
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::MoonPhases));
+  auto* page = new MoonPhasesPage(programFolder);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page);
+  page->SetHome(calendar.Options().place);
+  page->report = report;
+  const PathResolver files(programFolder);
+  auto background = files.Resolve(form.settings.MoonPhaseImagePath);
+  if (!background) background = files.Resolve("Backgrounds\\Lunar Surface.JPG");
+  if (background) page->SetBackground(QPixmap(QString::fromStdString(background->string())));
+
+  QPointer<TForm1> window(&form);
+  page->selectedDate = [&calendar] { return calendar.Selected(); };
+  page->openDate = [window, &calendar](CivilDate date) {
+    calendar.DateTimePicker1Change(date);
+    if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+  };
+  page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar] {
+    page->SetHome(calendar.Options().place);
+    page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
+  });
+
+  // The Calendar tab's side view; the old displays stay alive for the Julian tab.
+  auto moon = std::make_shared<PhaseInstantMoonDisplays>(&calendar.Options().place,
+                                                        tabs->calendarWidget->MoonPhasesLabel());
+  moon->page = page;
+  CalendarCollaborators services;
+  services.moon = moon.get();
+  calendar.Connect(services);
+  // Kept until the form goes, after the Calendar tab's controller that calls it.
+  QObject::connect(&form, &QObject::destroyed, [moon] {});
+  calendar.Refresh();
+}
+
+}  // namespace orbisal
