@@ -9,6 +9,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
+#include "displays/gui/MoonPage.h"
 #include "displays/gui/MoonPhasesPage.h"
 #include "platform/PathResolver.h"
 
@@ -87,6 +88,18 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   // Kept until the form goes, after the Calendar tab's controller that calls it.
   QObject::connect(&form, &QObject::destroyed, [moon] {});
   calendar.Refresh();
+
+  // The Moon tab.
+  QWidget* moonSheet = form.Sheet(static_cast<int>(TabPageIndex::Moon));
+  auto* moonPage = new MoonPage(programFolder);
+  auto* moonLayout = new QVBoxLayout(moonSheet);
+  moonLayout->setContentsMargins(0, 0, 0, 0);
+  moonLayout->addWidget(moonPage);
+  moonPage->report = report;
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
+    moonPage->SetHome(calendar.Options().place);
+    moonPage->UpdateMoonWindow2016();
+  });
 }
 
 }  // namespace orbisal
