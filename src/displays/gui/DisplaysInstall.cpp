@@ -11,6 +11,7 @@
 #include "core/pages/TabPages.h"
 #include "displays/gui/MoonPage.h"
 #include "displays/gui/MoonPhasesPage.h"
+#include "displays/gui/SunPage.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -99,6 +100,17 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();
+  });
+
+  // The Sun tab.
+  QWidget* sunSheet = form.Sheet(static_cast<int>(TabPageIndex::Sun));
+  auto* sunPage = new SunPage;
+  auto* sunLayout = new QVBoxLayout(sunSheet);
+  sunLayout->setContentsMargins(0, 0, 0, 0);
+  sunLayout->addWidget(sunPage);
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
+    sunPage->SetHome(calendar.Options().place);
+    sunPage->UpdateSunGraphButtonClick();
   });
 }
 
