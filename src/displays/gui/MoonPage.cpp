@@ -125,19 +125,22 @@ void MoonPage::SetChosenInstant(bool on) {
     switch_->setChecked(on);  // comes back here through toggled
     return;
   }
-  const DateTime present = now();
-  const CivilDate d = DecodeDate(present);
-  const ClockTime t = DecodeTime(present);
-  filling_ = true;
-  date_->setDate(ToQDate(d));
-  time_->setTime(QTime(t.hour, t.minute));
-  filling_ = false;
+  EditorsToPresent();
   date_->setEnabled(on);
   time_->setEnabled(on);
   minuteBar_->setVisible(on);
   dayBar_->setVisible(on);
   DayBarsFromEditors();
   UpdateMoonWindow2016();
+}
+
+void MoonPage::EditorsToPresent() {
+  const DateTime present = now();
+  const ClockTime t = DecodeTime(present);
+  filling_ = true;
+  date_->setDate(ToQDate(DecodeDate(present)));
+  time_->setTime(QTime(t.hour, t.minute));
+  filling_ = false;
 }
 
 void MoonPage::DayBarsFromEditors() {
@@ -195,16 +198,8 @@ void MoonPage::UpdateMoonImage() {
 }
 
 void MoonPage::UpdateMoonWindow2016() {
-  if (!ChosenInstant()) {
-    // The editors follow the present minute while the switch is off.
-    const DateTime present = now();
-    const CivilDate d = DecodeDate(present);
-    const ClockTime t = DecodeTime(present);
-    filling_ = true;
-    date_->setDate(ToQDate(d));
-    time_->setTime(QTime(t.hour, t.minute));
-    filling_ = false;
-  }
+  // The editors follow the present minute while the switch is off.
+  if (!ChosenInstant()) EditorsToPresent();
   const DateTime at = Instant();
   figures_ = ComputeMoonFigures(at, home_, std::floor(now()));
   const MoonFigures& f = figures_;

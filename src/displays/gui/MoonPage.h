@@ -52,6 +52,7 @@ class MoonPage : public QWidget {
   const MoonBitmap* Bitmap(const std::string& path);
   void UpdateMoonImage();
   void DayBarsFromEditors();
+  void EditorsToPresent();
 
   std::filesystem::path folder_;
   RiseSetSettings home_;
