@@ -48,6 +48,8 @@ SideView MoonPhaseDisplayA(int year, int month, const RiseSetSettings& home) {
     row.weekday = FormatDateTime("ddd", at);
     row.dateAndTime = FormatDateTime("dd", at) + "  " + FormatDateTime("mmm", at) + " at  " + PhaseTimeText(at);
     row.picture = PhasePicture(b.list.codes[i], true);
+    row.phase = PhaseName(b.list.codes[i]);
+    row.phase.resize(row.phase.size() - 2);  // without the ": "
   }
   return view;
 }

@@ -24,6 +24,7 @@ struct SideViewRow {
   std::string weekday;       // "Thu"
   std::string dateAndTime;   // "05  Sep at  03:07 pm"
   std::string picture;       // program-folder path
+  std::string phase;         // "Full Moon", for views without the pictures
 };
 using SideView = std::array<SideViewRow, 5>;
 

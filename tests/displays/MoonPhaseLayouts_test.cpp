@@ -96,6 +96,7 @@ TEST(MoonPhaseDisplayA, SideViewRowsAndPictures) {
   EXPECT_EQ(view[0].weekday, "Thu");
   EXPECT_EQ(view[0].dateAndTime, "04  Jan at  03:30 am");
   EXPECT_EQ(view[0].picture, "Backgrounds\\MOON2b.BMP");
+  EXPECT_EQ(view[0].phase, "Last Quarter");
   EXPECT_EQ(view[3].picture, "Backgrounds\\MOON3.BMP");
   EXPECT_EQ(view[4].picture, kEmptyRowPicture);
   EXPECT_TRUE(view[4].dateAndTime.empty());

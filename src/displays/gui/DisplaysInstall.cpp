@@ -29,7 +29,8 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
     QString text;
     for (const SideViewRow& row : MoonPhaseDisplayA(year, month, *home_)) {
       if (row.weekday.empty()) continue;
-      text += QString::fromStdString(row.weekday + "  " + row.dateAndTime) + "\n";
+      // The text view has no phase pictures: the phase is named instead.
+      text += QString::fromStdString(row.weekday + "  " + row.dateAndTime + "   " + row.phase) + "\n";
     }
     view_->setText(text.trimmed());
   }
@@ -88,7 +89,7 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   calendar.Connect(services);
   // Kept until the form goes, after the Calendar tab's controller that calls it.
   QObject::connect(&form, &QObject::destroyed, [moon] {});
-  calendar.Refresh();
+  moon->MoonPhaseDisplayAX(calendar.SelectedYear(), calendar.SelectedMonth());
 
   // The Moon tab.
   QWidget* moonSheet = form.Sheet(static_cast<int>(TabPageIndex::Moon));
