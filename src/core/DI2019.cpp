@@ -37,7 +37,10 @@
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -343,8 +346,22 @@ int MainProgram(int argc, char** argv) {
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
     const orbisal::HomeLocationState& sky = r.locations.home;
-    orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                        sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    const orbisal::PlanetsPages planetsPages =
+        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
+                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    // The perigee page puts the Planets tab back to now; the phenomena
+    // reports first fill that tab's list.
+    form.reports->refreshPlanets = [p = planetsPages.planets] {
+      p->DateTimePicker6->setDate(QDate::currentDate());
+      p->DateTimePicker7->setTime(QTime::currentTime());
+      p->DisplayPlanetsClick();
+      p->DisplayPlanets2016();
+    };
+    form.reports->runPhenomenaList = [p = planetsPages.phenomena](int kind, const std::string& yearText) {
+      p->Edit2->setText(QString::fromStdString(yearText));
+      p->ComboBox19->setCurrentIndex(kind);
+      p->Button29Click();
+    };
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();
