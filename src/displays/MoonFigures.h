@@ -16,6 +16,9 @@ struct MoonAgeParts {
   int days = 0, hours = 0, minutes = 0;
 };
 
+// 0 New Moon, 1 First Quarter, 2 Full Moon, 3 Last Quarter (for the phase pictures).
+using PhaseIndex = int;
+
 struct MoonFigures {
   double litPercent = 0;  // 0..100
   bool waxing = false;
@@ -25,7 +28,7 @@ struct MoonFigures {
   double sunAltitude = 0;  // degrees, for the picture's colour scheme
   MoonAgeParts age;
   DateTime lastPhase = 0, nextPhase = 0;
-  int lastIndex = 0, nextIndex = 0;  // 0 new, 1 first quarter, 2 full, 3 last quarter
+  PhaseIndex lastIndex = 0, nextIndex = 0;
 
   std::string ageText;          // "Age: 5 days 1 hour 0 mins "
   std::string fractionText;     // "Illuminated Fraction: 45.123%"

@@ -50,7 +50,7 @@ DateTime PhaseClockTime(double dynamicalTime, double timeZone, const RiseSetSett
   return EncodeDate(year, month, day) + (hour * 60 + minute) / kMinutesPerDay;
 }
 
-void MonthMoonPhases(int day, int month, int year, double timeZone, int phaseKind, int rangeMode,
+void MonthMoonPhases(int day, int month, int year, double timeZone, PhaseKind phaseKind, RangeMode rangeMode,
                      const RiseSetSettings& home, int& count, PhaseTimeList& list) {
   if (rangeMode == kYearRange) {
     day = 1;

@@ -20,14 +20,16 @@ inline constexpr PhaseCode kPhaseFirstQuarter = 2;
 inline constexpr PhaseCode kPhaseFull = 4;
 inline constexpr PhaseCode kPhaseLastQuarter = 6;
 
-// Which phases are listed: 0 all four, 1 new, 2 first quarter, 3 full, any
+// Which phases are listed (`PhaseKind`): 0 all four, 1 new, 2 first quarter, 3 full, any
 // other value last quarter.
+using PhaseKind = int;
 inline constexpr int kAllPhases = 0;
 inline constexpr int kNewMoonsOnly = 1;
 inline constexpr int kFirstQuartersOnly = 2;
 inline constexpr int kFullMoonsOnly = 3;
 
-// The range: the calendar month, or the calendar year.
+// The range (`RangeMode`): the calendar month, or the calendar year.
+using RangeMode = int;
 inline constexpr int kMonthRange = 0;
 inline constexpr int kYearRange = 2;
 
@@ -44,7 +46,7 @@ struct PhaseTimeList {
 // UTC, plus the daylight-saving hour of `home`) lies inside the month
 // `month` of `year` (rangeMode 0) or inside `year` (rangeMode 2). Errors of
 // the phase routines pass to the caller; entries already filled stay.
-void MonthMoonPhases(int day, int month, int year, double timeZone, int phaseKind, int rangeMode,
+void MonthMoonPhases(int day, int month, int year, double timeZone, PhaseKind phaseKind, RangeMode rangeMode,
                      const RiseSetSettings& home, int& count, PhaseTimeList& list);
 
 // "03:07 pm", "12:30 am": always the 12-hour form.

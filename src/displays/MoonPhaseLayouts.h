@@ -41,11 +41,14 @@ struct MoonPhaseSlot {
   bool Empty() const { return day == 0 || month == 0; }
 };
 
+// The dates behind the fifteen rows of the Moon Phases tab.
+using MoonPhaseSlots = std::array<MoonPhaseSlot, 15>;
+
 // The fifteen rows and their slots. The slots keep their values until a
 // layout overwrites them (a layout leaves an empty row's Year as it was).
 struct MoonPhasesTab {
   std::array<PhaseRow, 15> rows{};
-  std::array<MoonPhaseSlot, 15> dates{};  // slot n is dates[n - 1]
+  MoonPhaseSlots dates{};  // slot n is dates[n - 1]
 };
 
 // The selected month's phases, 3 to 5 of them, rows beyond them empty.

@@ -1,6 +1,7 @@
 #include "displays/gui/DisplaysInstall.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "displays/gui/MoonPage.h"
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
+#include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -75,6 +77,18 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
   };
   page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
+  // The month menu: the month of the selected year, shown here too.
+  page->showMonthMenu = [page, &calendar](QPoint at) {
+    QMenu menu;
+    for (int month = 1; month <= 12; ++month) {
+      menu.addAction(QString::fromStdString(FormatDateTime("mmmm", EncodeDate(2000, month, 1))),
+                     [page, &calendar, month] {
+                       calendar.MonthMenu(month);
+                       page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
+                     });
+    }
+    menu.exec(at);
+  };
   form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar] {
     page->SetHome(calendar.Options().place);
     page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());

@@ -75,16 +75,16 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
       label->installEventFilter(this);
     }
   }
-  const auto button = [this](const char* text, const char* hint, int y, View view) {
+  const auto button = [this](const char* text, const char* hint, int y, void (MoonPhasesPage::*click)()) {
     auto* b = new QToolButton(this);
     b->setText(text);
     b->setToolTip(hint);
     b->setGeometry(462, y, 96, 26);
-    connect(b, &QToolButton::clicked, this, [this, view] { Show(view); });
+    connect(b, &QToolButton::clicked, this, click);
   };
-  button("3 Months", "Moon Phases for the Next 3 Months", 14, View::ThreeMonths);
-  button("New Moons", "New Moon List", 46, View::NewMoons);
-  button("Full Moons", "Full Moon List", 78, View::FullMoons);
+  button("3 Months", "Moon Phases for the Next 3 Months", 14, &MoonPhasesPage::AllPhasesButtonClick);
+  button("New Moons", "New Moon List", 46, &MoonPhasesPage::NewMoonPhasesButtonClick);
+  button("Full Moons", "Full Moon List", 78, &MoonPhasesPage::FullMoonPhasesButtonClick);
 
   todayPicture_ = new QLabel(this);
   todayPicture_->setGeometry(486, 122, 48, 48);
@@ -133,6 +133,19 @@ void MoonPhasesPage::Show(View view) {
   if (view == View::ThreeMonths) MoonPhaseDisplayBX(date.year, date.month);
   if (view == View::FullMoons) MoonPhaseDisplayC_2014X(date.year);
   if (view == View::NewMoons) MoonPhaseDisplayD_2014X(date.year);
+}
+
+void MoonPhasesPage::AllPhasesButtonClick() { Show(View::ThreeMonths); }
+void MoonPhasesPage::NewMoonPhasesButtonClick() { Show(View::NewMoons); }
+void MoonPhasesPage::FullMoonPhasesButtonClick() { Show(View::FullMoons); }
+
+void MoonPhasesPage::Image8MouseDown(Qt::MouseButton button, QPoint screenPoint) {
+  if (button == Qt::RightButton) {
+    if (returnToToday) returnToToday();
+    Show(View::ThreeMonths);
+  } else if (showMonthMenu) {
+    showMonthMenu(screenPoint + QPoint(-90, 10));
+  }
 }
 
 void MoonPhasesPage::MoonPhaseDisplayBX(int year, int month) {
@@ -197,12 +210,7 @@ bool MoonPhasesPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (watched == todayPicture_) {
-    if (mouse->button() == Qt::RightButton) {
-      if (returnToToday) returnToToday();
-      Show(View::ThreeMonths);
-    } else if (showMonthMenu) {
-      showMonthMenu(mouse->globalPosition().toPoint() + QPoint(-90, 10));
-    }
+    Image8MouseDown(mouse->button(), mouse->globalPosition().toPoint());
     return true;
   }
   if (watched == information_) {

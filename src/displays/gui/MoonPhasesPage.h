@@ -36,6 +36,13 @@ class MoonPhasesPage : public QWidget {
   void MoonPhaseDisplayC_2014X(int year);
   void MoonPhaseDisplayD_2014X(int year);
 
+  // The view buttons: the three-month view, the new moon and the full moon lists.
+  void AllPhasesButtonClick();
+  void NewMoonPhasesButtonClick();
+  void FullMoonPhasesButtonClick();
+  // A press on the top picture: right button today, others the month menu.
+  void Image8MouseDown(Qt::MouseButton button, QPoint screenPoint);
+
   const MoonPhasesTab& Tab() const { return tab_; }
 
   // What the page asks of the rest of the program.
