@@ -11,6 +11,7 @@
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "displays/gui/MoonPage.h"
+#include "displays/gui/MoonPanel.h"
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
 #include "platform/DateTimeFormat.h"
@@ -108,6 +109,7 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   // The Moon tab.
   QWidget* moonSheet = form.Sheet(static_cast<int>(TabPageIndex::Moon));
   auto* moonPage = new MoonPage(programFolder);
+  moonPage->setObjectName("MoonViewTabSheet");
   auto* moonLayout = new QVBoxLayout(moonSheet);
   moonLayout->setContentsMargins(0, 0, 0, 0);
   moonLayout->addWidget(moonPage);
@@ -127,6 +129,15 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();
   });
+}
+
+void ShowMoonWindow(TForm1& form) {
+  auto* page = form.findChild<MoonPage*>("MoonViewTabSheet");
+  if (!page) return;
+  auto* window = form.findChild<TMoonForm*>();
+  if (!window) window = new TMoonForm(&form);
+  if (page->Picture().isNull()) page->UpdateMoonWindow2016();
+  window->ShowPicture(page->Picture());
 }
 
 }  // namespace orbisal

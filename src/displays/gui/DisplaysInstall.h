@@ -15,4 +15,8 @@ class TForm1;
 void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolder,
                          std::function<void(const std::string&)> report);
 
+// The About tab's "Show Moon": the moon window with the Moon tab's picture
+// (drawn now when the tab has not drawn one yet).
+void ShowMoonWindow(TForm1& form);
+
 }  // namespace orbisal
