@@ -2,6 +2,7 @@
 // then the main form and its message loop.
 #include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
@@ -16,6 +17,7 @@
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "displays/gui/DisplaysInstall.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
 #include "locations/gui/ClocksPage.h"
@@ -289,8 +291,17 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
-    orbisal::InstallCalendarTabs(form, r, folder,
-                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    orbisal::CalendarTabs* calendarTabs = orbisal::InstallCalendarTabs(
+        form, r, folder, [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    // The minute's sun countdown replaces the Calendar tab's sun line while
+    // the calendar shows today.
+    form.minuteStatusShown = [calendar = calendarTabs->calendarWidget,
+                              previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
+      if (previous) previous(status);
+      if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
+    };
+    orbisal::InstallMoonDisplays(form, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
       std::string sign;
       orbisal::StarSignName(year, dayOfYear, sign);
@@ -299,8 +310,14 @@ int MainProgram(int argc, char** argv) {
     orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
-      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, &host, places, folder](bool silent) {
+      const auto playSaveSound = [&host, &folder] {
+        if (const auto snap = orbisal::PathResolver(folder).Resolve("Sounds\\SNAP.WAV")) {
+          std::error_code ec;
+          if (std::filesystem::is_regular_file(*snap, ec)) host.PlaySound(*snap);
+        }
+      };
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
