@@ -17,6 +17,7 @@ struct YearLayout {
   int beforeFirstRow;
   int rightColumn;      // from the left margin
   int pairGap;
+  bool julian = false;  // "Year " in the title, and the Julian tab's reckoning
 };
 
 // Large paper doubles the margins across and takes half again down.
@@ -30,7 +31,7 @@ Margins YearPageMargins(const ReportControls& controls, bool large) {
 void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins& m, const YearLayout& L, int year) {
   SetReportFont(c, controls, L.titleSize);
   // The title keeps the canvas's default colour: nothing has set one yet.
-  const std::string title = std::to_string(year);
+  const std::string title = (L.julian ? "Year " : "") + std::to_string(year);
   if (controls.centred)
     c.TextOut(CentreOffset(L.titleWidth, c.TextWidth(title)), m.y0, title);
   else
@@ -45,7 +46,8 @@ void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins&
     c.TextOut(columnStart, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
     y -= L.rowPitch + L.afterMonthName;
     y = DrawWeekdayHeader(c, controls, columnStart, y, L.columnStep, L.rowPitch);
-    PrintedMonthGrid grid = GenerateCalendar(month, year, controls.weekStartsSunday, controls.changeover1752);
+    PrintedMonthGrid grid = L.julian ? ReformedMonthGrid(month, year, controls.weekStartsSunday, controls.changeover1752)
+                                     : GenerateCalendar(month, year, controls.weekStartsSunday, controls.changeover1752);
     y -= L.beforeFirstRow;
     y = DrawMonthGrid(c, grid, columnStart, y, L.columnStep, L.rowPitch);
     if (month % 2 == 0) {
@@ -62,14 +64,14 @@ void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins&
 
 template <typename Layout>
 PageResult RunYearPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                       bool largeMargins, const Layout& draw) {
+                       bool largeMargins, const Layout& draw, bool previewOnly = false) {
   PageResult result;
   ReadMargins(controls);  // a bad margin makes no page
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
     const PagePixels page = printer.PhysicalPage();
     result.margins = YearPageMargins(controls, largeMargins && IsLargePage(page));
     draw(canvas, page, result.margins);
-  });
+  }, previewOnly);
   return result;
 }
 
@@ -92,6 +94,22 @@ PageResult OneYearCalendar360Click(TPreviewPrinter& printer, const ReportControl
     if (IsShortPage(page)) L.rowPitch -= 3;
     DrawTwelveMonths(c, controls, m, L, year);
   });
+}
+
+PageResult OneYearJulianCalendar360Click(TPreviewPrinter& printer, const ReportControls& controls,
+                                         ReportServices& services, int julianYear) {
+  // The Julian tab's page: always bold and centred, in the system's names.
+  ReportControls julian = controls;
+  julian.italic = false;
+  julian.centred = true;
+  julian.printerLanguage = -1;
+  return RunYearPage(
+      printer, julian, services, false,
+      [&](TCanvas& c, const PagePixels&, const Margins& m) {
+        const int pitch = controls.printerDpi == 300 ? 48 : 50;
+        DrawTwelveMonths(c, julian, m, YearLayout{pitch, 24, 2100, 12, 175, 0, 105, 0, 1010, 30, true}, julianYear);
+      },
+      true);
 }
 
 namespace {

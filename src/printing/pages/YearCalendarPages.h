@@ -16,6 +16,12 @@ PageResult OneYearCalendarClick(TPreviewPrinter& printer, const ReportControls& 
 PageResult OneYearCalendar360Click(TPreviewPrinter& printer, const ReportControls& controls,
                                    ReportServices& services, int year);
 
+// The Julian tab's year (`julianYear`) in the reckoning of that tab, with
+// the system's month and weekday names whatever the printer language. It
+// always previews, also when asked to print.
+PageResult OneYearJulianCalendar360Click(TPreviewPrinter& printer, const ReportControls& controls,
+                                         ReportServices& services, int julianYear);
+
 // "3 Year Horizontal (A3)" and "3 Year Vertical (A3)": the year before the
 // report's year box, that year and the year after. Wide paper switches both
 // to their larger layout.

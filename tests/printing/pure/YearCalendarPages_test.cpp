@@ -388,3 +388,56 @@ TEST(ThreeYearCalendar, ChangeoverRedoOnlyForTheEarlyYear) {
 
 }  // namespace
 }  // namespace orbisal::printing
+
+namespace orbisal::printing {
+namespace {
+
+// The Julian tab's page for a year the Julian calendar keeps as a leap year
+// and the Gregorian does not.
+TEST(JulianYearCalendar, JulianReckoningSystemNamesAndAlwaysAPreview) {
+  for (auto paper : {kPaperLetter, kPaperA3}) {
+    for (bool sunday : {false, true}) {
+      SCOPED_TRACE(testing::Message() << paper.heightMm << " mm, " << (sunday ? "Sunday" : "Monday"));
+      YearRun run(paper, 300, sunday);
+      run.controls.printerLanguage = 3;  // the page keeps the system's names
+      run.controls.italic = true;
+      run.controls.ReportVariantFlag = 1;
+      OneYearJulianCalendar360Click(run.printer, run.controls, run.services, 1700);
+      EXPECT_EQ(run.host.previews, 1);
+      EXPECT_EQ(run.host.printed, 0);
+      const Page page(run.printer.Pages().at(0));
+
+      const TextItem* title = page.texts.at(0);
+      EXPECT_EQ(title->text, "Year 1700");
+      EXPECT_EQ(title->font.size, 24);
+      EXPECT_FALSE(title->font.italic);
+      EXPECT_EQ(title->x, (2100 - title->width) / 2);
+      EXPECT_EQ(title->y, -125);  // no large-paper margins
+
+      // Julian 1 February 1700 is Gregorian 11 February; the month has 29 days.
+      const TextItem* february = page.Find("February 1700");
+      ASSERT_NE(february, nullptr);
+      EXPECT_EQ(february->x, 125 + 1010);
+      EXPECT_EQ(february->y, -125 - 175);  // no extra steps: level with January
+      const unsigned weekday = chr::weekday{chr::sys_days{chr::year{1700} / 2 / 11}}.c_encoding();
+      int lead = sunday ? static_cast<int>(weekday) : static_cast<int>((weekday + 6) % 7);
+      if (sunday && lead == 0) lead = 7;
+      const int firstRow = february->y - 48 - 48;
+      const TextItem* header = page.At(february->x + 6 * 105, february->y - 48);
+      ASSERT_NE(header, nullptr);
+      EXPECT_EQ(header->text, sunday ? "Sa" : "Su");
+      for (int day = 1; day <= 29; ++day) {
+        const int k = lead + day - 1;
+        const TextItem* cell = page.At(february->x + (k % 7) * 105, firstRow - (k / 7) * 48);
+        ASSERT_NE(cell, nullptr) << day;
+        EXPECT_EQ(cell->text, std::to_string(day));
+        EXPECT_NE(cell->font.colour, kSilver) << day;
+      }
+      const int after = lead + 29;
+      EXPECT_EQ(page.At(february->x + (after % 7) * 105, firstRow - (after / 7) * 48)->text, "1");
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orbisal::printing
