@@ -129,6 +129,19 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
   return words;
 }
 
+// The recorded texts split into words, placed as the PDF's words are.
+std::vector<PdfWord> RecordedWords(const RecordedPage& page) {
+  std::vector<PdfWord> words;
+  for (auto* t : TextsOf(page)) {
+    double x = t->x / 10.0;
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
+      words.push_back({w.toStdString(), x, -t->y / 10.0});
+      x += 0.001;  // the words of one text keep their order
+    }
+  }
+  return words;
+}
+
 TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   TempDir dir;
@@ -159,18 +172,7 @@ TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
 
   // The recorded texts in reading order: by line from the top, then from the
   // left; the PDF's words in the same order.
-  struct Word {
-    std::string text;
-    double x, y;
-  };
-  std::vector<Word> recorded;
-  for (auto* t : TextsOf(page)) {
-    double x = t->x / 10.0;
-    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
-      recorded.push_back({w.toStdString(), x, -t->y / 10.0});
-      x += 0.001;  // the words of one text keep their order
-    }
-  }
+  std::vector<PdfWord> recorded = RecordedWords(page);
   std::vector<PdfWord> read = PdfWords(pdf);
   auto inReadingOrder = [](auto& words) {
     std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
@@ -251,18 +253,7 @@ TEST(PageReplay, YearCalendarsReadBackFromTheirPdf) {
     const RecordedPage& page = printer.Pages().at(0);
     QString pdf = QString::fromStdString((dir.path() / (std::string(k.name) + ".pdf")).string());
     ASSERT_TRUE(WritePagePdf(page, pdf));
-    struct Word {
-      std::string text;
-      double x, y;
-    };
-    std::vector<Word> recorded;
-    for (auto* t : TextsOf(page)) {
-      double x = t->x / 10.0;
-      for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
-        recorded.push_back({w.toStdString(), x, -t->y / 10.0});
-        x += 0.001;
-      }
-    }
+    std::vector<PdfWord> recorded = RecordedWords(page);
     std::vector<PdfWord> read = PdfWords(pdf);
     ASSERT_EQ(read.size(), recorded.size());
     const std::vector<std::string> fromPdf = ColumnReadingOrder(read, k.columnsMm);
