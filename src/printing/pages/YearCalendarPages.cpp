@@ -216,4 +216,40 @@ PageResult ThreeYearVerticalClick(TPreviewPrinter& printer, const ReportControls
   });
 }
 
+PageResult TwoYearCalendarBClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                                 int yearBox) {
+  return RunYearPage(printer, controls, services, false, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+    const bool at360 = controls.printerDpi == 360;
+    const bool wide = IsWidePage(page);
+    const int q = wide ? 84 : at360 ? 42 : 36;
+    const int d = wide ? 140 : 75;
+    const int left = wide ? m.x0 : m.x0 - 50;
+    const std::array<int, 3> columns =
+        wide ? std::array<int, 3>{m.x0, m.x0 + 1400, m.x0 + 2800} : std::array<int, 3>{left, m.x0 + 605, m.x0 + 1280};
+    SetThreeYearFont(c, controls, wide ? 18 : 9, true);
+    c.SetFontColour(kBlack);
+    int x = left, y = m.y0;
+    for (int n = 1; n <= 24; ++n) {
+      const int year = n <= 12 ? yearBox : yearBox + 1;
+      y = DrawSmallMonth(c, controls, x, y, (n - 1) % 12 + 1, year, q, 2 * q, q, d);
+      if (n % 3 != 0) {
+        x = columns[static_cast<std::size_t>(n % 3)];
+        y += 8 * q;
+      } else if (n == 12) {
+        x = columns[0];
+        y -= wide ? 120 : 95;
+        // The rule between the years, in the gap before the second year.
+        c.SetPenColour(kBlack);
+        if (wide)
+          c.Line(m.x0, m.y0 - 2840, m.x0 + 3925, m.y0 - 2840);
+        else
+          c.Line(m.x0 - 50, m.y0 - 1450 + (at360 ? 0 : 172), m.x0 + 1898, m.y0 - 1450 + (at360 ? 0 : 172));
+      } else {
+        x = columns[0];
+        y -= 20;
+      }
+    }
+  });
+}
+
 }  // namespace orbisal::printing

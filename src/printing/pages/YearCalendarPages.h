@@ -30,4 +30,10 @@ PageResult ThreeYearHorizontalClick(TPreviewPrinter& printer, const ReportContro
 PageResult ThreeYearVerticalClick(TPreviewPrinter& printer, const ReportControls& controls,
                                   ReportServices& services, int yearBox);
 
+// "2 Year Horizontal (A3)": the year of the report's year box and the next,
+// eight bands of three months with a rule between the years. Wide paper
+// switches to the larger layout; the margins stay as typed.
+PageResult TwoYearCalendarBClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                                 int yearBox);
+
 }  // namespace orbisal::printing

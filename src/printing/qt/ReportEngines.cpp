@@ -120,6 +120,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("OneYearCalendar360Click", yearPage(OneYearCalendar360Click));
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
   tab->PressFavourite();
 }
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -437,6 +438,77 @@ TEST(JulianYearCalendar, JulianReckoningSystemNamesAndAlwaysAPreview) {
       EXPECT_EQ(page.At(february->x + (after % 7) * 105, firstRow - (after / 7) * 48)->text, "1");
     }
   }
+}
+
+}  // namespace
+}  // namespace orbisal::printing
+
+namespace orbisal::printing {
+namespace {
+
+TEST(TwoYearCalendar, TwentyFourMonthsInBandsWithTheRuleInTheGap) {
+  // Margins 1.25 cm (125 units) on every paper.
+  struct Case {
+    PaperSize paper;
+    int dpi;
+    int q, d, size;
+    std::array<int, 3> columns;
+    Rule rule;
+    int gap;  // from the first year's last band to the second year's first
+  } cases[] = {
+      {kPaperA4, 300, 36, 75, 9, {75, 730, 1405}, {75, -1403, 2023, -1403}, 95},
+      {kPaperA4, 360, 42, 75, 9, {75, 730, 1405}, {75, -1575, 2023, -1575}, 95},
+      {kPaperA3, 300, 84, 140, 18, {125, 1525, 2925}, {125, -2965, 4050, -2965}, 120},
+      {kPaperA3, 360, 84, 140, 18, {125, 1525, 2925}, {125, -2965, 4050, -2965}, 120},
+  };
+  for (const auto& k : cases) {
+    for (bool sunday : {false, true}) {
+      SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, "
+                                      << (sunday ? "Sunday" : "Monday"));
+      YearRun run(k.paper, k.dpi, sunday);
+      run.controls.selectedMonth = 7;  // any month: both years start in January
+      TwoYearCalendarBClick(run.printer, run.controls, run.services, 2026);
+      const Page page(run.printer.Pages().at(0));
+      std::vector<const TextItem*> lines;
+      for (auto* t : page.texts)
+        if (t->text.find(' ') != std::string::npos) lines.push_back(t);
+      ASSERT_EQ(lines.size(), 24u);
+      for (int n = 0; n < 24; ++n) {
+        const TextItem* line = lines[static_cast<std::size_t>(n)];
+        EXPECT_EQ(line->text, std::string(kMonths[n % 12]) + " " + std::to_string(2026 + n / 12));
+        EXPECT_EQ(line->x, k.columns[static_cast<std::size_t>(n % 3)]);
+        EXPECT_EQ(line->font.size, k.size);
+        ExpectGrid(page, n % 12 + 1, 2026 + n / 12, sunday, k.d, 2 * k.q, k.q);
+      }
+      EXPECT_EQ(lines[0]->y, -125);
+      EXPECT_EQ(lines[3]->y, -125 - 8 * k.q - 20);
+      EXPECT_EQ(lines[12]->y, lines[9]->y - 8 * k.q - k.gap);
+      ASSERT_EQ(page.lines.size(), 1u);
+      const LineItem* rule = page.lines[0];
+      EXPECT_EQ(rule->x1, k.rule.x1);
+      EXPECT_EQ(rule->y1, k.rule.y1);
+      EXPECT_EQ(rule->x2, k.rule.x2);
+      EXPECT_EQ(rule->y2, k.rule.y2);
+      for (auto* t : page.texts)
+        EXPECT_FALSE(t->y - t->height < rule->y1 && rule->y1 < t->y) << t->text << " under the rule";
+      EXPECT_LT(rule->y1, lines[9]->y - 7 * k.q);
+      EXPECT_GT(rule->y1, lines[12]->y);
+    }
+  }
+}
+
+TEST(TwoYearCalendar, ChangeoverRedoForTheEarlyYearOnly) {
+  YearRun run(kPaperA4, 300);
+  run.controls.changeover1752 = 1;
+  TwoYearCalendarBClick(run.printer, run.controls, run.services, 1752);
+  const Page page(run.printer.Pages().at(0));
+  const TextItem* september = page.Find("September 1752");
+  ASSERT_NE(september, nullptr);
+  // Row 1 of September 1752 as reformed: 1 and 2 September, then the 14th.
+  std::vector<std::string> row;
+  for (int column = 0; column < 7; ++column) row.push_back(page.At(september->x + column * 75, september->y - 72)->text);
+  EXPECT_NE(std::find(row.begin(), row.end(), "14"), row.end());
+  ExpectGrid(page, 9, 1753, false, 75, 72, 36);
 }
 
 }  // namespace
