@@ -1,5 +1,6 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
+#include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
@@ -16,9 +17,12 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "core/timer/StatusInputs.h"
+#include "locations/gui/AtomicForm.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
+#include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
@@ -28,9 +32,12 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/qt/ReportEngines.h"
+#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -57,7 +64,7 @@ orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) 
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
-void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
+orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
   clocks->SetInputs(WorldClockInputsFrom(r));
   clocks->show();  // the sheet may be on the screen already
@@ -65,6 +72,27 @@ void BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
     compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
   });
+  return clocks;
+}
+
+// The clock synchronisation window and the desk clock, from the tray menu.
+void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
+  auto* tray = form.findChild<QMenu*>("PopupMenu1");
+  if (!tray || tray->actions().size() < 2) return;
+  auto* atomic = new orbisal::TAtomicForm(folder, &form);
+  auto* desk = new orbisal::TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  QAction* before = tray->actions().at(1);
+  auto* sync = new QAction("Atomic Clock ...", tray);
+  QObject::connect(sync, &QAction::triggered, atomic, [atomic] {
+    atomic->show();
+    atomic->raise();
+  });
+  auto* deskClock = new QAction("Desktop Clock", tray);
+  QObject::connect(deskClock, &QAction::triggered, desk, [desk] {
+    desk->show();
+    desk->Image2Click();
+  });
+  tray->insertActions(before, {sync, deskClock});
 }
 
 // The Location tab: lists, the chosen city on the globe, Store and Use.
@@ -119,8 +147,25 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
   orbisal::ApplyStatusSettings(s, home, form.statusSettings);
-  BuildClocksTab(r, form);
+  orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
+  BuildClockWindows(folder, form, clocks);
   BuildLocationTab(folder, form);
+
+  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::ReportsWiring wiring;
+  wiring.year = [&form] { return form.selectedYear; };
+  wiring.month = [&form] { return form.selectedMonth; };
+  wiring.setDate = [&form](int year, int month) {
+    form.selectedYear = year;
+    form.selectedMonth = month;
+  };
+  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  wiring.homeTimeZoneText = home.text5;
+  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
+                                       form.settings, std::move(wiring));
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
@@ -243,11 +288,18 @@ int MainProgram(int argc, char** argv) {
     Apply(r, folder, form);
     orbisal::InstallCalendarTabs(form, r, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    form.statusHooks.starSignName = [](int year, int dayOfYear) {
+      std::string sign;
+      orbisal::StarSignName(year, dayOfYear, sign);
+      return sign;
+    };
+    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
     });
+    orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.
@@ -287,6 +339,9 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
+    const orbisal::HomeLocationState& sky = r.locations.home;
+    orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
+                                        sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();

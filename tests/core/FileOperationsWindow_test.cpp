@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
 #include <QRadioButton>
 
 #include "core/gui/PagesF.h"
@@ -45,6 +46,24 @@ TEST(FileOperationsWindow, ExecuteRunsTheChosenOperationOnly) {
   EXPECT_TRUE(services.errors.empty());
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "elsewhere" / "Data" / "DIARY.TXT"));
   EXPECT_FALSE(window.isVisible());
+}
+
+// The Help tab's line says when the last backup was, and follows a new one.
+TEST(FileOperationsWindow, HelpTabShowsTheLastBackup) {
+  TempDir dir;
+  dir.Write("orbisal/Data/DIARY.TXT", "a note\r\n");
+  TForm1 form;
+  form.settings.BackupFolder = (dir.path() / "elsewhere").string();
+  form.settings.AutomaticBackups = true;
+  InstallHelpBackupControls(form, dir.path() / "orbisal");
+  auto* label = form.findChild<QLabel*>("Help526");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), ">> Last Backup: Not Known <<");
+  TForm5& window = FileOperationsWindow(form, dir.path() / "orbisal");
+  window.Select(FileOperation::BackupToFolder);
+  ASSERT_TRUE(window.Button2Click());
+  EXPECT_EQ(label->text().left(16), ">> Last Backup: ");
+  EXPECT_NE(label->text(), ">> Last Backup: Not Known <<");
 }
 
 }  // namespace

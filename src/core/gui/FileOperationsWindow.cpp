@@ -4,6 +4,9 @@
 #include "core/gui/PagesF.h"
 
 #include <QButtonGroup>
+#include <QDesktopServices>
+#include <QMouseEvent>
+#include <QUrl>
 #include <QDir>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -179,6 +182,67 @@ void TForm5::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   raise();
   activateWindow();
+}
+
+namespace {
+
+// A push button that also answers the right mouse button.
+class TwoButtonPush final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  std::function<void()> rightClicked;
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() == Qt::RightButton && rightClicked) {
+      rightClicked();
+      return;
+    }
+    QPushButton::mousePressEvent(event);
+  }
+};
+
+}  // namespace
+
+void InstallHelpBackupControls(TForm1& form, const std::filesystem::path& programFolder) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  if (!sheet) return;
+  auto* strip = new QWidget(sheet);
+  strip->setObjectName("HelpBackupStrip");
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(0, 0, 0, 0);
+  auto* backup = new QPushButton("Backup", strip);
+  backup->setObjectName("HelpBackupButton");
+  backup->setToolTip("Back up or restore your data");
+  auto* work = new TwoButtonPush("Orbisal Work Folder", strip);
+  work->setObjectName("JvBitBtn31");
+  work->setToolTip("Open the program folder; right click: copy the backup into it");
+  auto* label = new QLabel(strip);
+  label->setObjectName("Help526");
+  row->addWidget(backup);
+  row->addWidget(work);
+  row->addWidget(label, 1);
+  strip->setGeometry(8, 330, TForm1::kClientWidth - 16, 28);
+
+  const auto folder = programFolder;
+  label->setText(QString::fromStdString(">> " + LastBackupText(BackupFolder(form.settings, folder)) + " <<"));
+  form.lastBackupShown = [label](const std::string& text) { label->setText(QString::fromStdString(text)); };
+  QObject::connect(backup, &QPushButton::clicked, &form, [&form, folder] {
+    TForm5& window = FileOperationsWindow(form, folder);
+    window.Select(FileOperation::BackupToFolder);
+    window.show();
+  });
+  QObject::connect(work, &QPushButton::clicked, &form, [folder] {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
+  });
+  work->rightClicked = [&form, folder] {
+    const WorkFolderCopy copy = CopyBackupToWorkFolder(folder, BackupFolder(form.settings, folder), Now());
+    if (copy.ok) {
+      QMessageBox::information(&form, kProgramTitle, QString::fromStdString(copy.message));
+    } else {
+      QMessageBox::warning(&form, kProgramTitle, QString::fromStdString(copy.message));
+    }
+  };
 }
 
 TForm5& FileOperationsWindow(TForm1& form, const std::filesystem::path& programFolder) {

@@ -51,4 +51,10 @@ class TForm5 : public QDialog {
 // The window of the main form, made on first use.
 TForm5& FileOperationsWindow(TForm1& form, const std::filesystem::path& programFolder);
 
+// The Help tab's backup controls: the last-backup line `Help526`, the
+// "Backup" button (opens the window with the folder backup chosen) and the
+// work-folder button `JvBitBtn31` (opens the program folder; with the right
+// button it copies the backup into "Data Copy").
+void InstallHelpBackupControls(TForm1& form, const std::filesystem::path& programFolder);
+
 }  // namespace orbisal

@@ -338,7 +338,39 @@ class FormOptionsEffects final : public OptionsEffects {
     form_.setWindowTitle(QString::fromStdString(caption));
   }
   bool SaveAllSettings(bool silent) override { return save_ ? save_(silent) : false; }
+  template <typename Call>
+  void ForEachFollower(Call call) {
+    for (OptionsEffects* follower : form_.optionFollowers) call(*follower);
+  }
+  void SetRssNotice(const std::string& text) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetRssNotice(text); });
+  }
+  void SetCurrencyNotice(const std::string& text) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetCurrencyNotice(text); });
+  }
+  void SetEnlargedSundialButton(bool down) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetEnlargedSundialButton(down); });
+  }
+  void SetJulianMonth(int month, int year) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetJulianMonth(month, year); });
+  }
+  void SetMoonRealTimeSwitchEnabled(bool enabled) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetMoonRealTimeSwitchEnabled(enabled); });
+  }
+  void SetAstronomyDateText(const std::string& text) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetAstronomyDateText(text); });
+  }
+  void SetClockDigits(bool shown) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetClockDigits(shown); });
+  }
+  void SetClockTextColour(std::int32_t colour) override {
+    ForEachFollower([&](OptionsEffects& f) { f.SetClockTextColour(colour); });
+  }
+  void MiniCalendarModeChanged(int mode) override {
+    ForEachFollower([&](OptionsEffects& f) { f.MiniCalendarModeChanged(mode); });
+  }
   void WeekStartChanged() override {
+    ForEachFollower([&](OptionsEffects& f) { f.WeekStartChanged(); });
     if (!panel || !tab) return;
     panel->SetWeekdayHeadings(tab->WeekdayHeadings());
     const CivilDate today = DecodeDate(Now());

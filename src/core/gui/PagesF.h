@@ -9,6 +9,7 @@
 
 #include "astronomy/calendar/MonthGrid.h"
 #include "core/options/Appearance.h"
+#include "core/options/OptionsTab.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
@@ -33,6 +34,9 @@ class QTimer;
 
 namespace orbisal {
 
+namespace printing {
+struct ReportEngines;
+}
 class FormTimerServices;
 class TabStrip;
 
@@ -109,12 +113,21 @@ class TForm1 : public QMainWindow {
   void SetActivePage(int index);
   TTabSheet* Sheet(int index) const;
   TabStrip* Tabs() const { return tabs_; }
+  // The tray menu and the window menu, for the subsystems that add items.
+  QMenu* PopupMenu1() const { return trayMenu_; }
+  QMenu* MainMenu1() const { return mainMenu_; }
   // Another subsystem's part of a page's show handler, run where the
   // handler's own steps go.
   void SetPageShowHook(int index, std::function<void()> hook);
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
+  // The Planets tab's refresh for now (the main timer's planets step); set
+  // by the planets subsystem when it puts its pages up.
+  std::function<void()> displayPlanets2016;
+  // The Astronomy tab's sun and moon places (every real-time tick) and, on a
+  // refresh tick, its eclipse list and dates; set by the planets subsystem.
+  std::function<void(bool refreshTick)> refreshAstronomyLists;
   // The main timer's return to today (the PC clock jumped) and day change
   // (midnight passed), as the calendar installs them.
   std::function<void()> returnToToday;
@@ -167,6 +180,9 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The print engines PreviewPrinter1 (portrait) and PreviewPrinter2
+  // (landscape) and the Reports tab; made by the program's entry.
+  std::unique_ptr<printing::ReportEngines> reports;
   // The sun and moon status of each tick: its inputs (the home location and
   // the options), its texts, and the tabs' parts of it (hooks). After each
   // run `minuteStatusShown` lets the tabs take their texts.
@@ -185,6 +201,10 @@ class TForm1 : public QMainWindow {
   // pictures, the month picture or the clock colours follow each change the
   // Options tab makes through these (each tab adds its own).
   std::vector<AppearanceEffects*> appearanceFollowers;
+  // The same for the Options tab's switches that act on other tabs (the RSS
+  // and currency notices, the Julian month, the sundial button, the clock
+  // faces, the mini calendar, the week start, the Moon tab's switch).
+  std::vector<OptionsEffects*> optionFollowers;
   // The Options tab's preview month: the Calendar tab's date change passes
   // its cells here while CalendarRefreshFlag is set.
   std::function<void(const MonthGridCells&)> PrefCalDisplay;

@@ -141,9 +141,12 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   CivilDate today;
   ClockTime time;
   DecodeDateTime(now, today, time);
-  const bool minuteTick = forceRefresh || minuteTickIn || time.second == 0;
+  // The first run computes everything, whatever the second: the tray and
+  // the tabs have no day's values before it.
+  const bool refresh = forceRefresh || !ranOnce_;
+  ranOnce_ = true;
+  const bool minuteTick = refresh || minuteTickIn || time.second == 0;
   const bool realTimeTick = minuteTick || s.realTimeAstronomy;
-  const bool refresh = forceRefresh;
   const double jdNow = JulianDayOf(now);
   const double jdToday = JulianDayAt(today, 0);
   const double nowFraction = (time.hour + time.minute / 60.0) / 24.0;
@@ -412,7 +415,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   }
 
   // 14 and 15. Distances and the next equinox or solstice, where a page shows them.
-  if (refresh || s.activePage == 0 || s.activePage == 3 || s.activePage == 14) {
+  if (realTimeTick && (refresh || s.activePage == 0 || s.activePage == 3 || s.activePage == 14)) {
     const DateTime universal = now - p.timeZone / 24.0;
     const double sunKm = static_cast<double>(SunDistanceAU(universal)) * 149600000.0;
     const double sunDistance = p.distanceUnit == 3 ? sunKm / 149600000.0 : MilesOrRadii(sunKm, p.distanceUnit);
@@ -420,7 +423,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     const std::string sunText = DistanceText(sunDistance, p.distanceUnit);
     const std::string moonText = DistanceText(moonDistance, p.distanceUnit);
     log("Timer1Time: 03012016 - 08");
-    if (realTimeTick) {
+    {
       texts.AstroLabel7 = "Sun's Distance to Earth: " + sunText + ", " + "Moon's Distance to Earth: " + moonText;
       if (s.realTimeAstronomy) {
         texts.Label58 = "Dist: " + sunText;
@@ -473,8 +476,14 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       texts.AstroLabel643 = "Next Aphelion: Disabled";
       nextEvents[0] = nextEvents[1] = now + 366;
     } else {
-      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, now,
-                                                 [&](std::string_view marker) { log(std::string(marker).c_str()); });
+      const bool apsidesHold = sunApsides_ && now >= sunApsidesFrom_ &&
+                               now <= std::min(sunApsides_->perihelion, sunApsides_->aphelion);
+      if (!apsidesHold) {
+        sunApsides_ = NextSunApsides(now);
+        sunApsidesFrom_ = now;
+      }
+      log("Timer1Time: 03012016 - 24B");
+      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, *sunApsides_);
       texts.AstroLabel642 = sunApsis.firstText;
       texts.AstroLabel643 = sunApsis.secondText;
       nextEvents[0] = sunApsis.first;
@@ -492,8 +501,20 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       nextEvents[2] = moonApsis.first;
       nextEvents[3] = moonApsis.second;
     }
-    texts.AstroLabel800 =
-        s.preventClosest ? "Closest Perigee: Disabled" : ClosestPerigeeText(season, now, nextApogee).closestText;
+    if (s.preventClosest) {
+      texts.AstroLabel800 = "Closest Perigee: Disabled";
+    } else {
+      ApsisKey settingsKey = key;
+      settingsKey.day = 0;
+      const bool closestHolds = closest_ && closest_->key == settingsKey && now >= closest_->from &&
+                                DecodeDate(now).year == DecodeDate(closest_->from).year &&
+                                !closest_->found.closestText.empty() && now <= closest_->found.closestLocal;
+      if (!closestHolds) closest_ = ClosestCache{settingsKey, now, ClosestPerigeeText(season, now, nextApogee)};
+      texts.AstroLabel800 =
+          closest_->found.closestText.empty()
+              ? std::string()
+              : ClosestPerigeeLine(season, closest_->found.closestLocal, closest_->found.closestDistanceText, now);
+    }
     // An event the texts show as already passed waits for the next hour.
     for (DateTime& t : nextEvents) t = std::max(t, now + 1.0 / 24.0);
     log("Timer1Time: MOON IMAGE UPDATED 2");

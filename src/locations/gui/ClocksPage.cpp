@@ -1,4 +1,5 @@
 #include "locations/gui/ClocksPage.h"
+#include "locations/gui/WidgetColours.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -24,13 +25,6 @@ QLabel* BandLabel(QWidget* band, int top, bool bold) {
   return label;
 }
 
-void Paint(QWidget* w, const QColor& background, const QColor& text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
-}
-
 }  // namespace
 
 ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
@@ -48,6 +42,7 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     c.face->setGeometry(x, top + 29, 140, 135);
     c.face->setCursor(Qt::PointingHandCursor);
     c.face->setToolTip("Click Here To View Comparison");
+    c.face->setObjectName(QString("Analog%1").arg(k + 1));  // Analog1 .. Analog8
     c.face->SetShowDigitsOnClock(false);
     connect(c.face, &TMorvikAnalogClock::MouseDown, this, [this, k] { emit FaceClicked(k + 1); });
     c.lower = new QFrame(this);
@@ -118,8 +113,8 @@ void ClocksPage::Refresh() {
     const WorldClockRow& r = rows_[n];
     Cell& c = cells_[n];
     const QColor background = ToQColor(r.colours.background), text = ToQColor(r.colours.text);
-    Paint(c.upper, background, text);
-    Paint(c.lower, background, text);
+    PaintWidget(c.upper, background, text);
+    PaintWidget(c.lower, background, text);
     QFont f = c.city->font();
     f.setUnderline(r.dstActive);  // underlined while the place saves daylight
     c.city->setFont(f);

@@ -1,4 +1,5 @@
 #include "locations/gui/CompareWindow.h"
+#include "locations/gui/WidgetColours.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -23,26 +24,21 @@ QLabel* Small(QWidget* parent, bool bold = false) {
   return l;
 }
 
-void Colour(QWidget* w, const QColor& background, const QColor& text) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, background);
-  p.setColor(QPalette::WindowText, text);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
 }  // namespace
 
 TForm4::TForm4(QWidget* parent, std::function<DateTime()> now)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setWindowTitle("Compare Locations");
+  setObjectName("Form4");
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(3);
   auto* sides = new QHBoxLayout;
   sides->setSpacing(4);
   home_.clock = new TMorvikAnalogClock(nullptr, now);
+  home_.clock->setObjectName("HomeAnalogClock");
   away_.clock = new TMorvikAnalogClock(nullptr, now);
+  away_.clock->setObjectName("HolidayAnalogClock");
   sides->addWidget(BuildSide(home_));
   sides->addWidget(BuildSide(away_));
   outer->addLayout(sides);
@@ -119,7 +115,7 @@ void TForm4::FillSide(Side& side, const WorldClockRow& row, const FavouriteClock
   side.difference->setText(QString::fromStdString(difference));
   // The away side in its day's colours; the home side on grey.
   const RowColours c = home ? RowColours{{128, 128, 128}, row.colours.text} : row.colours;
-  Colour(side.header, ToQColor(c.background), ToQColor(c.text));
+  PaintWidget(side.header, ToQColor(c.background), ToQColor(c.text));
   side.clock->SetColorBack(ToQColor(c.background));
   side.clock->SetColorFace(home ? QColor(Qt::white) : QColor(0, 128, 128));
   side.clock->SetColorFaceOutline(ToQColor(c.background));
@@ -147,7 +143,7 @@ void TForm4::Show(const std::array<WorldClockRow, 8>& rows, const WorldClockInpu
                                               table[i].awayMinute};
     for (std::size_t k = 0; k < 4; ++k) {
       table_[i][k]->setText(QString::fromStdString(texts[k]));
-      Colour(table_[i][k]->parentWidget(), back, text);
+      PaintWidget(table_[i][k]->parentWidget(), back, text);
     }
   }
   if (!isVisible()) {

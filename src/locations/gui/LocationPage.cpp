@@ -11,6 +11,10 @@
 #include "locations/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
+#include "locations/gui/NewCityForm.h"
+#include "locations/gui/ReplaceForm.h"
+#include "locations/sntp/SntpClient.h"
+#include "locations/world/SubSolarPoint.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -95,7 +99,21 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   projection_ = new QPushButton("Map", this);
   projection_->setCheckable(true);
   projection_->setToolTip("Switch between the globe and the map");
-  for (QPushButton* b : {store, use, projection_}) right->addWidget(b);
+  auto* fresh = new QPushButton("New", this);
+  fresh->setToolTip("Create User-Defined Location");
+  auto* edit = new QPushButton("Edit", this);
+  edit->setToolTip("Edit User-Defined Location");
+  for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  store->setObjectName("StoreButton");
+  use->setObjectName("UseButton");
+  fresh->setObjectName("NewButton");
+  edit->setObjectName("EditButton");
+  projection_->setObjectName("RxSpeedButton39");  // globe or map
+  lists_->setObjectName("ContinentCombo");
+  cities_->setObjectName("CityCombo");
+  globe_->setObjectName("Globe42");
+  connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
+  connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
   message_ = new QLabel(this);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -185,6 +203,7 @@ void LocationPage::ShowCity() {
     v.centreLongitude = lon;
   }
   globe_->SetView(v);
+  globe_->SetSubSolarPoint(SubSolarPoint(SystemUtcDateTime()));  // day and night as they are now
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
 }
 
@@ -196,9 +215,26 @@ void LocationPage::Say(const QString& text, bool problem) {
 }
 
 void LocationPage::StoreButtonClick() {
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT", zones_);
+  for (const LocationRecord& r : f.records) {
+    if (Line(r, kLocCity) == Line(chosen_, kLocCity)) {
+      Say(QString::fromStdString(StoreOutcomeText(StoreOutcome::kDuplicate)), true);
+      return;
+    }
+  }
+  if (!replace_) {
+    replace_ = new TReplaceForm(this);
+    connect(replace_, &TReplaceForm::Replace, this, &LocationPage::MemoriseButtonClick);
+  }
+  replace_->Fill(f.records, chosen_, zones_);
+  replace_->show();
+  replace_->raise();
+}
+
+void LocationPage::MemoriseButtonClick(int replaceSlot) {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
-  const FavouritesChange c = MemoriseFavourite(f.records, chosen_, DefaultReplaceSlotOf(f.records));
+  const FavouritesChange c = MemoriseFavourite(f.records, chosen_, replaceSlot);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
     return;
@@ -211,6 +247,42 @@ void LocationPage::StoreButtonClick() {
   Say(QString::fromStdString(Line(chosen_, kLocCity)) + " is now one of your favourites.", false);
   if (listIndex_ == kMemorisedList) ChooseList(listIndex_);
   emit FavouritesChanged();
+}
+
+TNewCityForm* LocationPage::NewCityForm() {
+  if (!newCity_) {
+    newCity_ = new TNewCityForm(data_, this);
+    connect(newCity_, &TNewCityForm::Saved, this, [this](int position, bool added) {
+      ChooseList(kUserDefinedList);
+      ChooseCity(position);
+      Say(added ? "New location added to your User Defined list!" : "Location amended in your User-Defined locations!",
+          false);
+    });
+  }
+  return newCity_;
+}
+
+void LocationPage::NewButtonClick() {
+  NewCityForm()->StartNew();
+  newCity_->show();
+  newCity_->raise();
+}
+
+void LocationPage::EditButtonClick() {
+  if (listIndex_ != kUserDefinedList) {
+    Say("You can only edit your user defined locations! Please choose another city.", true);
+    return;
+  }
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT");
+  for (const LocationRecord& r : f.records) {
+    if (Line(r, kLocCity) + Line(r, kLocCountry) == Line(chosen_, kLocCity) + Line(chosen_, kLocCountry)) {
+      Say("You cannot edit a location which resides in your 8 favoured locations!", true);
+      return;
+    }
+  }
+  NewCityForm()->StartEdit(chosen_);
+  newCity_->show();
+  newCity_->raise();
 }
 
 void LocationPage::UseButtonClick() {

@@ -33,9 +33,15 @@ class LocationPage : public QWidget {
   GlobeWidget* Globe() const { return globe_; }
   QString Message() const;
 
-  // Store (into the favourite ranked "1") and Use (make it home).
+  // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
+  // it home).
   void StoreButtonClick();
+  void MemoriseButtonClick(int replaceSlot);
   void UseButtonClick();
+  // New and Edit of the user's own cities.
+  void NewButtonClick();
+  void EditButtonClick();
+  class TNewCityForm* NewCityForm();
 
  signals:
   void FavouritesChanged();
@@ -58,6 +64,8 @@ class LocationPage : public QWidget {
   QLabel* message_ = nullptr;
   QPushButton* projection_ = nullptr;
   GlobeWidget* globe_ = nullptr;
+  class TNewCityForm* newCity_ = nullptr;
+  class TReplaceForm* replace_ = nullptr;
 };
 
 }  // namespace orbisal

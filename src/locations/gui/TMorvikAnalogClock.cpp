@@ -161,6 +161,10 @@ void TMorvikAnalogClock::paintEvent(QPaintEvent*) {
   // frame, so the screen never shows a half-drawn clock.
   QPainter p(this);
   p.drawPixmap(0, 0, faceBitmap_);
+  DrawHands(p);
+}
+
+void TMorvikAnalogClock::DrawHands(QPainter& p) {
   p.setRenderHint(QPainter::Antialiasing);
   RefreshTime();
   const ClockGeometry g = CalcGeometry(width(), height(), Edge());

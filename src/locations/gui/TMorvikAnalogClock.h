@@ -79,6 +79,45 @@ class TMorvikAnalogClock : public QWidget {
   DateTime Time() const { return time_; }
   ShownTime Shown() const;
 
+  // The published properties read their fields.
+  QColor ColorBack() const { return colorBack_; }
+  QColor ColorFace() const { return colorFace_; }
+  QColor ColorFaceOutline() const { return colorFaceOutline_; }
+  QColor ColorSmallTick() const { return colorSmallTick_; }
+  QColor ColorLargeTick() const { return colorLargeTick_; }
+  QColor ColorSecondsTick() const { return colorSecondsTick_; }
+  QColor ColorHour() const { return colorHour_; }
+  QColor ColorHourOutline() const { return colorHourOutline_; }
+  QColor ColorMinute() const { return colorMinute_; }
+  QColor ColorMinuteOutline() const { return colorMinuteOutline_; }
+  QColor ColorSecond() const { return colorSecond_; }
+  QColor ColorSecondOutline() const { return colorSecondOutline_; }
+  int SecondsTick() const { return secondsTick_; }
+  int SmallTick() const { return smallTick_; }
+  int LargeTick() const { return largeTick_; }
+  bool ShowSecondsTick() const { return showSecondsTick_; }
+  bool ShowSmallTick() const { return showSmallTick_; }
+  bool ShowLargeTick() const { return showLargeTick_; }
+  bool ShowSeconds() const { return showSeconds_; }
+  bool ShowDigitsOnClock() const { return showDigits_; }
+  double ScaleSecond() const { return scaleSecond_; }
+  double ScaleMinute() const { return scaleMinute_; }
+  double ScaleHour() const { return scaleHour_; }
+  double HourHandWidth() const { return hourHandWidth_; }
+  double MinuteHandWidth() const { return minuteHandWidth_; }
+  double SecondHandWidth() const { return secondHandWidth_; }
+  int ShadowHour() const { return shadowHour_; }
+  int ShadowMinute() const { return shadowMinute_; }
+  int ShadowSecond() const { return shadowSecond_; }
+  int ImageX() const { return imageX_; }
+  int ImageY() const { return imageY_; }
+  const QFont& TextFont() const { return textFont_; }
+  int DigitHalfWidth() const { return digitHalfWidth_; }
+  int DigitHalfHeight() const { return digitHalfHeight_; }
+  DateTime PreviousTime() const { return previousTime_; }
+  // The hand radius of the present size, in pixels.
+  int HandRadius() const { return CalcGeometry(width(), height(), Edge()).handRadius; }
+
   // One tick of the one-second timer: raises the events and redraws the hands.
   void TimerTick();
 
@@ -117,6 +156,7 @@ class TMorvikAnalogClock : public QWidget {
   void DrawFace();
   void DrawTicks(class QPainter& p, const ClockGeometry& g);
   void DrawTickBox(QPainter& p, const QRect& r, const QColor& colour, int bevel);
+  void DrawHands(QPainter& p);
   void DrawHand(QPainter& p, const ClockGeometry& g, const QColor& fill, const QColor& outline, double width,
                 double length, double angle);
   void RefreshTime();

@@ -1,5 +1,8 @@
 #include "locations/world/FavouriteTexts.h"
 
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
+
 #include <cmath>
 
 namespace orbisal {
@@ -8,14 +11,6 @@ namespace {
 void ReplaceFirst(std::string& s, const std::string& what, const std::string& with) {
   const auto at = s.find(what);
   if (at != std::string::npos) s.replace(at, what.size(), with);
-}
-
-std::string Two(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
-
-std::string ClockText(int hour, int minute, bool hour24Clock) {
-  if (hour24Clock) return Two(hour) + ":" + Two(minute);
-  const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-  return std::to_string(h12) + ":" + Two(minute) + (hour < 12 ? " am" : " pm");
 }
 
 // Hours as whole hours and rounded minutes, 60 minutes carried.
@@ -78,7 +73,7 @@ std::string TwilightText(int riseHour, int riseMinute, int setHour, int setMinut
     text += "N/A";
   } else {
     sun.dawn = (h + m / 60.0) / 24;
-    text += ClockText(h, m, hour24Clock);
+    text += HourMinuteText(h, m, hour24Clock ? 1 : 0);
   }
   text += ", ";
   SplitHours(setHour + setMinute / 60.0 + twilightHours, h, m);
@@ -86,7 +81,7 @@ std::string TwilightText(int riseHour, int riseMinute, int setHour, int setMinut
     text += "N/A";
   } else {
     sun.dusk = (h + m / 60.0) / 24;
-    text += ClockText(h, m, hour24Clock);
+    text += HourMinuteText(h, m, hour24Clock ? 1 : 0);
   }
   return text;
 }

@@ -1,5 +1,8 @@
 #include "locations/world/WorldClockRows.h"
 
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,14 +15,6 @@ namespace {
 const char* const kDays[7] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
 const char* const kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string Two(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
-
-std::string ClockText(int hour, int minute, bool hour24Clock) {
-  if (hour24Clock) return Two(hour) + ":" + Two(minute);
-  const int h12 = hour % 12 == 0 ? 12 : hour % 12;
-  return std::to_string(h12) + ":" + Two(minute) + (hour < 12 ? " am" : " pm");
-}
 
 int WeekdayOf(CivilDate d) {
   // Day 0 (30 December 1899) was a Saturday.
@@ -63,8 +58,8 @@ FavouriteSunDay FavouriteSunOn(const FavouriteClockInput& slot, CivilDate date, 
   SunDistanceTwilight t;
   SunDistanceAndTwilight(0, 1, twilightKind, jd, slot.latitude, reals[2], reals[3], t);
   twilight = TwilightText(rh, rm, sh, sm, t.twilightHours, hour24Clock, sun);
-  riseSet = ClockText(rh, rm, hour24Clock) + "  " + ClockText(th, tm, hour24Clock) + "  " +
-            ClockText(sh, sm, hour24Clock);
+  const int flag = hour24Clock ? 1 : 0;
+  riseSet = HourMinuteText(rh, rm, flag) + "  " + HourMinuteText(th, tm, flag) + "  " + HourMinuteText(sh, sm, flag);
   return sun;
 }
 
@@ -85,7 +80,7 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
     const int wd = WeekdayOf(c.date);
     row.dateText = std::string(kDays[wd]) + " " + std::to_string(c.date.day) + " " + kMonths[c.date.month - 1];
     row.date = row.dateText + " " + std::to_string(c.date.year);
-    row.time = ClockText(c.hour, c.minute, in.hour24Clock);
+    row.time = HourMinuteText(c.hour, c.minute, in.hour24Clock ? 1 : 0);
     row.city = ShortenCityCaption(slot.caption);
     const int forward = ((c.hour * 60 + c.minute - (pcTime.hour * 60 + pcTime.minute)) % 1440 + 1440) % 1440;
     row.difHour = forward / 60;
@@ -101,10 +96,12 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
   const FavouriteLocalClock& h = rows[static_cast<std::size_t>(home)].clock;
   for (WorldClockRow& row : rows) {
     const FavouriteLocalClock& c = row.clock;
-    row.difference = TimeDifferenceText(Two(c.hour), Two(c.minute), Two(h.hour), Two(h.minute), c.date.year,
-                                        h.date.year, c.dayOfYear, h.dayOfYear, 1);
-    row.longDifference = TimeDifferenceText(Two(c.hour), Two(c.minute), Two(h.hour), Two(h.minute), c.date.year,
-                                            h.date.year, c.dayOfYear, h.dayOfYear, 0);
+    const std::string hour = TwoDigitsText(c.hour), minute = TwoDigitsText(c.minute);
+    const std::string homeHour = TwoDigitsText(h.hour), homeMinute = TwoDigitsText(h.minute);
+    row.difference = TimeDifferenceText(hour, minute, homeHour, homeMinute, c.date.year, h.date.year, c.dayOfYear,
+                                        h.dayOfYear, 1);
+    row.longDifference = TimeDifferenceText(hour, minute, homeHour, homeMinute, c.date.year, h.date.year,
+                                            c.dayOfYear, h.dayOfYear, 0);
   }
   for (std::size_t n = 0; n < 8; ++n)
     rows[n].zone = "TZ: " + in.places[n].zoneOffsetText + "; " + rows[n].difference;

@@ -1,12 +1,13 @@
 #include "locations/world/WorldClocks.h"
 
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
+
 #include <cmath>
 #include <cstdlib>
 
 namespace orbisal {
 namespace {
-
-std::string Two(int v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); }
 
 // A day count (see DayNumber) back to its civil date: Hinnant's
 // civil_from_days on the 1899 epoch.
@@ -95,12 +96,12 @@ std::array<CompareRow, 24> CompareHourTable(int pcHour, int pcMinute, int offset
   std::array<CompareRow, 24> rows;
   const int b = ((offsetHours % 24) + 24) % 24;
   for (int i = 0; i < 24; ++i) {
-    rows[i] = {Two(i), "00", Two((b + i) % 24), Two(offsetMinutes)};
+    rows[i] = {TwoDigitsText(i), "00", TwoDigitsText((b + i) % 24), TwoDigitsText(offsetMinutes)};
   }
   if (pcHour >= 0 && pcHour < 24) {
-    rows[pcHour].homeMinute = Two(pcMinute);
-    rows[pcHour].awayHour = Two(favouriteHour);
-    rows[pcHour].awayMinute = Two(favouriteMinute);
+    rows[pcHour].homeMinute = TwoDigitsText(pcMinute);
+    rows[pcHour].awayHour = TwoDigitsText(favouriteHour);
+    rows[pcHour].awayMinute = TwoDigitsText(favouriteMinute);
   }
   return rows;
 }

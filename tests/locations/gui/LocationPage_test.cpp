@@ -39,7 +39,7 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   page.ChooseList(1);
   page.ChooseCity(3);
   const std::string city = Line(page.ChosenCityRecord(), kLocCity);
-  page.StoreButtonClick();
+  page.MemoriseButtonClick(DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
   page.StoreButtonClick();  // now a favourite: refused, nothing written
   EXPECT_EQ(page.Message().toStdString(), StoreOutcomeText(StoreOutcome::kDuplicate));
   page.UseButtonClick();

@@ -1,0 +1,60 @@
+#pragma once
+
+// The Sundial tab's eight world-city panels: city, zone, location, sun and
+// time lines of each favourite. The city and zone lines ask for the
+// favourite's weather pages, the others for the comparison with home.
+// Addresses are built with QUrl from the favourite's codes (escaped, https
+// only); the caller opens them.
+
+#include <QUrl>
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "locations/world/WorldClockRows.h"
+
+class QLabel;
+
+namespace orbisal {
+
+struct FavouriteWeatherCodes {
+  std::string weatherCode;   // `WeatherSlotCode`; "XXXXXXXX" none
+  std::string forecastId;    // `WeatherSlotForecastId`
+  std::string pageLocation;  // the weather-page site's code of the slot
+};
+
+// The weather-page site's page of a place ("today", or "tenday"); empty
+// when there is no code.
+QUrl WeatherPageAddress(const std::string& pageLocation, bool tenDay);
+// The forecast service's page of a place id; empty without an id.
+QUrl ForecastAddress(const std::string& forecastId);
+// The forecast service's page of a weather code; empty for "XXXXXXXX".
+QUrl ZoneForecastAddress(const std::string& weatherCode);
+
+class SundialPanels : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit SundialPanels(QWidget* parent = nullptr);
+
+  void SetRows(const std::array<WorldClockRow, 8>& rows);
+  void SetWeather(const std::array<FavouriteWeatherCodes, 8>& codes, bool loaded, bool forecastSource);
+  // A press on line `line` (0 city .. 4 time) of favourite `slot` (1..8).
+  void LineMouseDown(int slot, int line, Qt::MouseButton button);
+
+ signals:
+  void OpenAddress(const QUrl& address);
+  void CompareRequested(int slot);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  std::array<QWidget*, 8> panels_{};
+  std::array<std::array<QLabel*, 5>, 8> lines_{};
+  std::array<FavouriteWeatherCodes, 8> codes_{};
+  bool weatherLoaded_ = false;
+  bool forecastSource_ = false;
+};
+
+}  // namespace orbisal

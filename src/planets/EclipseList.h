@@ -1,0 +1,43 @@
+#pragma once
+
+// The eclipse lists of the Astronomy tab and the printed eclipse pages: the
+// eclipses of one kind from a start year on, each with its local date-time
+// of greatest eclipse and a text of its type, its visibility from the home
+// place and the days from today.
+
+#include <array>
+#include <string>
+
+#include "planets/PlanetAstronomy.h"
+#include "platform/DateTime.h"
+
+namespace orbisal::planets {
+
+// The kinds the lists offer.
+inline constexpr int kSolarEclipses = 0;
+inline constexpr int kLunarEclipses = 1;
+inline constexpr int kTotalSolarEclipses = 2;
+inline constexpr int kTotalLunarEclipses = 3;
+
+inline constexpr int kEclipseListSize = 150;
+
+using EclipseDates = std::array<DateTime, kEclipseListSize>;
+using EclipseTexts = std::array<std::string, kEclipseListSize>;
+
+// Fills dates and texts from the first element on with the eclipses of the
+// kind from 1 January of startYear, up to 250 years on (up to 2167 when the
+// start year is after 1917); a total-solar list starting after 1943 starts
+// in 1943. Stops after 150; the elements after the last keep empty texts
+// (and date-time 0). today: the local date the day counts are taken from.
+// Returns the number of eclipses listed; a kind outside 0 to 3 lists none.
+int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
+                          EclipseTexts& texts);
+
+// How much of the sun's disc area the moon covers at its most while the sun
+// is above the home horizon, in per cent (0 when none of it is seen), for
+// the solar eclipse whose greatest phase is at tdGreatest (date-time, TT).
+double SolarEclipseCoverage(const SkyPlace& home, double tdGreatest);
+// Whether the moon is above the home horizon at the instant ut.
+bool MoonAboveHorizon(const SkyPlace& home, double ut);
+
+}  // namespace orbisal::planets

@@ -1,0 +1,421 @@
+#include "planets/gui/PlanetsPages.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "astronomy/epoch1900/U_Astronomy.h"
+#include "astronomy/formulas/MoonPhases.h"
+#include "astronomy/formulas/SunMoonPositions.h"
+#include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
+#include "planets/EclipseList.h"
+#include "planets/NextFriday13th.h"
+#include "planets/Phenomena.h"
+#include "platform/DateTimeFormat.h"
+
+namespace orbisal {
+
+namespace {
+
+using planets::kSkyPlanets;
+
+const QColor kPlanetColours[8] = {QColor(200, 200, 200), QColor(255, 240, 160), QColor(255, 110, 80),
+                                  QColor(240, 190, 130), QColor(230, 210, 120), QColor(140, 220, 230),
+                                  QColor(110, 140, 255), QColor(190, 160, 220)};
+
+QLabel* WhiteLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  QPalette p = l->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  l->setPalette(p);
+  return l;
+}
+
+QDateTime ToQt(DateTime value) {
+  CivilDate d;
+  ClockTime t;
+  DecodeDateTime(value, d, t);
+  return QDateTime(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second));
+}
+
+DateTime FromQt(const QDate& date, const QTime& time) {
+  return EncodeDateTime(date.year(), date.month(), date.day(), time.hour(), time.minute(), time.second());
+}
+
+QString MonthName(int month) {
+  return QString::fromStdString(EnglishLocaleNames().longMonthNames[static_cast<std::size_t>((month + 11) % 12)]);
+}
+
+}  // namespace
+
+// ---- the altitude curve ----
+
+PlanetAltitudeCurve::PlanetAltitudeCurve(QWidget* parent) : QWidget(parent) { setMinimumHeight(90); }
+
+void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction) {
+  // The day's altitudes from the astronomy object's cheap planet elements.
+  TAstronomy a;
+  TCoordinatePair place;
+  place.First = home.eastLongitude;
+  place.Second = home.latitude;
+  a.SetLocation(place);
+  const double day = std::floor(localDate);
+  for (int k = 0; k < kSamples; ++k) {
+    const double local = day + k / 48.0;
+    const double ut = planets::LocalToUniversal(home, local);
+    a.SetDate(std::floor(ut));
+    a.SetUniversalTime(ut - std::floor(ut));
+    for (int i = 0; i < 8; ++i) {
+      TPlanetLocRec r;
+      // The object counts Mercury to Pluto without the Earth.
+      a.PlanetPosition(i, r);
+      altitude_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+          planets::ToHorizontal(home, ut, r.Equatorial.First * 15.0, r.Equatorial.Second).altitude;
+    }
+  }
+  mark_ = markFraction;
+  update();
+}
+
+void PlanetAltitudeCurve::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+  p.fillRect(rect(), QColor(10, 10, 30));
+  const double y0 = r.center().y();
+  p.setPen(QColor(90, 90, 110));
+  p.drawLine(QPointF(r.left(), y0), QPointF(r.right(), y0));  // the horizon
+  for (int h = 0; h <= 24; h += 6) {
+    const double x = r.left() + r.width() * h / 24.0;
+    p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+  }
+  for (int i = 0; i < 8; ++i) {
+    QPainterPath path;
+    for (int k = 0; k < kSamples; ++k) {
+      const QPointF pt(r.left() + r.width() * k / (kSamples - 1),
+                       y0 - altitude_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] / 90.0 * r.height() / 2);
+      if (k == 0)
+        path.moveTo(pt);
+      else
+        path.lineTo(pt);
+    }
+    p.setPen(QPen(kPlanetColours[i], 1.5));
+    p.drawPath(path);
+  }
+  p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+  const double x = r.left() + r.width() * mark_;
+  p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+}
+
+// ---- the Planets tab ----
+
+PlanetsPage::PlanetsPage(const planets::SkyPlace& home, QWidget* parent) : QWidget(parent), model_(home) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(8, 8, 8, 8);
+  auto* top = new QHBoxLayout;
+  Label12 = WhiteLabel(QString(), this);
+  top->addWidget(Label12, 1);
+  DateTimePicker6 = new QDateEdit(this);
+  DateTimePicker6->setCalendarPopup(true);
+  DateTimePicker6->setDisplayFormat("dd/MM/yyyy");
+  DateTimePicker7 = new QTimeEdit(this);
+  DateTimePicker7->setDisplayFormat("HH:mm");
+  chooseButton = new QPushButton("Choose date", this);
+  nowButton = new QPushButton("Now", this);
+  top->addWidget(DateTimePicker6);
+  top->addWidget(DateTimePicker7);
+  top->addWidget(chooseButton);
+  top->addWidget(nowButton);
+  outer->addLayout(top);
+
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(10);
+  const char* headings[8] = {"Planet", "Rise", "Transit", "Set", "Azimuth", "Altitude", "Right Asc.", "Declination"};
+  for (int c = 0; c < 8; ++c) {
+    QLabel* h = WhiteLabel(headings[c], this);
+    QFont f = h->font();
+    f.setBold(true);
+    h->setFont(f);
+    grid->addWidget(h, 0, c);
+  }
+  for (int r = 0; r < 8; ++r)
+    for (int c = 0; c < 8; ++c) {
+      QLabel* l = WhiteLabel(QString(), this);
+      if (c == 0) {
+        QPalette p = l->palette();
+        p.setColor(QPalette::WindowText, kPlanetColours[r]);
+        l->setPalette(p);
+      }
+      cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = l;
+      grid->addWidget(l, r + 1, c);
+    }
+  outer->addLayout(grid);
+  curve_ = new PlanetAltitudeCurve(this);
+  outer->addWidget(curve_, 1);
+
+  ShowPickers(false);
+  connect(chooseButton, &QPushButton::clicked, this, [this] { ShowPickers(true); });
+  connect(nowButton, &QPushButton::clicked, this, [this] {
+    ShowPickers(false);
+    Refresh(Now(), false);
+  });
+  auto changed = [this] {
+    if (!DateTimePicker6->isVisible()) return;
+    DisplayPlanetsClick();
+    DisplayPlanets2016();
+  };
+  connect(DateTimePicker6, &QDateEdit::dateChanged, this, changed);
+  connect(DateTimePicker7, &QTimeEdit::timeChanged, this, changed);
+}
+
+void PlanetsPage::ShowPickers(bool shown) {
+  DateTimePicker6->setVisible(shown);
+  DateTimePicker7->setVisible(shown);
+  chooseButton->setVisible(!shown);
+  nowButton->setVisible(shown);
+}
+
+DateTime PlanetsPage::Chosen() const { return FromQt(DateTimePicker6->date(), DateTimePicker7->time()); }
+
+void PlanetsPage::SetHome(const planets::SkyPlace& home) {
+  model_.SetHome(home);
+  keptCurveDay_ = -1;
+}
+
+void PlanetsPage::DisplayPlanetsClick() {
+  const DateTime chosen = Chosen();
+  Label12->setText(QString::fromStdString(planets::PlanetsTab::DateCaption(chosen)));
+  const int day = DayNumberOf(DateOf(chosen));
+  if (day != keptCurveDay_) keptCurveDay_ = day;
+  curve_->SetDay(model_.Home(), DateOf(chosen), TimeOf(chosen));
+}
+
+void PlanetsPage::DisplayPlanets2016() {
+  rows_ = model_.Display(Chosen());
+  for (std::size_t r = 0; r < rows_.size(); ++r) {
+    const planets::PlanetRow& row = rows_[r];
+    const std::string* texts[8] = {&row.name,    &row.rise,     &row.transit,        &row.set,
+                                   &row.azimuth, &row.altitude, &row.rightAscension, &row.declination};
+    for (std::size_t c = 0; c < 8; ++c) cells_[r][c]->setText(QString::fromStdString(*texts[c]));
+  }
+}
+
+void PlanetsPage::Refresh(DateTime now, bool withSeconds) {
+  if (!DateTimePicker6->isVisible()) {
+    const QDateTime q = ToQt(now);
+    const QSignalBlocker b6(DateTimePicker6), b7(DateTimePicker7);
+    DateTimePicker6->setDate(q.date());
+    DateTimePicker7->setTime(q.time());
+  }
+  DisplayPlanetsClick();
+  DisplayPlanets2016();
+  if (withSeconds && !DateTimePicker6->isVisible())
+    Label12->setText(Label12->text() + ToQt(now).time().toString(":ss"));
+}
+
+// ---- the Astronomy tab's lists ----
+
+AstronomyLists::AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now, QWidget* parent)
+    : QWidget(parent), home_(home), now_(std::move(now)) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  auto* row = new QHBoxLayout;
+  row->addWidget(WhiteLabel("Eclipses:", this));
+  kindChooser = new QComboBox(this);
+  kindChooser->addItems({"Solar Eclipses", "Lunar Eclipses", "Total Solar Eclipses", "Total Lunar Eclipses"});
+  row->addWidget(kindChooser, 1);
+  layout->addLayout(row);
+  eclipses = new QListWidget(this);
+  layout->addWidget(eclipses, 1);
+  blueMoon = WhiteLabel(QString(), this);
+  friday13th = WhiteLabel(QString(), this);
+  sunPlace = WhiteLabel(QString(), this);
+  moonPlace = WhiteLabel(QString(), this);
+  for (QLabel* l : {blueMoon, friday13th, sunPlace, moonPlace}) layout->addWidget(l);
+  connect(kindChooser, &QComboBox::currentIndexChanged, this, [this] { RefreshLists(); });
+}
+
+void AstronomyLists::SetHome(const planets::SkyPlace& home) {
+  home_ = home;
+  RefreshLists();
+  RefreshPositions();
+}
+
+void AstronomyLists::RefreshLists() {
+  const DateTime now = now_();
+  const CivilDate today = DecodeDate(now);
+  static planets::EclipseDates dates;
+  static planets::EclipseTexts texts;
+  const int count = planets::PrintAllSolarEclipses(today.year, kindChooser->currentIndex(), home_, DateOf(now), dates, texts);
+  eclipses->clear();
+  for (int i = 0; i < count; ++i)
+    eclipses->addItem(ToQt(dates[static_cast<std::size_t>(i)]).toString("ddd dd MMM yyyy hh:mm  ") +
+                      QString::fromStdString(texts[static_cast<std::size_t>(i)]));
+
+  // The blue moon: months by the home zone's clock.
+  const double ut = planets::LocalToUniversal(home_, now);
+  const double tt = planets::UniversalToTerrestrial(ut);
+  const double zone = home_.zoneHours / kHoursPerDay;
+  const double full = SecondFullMoonInMonth(tt, -zone);
+  const double fullUt = full - (planets::UniversalToTerrestrial(full) - full);
+  blueMoon->setText("Next Blue Moon: " + ToQt(planets::UniversalToLocal(home_, fullUt)).date().toString("dddd, d MMMM yyyy"));
+  const planets::MonthOfYear f = planets::NextFriday13th(static_cast<std::uint16_t>(today.day),
+                                                         static_cast<std::uint16_t>(today.month),
+                                                         static_cast<std::uint16_t>(today.year));
+  friday13th->setText("Next Friday 13th: " + MonthName(f.month) + " " + QString::number(f.year));
+}
+
+void AstronomyLists::RefreshPositions() {
+  const double ut = planets::LocalToUniversal(home_, now_());
+  const double tt = planets::UniversalToTerrestrial(ut);
+  const planets::ApparentPlace sun = planets::SunPlaceTT(tt);
+  const TBodyPosition moon = MoonCoordinates(tt);
+  auto text = [](const char* body, double ra, double dec) {
+    return QString(body) + " Right Ascension: " + QString::fromStdString(planets::RightAscensionText(ra)) +
+           ", Declination: " + QString::fromStdString(planets::DeclinationText(dec));
+  };
+  sunPlace->setText(text("Sun's", sun.rightAscension, sun.declination));
+  moonPlace->setText(text("Moon's", std::fmod(static_cast<double>(moon.RightAscension) + 360.0, 360.0),
+                          static_cast<double>(moon.Declination)));
+}
+
+// ---- the hidden list with tab stops ----
+
+namespace {
+
+class TabStopDelegate : public QStyledItemDelegate {
+ public:
+  explicit TabStopDelegate(TabStopList* list) : QStyledItemDelegate(list), list_(list) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem o = option;
+    initStyleOption(&o, index);
+    const QString text = o.text;
+    o.text.clear();
+    o.widget->style()->drawControl(QStyle::CE_ItemViewItem, &o, painter, o.widget);
+    const QStringList fields = text.split('\t');
+    const double unit = QFontMetrics(o.font).averageCharWidth() / 4.0;
+    const std::array<int, 4> stops = list_->TabStops();
+    int x = o.rect.left() + 2;
+    painter->setPen(o.palette.color(o.state & QStyle::State_Selected ? QPalette::HighlightedText : QPalette::Text));
+    // A field starts at its stop, or just after a longer field before it.
+    const int space = QFontMetrics(o.font).horizontalAdvance(' ');
+    for (int i = 0; i < fields.size(); ++i) {
+      const QRect cell(x, o.rect.top(), std::max(0, o.rect.right() - x), o.rect.height());
+      painter->drawText(cell, Qt::AlignVCenter | Qt::AlignLeft, fields[i]);
+      const int stop = i < 4 ? static_cast<int>(stops[static_cast<std::size_t>(i)] * unit) : 0;
+      x += std::max(stop, QFontMetrics(o.font).horizontalAdvance(fields[i]) + space);
+    }
+  }
+
+ private:
+  TabStopList* list_;
+};
+
+}  // namespace
+
+TabStopList::TabStopList(QWidget* parent) : QListWidget(parent) { setItemDelegate(new TabStopDelegate(this)); }
+
+void TabStopList::SetTabStops(std::array<int, 4> stops) {
+  stops_ = stops;
+  viewport()->update();
+}
+
+// ---- the phenomena generator ----
+
+PhenomenaControls::PhenomenaControls(const planets::SkyPlace& home, QWidget* parent) : QWidget(parent), home_(home) {
+  auto* layout = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout;
+  ComboBox19 = new QComboBox(this);
+  ComboBox19->addItems({"Moon/Planets", "Sun Conjunctions", "Sun/Planets", "Equinoxes", "Apogee/Perigee",
+                        "Aphelion/Perihelion", "Moon Phases", "Full Ephemeris", "Moon Ephemeris", "Sun Ephemeris"});
+  ComboBox19->setCurrentIndex(7);
+  Edit2 = new QLineEdit("2016", this);
+  Button29 = new QPushButton("Generate ...", this);
+  row->addWidget(ComboBox19, 1);
+  row->addWidget(Edit2);
+  row->addWidget(Button29);
+  layout->addLayout(row);
+  ListBox3 = new TabStopList(this);
+  layout->addWidget(ListBox3, 1);
+  message = new QLabel(this);
+  layout->addWidget(message);
+  connect(Button29, &QPushButton::clicked, this, [this] { Button29Click(); });
+}
+
+void PhenomenaControls::Button29Click() {
+  bool ok = false;
+  const int year = Edit2->text().trimmed().toInt(&ok);
+  if (!ok || year < 2 || year > 9998) {
+    message->setText("Please enter a year from 2 to 9998.");
+    return;
+  }
+  message->clear();
+  QGuiApplication::setOverrideCursor(Qt::BusyCursor);
+  struct Restore {
+    ~Restore() { QGuiApplication::restoreOverrideCursor(); }
+  } restore;
+  planets::GeneratePhenomena(planets::SharedPhenomenaTable(), year, ComboBox19->currentIndex(), home_);
+  RefillListBox3();
+}
+
+void PhenomenaControls::RefillListBox3() {
+  ListBox3->clear();
+  ListBox3->SetTabStops(ComboBox19->currentIndex() == 5 ? std::array<int, 4>{20, 5, 5, 20}
+                                                        : std::array<int, 4>{20, 30, 30, 20});
+  const planets::PhenomenaTable& t = planets::SharedPhenomenaTable();
+  for (int i = 1; i < t.nextFree; ++i)
+    ListBox3->addItem(QString::fromStdString(t.entries[static_cast<std::size_t>(i)].firstText));
+}
+
+// ---- the install ----
+
+PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
+  PlanetsPages pages;
+  auto place = [](QWidget* sheet, QWidget* content) {
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(content);
+  };
+  pages.planets = new PlanetsPage(home);
+  place(form.Sheet(static_cast<int>(TabPageIndex::Planets)), pages.planets);
+  pages.astronomy = new AstronomyLists(home, [] { return Now(); });
+  place(form.Sheet(static_cast<int>(TabPageIndex::Astronomy)), pages.astronomy);
+  // The About page places its parts by position; the developer controls sit
+  // below its picture, hidden until asked for.
+  pages.phenomena = new PhenomenaControls(home, form.Sheet(static_cast<int>(TabPageIndex::About)));
+  pages.phenomena->setGeometry(8, 150, 556, 200);
+  pages.phenomena->setVisible(false);
+
+  PlanetsPage* planets = pages.planets;
+  AstronomyLists* astronomy = pages.astronomy;
+  PhenomenaControls* phenomena = pages.phenomena;
+  form.displayPlanets2016 = [planets] { planets->Refresh(Now(), false); };
+  form.refreshAstronomyLists = [astronomy](bool refreshTick) {
+    if (refreshTick) astronomy->RefreshLists();
+    astronomy->RefreshPositions();
+  };
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Planets), [planets] { planets->Refresh(Now(), false); });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Astronomy), [astronomy] {
+    astronomy->RefreshLists();
+    astronomy->RefreshPositions();
+  });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::About), [phenomena] {
+    if (phenomena->isVisible() && phenomena->Button29->isVisible()) phenomena->RefillListBox3();
+  });
+  return pages;
+}
+
+}  // namespace orbisal

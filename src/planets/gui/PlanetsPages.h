@@ -1,0 +1,146 @@
+#pragma once
+
+// The Planets tab (page 14), the Astronomy tab's lists (page 3) and the
+// About tab's hidden phenomena generator (page 21). Widgets only: what they
+// show comes from planets/PlanetsTab.h, EclipseList.h and Phenomena.h.
+
+#include <QListWidget>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "planets/PlanetsTab.h"
+#include "platform/DateTime.h"
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTimeEdit;
+
+namespace orbisal {
+
+class TForm1;
+
+// The altitude of the eight planets over the chosen day.
+class PlanetAltitudeCurve : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PlanetAltitudeCurve(QWidget* parent = nullptr);
+  void SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction);
+  QSize sizeHint() const override { return {520, 110}; }
+  // Planet 0..7 (the tab's order) at sample 0..48 (every half hour from midnight).
+  double AltitudeAt(int planet, int sample) const {
+    return altitude_[static_cast<std::size_t>(planet)][static_cast<std::size_t>(sample)];
+  }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  static constexpr int kSamples = 49;
+  std::array<std::array<double, kSamples>, 8> altitude_{};
+  double mark_ = 0;
+};
+
+class PlanetsPage : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PlanetsPage(const planets::SkyPlace& home, QWidget* parent = nullptr);
+
+  // The caption and the day's curve for the pickers' date and time.
+  void DisplayPlanetsClick();
+  // The rows for the pickers' date and time.
+  void DisplayPlanets2016();
+  // The per-minute (or per-second) refresh: while the pickers are hidden
+  // they follow `now` (local); then both operations above.
+  void Refresh(DateTime now, bool withSeconds);
+  void SetHome(const planets::SkyPlace& home);
+
+  QDateEdit* DateTimePicker6 = nullptr;
+  QTimeEdit* DateTimePicker7 = nullptr;
+  QPushButton* chooseButton = nullptr;
+  QPushButton* nowButton = nullptr;
+  QLabel* Label12 = nullptr;  // the date caption
+  const std::array<planets::PlanetRow, 8>& Rows() const { return rows_; }
+  const PlanetAltitudeCurve* Curve() const { return curve_; }
+
+ private:
+  DateTime Chosen() const;
+  void ShowPickers(bool shown);
+
+  planets::PlanetsTab model_;
+  std::array<planets::PlanetRow, 8> rows_{};
+  std::array<std::array<QLabel*, 8>, 8> cells_{};
+  PlanetAltitudeCurve* curve_ = nullptr;
+  int keptCurveDay_ = -1;
+};
+
+class AstronomyLists : public QWidget {
+  Q_OBJECT
+ public:
+  explicit AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now, QWidget* parent = nullptr);
+  // The eclipse list of the chosen kind, the next blue moon and Friday the 13th.
+  void RefreshLists();
+  // The sun's and the moon's right ascension and declination now.
+  void RefreshPositions();
+  void SetHome(const planets::SkyPlace& home);
+
+  QComboBox* kindChooser = nullptr;
+  QListWidget* eclipses = nullptr;
+  QLabel* blueMoon = nullptr;
+  QLabel* friday13th = nullptr;
+  QLabel* sunPlace = nullptr;
+  QLabel* moonPlace = nullptr;
+
+ private:
+  planets::SkyPlace home_;
+  std::function<DateTime()> now_;
+};
+
+// A list whose tab-separated fields start at stops given in dialog units
+// (a quarter of the font's average character width).
+class TabStopList : public QListWidget {
+  Q_OBJECT
+ public:
+  explicit TabStopList(QWidget* parent = nullptr);
+  // Column widths in dialog units; each field starts where the one before ended.
+  void SetTabStops(std::array<int, 4> stops);
+  std::array<int, 4> TabStops() const { return stops_; }
+
+ private:
+  std::array<int, 4> stops_{20, 30, 30, 20};
+};
+
+class PhenomenaControls : public QWidget {
+  Q_OBJECT
+ public:
+  explicit PhenomenaControls(const planets::SkyPlace& home, QWidget* parent = nullptr);
+  // The generator: year from Edit2, category from ComboBox19, the busy
+  // cursor while it works, the shared table filled and ListBox3 refilled.
+  void Button29Click();
+  // Refills ListBox3 from the shared table (the About tab's show handler).
+  void RefillListBox3();
+
+  QComboBox* ComboBox19 = nullptr;
+  QLineEdit* Edit2 = nullptr;
+  QPushButton* Button29 = nullptr;
+  TabStopList* ListBox3 = nullptr;
+  QLabel* message = nullptr;
+
+ private:
+  planets::SkyPlace home_;
+};
+
+struct PlanetsPages {
+  PlanetsPage* planets = nullptr;
+  AstronomyLists* astronomy = nullptr;
+  PhenomenaControls* phenomena = nullptr;
+};
+
+// Puts the pages on the form, with their show hooks, and sets the form's
+// `displayPlanets2016` and `refreshAstronomyLists` (the main timer calls them).
+PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home);
+
+}  // namespace orbisal

@@ -1,0 +1,90 @@
+#include "planets/gui/PlanetsPages.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+
+#include "core/gui/PagesF.h"
+#include "planets/Phenomena.h"
+
+namespace orbisal {
+namespace {
+
+const planets::SkyPlace kLondon{51.5074, -0.1278, 0};
+
+TEST(PlanetsPage, FollowsNowUntilADateIsChosen) {
+  PlanetsPage page(kLondon);
+  page.show();
+  EXPECT_FALSE(page.DateTimePicker6->isVisible());
+  page.Refresh(EncodeDateTime(2024, 6, 21, 22, 0, 0), false);
+  EXPECT_EQ(page.DateTimePicker6->date(), QDate(2024, 6, 21));
+  EXPECT_EQ(page.Rows()[3].name, "Jupiter");
+  EXPECT_EQ(page.Label12->text(), "Planets for Friday, 21 June 2024 at 22:00");
+  // The curve (the astronomy object's cheap elements) at 22:00 agrees with the rows.
+  for (int i = 0; i < 8; ++i)
+    EXPECT_NEAR(page.Curve()->AltitudeAt(i, 44), page.Rows()[static_cast<std::size_t>(i)].altitudeDegrees, 1.0)
+        << page.Rows()[static_cast<std::size_t>(i)].name;
+  page.chooseButton->click();
+  ASSERT_TRUE(page.DateTimePicker6->isVisible());
+  page.DateTimePicker6->setDate(QDate(2030, 1, 1));
+  // The minute's refresh leaves a chosen date alone.
+  page.Refresh(EncodeDateTime(2024, 6, 21, 22, 1, 0), false);
+  EXPECT_EQ(page.DateTimePicker6->date(), QDate(2030, 1, 1));
+  EXPECT_TRUE(page.Label12->text().contains("2030"));
+  page.nowButton->click();
+  EXPECT_FALSE(page.DateTimePicker6->isVisible());
+}
+
+TEST(PhenomenaControls, GeneratesIntoTheSharedTableAndTheList) {
+  PhenomenaControls c(kLondon);
+  c.Edit2->setText("2024");
+  c.ComboBox19->setCurrentIndex(6);
+  c.Button29Click();
+  EXPECT_EQ(planets::SharedPhenomenaTable().nextFree, 51);
+  ASSERT_EQ(c.ListBox3->count(), 50);
+  EXPECT_EQ(c.ListBox3->item(0)->text().toStdString(), planets::SharedPhenomenaTable().entries[1].firstText);
+  EXPECT_EQ(c.ListBox3->TabStops(), (std::array<int, 4>{20, 30, 30, 20}));
+  c.ComboBox19->setCurrentIndex(5);
+  c.RefillListBox3();
+  EXPECT_EQ(c.ListBox3->TabStops(), (std::array<int, 4>{20, 5, 5, 20}));
+  // A year that is not a number says so and keeps the table.
+  c.Edit2->setText("20x4");
+  c.Button29Click();
+  EXPECT_FALSE(c.message->text().isEmpty());
+  EXPECT_EQ(planets::SharedPhenomenaTable().nextFree, 51);
+}
+
+TEST(AstronomyLists, TellsTheEclipsesBlueMoonAndFriday13th) {
+  AstronomyLists lists(kLondon, [] { return EncodeDateTime(2024, 9, 14, 12, 0, 0); });
+  lists.RefreshLists();
+  lists.RefreshPositions();
+  EXPECT_EQ(lists.friday13th->text(), "Next Friday 13th: December 2024");
+  EXPECT_TRUE(lists.blueMoon->text().startsWith("Next Blue Moon: ")) << lists.blueMoon->text().toStdString();
+  EXPECT_TRUE(lists.blueMoon->text().contains("May 2026")) << lists.blueMoon->text().toStdString();
+  ASSERT_GT(lists.eclipses->count(), 100);
+  EXPECT_TRUE(lists.eclipses->item(0)->text().contains("Apr 2024"));
+  lists.kindChooser->setCurrentIndex(3);
+  EXPECT_TRUE(lists.eclipses->item(0)->text().contains("Total: "));
+  EXPECT_TRUE(lists.sunPlace->text().startsWith("Sun's Right Ascension: 11h"));
+}
+
+TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
+  TForm1 form;
+  const PlanetsPages pages = InstallPlanetsPages(form, kLondon);
+  ASSERT_TRUE(form.displayPlanets2016);
+  ASSERT_TRUE(form.refreshAstronomyLists);
+  form.displayPlanets2016();
+  EXPECT_FALSE(pages.planets->Label12->text().isEmpty());
+  form.refreshAstronomyLists(true);
+  EXPECT_GT(pages.astronomy->eclipses->count(), 0);
+  EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());
+  EXPECT_FALSE(pages.phenomena->isVisible());
+}
+
+}  // namespace
+}  // namespace orbisal
