@@ -41,7 +41,8 @@ QString MemoText(const std::string& file) {
 
 OnThisDayTab::OnThisDayTab(TForm1& form, std::filesystem::path programFolder)
     : QObject(&form), form_(form), folder_(std::move(programFolder)),
-      quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")) {
+      quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")),
+      sound_(folder_) {
   Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
 }
 
@@ -59,7 +60,11 @@ void OnThisDayTab::Build(QWidget* sheet) {
     return PlacedButton(sheet, name, text, x, y, w);
   };
   connect(button("Button13", "Today", 194, 6, 60), &QPushButton::clicked, this,
-          [this] { OnThisDayPicker->setDate(QDate::currentDate()); });
+          [this] {
+            OnThisDayPicker->setDate(QDate::currentDate());
+            // The Calendar tab goes back to today with it.
+            if (form_.returnToToday) form_.returnToToday();
+          });
   connect(button("JvImgBtn31", "Undo", 258, 6, 52), &QPushButton::clicked, this, [this] { Memo1->undo(); });
   connect(button("JvImgBtn32", "Restore", 314, 6, 64), &QPushButton::clicked, this, &OnThisDayTab::Restore);
   connect(button("JvImgBtn33", "Save", 382, 6, 52), &QPushButton::clicked, this, &OnThisDayTab::Save);
@@ -177,7 +182,9 @@ void OnThisDayTab::Save() {
   std::string error;
   if (!SaveOnThisDay(folder_, base_, DayFileText(Memo1->toPlainText()), error)) {
     QMessageBox::warning(Owner(), "On This Day", "The day's text was not saved. " + Show(error));
+    return;
   }
+  sound_.Play();
 }
 
 void OnThisDayTab::Restore() {
@@ -237,6 +244,7 @@ void OnThisDayTab::QuoteSave() {
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
     return;
   }
+  sound_.Play();
   newQuote_->setEnabled(true);
   insertQuote_->setEnabled(true);
   deleteQuote_->setEnabled(true);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "events/QuoteBook.h"
+#include "events/gui/SaveSound.h"
 
 class QDateEdit;
 class QLabel;
@@ -45,6 +46,7 @@ class OnThisDayTab : public QObject {
   std::filesystem::path folder_;
   std::string base_;  // `OnThisDayBase`
   QuoteBook quotes_;
+  SaveSound sound_;
   QDateEdit* OnThisDayPicker = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo3 = nullptr;
