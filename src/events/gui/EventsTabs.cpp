@@ -255,7 +255,8 @@ bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EventsTabs::SetPicture(const std::string& path, int brightness) {
-  picture_ = QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+  picture_ = path.empty() ? QImage()
+                          : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
   SetBrightness(brightness);
 }
 
