@@ -139,6 +139,8 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
   tab.countdownPressed = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Events));
   };
+  events.SetDateChange(
+      [&calendar](int year, int month, int day) { calendar.DateTimePicker1Change({year, month, day}); });
   events.SetReturnToToday([window] {
     if (window && window->returnToToday) window->returnToToday();
   });

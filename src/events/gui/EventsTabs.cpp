@@ -395,6 +395,10 @@ void EventsTabs::UpDown5Click(int year) {
   // 29 February becomes 28 February in a common year.
   const int length = DaysInMonth(year, form_.selectedMonth);
   if (form_.selectedDay > length) form_.selectedDay = length;
+  if (dateChange_) {
+    dateChange_(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
+    return;
+  }
   Refresh();
 }
 

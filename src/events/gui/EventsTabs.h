@@ -53,6 +53,11 @@ class EventsTabs : public QObject {
   // The program's return to today, run by a right click on the picture or
   // the year spinner after the selected date became today.
   void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
+  // The program's date change, run when the year spinner picks another year
+  // (the calendar then moves with it); without one the tab refreshes alone.
+  void SetDateChange(std::function<void(int year, int month, int day)> dateChange) {
+    dateChange_ = std::move(dateChange);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +94,7 @@ class EventsTabs : public QObject {
   EventsModel model_;
   std::function<void(int, int, int)> selectDate_;
   std::function<void()> returnToToday_;
+  std::function<void(int, int, int)> dateChange_;
 
   // Events tab.
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]

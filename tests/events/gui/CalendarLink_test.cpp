@@ -4,6 +4,7 @@
 
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
@@ -59,6 +60,10 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   // Another day of the same year: the texts follow without a new year.
   w.Calendar().DateTimePicker1Change({2025, 12, 25});
   EXPECT_TRUE(w.Tab().EventLine()->text().startsWith("Event - Christmas Day"));
+  // The Events tab's year spinner moves the calendar with it.
+  w.form.findChild<QSpinBox*>("UpDown5")->setValue(2027);
+  EXPECT_EQ(w.Calendar().Selected(), (CivilDate{2027, 12, 25}));
+  EXPECT_EQ(w.events->Model().Year(), 2027);
 }
 
 TEST(CalendarLink, TheSaveButtonAndTheDayChangeWriteTheDiary) {
