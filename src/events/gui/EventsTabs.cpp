@@ -21,6 +21,7 @@
 #include "core/options/Appearance.h"
 #include "events/EventDescription.h"
 #include "events/TextLines.h"
+#include "events/gui/CategoryIcons.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
 #include "events/gui/NewEventForm.h"
@@ -85,6 +86,7 @@ EventsTabs::EventsTabs(TForm1& form, std::filesystem::path programFolder, Events
       selectDate_(std::move(selectDate)) {
   BuildEventsTab(form_.Sheet(static_cast<int>(TabPageIndex::Events)));
   BuildEditorTab(form_.Sheet(static_cast<int>(TabPageIndex::EventEditor)));
+  categoryIcons_ = LoadCategoryIcons(folder_);
   appearance_ = std::make_unique<EventsAppearance>(*this);
   form_.appearanceFollowers.push_back(appearance_.get());
   SetPicture(form_.settings.EventsImagePath, form_.settings.EventsContrast);
@@ -352,7 +354,12 @@ void EventsTabs::FillEditor() {
   }
   if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
   CopyEventListBox->clear();
-  for (const EventListLine& line : model_.ListLines()) CopyEventListBox->addItem(Show(line.text));
+  for (const EventListLine& line : model_.ListLines()) {
+    auto* item = new QListWidgetItem(Show(line.text), CopyEventListBox);
+    if (line.category >= 0 && line.category < static_cast<int>(categoryIcons_.size())) {
+      item->setIcon(categoryIcons_[static_cast<std::size_t>(line.category)]);
+    }
+  }
   editorCounts_->setText(QString("Scheme events: %1, active: %2 (ticked)")
                              .arg(model_.Records().size())
                              .arg(model_.Active().ActiveEventCount));
@@ -461,6 +468,7 @@ void EventsTabs::NewEventButton2010Click() {
       EventEditorListBox->setCurrentRow(static_cast<int>(saved));
       return std::string();
     });
+    form2_->SetCategoryIcons(categoryIcons_);
   }
   form2_->OpenNew(QDate::currentDate().year());
 }

@@ -5,6 +5,7 @@
 // scheme list and its buttons, the scheme's events with their active check
 // boxes, this year's list in either order). Both show one EventsModel.
 
+#include <QIcon>
 #include <QImage>
 #include <QObject>
 #include <QString>
@@ -109,6 +110,7 @@ class EventsTabs : public QObject {
   QSlider* TrackBar1 = nullptr;
   QLabel* dxfLabel15 = nullptr;
   QImage picture_;  // as read, before the brightness
+  std::array<QIcon, 20> categoryIcons_;
   std::unique_ptr<class EventsAppearance> appearance_;
   // Event Editor tab.
   QComboBox* SchemeBox = nullptr;
