@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "events/OnThisDay.h"
 #include "events/QuoteBook.h"
 #include "events/gui/SaveSound.h"
 
@@ -40,6 +41,8 @@ class OnThisDayTab : public QObject {
   // field's text from the record after the shown one.
   void QuoteSearch(bool byAuthor, bool ask);
   void QuoteDump();
+  // A link button: the left press or any other.
+  void OpenLink(OnThisDayLink link, bool leftButton);
   QWidget* Owner() const;
 
   TForm1& form_;
