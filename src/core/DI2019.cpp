@@ -17,6 +17,7 @@
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
+#include "displays/gui/DisplaysInstall.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
 #include "locations/gui/ClocksPage.h"
@@ -299,6 +300,8 @@ int MainProgram(int argc, char** argv) {
       if (previous) previous(status);
       if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
     };
+    orbisal::InstallMoonDisplays(form, folder,
+                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
       std::string sign;
       orbisal::StarSignName(year, dayOfYear, sign);
