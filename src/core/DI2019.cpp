@@ -347,11 +347,14 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
-      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) {
+        tabs->calendar->LeftButtonCal({year, month, day});
+      }
     });
     events->Start();
-    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
-                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+      errors.ReportProblems({text}, "Diary");
+    });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(
