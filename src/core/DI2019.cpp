@@ -66,6 +66,9 @@ orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TF
   clocks->SetInputs(WorldClockInputsFrom(r));
   clocks->show();  // the sheet may be on the screen already
   auto* compare = new orbisal::TForm4(&form);
+  form.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
+    clocks->SetDaylightStates(favourites, home);
+  };
   QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
     compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
   });

@@ -187,4 +187,8 @@ void FormTimerServices::DayChanged() {
   if (form_.dayChanged) form_.dayChanged();
 }
 
+void FormTimerServices::DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) {
+  if (form_.daylightStatesChanged) form_.daylightStatesChanged(favourites, home);
+}
+
 }  // namespace orbisal

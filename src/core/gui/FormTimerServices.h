@@ -41,6 +41,7 @@ class FormTimerServices : public MainTimerServices {
   void EndSession(AlarmAction action) override;
   void ReturnToToday() override;
   void DayChanged() override;
+  void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;

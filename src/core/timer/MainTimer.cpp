@@ -101,6 +101,16 @@ void MainTimerSchedule::RunTick() {
   services_.SetDaylightClockPictures(homeDstNow);
 
   const bool minuteTick = forceRefresh || time.second == 0;
+  // The changes of daylight saving fall within a day, at any hour: the world
+  // clocks take the states of each minute.
+  if (minuteTick) {
+    const bool homeBefore = homeDstNow;
+    const bool changed = UpdateFavouriteDaylight(today, time, now);
+    if (changed || homeDstNow != homeBefore || !daylightStatesSent_) {
+      daylightStatesSent_ = true;
+      services_.DaylightStatesChanged(favouriteDstActive, homeDstNow);
+    }
+  }
   services_.UpdateClockTexts(now, minuteTick);
 
   if (time.minute == 0 && time.second == 0) {
@@ -237,6 +247,13 @@ void MainTimerSchedule::FetchWeather(bool first, DateTime now) {
 
 void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time, DateTime now) {
   services_.RedrawGlobes();
+  UpdateFavouriteDaylight(today, time, now);
+  services_.DayChanged();
+  forceRefresh = true;
+}
+
+bool MainTimerSchedule::UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now) {
+  const std::array<bool, 8> before = favouriteDstActive;
   for (int n = 0; n < 8; ++n) {
     const DaylightPeriod& p = settings_.favourites[static_cast<std::size_t>(n)];
     bool active = settings_.daylightRule < 2 &&
@@ -249,8 +266,7 @@ void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time,
     }
     favouriteDstActive[static_cast<std::size_t>(n)] = active;
   }
-  services_.DayChanged();
-  forceRefresh = true;
+  return favouriteDstActive != before;
 }
 
 void MainTimerSchedule::TrayPicture(const ClockTime& time) {

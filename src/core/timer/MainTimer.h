@@ -68,6 +68,9 @@ class MainTimerServices {
   // Today's date moved on by itself: today's texts follow, the selected date
   // and unsaved edits stay.
   virtual void DayChanged() {}
+  // The favourites' daylight-saving states (slot 1..8 at index 0..7) and the
+  // home's changed: the world clocks follow them.
+  virtual void DaylightStatesChanged(const std::array<bool, 8>& /*favourites*/, bool /*home*/) {}
 
   // Downloads.
   virtual std::string InternetConnectionKind() { return {}; }  // "Modem", "LAN", "Proxy", ...
@@ -190,6 +193,8 @@ class MainTimerSchedule {
   void FetchWeather(bool first, DateTime now);
   bool DownloadNews();
   void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
+  // The favourites' daylight states at this minute; true when one changed.
+  bool UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now);
   void TrayPicture(const ClockTime& time);
   // False when an alarm ended the session (the tick stops there).
   bool CheckAlarmClocks();
@@ -197,6 +202,7 @@ class MainTimerSchedule {
   MainTimerServices& services_;
   MainTimerSettings& settings_;
   bool ticking_ = false;
+  bool daylightStatesSent_ = false;
 };
 
 }  // namespace orbisal
