@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -93,6 +94,24 @@ void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& for
     desk->Image2Click();
   });
   tray->insertActions(before, {sync, deskClock});
+
+  // The main timer's automatic check only compares the clocks: setting the
+  // PC clock is left to the system's time service or to "Set Time" in the
+  // window. The answer arrives in the event loop and goes to the Help tab's
+  // status line.
+  auto automatic = std::make_shared<bool>(false);
+  form.synchronisePcClock = [atomic, automatic]() -> std::string {
+    if (atomic->Busy()) return {};
+    *automatic = true;
+    atomic->JvBitBtn1Click();
+    return {};
+  };
+  QObject::connect(atomic, &orbisal::TAtomicForm::Finished, &form,
+                   [&form, automatic](bool, bool, const QString& text) {
+                     if (!*automatic) return;
+                     *automatic = false;
+                     if (auto* status = form.findChild<QLabel*>("Help526")) status->setText(">> " + text + " <<");
+                   });
 }
 
 // The Location tab: lists, the chosen city on the globe, Store and Use.

@@ -166,7 +166,11 @@ void MainTimerSchedule::Downloads(const ClockTime& time) {
     locationUpdatePending = true;
   }
   services_.UpdateCheck(true);
-  services_.SetDownloadStatus(">> PC Clock Synchronized: " + services_.SynchronisePcClock() + " <<");
+  if (settings_.syncPcClock) {
+    // The status tells what this check did, never an older success.
+    const std::string sync = services_.SynchronisePcClock();
+    if (!sync.empty()) services_.SetDownloadStatus(">> " + sync + " <<");
+  }
 
   const bool newer = std::tie(news.newsYear, news.newsMonth, news.newsDay) >
                      std::tie(news.oldYear, news.oldMonth, news.oldDay);

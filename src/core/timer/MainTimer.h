@@ -86,7 +86,10 @@ class MainTimerServices {
   virtual void RecordPendingLocationUpdate() {}
   virtual bool LocationUpdateHeldBack() { return false; }
   virtual void UpdateCheck(bool /*fromTimer*/) {}
-  virtual std::string SynchronisePcClock() { return {}; }  // the last synchronisation stamp
+  // Compares the PC clock with the time server (the setting's "Synchronize
+  // PC Clock"); returns what this check found, or "" when its answer comes
+  // later and is shown then.
+  virtual std::string SynchronisePcClock() { return {}; }
   virtual bool WriteNewsletterDate(int /*day*/, int /*month*/, int /*year*/) { return false; }
   virtual bool DownloadNewsletter() { return false; }
   virtual void ShowNewsletter(const NewsState& /*news*/, bool /*autoDetect*/) {}

@@ -57,6 +57,14 @@ struct FakeServices : orbisal::MainTimerServices {
     daylightStates.push_back({favourites, home});
   }
   std::vector<std::pair<std::array<bool, 8>, bool>> daylightStates;
+  std::string SynchronisePcClock() override {
+    ++clockChecks;
+    return clockCheckResult;
+  }
+  void SetDownloadStatus(const std::string& text) override { statuses.push_back(text); }
+  int clockChecks = 0;
+  std::string clockCheckResult;
+  std::vector<std::string> statuses;
   std::string InternetConnectionKind() override { return connection; }
   bool PingWebsite() override { return ping; }
   bool DownloadNewsFile() override {
@@ -160,6 +168,29 @@ TEST(MainTimer, TheWorldClocksGetTheDaylightStatesOfEachMinute) {
   h.Run(120);  // minutes with nothing new send nothing
   EXPECT_EQ(h.services.daylightStates.size(), 2u);
   EXPECT_EQ(h.services.dayChanged, 0);
+}
+
+TEST(MainTimer, TheClockCheckRunsWithTheOptionAndShowsWhatItFound) {
+  struct Case {
+    bool option;
+    const char* result;
+    int checks;
+    std::vector<std::string> statuses;
+  };
+  const Case cases[] = {
+      {false, "", 0, {}},
+      {true, "", 1, {}},  // the answer comes later and is shown then
+      {true, "The time server \"x\" cannot be found.", 1, {">> The time server \"x\" cannot be found. <<"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    Harness h(At(2024, 5, 1, 12, 0, 30));
+    h.settings.syncPcClock = c.option;
+    h.services.clockCheckResult = c.result;
+    h.Run(60 * 2);  // the news at 12:01:45 (the first second 45 is skipped)
+    EXPECT_EQ(h.services.clockChecks, c.checks);
+    EXPECT_EQ(h.services.statuses, c.statuses);
+  }
 }
 
 TEST(MainTimer, NewsAndWeatherTiming) {
