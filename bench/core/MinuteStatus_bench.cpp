@@ -48,8 +48,9 @@ BENCHMARK(BM_ForcedRefresh)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-// The refresh of a new day (or of a changed place or unit): the apsis and
-// season searches run again.
+// The refresh of a new day (or of a changed place or unit): the moon's apsis
+// texts are searched again; the Sun's apsides, kept until one has passed,
+// only have their day counts rewritten.
 void BM_RefreshOfANewDay(benchmark::State& state) {
   orbisal::MinuteStatus status;
   const orbisal::MinuteStatusSettings s = London();

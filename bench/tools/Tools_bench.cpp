@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include "tools/ConversionWindowModel.h"
+#include "tools/DiagnosticsReport.h"
+#include "tools/SystemInfo.h"
 #include "tools/ConvertTab.h"
 #include "tools/EuroConv.h"
 #include "tools/MortgageSchedule.h"
@@ -43,5 +45,29 @@ void BM_MortgageScheduleWithFile(benchmark::State& state) {
   std::filesystem::remove(file);
 }
 BENCHMARK(BM_MortgageScheduleWithFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// Budgets: the per-minute status texts 0.5 ms; the diagnostics report on
+// the shipped folder 300 ms.
+void BM_PerMinuteTexts(benchmark::State& state) {
+  for (auto _ : state) {
+    const MemoryStatus memory = QueryMemoryStatus();
+    benchmark::DoNotOptimize(FreeRamText(memory.availablePhysical));
+    benchmark::DoNotOptimize(FormatMemorySize(memory.totalPhysical));
+    benchmark::DoNotOptimize(UptimeText(UptimeSeconds()));
+  }
+}
+BENCHMARK(BM_PerMinuteTexts);
+
+void BM_DiagnosticsReportOnTheShippedFolder(benchmark::State& state) {
+  DiagnosticFacts facts;
+  facts.versionText = GetWindowsVersionText("/", KernelRelease());
+  const std::filesystem::path folder = ORBISAL_SHIPPED_DATA;
+  for (auto _ : state) benchmark::DoNotOptimize(DiagnosticsReportText(facts, folder, folder));
+}
+BENCHMARK(BM_DiagnosticsReportOnTheShippedFolder)->Unit(benchmark::kMillisecond);
 
 }  // namespace

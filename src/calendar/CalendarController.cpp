@@ -173,6 +173,7 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
     }
     services_.events->FillEventRows();
   }
+  services_.events->ShowDayInfo(date);
 
   // The Julian tab's moon, year and Easter texts follow every date; only the
   // Calendar tab's moon line obeys the "View Moonrise Times" option.

@@ -23,6 +23,9 @@ class CalendarEvents {
   virtual void SortByDateButton2010Click() {}
   // The event display's row fill.
   virtual void FillEventRows() {}
+  // The event and saint of the selected date and the countdown to the next
+  // event, after every date change.
+  virtual void ShowDayInfo(CivilDate date) { (void)date; }
 };
 
 // The diary memos of the side panel (daily and weekly).

@@ -23,6 +23,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -31,6 +32,8 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/qt/ReportEngines.h"
+#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
 #include <QImage>
@@ -146,6 +149,7 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
+  const orbisal::HomeLocationState& home = r.locations.home;
   form.settings = s;
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
@@ -183,6 +187,22 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
   BuildLocationTab(folder, form, clocks);
+
+  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
+  orbisal::printing::ReportsWiring wiring;
+  wiring.year = [&form] { return form.selectedYear; };
+  wiring.month = [&form] { return form.selectedMonth; };
+  wiring.setDate = [&form](int year, int month) {
+    form.selectedYear = year;
+    form.selectedMonth = month;
+  };
+  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
+  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  wiring.homeTimeZoneText = home.text5;
+  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
+                                       form.settings, std::move(wiring));
 }
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
@@ -310,6 +330,7 @@ int MainProgram(int argc, char** argv) {
       orbisal::StarSignName(year, dayOfYear, sign);
       return sign;
     };
+    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
     orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
@@ -343,8 +364,11 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
     });
     events->Start();
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
+                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(

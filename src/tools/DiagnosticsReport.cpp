@@ -1,12 +1,11 @@
 #include "tools/DiagnosticsReport.h"
+#include "tools/TextFile.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
-#include <sstream>
 #include <system_error>
 
 #include "platform/AtomicFileWriter.h"
@@ -77,10 +76,7 @@ std::string FolderText(const std::filesystem::path& folder) {
 
 // The file's text up to a Ctrl+Z, as stored.
 std::string DumpText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  std::string text = out.str();
+  std::string text = ReadWholeFile(file);
   const auto eof = text.find('\x1A');
   if (eof != std::string::npos) text.resize(eof);
   return text;

@@ -1,22 +1,14 @@
 #include "tools/SystemInfo.h"
+#include "tools/TextFile.h"
 
 #include <sys/utsname.h>
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 namespace orbisal::tools {
 
 namespace {
-
-std::string ReadText(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  std::ostringstream out;
-  out << in.rdbuf();
-  return out.str();
-}
 
 std::filesystem::path Under(const std::filesystem::path& root, const char* relative) { return root / relative; }
 
@@ -70,7 +62,7 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 }  // namespace
 
 MemoryStatus QueryMemoryStatus(const std::filesystem::path& root) {
-  const std::string text = ReadText(Under(root, "proc/meminfo"));
+  const std::string text = ReadWholeFile(Under(root, "proc/meminfo"));
   MemoryStatus status;
   status.totalPhysical = KiB(text, "MemTotal");
   status.availablePhysical = Field(text, "MemAvailable", ':') ? KiB(text, "MemAvailable") : KiB(text, "MemFree");
@@ -82,7 +74,7 @@ MemoryStatus QueryMemoryStatus(const std::filesystem::path& root) {
 }
 
 double UptimeSeconds(const std::filesystem::path& root) {
-  const std::string text = ReadText(Under(root, "proc/uptime"));
+  const std::string text = ReadWholeFile(Under(root, "proc/uptime"));
   const double seconds = std::strtod(text.c_str(), nullptr);
   return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
@@ -153,8 +145,8 @@ double UptimeDays(double seconds) {
 }
 
 std::string GetWindowsVersionText(const std::filesystem::path& root, std::string_view kernelRelease) {
-  std::string text = ReadText(Under(root, "etc/os-release"));
-  if (text.empty()) text = ReadText(Under(root, "usr/lib/os-release"));
+  std::string text = ReadWholeFile(Under(root, "etc/os-release"));
+  if (text.empty()) text = ReadWholeFile(Under(root, "usr/lib/os-release"));
   const std::string name = Unquoted(Field(text, "NAME", '=').value_or("Linux"));
   const std::string version = Unquoted(Field(text, "VERSION_ID", '=').value_or(""));
   std::string out = name + " v" + version;
@@ -169,11 +161,11 @@ std::string KernelRelease() {
 }
 
 std::string GetProcessorName(const std::filesystem::path& root) {
-  return Field(ReadText(Under(root, "proc/cpuinfo")), "model name", ':').value_or("");
+  return Field(ReadWholeFile(Under(root, "proc/cpuinfo")), "model name", ':').value_or("");
 }
 
 std::string GetProcessorIdentifier(const std::filesystem::path& root) {
-  const std::string text = ReadText(Under(root, "proc/cpuinfo"));
+  const std::string text = ReadWholeFile(Under(root, "proc/cpuinfo"));
   const auto vendor = Field(text, "vendor_id", ':');
   if (!vendor) return {};
   return *vendor + " Family " + Field(text, "cpu family", ':').value_or("?") + " Model " +

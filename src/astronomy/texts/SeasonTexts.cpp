@@ -224,9 +224,8 @@ SeasonText AutumnEquinoxText(const SeasonTextSettings& s, int year, double zoneH
   return SeasonTextOf(s, 3, year, zoneHours, true);
 }
 
-ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
-                          const std::function<void(std::string_view)>& runLog) {
-  ApsisTexts r;
+SunApsides NextSunApsides(DateTime x, const std::function<void(std::string_view)>& runLog) {
+  SunApsides a;
   for (int which = 0; which < 2; ++which) {
     const bool aphelion = which == 1;
     if (aphelion && runLog) runLog("Timer1Time: 03012016 - 24B");
@@ -234,8 +233,18 @@ ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int y
     const double p2 = aphelion ? NextAphelion(x + 31) : NextPerihelion(x + 31);
     p = RefineApsis(p, aphelion);
     if (p < x) p = RefineApsis(p2, aphelion);
-    const double local = LocalInstant(s, p);
-    const double distance = SunDistanceInUnit(static_cast<double>(SunDistanceAU(p)), s.distanceUnit);
+    (aphelion ? a.aphelion : a.perihelion) = p;
+    (aphelion ? a.aphelionAU : a.perihelionAU) = static_cast<double>(SunDistanceAU(p));
+  }
+  return a;
+}
+
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, const SunApsides& a) {
+  ApsisTexts r;
+  for (int which = 0; which < 2; ++which) {
+    const bool aphelion = which == 1;
+    const double local = LocalInstant(s, aphelion ? a.aphelion : a.perihelion);
+    const double distance = SunDistanceInUnit(aphelion ? a.aphelionAU : a.perihelionAU, s.distanceUnit);
     const std::string text = std::string(aphelion ? "Next Aphelion: " : "Next Perihelion: ") +
                              DateAtTime(s, local, false) + ", Distance: " + DistanceText(distance, s.distanceUnit) +
                              DaysToGo(DaysFrom(day, month, year, local), false);
@@ -244,6 +253,11 @@ ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int y
     (aphelion ? r.secondText : r.firstText) = text;
   }
   return r;
+}
+
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
+                          const std::function<void(std::string_view)>& runLog) {
+  return PerihelionText(s, day, month, year, NextSunApsides(x, runLog));
 }
 
 namespace {
@@ -273,7 +287,9 @@ ApsisTexts PerigeeText(const SeasonTextSettings& s, int day, int month, int year
 ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
                         double& nextApogeeDate) {
   ApsisTexts r;
-  const double now = Now();
+  // x is the present moment: the one of each pair that has not yet passed
+  // is shown.
+  const double now = x;
   const ApsesAround perigees = PerigeesAround(x);
   const ApsesAround apogees = ApogeesAround(x);
   ApsisText(s, day, month, year, LocalInstant(s, perigees.before) < now ? perigees.after : perigees.before, false, r);
@@ -282,17 +298,30 @@ ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int yea
   return r;
 }
 
+std::string ClosestPerigeeLine(const SeasonTextSettings& s, double closestLocal, const std::string& distanceText,
+                               DateTime today) {
+  const CivilDate d = DecodeDate(today);
+  return "Closest Perigee: " + DateAtTime(s, closestLocal, true) + ", Distance: " + distanceText +
+         DaysToGo(DaysFrom(d.day, d.month, d.year, closestLocal), true);
+}
+
 ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, double& nextApogeeDate) {
   ClosestPerigee result;
   const DateTime startDate = x;
   int y0 = DecodeDate(x).year;
   double end = x + (IsLeapYear(y0) ? 366 : 365);
-  const double now = Now();
+  // x is also today, the start of the closest perigee's day count.
+  const double now = x;
   double lastPerigee = now - 365;
-  double least = 3000000;
-  bool found = false;
-  double closestLocal = 0;
-  std::string closestDistance;
+  // The closest perigee seen of year y0 and of the year after: when y0 has
+  // none left (late December), the next year's are not lost while the scan
+  // moves on to it.
+  struct Closest {
+    double least = 3000000, local = 0;
+    std::string distance;
+    bool found = false;
+  };
+  Closest best[2];
   bool haveNextPerigee = false, haveNextApogee = false;
   // About 26 perigees and apogees a year; the bound covers a second year.
   for (int step = 0; step < 80 && x <= end; ++step) {
@@ -306,23 +335,24 @@ ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, doubl
       result.nextApogeeText = t.secondText;
       haveNextApogee = true;
     }
-    if (DecodeDate(t.first).year == y0 && t.firstDistance < least) {
-      least = t.firstDistance;
-      closestLocal = t.first;
-      closestDistance = t.firstDistanceText;
-      found = true;
+    const int perigeeYear = DecodeDate(t.first).year;
+    if (perigeeYear == y0 || perigeeYear == y0 + 1) {
+      Closest& b = best[perigeeYear - y0];
+      if (t.firstDistance < b.least) b = {t.firstDistance, t.first, t.firstDistanceText, true};
     }
     x = (t.first < t.second && t.first > lastPerigee ? t.first : t.second) + 15;
     lastPerigee = t.first;
-    if (!found && x > end) {
+    if (!best[0].found && x > end) {
       ++y0;
       end += IsLeapYear(y0) ? 366 : 365;
+      best[0] = best[1];
+      best[1] = {};
     }
   }
-  if (found) {
-    const CivilDate today = DecodeDate(now);
-    result.closestText = "Closest Perigee: " + DateAtTime(s, closestLocal, true) + ", Distance: " + closestDistance +
-                         DaysToGo(DaysFrom(today.day, today.month, today.year, closestLocal), true);
+  if (best[0].found) {
+    result.closestLocal = best[0].local;
+    result.closestDistanceText = best[0].distance;
+    result.closestText = ClosestPerigeeLine(s, best[0].local, best[0].distance, now);
   }
   return result;
 }

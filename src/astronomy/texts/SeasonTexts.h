@@ -54,18 +54,34 @@ struct ApsisTexts {
 // "Timer1Time: 03012016 - 24B" goes to `runLog` when one is given.
 ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
                           const std::function<void(std::string_view)>& runLog = {});
+
+// The next perihelion and aphelion after x (dynamical time) with the Sun's
+// distance then, in AU: the costly part of PerihelionText. They hold until
+// the earlier of the two has passed, so a caller may keep them for months.
+struct SunApsides {
+  double perihelion = 0, aphelion = 0;
+  double perihelionAU = 0, aphelionAU = 0;
+};
+SunApsides NextSunApsides(DateTime x, const std::function<void(std::string_view)>& runLog = {});
+// PerihelionText's texts from apsides found before.
+ApsisTexts PerihelionText(const SeasonTextSettings& s, int day, int month, int year, const SunApsides& apsides);
 // The next perigee and apogee after x; nextApogeeDate := the apogee's local instant.
 ApsisTexts PerigeeText(const SeasonTextSettings& s, int day, int month, int year, DateTime x, double& nextApogeeDate);
-// The perigee and apogee around x, preferring the one not yet passed (now
-// from the current clock).
+// The perigee and apogee around x, preferring the one not yet passed at x.
 ApsisTexts PerigeeText2(const SeasonTextSettings& s, int day, int month, int year, DateTime x,
                         double& nextApogeeDate);
 
 struct ClosestPerigee {
   std::string closestText, nextApogeeText, nextPerigeeText;
+  double closestLocal = 0;  // the closest perigee's local date-time, when one was found
+  std::string closestDistanceText;
 };
-// The closest perigee of x's calendar year, and the first perigee and apogee
-// texts after x.
+// The closest perigee of x's calendar year, with its days to go from x's
+// date, and the first perigee and apogee texts after x. Until that perigee
+// has passed, later dates of the same year find the same one.
 ClosestPerigee ClosestPerigeeText(const SeasonTextSettings& s, DateTime x, double& nextApogeeDate);
+// The closest-perigee text of a perigee found before, counted from today.
+std::string ClosestPerigeeLine(const SeasonTextSettings& s, double closestLocal, const std::string& distanceText,
+                               DateTime today);
 
 }  // namespace orbisal

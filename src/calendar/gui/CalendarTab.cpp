@@ -192,6 +192,12 @@ void CalendarTab::BuildWidgets() {
   texts2->addWidget(moonLine_, 1, 1);
   texts2->addWidget(statistics1_, 2, 0, 1, 2);
   texts2->addWidget(statistics2_, 3, 0, 1, 2);
+  eventLine_ = TextLine(this);
+  eventLine_->setObjectName("Label374");
+  countdownLine_ = TextLine(this);
+  countdownLine_->setObjectName("Label279");
+  texts2->addWidget(eventLine_, 4, 0, 1, 2);
+  texts2->addWidget(countdownLine_, 5, 0, 1, 2);
   texts2->setColumnStretch(1, 1);
   left->addLayout(texts2);
 
@@ -264,8 +270,15 @@ void CalendarTab::Connect() {
     });
   }
   connect(diaryJulianButton_, &QToolButton::clicked, this, [this] {
-    if (!SidePanelFor(sideMode_).diskPicture && openJulianTab) openJulianTab();
+    if (SidePanelFor(sideMode_).diskPicture) {
+      if (saveDiary) saveDiary();
+    } else if (openJulianTab) {
+      openJulianTab();
+    }
   });
+  static_cast<PressLabel*>(countdownLine_)->pressed = [this](QMouseEvent*) {
+    if (countdownPressed) countdownPressed();
+  };
   static_cast<PressLabel*>(sunCaption_)->pressed = [this](QMouseEvent* e) {
     if (controller_) controller_->Options().KeepWindowCaption = e->button() == Qt::RightButton;
   };
@@ -307,6 +320,23 @@ void CalendarTab::Connect() {
 }
 
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
+
+void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly) {
+  const int shown = side_->currentIndex();
+  QWidget* old[2] = {dailyMemo_, weeklyMemo_};
+  QWidget* pages[2] = {daily, weekly};
+  for (int k = 0; k < 2; ++k) {
+    side_->insertWidget(2 + k, pages[k]);
+    side_->removeWidget(old[k]);
+    old[k]->hide();
+  }
+  side_->setCurrentIndex(shown);
+}
+
+void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown) {
+  eventLine_->setText(event);
+  countdownLine_->setText(countdown);
+}
 
 void CalendarTab::MoonChoosersToNow() {
   const QDateTime now = QDateTime::currentDateTime();

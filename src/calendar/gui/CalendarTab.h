@@ -58,6 +58,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void()> forceRefresh;
   // The diary/Julian button in a view without a diary: opens the Julian tab.
   std::function<void()> openJulianTab;
+  // The same button in the diary views: saves the diary.
+  std::function<void()> saveDiary;
+  // A press on the countdown line (shows the Events tab).
+  std::function<void()> countdownPressed;
 
   // CalendarView
   int ActivePage() const override;
@@ -83,6 +87,12 @@ class CalendarTab : public QWidget, public CalendarView {
   // The moon-phase side view's text (filled by the moon displays).
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
+  // The diary's own daily and weekly pages in place of the plain memos.
+  void SetDiaryPages(QWidget* daily, QWidget* weekly);
+  // The event of the selected day (Label374) and the countdown (Label279).
+  void ShowEventTexts(const QString& event, const QString& countdown);
+  QLabel* EventLine() const { return eventLine_; }
+  QLabel* CountdownLine() const { return countdownLine_; }
   const QPixmap& MonthPixmap() const;
 
   // For tests and screenshots.
@@ -122,6 +132,8 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* moonLine_ = nullptr;    // Label3New
   QLabel* statistics1_ = nullptr; // Label109
   QLabel* statistics2_ = nullptr; // Label102
+  QLabel* eventLine_ = nullptr;   // Label374
+  QLabel* countdownLine_ = nullptr; // Label279
   QMenu* sunMenu_ = nullptr;      // PopupMenu9
   int sideMode_ = 0;
   QWidget* moonChoosers_ = nullptr;  // DateTimePicker9, DateTimePicker10, JvMoonImageBox

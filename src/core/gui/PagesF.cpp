@@ -6,6 +6,7 @@
 #include "core/gui/TrayPictures.h"
 #include "core/texts/NameTexts.h"
 #include "platform/Version.h"
+#include "printing/qt/ReportEngines.h"
 
 #include <QApplication>
 #include <QCloseEvent>

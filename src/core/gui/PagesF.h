@@ -34,6 +34,9 @@ class QTimer;
 
 namespace orbisal {
 
+namespace printing {
+struct ReportEngines;
+}
 class FormTimerServices;
 class TabStrip;
 
@@ -110,6 +113,9 @@ class TForm1 : public QMainWindow {
   void SetActivePage(int index);
   TTabSheet* Sheet(int index) const;
   TabStrip* Tabs() const { return tabs_; }
+  // The tray menu and the window menu, for the subsystems that add items.
+  QMenu* PopupMenu1() const { return trayMenu_; }
+  QMenu* MainMenu1() const { return mainMenu_; }
   // Another subsystem's part of a page's show handler, run where the
   // handler's own steps go.
   void SetPageShowHook(int index, std::function<void()> hook);
@@ -179,6 +185,9 @@ class TForm1 : public QMainWindow {
   MainTimerSchedule* Schedule() const { return schedule_.get(); }
   MainTimerSettings timerSettings;
   QTimer* Timer1 = nullptr;
+  // The print engines PreviewPrinter1 (portrait) and PreviewPrinter2
+  // (landscape) and the Reports tab; made by the program's entry.
+  std::unique_ptr<printing::ReportEngines> reports;
   // The sun and moon status of each tick: its inputs (the home location and
   // the options), its texts, and the tabs' parts of it (hooks). After each
   // run `minuteStatusShown` lets the tabs take their texts.

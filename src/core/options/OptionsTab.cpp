@@ -57,7 +57,7 @@ std::vector<OptionSwitch> BuildSwitches() {
                      }));
   t.push_back(Plain("OutLook_Checkbox", "Disable Weather", G::Calendar, &S::PreventWeather));
   // General Settings.
-  t.push_back(Acting("CheckBox1", "Hide Desk Icons", G::General, &S::HideDesktopIcons,
+  t.push_back(Acting("CheckBox1", "Hide Desk Icons", G::General, &S::DesktopIconsHidden,
                      [](OptionsTab& tab, bool on) { tab.effects().SetDesktopIconsHidden(on); }));
   t.push_back(Plain("CheckBox2", "Prompt On Restart", G::General, &S::PromptOnRestart));
   t.push_back(Plain("CheckBox4", "Run at Startup", G::General, &S::RunAtStartup));

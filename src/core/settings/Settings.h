@@ -104,7 +104,7 @@ struct Settings {
   std::int32_t SchemeChosen = 0;
   std::int32_t SystemClockValue = 0;
   bool AlwaysOnTop = false;
-  bool HideDesktopIcons = false;
+  bool DesktopIconsHidden = false;
   bool HideTitleBar = false;
   bool RunAtStartup = false;
   std::int32_t StartCount = 0;
@@ -198,7 +198,7 @@ struct Settings {
   // OR2011.INI
   std::int32_t RssFeedIndex = 0;  // 1 to 3
   std::int32_t RssItemIndex = 0;
-  std::int32_t ConverterCommission = 0;
+  std::int32_t CommissionPosition = 0;
 
   // OR2014.INI
   std::int32_t WeatherFeed = 0;  // 0 Dark Sky, 2 Yahoo

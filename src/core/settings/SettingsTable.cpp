@@ -145,7 +145,7 @@ std::vector<SettingRow> BuildTable() {
   t.Add("Scheme Chosen: ", F::kInt, Field(&S::SchemeChosen), all);
   t.Add("System Clock: ", F::kInt, Field(&S::SystemClockValue), all);
   t.Add("Always On Top: ", F::kBool, Field(&S::AlwaysOnTop), all);
-  t.Add("Hide Icons: ", F::kBool, Field(&S::HideDesktopIcons), all);
+  t.Add("Hide Icons: ", F::kBool, Field(&S::DesktopIconsHidden), all);
   t.Add("Hide Title Bar: ", F::kBool, Field(&S::HideTitleBar), all);
   t.Add("Run At Startup: ", F::kBool, Field(&S::RunAtStartup), all);
   t.Add("Times Orbisal Used: ", F::kInt, Field(&S::StartCount), all | kStartUp);
@@ -278,7 +278,7 @@ std::vector<SettingRow> BuildTable() {
   t.Add("Feed:", F::kInt, Field(&S::RssFeedIndex), kRssChoosers);
   t.Add("Item:", F::kInt, Field(&S::RssItemIndex), kRssChoosers);
   t.Section("Converter");
-  t.Add("Commission:", F::kInt, Field(&S::ConverterCommission), all);
+  t.Add("Commission:", F::kInt, Field(&S::CommissionPosition), all);
 
   t.File("OR2016.INI");
   t.Section("Speed");

@@ -476,8 +476,14 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       texts.AstroLabel643 = "Next Aphelion: Disabled";
       nextEvents[0] = nextEvents[1] = now + 366;
     } else {
-      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, now,
-                                                 [&](std::string_view marker) { log(std::string(marker).c_str()); });
+      const bool apsidesHold = sunApsides_ && now >= sunApsidesFrom_ &&
+                               now <= std::min(sunApsides_->perihelion, sunApsides_->aphelion);
+      if (!apsidesHold) {
+        sunApsides_ = NextSunApsides(now);
+        sunApsidesFrom_ = now;
+      }
+      log("Timer1Time: 03012016 - 24B");
+      const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, *sunApsides_);
       texts.AstroLabel642 = sunApsis.firstText;
       texts.AstroLabel643 = sunApsis.secondText;
       nextEvents[0] = sunApsis.first;
@@ -495,8 +501,20 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       nextEvents[2] = moonApsis.first;
       nextEvents[3] = moonApsis.second;
     }
-    texts.AstroLabel800 =
-        s.preventClosest ? "Closest Perigee: Disabled" : ClosestPerigeeText(season, now, nextApogee).closestText;
+    if (s.preventClosest) {
+      texts.AstroLabel800 = "Closest Perigee: Disabled";
+    } else {
+      ApsisKey settingsKey = key;
+      settingsKey.day = 0;
+      const bool closestHolds = closest_ && closest_->key == settingsKey && now >= closest_->from &&
+                                DecodeDate(now).year == DecodeDate(closest_->from).year &&
+                                !closest_->found.closestText.empty() && now <= closest_->found.closestLocal;
+      if (!closestHolds) closest_ = ClosestCache{settingsKey, now, ClosestPerigeeText(season, now, nextApogee)};
+      texts.AstroLabel800 =
+          closest_->found.closestText.empty()
+              ? std::string()
+              : ClosestPerigeeLine(season, closest_->found.closestLocal, closest_->found.closestDistanceText, now);
+    }
     // An event the texts show as already passed waits for the next hour.
     for (DateTime& t : nextEvents) t = std::max(t, now + 1.0 / 24.0);
     log("Timer1Time: MOON IMAGE UPDATED 2");

@@ -18,6 +18,7 @@
 
 #include "astronomy/texts/RiseSetTexts.h"
 #include "astronomy/formulas/SolarTerms.h"
+#include "astronomy/texts/SeasonTexts.h"
 #include "platform/DateTime.h"
 
 #include <array>
@@ -153,6 +154,18 @@ class MinuteStatus {
     friend bool operator==(const ApsisKey&, const ApsisKey&) = default;
   };
   std::optional<ApsisKey> apsisKey_;
+  // The Sun's next apsides change once a year; they are searched again only
+  // once the earlier has passed (or the clock went back before the search).
+  std::optional<SunApsides> sunApsides_;
+  DateTime sunApsidesFrom_ = 0;
+  // The year's closest perigee likewise holds until it has passed, within
+  // the year and the place and display settings it was found for.
+  struct ClosestCache {
+    ApsisKey key;
+    DateTime from = 0;
+    ClosestPerigee found;
+  };
+  std::optional<ClosestCache> closest_;
   bool ranOnce_ = false;
   EclipseCache solarCache_, lunarCache_;
   LocalSeasonStart season_;

@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -116,7 +117,19 @@ void OnThisDayTab::Build(QWidget* sheet) {
     deleteQuote_->setEnabled(false);
     Memo3->setFocus();
   });
-  connect(quoteButton("Button20", "Save", 282, 98, 52), &QPushButton::clicked, this, &OnThisDayTab::QuoteSave);
+  QPushButton* saveQuote = quoteButton("Button20", "Save", 282, 98, 52);
+  connect(saveQuote, &QPushButton::clicked, this, &OnThisDayTab::QuoteSave);
+  // A right press on Save writes the readable list of every quotation.
+  saveQuote->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(saveQuote, &QPushButton::customContextMenuRequested, this, &OnThisDayTab::QuoteDump);
+  connect(quoteButton("JvImgBtn24", "Author...", 8, 126, 84), &QPushButton::clicked, this,
+          [this] { QuoteSearch(true, true); });
+  connect(quoteButton("NextButton", "Next Author", 96, 126, 96), &QPushButton::clicked, this,
+          [this] { QuoteSearch(true, false); });
+  connect(quoteButton("JvImgBtn25", "Type...", 226, 126, 84), &QPushButton::clicked, this,
+          [this] { QuoteSearch(false, true); });
+  connect(quoteButton("JvImgBtn26", "Next Type", 314, 126, 96), &QPushButton::clicked, this,
+          [this] { QuoteSearch(false, false); });
   insertQuote_ = quoteButton("Button15", "Insert", 338, 98, 56);
   connect(insertQuote_, &QPushButton::clicked, this, [this] {
     if (!quotes_.Insert({Store(Memo3->toPlainText()), Store(AuthorEdit->text()), Store(CategoryEdit->text())}))
@@ -184,6 +197,38 @@ void OnThisDayTab::ShowQuote() {
   AuthorEdit->setText(q ? Show(q->author) : QString());
   CategoryEdit->setText(q ? Show(q->type) : QString());
   Label333->setText(QString::fromStdString(quotes_.Counter()));
+}
+
+void OnThisDayTab::QuoteSearch(bool byAuthor, bool ask) {
+  QString text;
+  if (ask) {
+    bool ok = false;
+    text = QInputDialog::getText(Owner(), byAuthor ? "Search Quotations By Author" : "Search Quotations By Type",
+                                 byAuthor ? "Please enter your author name." : "Please enter the type name.",
+                                 QLineEdit::Normal, QString(), &ok);
+    if (!ok || text.isEmpty()) return;
+    // A quotation being entered is kept before the editor shows another.
+    if (quotes_.NewPending()) {
+      QuoteSave();
+      if (quotes_.NewPending()) return;
+    }
+  } else {
+    text = byAuthor ? AuthorEdit->text() : CategoryEdit->text();
+  }
+  const std::string wanted = Store(text);
+  const bool found = byAuthor ? quotes_.FindByAuthor(wanted, ask) : quotes_.FindByType(wanted, ask);
+  if (!found) QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+  ShowQuote();
+}
+
+void OnThisDayTab::QuoteDump() {
+  const std::filesystem::path folder =
+      PathResolver(folder_).Resolve("Diagnostics").value_or(folder_ / "Diagnostics");
+  if (!quotes_.Dump(folder / "QUOTES.TXT")) {
+    QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
+    return;
+  }
+  ShowQuote();
 }
 
 void OnThisDayTab::QuoteSave() {

@@ -35,6 +35,10 @@ class OnThisDayTab : public QObject {
   void Restore();
   void ShowQuote();
   void QuoteSave();
+  // The author or type search: asked for and from the first record, or the
+  // field's text from the record after the shown one.
+  void QuoteSearch(bool byAuthor, bool ask);
+  void QuoteDump();
   QWidget* Owner() const;
 
   TForm1& form_;

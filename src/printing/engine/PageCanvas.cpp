@@ -63,6 +63,11 @@ void TCanvas::LineTo(int x, int y) {
   penY_ = y;
 }
 
+void TCanvas::Line(int x1, int y1, int x2, int y2) {
+  MoveTo(x1, y1);
+  LineTo(x2, y2);
+}
+
 void TCanvas::FillRect(const Rect& rect) {
   if (brush_.style == Brush::Style::kClear) return;
   page_.items.emplace_back(FillItem{rect, brush_});

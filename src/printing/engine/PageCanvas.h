@@ -43,6 +43,8 @@ class TCanvas {
   int TextHeight() const;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
+  // MoveTo then LineTo.
+  void Line(int x1, int y1, int x2, int y2);
   // Fills with the current brush; a clear brush fills nothing.
   void FillRect(const Rect& rect);
   void Draw(int x, int y, PictureRef picture);

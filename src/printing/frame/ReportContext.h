@@ -21,8 +21,8 @@ struct ReportControls {
   int selectedYear = 2026;
   int selectedMonth = 1;
   int pageYear = 2026;         // the Events tab's year up-down, for the diaries
-  int reportVariantFlag = 0;   // 0 Preview, 1 Print
-  int reportPreviewFlag = 1;   // 0 when Shift was held at the click
+  int ReportVariantFlag = 0;   // 0 Preview, 1 Print
+  int ReportPreviewFlag = 1;   // 0 when Shift was held at the click
   std::string xOffsetText;     // "Left Margin", centimetres
   std::string yOffsetText;     // "Top Margin"
   std::string fontListName;    // the hidden list's selected font

@@ -194,7 +194,7 @@ PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& con
   }
   printer.EndDoc();
   PageOutcome outcome = PageOutcome::kPreviewed;
-  if (controls.reportVariantFlag == 0 || previewOnly) {
+  if (controls.ReportVariantFlag == 0 || previewOnly) {
     printer.Preview();
   } else {
     try {
@@ -208,10 +208,18 @@ PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& con
   return outcome;
 }
 
+PageResult RunPageWithMargins(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                              const std::function<void(TCanvas&, const Margins&)>& draw) {
+  PageResult result;
+  result.margins = ReadMargins(controls);
+  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) { draw(canvas, result.margins); });
+  return result;
+}
+
 void FillCells(TCanvas& canvas, const ReportControls& controls, ReportServices& services,
                const std::function<void()>& fills) {
   const std::string file =
-      controls.reportPreviewFlag == 0 ? "Backgrounds\\MyBrushBitmap.bmp" : "Backgrounds\\MyBrushBitmap2.bmp";
+      controls.ReportPreviewFlag == 0 ? "Backgrounds\\MyBrushBitmap.bmp" : "Backgrounds\\MyBrushBitmap2.bmp";
   PictureRef picture = services.LoadPicture(file);
   if (picture && !picture->Empty()) {
     canvas.SetBrushPattern(picture);

@@ -95,6 +95,15 @@ enum class PageOutcome { kPreviewed, kPrinted, kNotPrinted, kPrintFailed };
 PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                              const std::function<void(TCanvas&)>& draw, bool previewOnly = false);
 
+struct PageResult {
+  Margins margins;  // PrintOffsetX and PrintOffsetY for the caller to keep
+  PageOutcome outcome = PageOutcome::kPreviewed;
+};
+// Reads the margins with no factor (a bad one throws ReportInputError and
+// makes no page), then runs `draw` as RunProtectedPage does.
+PageResult RunPageWithMargins(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                              const std::function<void(TCanvas&, const Margins&)>& draw);
+
 // The cell fill of the planners and diaries: the brush picture of the
 // Shift choice as a pattern; a missing picture fills solid black and is
 // reported. The brush is solid white again afterwards.

@@ -194,14 +194,11 @@ void DrawPage(TCanvas& c, const ReportControls& controls, ReportServices& servic
 
 DiaryPageResult ViewDiary(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                           const DiaryNotes& notes, const DiaryLayout& layout) {
-  DiaryPageResult result;
-  result.margins = ReadMargins(controls);
   ReportControls fixed = controls;
   fixed.printerDpi = 360;  // both diaries reckon their fonts at 360 per inch
-  result.outcome = RunProtectedPage(printer, fixed, services, [&](TCanvas& canvas) {
-    DrawPage(canvas, controls, services, notes, layout, result.margins);
+  return RunPageWithMargins(printer, fixed, services, [&](TCanvas& canvas, const Margins& margins) {
+    DrawPage(canvas, controls, services, notes, layout, margins);
   });
-  return result;
 }
 
 DiaryPageResult ViewDiary(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,

@@ -24,10 +24,7 @@ struct DiaryLayout;
 const DiaryLayout& DiaryLayout300();
 const DiaryLayout& DiaryLayout360();
 
-struct DiaryPageResult {
-  Margins margins;  // PrintOffsetX and PrintOffsetY for the caller to keep
-  PageOutcome outcome = PageOutcome::kPreviewed;
-};
+using DiaryPageResult = PageResult;
 
 // Draws the month `controls.selectedMonth` of `controls.pageYear` on
 // `printer` and previews or prints it. The page year rules both the rows and

@@ -112,12 +112,25 @@ TEST(SeasonTextsTest, PerigeeApogeeAndTheClosestPerigee) {
   EXPECT_EQ(t.secondText, "Next Apogee: Sat, 23 March 2024 at 15:45, Distance: 406,295.23 km (22 days)");
   EXPECT_EQ(nextApogee, t.second);
 
-  FixedClock clock(EncodeDate(2024, 3, 1));
-  ScopedClock scoped(clock);
   const ClosestPerigee c = ClosestPerigeeText(Gmt(), EncodeDate(2024, 1, 1), nextApogee);
-  EXPECT_EQ(c.closestText, "Closest Perigee: Sun, 10 Mar 2024 at 07:06, Distance: 356,893.85 km (9 days)");
+  EXPECT_EQ(c.closestText, "Closest Perigee: Sun, 10 Mar 2024 at 07:06, Distance: 356,893.85 km (69 days)");
   EXPECT_EQ(c.nextPerigeeText.rfind("Next Perigee: Sat, 13 January 2024", 0), 0u) << c.nextPerigeeText;
   EXPECT_EQ(c.nextApogeeText.rfind("Next Apogee: Mon, 1 January 2024", 0), 0u) << c.nextApogeeText;
+}
+
+TEST(SeasonTextsTest, PerigeeTextsCountFromTheirOwnDateNotTheClock) {
+  // A clock years away must change nothing: the date given is the present.
+  FixedClock clock(EncodeDate(2020, 6, 1));
+  ScopedClock scoped(clock);
+  double nextApogee = 0;
+  const ApsisTexts t = PerigeeText2(Gmt(), 15, 3, 2024, EncodeDateTime(2024, 3, 15, 12, 0), nextApogee);
+  EXPECT_EQ(t.firstText.rfind("Next Perigee: Sun, 7 April 2024 at ", 0), 0u) << t.firstText;
+  EXPECT_EQ(t.firstText.substr(t.firstText.size() - 9), "(23 days)") << t.firstText;
+  EXPECT_EQ(t.secondText, "Next Apogee: Sat, 23 March 2024 at 15:45, Distance: 406,295.23 km (8 days)");
+  EXPECT_EQ(nextApogee, t.second);
+
+  const ClosestPerigee c = ClosestPerigeeText(Gmt(), EncodeDate(2024, 3, 1), nextApogee);
+  EXPECT_EQ(c.closestText, "Closest Perigee: Sun, 10 Mar 2024 at 07:06, Distance: 356,893.85 km (9 days)");
 }
 
 TEST(SeasonTextsTest, LunarFestivalsCountTheLeapMonth) {

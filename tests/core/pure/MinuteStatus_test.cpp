@@ -57,6 +57,7 @@ struct StatusCase {
   DateTime now;
   std::string sunLine, julianLine, transitLine, azimuthLine, twilightLine, seasonLine, weekLine;
   int DayPhase;
+  std::string perigeeLine, apogeeLine, closestLine;
 };
 
 // Times checked against published almanac times (to the minute); the texts
@@ -69,7 +70,10 @@ TEST(MinuteStatus, TextsForFixedPlacesAndMinutes) {
        "Azimuth at rise: 48.9° NE, Azimuth at set: 311.1° NW",
        "Twilight Start: 03:57, Civil Twilight: (0h 46m), Twilight End: 22:08",
        "Next Equinox/Solstice: 22 September 2024 at 13:44 - Autumn Equinox (93 days)",
-       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1,
+       "Next Perigee: Thu, 27 June 2024 at 12:46, Distance: 369,288.78 km (6 days)",
+       "Next Apogee: Fri, 12 July 2024 at 09:13, Distance: 404,364.45 km (21 days)",
+       "Closest Perigee: Thu, 17 Oct 2024 at 01:46, Distance: 357,172.46 km (118 days)"},
       // In the southern winter the sun transits in the north.
       {"Sydney on a winter morning", Sydney(), At(2024, 6, 21, 9, 30),
        "Sunrise: 7:00 am, Transit: 11:57 am (9h 54m), Sunset: 4:54 pm",
@@ -78,19 +82,29 @@ TEST(MinuteStatus, TextsForFixedPlacesAndMinutes) {
        "Azimuth at rise: 62.0° ENE, Azimuth at set: 298.0° WNW",
        "Twilight Start: 6:33 am, Civil Twilight: (0h 27m), Twilight End: 5:21 pm",
        "Next Equinox/Solstice: 22 September 2024 at 10:44 pm - Autumn Equinox (93 days)",
-       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1,
+       "Next Perigee: Thu, 27 June 2024 at 9:46 pm, Distance: 369,288.78 km (6 days)",
+       "Next Apogee: Fri, 12 July 2024 at 6:13 pm, Distance: 404,364.45 km (21 days)",
+       "Closest Perigee: Thu, 17 Oct 2024 at 10:46 am, Distance: 357,172.46 km (118 days)"},
       {"Tromsø in polar night", Tromso(), At(2024, 12, 21, 12, 0),
        ">> The Sun is constantly below the horizon! <<", ">> Sun constantly below the horizon! <<",
        "Time Eq: 1 min 55 secs, Delta T: 74.44 secs", "Azimuth at rise: N/A, Azimuth at set: N/A",
        "Twilight Start: N/A, Twilight End: N/A",
        "Next Equinox/Solstice: 20 March 2025 at 10:01 - Spring Equinox (89 days)",
-       "Week: 51, Days Gone: 356, Days Left: 10; Star Sign: ", 0},
+       "Week: 51, Days Gone: 356, Days Left: 10; Star Sign: ", 0,
+       "Next Perigee: Wed, 8 January 2025 at 00:35, Distance: 370,173.80 km (18 days)",
+       "Next Apogee: Tue, 24 December 2024 at 08:26, Distance: 404,485.48 km (3 days)",
+       // No perigee of 2024 is left: the closest of the next year.
+       "Closest Perigee: Wed, 5 Nov 2025 at 23:30, Distance: 356,832.90 km (319 days)"},
       {"Tromsø under the midnight sun", Tromso(), At(2024, 6, 21, 0, 30),
        ">> The Sun is constantly above the horizon! <<", ">> Sun constantly above the horizon! >>",
        "Time Eq: -1 min 48 secs, Delta T: 74.14 secs", "Azimuth at rise: N/A, Azimuth at set: N/A",
        "Twilight Start: N/A, Twilight End: N/A",
        "Next Equinox/Solstice: 22 September 2024 at 13:44 - Autumn Equinox (93 days)",
-       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1},
+       "Week: 25, Days Gone: 173, Days Left: 193; Star Sign: ", 1,
+       "Next Perigee: Thu, 27 June 2024 at 12:46, Distance: 369,288.78 km (6 days)",
+       "Next Apogee: Fri, 12 July 2024 at 09:13, Distance: 404,364.45 km (21 days)",
+       "Closest Perigee: Thu, 17 Oct 2024 at 01:46, Distance: 357,172.46 km (118 days)"},
   };
   for (const StatusCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +119,9 @@ TEST(MinuteStatus, TextsForFixedPlacesAndMinutes) {
     EXPECT_EQ(status.texts.AstroLabel565, c.seasonLine);
     EXPECT_EQ(status.texts.Label490_2010, c.weekLine);
     EXPECT_EQ(status.DayPhase, c.DayPhase);
+    EXPECT_EQ(status.texts.AstroLabel528, c.perigeeLine);
+    EXPECT_EQ(status.texts.AstroLabel641, c.apogeeLine);
+    EXPECT_EQ(status.texts.AstroLabel800, c.closestLine);
   }
 }
 
@@ -241,6 +258,43 @@ TEST(MinuteStatus, GatesLeaveTheCostlyPartsToTheMinute) {
   EXPECT_NE(status.texts.AstroLabel23, position);
   EXPECT_EQ(status.texts.AstroLabel4, "Friday, 21 June 2024 at 12:00:40");
   EXPECT_EQ(planets, 2);
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
+  // One status carried day by day past a perihelion (early January), an
+  // aphelion (early July), the year's closest perigee (October) and the turn
+  // of the year shows what a fresh search of each day shows. (On
+  // the day of an apsis itself a fresh search may already give next year's.)
+  MinuteStatus status;
+  const MinuteStatusSettings s = London();
+  for (int day = 0; day <= 380; day += 10) {
+    const DateTime now = At(2024, 6, 20, 12, 0) + day;
+    status.Run(now, true, true, s);
+    const CivilDate today = DecodeDate(now);
+    SeasonTextSettings season;
+    season.hour24Clock = s.place.hour24Clock;
+    season.distanceUnit = s.place.distanceUnit;
+    season.timeZone = s.place.timeZone;
+    season.daylightRule = s.place.daylightRule;
+    season.daylightStartDay = s.place.daylightStartDay;
+    season.daylightEndDay = s.place.daylightEndDay;
+    season.dstStartHour = s.place.dstStartHour;
+    season.dstEndHour = s.place.dstEndHour;
+    season.daylightActive = status.DaylightActive;
+    season.selectedYear = today.year;
+    const ApsisTexts fresh = PerihelionText(season, today.day, today.month, today.year, now);
+    SCOPED_TRACE(day);
+    EXPECT_EQ(status.texts.AstroLabel642, fresh.firstText);
+    EXPECT_EQ(status.texts.AstroLabel643, fresh.secondText);
+    double nextApogee = 0;
+    EXPECT_EQ(status.texts.AstroLabel800, ClosestPerigeeText(season, now, nextApogee).closestText);
+  }
 }
 
 }  // namespace

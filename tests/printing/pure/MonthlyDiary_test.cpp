@@ -142,7 +142,7 @@ TEST(MonthlyDiary, FullMonthEndsOnTheLastGridLine) {
 
 TEST(MonthlyDiary, ShiftPictureAndMissingPicture) {
   DiaryRun run;
-  run.controls.reportPreviewFlag = 0;  // Shift: MyBrushBitmap.bmp, which is missing here
+  run.controls.ReportPreviewFlag = 0;  // Shift: MyBrushBitmap.bmp, which is missing here
   const RecordedPage& page = run.Run(2015, 3, true);
   EXPECT_TRUE(PatternFills(page).empty());
   EXPECT_EQ(run.services.missing.front(), "Backgrounds\\MyBrushBitmap.bmp");

@@ -159,7 +159,7 @@ TEST(ReportFrame, PrintWithoutPrinterWarnsAndEnds) {
   FakeServices services;
   TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
   ReportControls c;
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(RunProtectedPage(printer, c, services, [](TCanvas& canvas) { canvas.TextOut(0, 0, "x"); }),
             PageOutcome::kPrintFailed);
   EXPECT_EQ(services.warnings, std::vector<std::string>{kNoDefaultPrinterText});
@@ -171,9 +171,9 @@ TEST(ReportFrame, CellFillPictureByShiftAndMissingPicture) {
   RecordedPage page;
   TCanvas canvas(page, kMeasurer, 300);
   ReportControls c;
-  c.reportPreviewFlag = 0;  // Shift held
+  c.ReportPreviewFlag = 0;  // Shift held
   FillCells(canvas, c, services, [&] { canvas.FillRect({0, 0, 10, -10}); });
-  c.reportPreviewFlag = 1;
+  c.ReportPreviewFlag = 1;
   FillCells(canvas, c, services, [&] { canvas.FillRect({0, 0, 10, -10}); });
   ASSERT_EQ(page.items.size(), 2u);
   EXPECT_EQ(std::get<FillItem>(page.items[0]).brush.style, Brush::Style::kPattern);

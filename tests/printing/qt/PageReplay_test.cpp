@@ -1,3 +1,4 @@
+#include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/qt/PreviewDialog.h"
 #include "printing/qt/QtPageRender.h"
@@ -108,6 +109,86 @@ TEST(PageReplay, PdfTextAndTitlePlace) {
   EXPECT_NEAR(titleY, 12.0, 0.5);
 }
 
+// The words of a PDF with their top-left corners in millimetres.
+struct PdfWord {
+  std::string text;
+  double x, y;
+};
+std::vector<PdfWord> PdfWords(const QString& pdf) {
+  QString bbox = RunTool("pdftotext", {"-bbox", pdf, "-"});
+  QRegularExpression word(
+      R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+  std::vector<PdfWord> words;
+  for (auto it = word.globalMatch(bbox); it.hasNext();) {
+    auto m = it.next();
+    QString text = m.captured(5);
+    text.replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
+    words.push_back({text.toStdString(), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+  }
+  return words;
+}
+
+TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  c.xOffsetText = "1.2";
+  c.yOffsetText = "1.0";
+  c.selectedYear = 2026;
+  c.selectedMonth = 3;
+  RiseSetSettings place;  // Paris
+  place.latitude = 48.8567;
+  place.longitude = -2.3508;
+  place.timeZone = 1;
+  AstronomyRiseSetSources sources(place, false);
+  DayCells cells = DayCellsOf(GenerateCalendar(3, 2026, false, 1));
+  RiseSetPageInput in;
+  in.phases = LibraryPhaseMarks(place, 3, 2026, true);
+  in.cells = &cells;
+  in.sources = &sources;
+  in.homeTimeZoneText = "Paris, France: UTC+01:00";
+  OneMonthWithAstroPDSX(printer, c, services, in);
+  const RecordedPage& page = printer.Pages().at(0);
+  QString pdf = QString::fromStdString((dir.path() / "riseset.pdf").string());
+  ASSERT_TRUE(WritePagePdf(page, pdf));
+
+  // The recorded texts in reading order: by line from the top, then from the
+  // left; the PDF's words in the same order.
+  struct Word {
+    std::string text;
+    double x, y;
+  };
+  std::vector<Word> recorded;
+  for (auto* t : TextsOf(page)) {
+    double x = t->x / 10.0;
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
+      recorded.push_back({w.toStdString(), x, -t->y / 10.0});
+      x += 0.001;  // the words of one text keep their order
+    }
+  }
+  std::vector<PdfWord> read = PdfWords(pdf);
+  auto inReadingOrder = [](auto& words) {
+    std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
+      if (std::lround(a.y * 2) != std::lround(b.y * 2)) return a.y < b.y;
+      return a.x < b.x;
+    });
+    std::vector<std::string> texts;
+    for (const auto& w : words) texts.push_back(w.text);
+    return texts;
+  };
+  ASSERT_EQ(read.size(), recorded.size());
+  EXPECT_EQ(inReadingOrder(read), inReadingOrder(recorded));
+  // The title, "March 2026", recorded at (120, -100 - 75 + 98 - 20).
+  auto title = std::find_if(read.begin(), read.end(), [](const PdfWord& w) { return w.text == "March"; });
+  ASSERT_NE(title, read.end());
+  EXPECT_NEAR(title->x, 12.0, 0.5);
+  EXPECT_NEAR(title->y, 9.7, 0.5);
+}
+
 struct PdfPrinterRun {
   QtTextMeasurer measurer;
   QtPrintHost host;
@@ -133,7 +214,7 @@ TEST(PageReplay, PrintsToAPdfPrinter) {
     return true;
   };
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrinted);
   ASSERT_TRUE(QFile::exists(out));
   EXPECT_TRUE(RunTool("pdftotext", {out, "-"}).contains("Diary 2015"));
@@ -150,7 +231,7 @@ TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
     return true;
   };
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kNotPrinted);
   EXPECT_FALSE(QFile::exists(out));
   ASSERT_EQ(run.warnings.size(), 1u);
@@ -184,7 +265,7 @@ TEST(PageReplay, NoPrinterAtAll) {
   PdfPrinterRun run;
   run.host.noPrinterAtAll = true;
   ReportControls c = DiaryControls();
-  c.reportVariantFlag = 1;
+  c.ReportVariantFlag = 1;
   EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrintFailed);
   EXPECT_EQ(run.services.warnings, std::vector<std::string>{kNoDefaultPrinterText});
 }

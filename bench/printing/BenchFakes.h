@@ -1,0 +1,28 @@
+#pragma once
+
+// A print host that shows and prints nothing, services without pictures and
+// diary notes of many lengths: the pages' own work is what is measured.
+
+#include "printing/engine/PreviewPrinter.h"
+#include "printing/pages/MonthlyDiary.h"
+
+namespace orbisal::printing {
+
+struct BenchHost : PrintHost {
+  bool HasPrinter() const override { return true; }
+  PaperSize CurrentPaper() const override { return kPaperA4; }
+  std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return std::nullopt; }
+  void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override {}
+  void ShowPreview(TPreviewPrinter&) override {}
+  void Warn(const std::string&, const std::string&) override {}
+};
+struct BenchServices : ReportServices {
+  void Warn(const std::string&) override {}
+  PictureRef LoadPicture(const std::string&) override { return nullptr; }
+  void ReportMissingFile(const std::string&) override {}
+};
+struct BenchNotes : DiaryNotes {
+  std::string Note(int, int day) const override { return std::string(static_cast<std::size_t>(day % 200), 'n'); }
+};
+
+}  // namespace orbisal::printing

@@ -1,0 +1,161 @@
+#include "events/gui/CalendarDiaryPages.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include "calendar/CalendarController.h"
+#include "events/gui/Cp1252Text.h"
+
+namespace orbisal {
+
+namespace {
+
+QPlainTextEdit* Memo(QWidget* parent, const char* name) {
+  auto* memo = new QPlainTextEdit(parent);
+  memo->setObjectName(name);
+  memo->setTabChangesFocus(true);
+  return memo;
+}
+
+QLabel* Caption(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  QFont bold = label->font();
+  bold.setBold(true);
+  label->setFont(bold);
+  return label;
+}
+
+// Setting the same text again would move the cursor of someone typing.
+void ShowText(QPlainTextEdit* memo, const QString& text) {
+  if (memo->toPlainText() == text) return;
+  const QSignalBlocker block(memo);
+  memo->setPlainText(text);
+}
+
+}  // namespace
+
+CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDate()> today, QWidget* parent)
+    : panel_(store, std::move(today)) {
+  daily_ = new QWidget(parent);
+  auto* dailyLayout = new QVBoxLayout(daily_);
+  dailyLayout->setContentsMargins(0, 0, 0, 0);
+  dailyHeading_ = Caption(daily_);
+  dailyHeading_->setObjectName("Label347_2010");
+  dailyMemo_ = Memo(daily_, "TransMemo2_2010");
+  dailyLayout->addWidget(dailyHeading_);
+  dailyLayout->addWidget(dailyMemo_, 1);
+  connect(dailyMemo_, &QPlainTextEdit::textChanged, this, [this] { Typed(0, dailyMemo_); });
+
+  // Seven memos share the panel; each keeps room for two lines and the
+  // page scrolls where the panel is smaller than that.
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  weekly_ = scroll;
+  auto* week = new QWidget(scroll);
+  scroll->setWidget(week);
+  auto* grid = new QGridLayout(week);
+  grid->setContentsMargins(0, 0, 0, 0);
+  grid->setSpacing(2);
+  static constexpr const char* kNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
+                                            "Memo9_2010", "Memo10_2010", "Memo11_2010"};
+  for (int k = 0; k < 7; ++k) {
+    const auto i = static_cast<std::size_t>(k);
+    weekLabels_[i] = Caption(week);
+    QFont small = weekLabels_[i]->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    weekLabels_[i]->setFont(small);
+    weekMemos_[i] = Memo(week, kNames[k]);
+    small.setBold(false);
+    weekMemos_[i]->setFont(small);
+    weekMemos_[i]->document()->setDocumentMargin(2);
+    const QFontMetrics metrics(small);
+    weekMemos_[i]->setMinimumHeight(2 * metrics.lineSpacing() + 2 * weekMemos_[i]->frameWidth() + 6);
+    // Monday to Friday on the left; Saturday and Sunday at the top right.
+    const int column = k < 5 ? 0 : 1;
+    const int row = (k < 5 ? k : k - 5) * 2;
+    grid->addWidget(weekLabels_[i], row, column);
+    grid->addWidget(weekMemos_[i], row + 1, column);
+    grid->setRowStretch(row + 1, 1);
+    connect(weekMemos_[i], &QPlainTextEdit::textChanged, this, [this, i] { Typed(i, weekMemos_[i]); });
+  }
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+}
+
+CalendarDiaryPages::~CalendarDiaryPages() = default;
+
+void CalendarDiaryPages::Typed(std::size_t memo, QPlainTextEdit* edit) {
+  if (filling_) return;
+  const std::string text = Store(edit->toPlainText());
+  if (!panel_.Edit(memo, text)) return;
+  if (panel_.View() == DiaryView::kDaily && !panel_.Memos().empty()) {
+    dailyHeading_->setText(Show(DiaryCounterCaption(panel_.Memos()[0].caption, text)));
+  }
+}
+
+bool CalendarDiaryPages::SaveUnsavedText() {
+  const DiaryStore::SaveReport report = panel_.Save();
+  if (!report.ok) lastErrors_ = report.errors;
+  return report.ok;
+}
+
+void CalendarDiaryPages::ShowDiaryForSelectedDate(CivilDate date, int miniCalendarMode) {
+  panel_.Show(date, miniCalendarMode == kViewWeeklyDiary ? DiaryView::kWeekly : DiaryView::kDaily);
+  Fill();
+}
+
+void CalendarDiaryPages::Fill() {
+  filling_ = true;
+  const std::vector<DiaryMemo>& memos = panel_.Memos();
+  if (panel_.View() == DiaryView::kDaily) {
+    const QString text = memos.empty() ? QString() : Show(memos[0].text);
+    dailyHeading_->setText(memos.empty() ? QString() : Show(memos[0].caption));
+    ShowText(dailyMemo_, text);
+  } else {
+    for (std::size_t k = 0; k < 7; ++k) {
+      const bool have = k < memos.size();
+      weekLabels_[k]->setText(have ? Show(memos[k].caption) : QString());
+      ShowText(weekMemos_[k], have ? Show(memos[k].text) : QString());
+    }
+  }
+  filling_ = false;
+  ApplyEditable();
+}
+
+void CalendarDiaryPages::ApplyEditable() {
+  const std::vector<DiaryMemo>& memos = panel_.Memos();
+  const bool daily = panel_.View() == DiaryView::kDaily;
+  dailyMemo_->setReadOnly(!(daily && dailyAllowed_ && !memos.empty() && memos[0].editable));
+  for (std::size_t k = 0; k < 7; ++k) {
+    weekMemos_[k]->setReadOnly(!(!daily && weeklyAllowed_ && k < memos.size() && memos[k].editable));
+  }
+}
+
+void CalendarDiaryPages::SetMemosEditable(bool daily, bool weekly) {
+  dailyAllowed_ = daily;
+  weeklyAllowed_ = weekly;
+  ApplyEditable();
+}
+
+void CalendarDiaryPages::ClearDailyMemo() {
+  filling_ = true;
+  {
+    const QSignalBlocker block(dailyMemo_);
+    dailyMemo_->clear();
+  }
+  for (QPlainTextEdit* memo : weekMemos_) {
+    const QSignalBlocker block(memo);
+    memo->clear();
+  }
+  filling_ = false;
+}
+
+}  // namespace orbisal

@@ -1,0 +1,73 @@
+#pragma once
+
+// The diary memos of the Calendar tab's side panel: the daily page (the
+// selected day's note under its date and character count) and the weekly
+// page (Monday to Friday on the left, Saturday and Sunday on the right).
+// They show what the DiaryPanel holds and hand every keystroke to it.
+//
+// Before the memos show other dates the date change asks whether text is
+// unsaved and saves it to disk; a failed save keeps the memos as they are,
+// so nothing typed is refilled away.
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "calendar/CalendarServices.h"
+#include "events/DiaryPanel.h"
+
+class QLabel;
+class QPlainTextEdit;
+class QWidget;
+
+namespace orbisal {
+
+class CalendarDiaryPages : public QObject, public CalendarDiary {
+  Q_OBJECT
+ public:
+  // The pages are made as children of `parent` (the Calendar tab).
+  CalendarDiaryPages(DiaryStore& store, std::function<CivilDate()> today, QWidget* parent);
+  ~CalendarDiaryPages() override;
+
+  QWidget* DailyPage() const { return daily_; }
+  QWidget* WeeklyPage() const { return weekly_; }
+  QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
+  QPlainTextEdit* WeeklyMemo(int weekday) const { return weekMemos_[static_cast<std::size_t>(weekday)]; }
+  QLabel* DailyHeading() const { return dailyHeading_; }
+  const DiaryPanel& Panel() const { return panel_; }
+
+  // CalendarDiary
+  bool HasUnsavedText() override { return panel_.Unsaved(); }
+  bool SaveUnsavedText() override;
+  void ShowDiaryForSelectedDate(CivilDate date, int miniCalendarMode) override;
+  void SetMemosEditable(bool daily, bool weekly) override;
+  void ClearDailyMemo() override;
+
+  // The save button: writes what changed. The result lists the files that
+  // kept their old content.
+  DiaryStore::SaveReport Save() { return panel_.Save(); }
+  // The errors of the last save that failed (for its message).
+  const std::vector<std::string>& LastSaveErrors() const { return lastErrors_; }
+
+ private:
+  void Fill();
+  void ApplyEditable();
+  void Typed(std::size_t memo, QPlainTextEdit* edit);
+
+  DiaryPanel panel_;
+  QWidget* daily_ = nullptr;
+  QWidget* weekly_ = nullptr;
+  QLabel* dailyHeading_ = nullptr;  // Label347_2010: the date, then the count while typing
+  QPlainTextEdit* dailyMemo_ = nullptr;  // TransMemo2_2010
+  std::array<QLabel*, 7> weekLabels_{};
+  std::array<QPlainTextEdit*, 7> weekMemos_{};
+  bool dailyAllowed_ = true, weeklyAllowed_ = true;
+  bool filling_ = false;
+  std::vector<std::string> lastErrors_;
+};
+
+}  // namespace orbisal

@@ -1,0 +1,176 @@
+#include "events/gui/CalendarLink.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSessionManager>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <memory>
+
+#include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
+#include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
+#include "events/DiaryStore.h"
+#include "events/gui/CalendarDiaryPages.h"
+#include "events/gui/Cp1252Text.h"
+#include "events/gui/EventsTabs.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+// This year's events and the day's event texts for the calendar.
+class CalendarEventsLink : public CalendarEvents {
+ public:
+  CalendarEventsLink(TForm1& form, EventsTabs& events, CalendarTab& tab, CalendarController& calendar)
+      : form_(form), events_(events), tab_(tab), calendar_(calendar) {}
+
+  // The Events tab keeps the user's own order (its sort buttons), so both
+  // sorts refresh in that order.
+  void SortByNameButton2010Click() override { Refresh(); }
+  void SortByDateButton2010Click() override { Refresh(); }
+  void FillEventRows() override {}  // the refresh fills them
+
+  void ShowDayInfo(CivilDate date) override {
+    SyncSelected();
+    if (events_.Model().Year() != date.year) events_.Refresh();
+    const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, form_.settings.ShowSaints);
+    tab_.ShowEventTexts(Show(texts.eventText), Show(texts.countdown));
+    if (auto* preview = form_.findChild<QLabel*>("Label71")) preview->setText(Show(texts.saint));
+  }
+
+  void Refresh() {
+    SyncSelected();
+    events_.Refresh();
+  }
+
+ private:
+  void SyncSelected() {
+    const CivilDate d = calendar_.Selected();
+    form_.selectedYear = d.year;
+    form_.selectedMonth = d.month;
+    form_.selectedDay = d.day;
+  }
+
+  TForm1& form_;
+  EventsTabs& events_;
+  CalendarTab& tab_;
+  CalendarController& calendar_;
+};
+
+// Owns the diary and the links; lives as long as the window.
+class CalendarLinks : public QObject {
+ public:
+  CalendarLinks(TForm1& form, const std::filesystem::path& folder, EventsTabs& events, CalendarTabs& tabs)
+      : QObject(&form),
+        form_(&form),
+        folder_(folder),
+        store_(folder),
+        pages_(store_, [] {
+                 const QDate d = QDate::currentDate();
+                 return CivilDate{d.year(), d.month(), d.day()};
+               },
+               tabs.calendarWidget),
+        events_(form, events, *tabs.calendarWidget, *tabs.calendar),
+        calendar_(*tabs.calendar) {}
+
+  DiaryStore& Store() { return store_; }
+  CalendarDiaryPages& Pages() { return pages_; }
+  CalendarEventsLink& Events() { return events_; }
+
+  // The save button: the success sound only once every changed file is on disk.
+  void SaveButton() {
+    if (calendar_.SelectedYear() < kFirstDiaryYear) return;
+    const DiaryStore::SaveReport report = pages_.Save();
+    if (!report.ok) {
+      Warn("The diary could not be saved; your notes stay in the memos and are saved again at the next try.",
+           report.errors);
+      return;
+    }
+    PlaySnap();
+  }
+
+  // Before the program ends: whatever is unsaved goes to disk, or the user
+  // is told which file kept its old content.
+  void SaveAtExit() {
+    if (!pages_.HasUnsavedText()) return;
+    const DiaryStore::SaveReport report = pages_.Save();
+    if (!report.ok) Warn("The diary could not be saved before the program ended.", report.errors);
+  }
+
+ private:
+  void Warn(const QString& text, const std::vector<std::string>& errors) {
+    QString details;
+    for (const std::string& e : errors) details += "\n" + QString::fromStdString(e);
+    QWidget* owner = form_ && form_->isVisible() ? form_.data() : nullptr;
+    QMessageBox::warning(owner, "Diary", text + details);
+  }
+
+  void PlaySnap() {
+    const auto file = PathResolver(folder_).Resolve("Sounds\\SNAP.WAV");
+    if (!file) return;
+    sound_ = std::make_unique<QSoundEffect>();
+    sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
+    sound_->play();
+  }
+
+  QPointer<TForm1> form_;
+  std::filesystem::path folder_;
+  DiaryStore store_;
+  CalendarDiaryPages pages_;
+  CalendarEventsLink events_;
+  CalendarController& calendar_;
+  std::unique_ptr<QSoundEffect> sound_;
+};
+
+}  // namespace
+
+void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
+                                  std::function<void(const std::string&)> report) {
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return;
+  auto* links = new CalendarLinks(form, programFolder, events, *tabs);
+  const DiaryStore::LoadReport loaded = links->Store().Load();
+  if (report) {
+    for (const std::string& error : loaded.errors) report(error);
+    if (loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
+  }
+
+  CalendarTab& tab = *tabs->calendarWidget;
+  CalendarController& calendar = *tabs->calendar;
+  tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage());
+  tab.saveDiary = [links] { links->SaveButton(); };
+  QPointer<TForm1> window(&form);
+  tab.countdownPressed = [window] {
+    if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Events));
+  };
+  events.SetReturnToToday([window] {
+    if (window && window->returnToToday) window->returnToToday();
+  });
+
+  // The day change at midnight: the events first, then the calendar's own
+  // refresh (which keeps any typed diary text and shows the day's texts).
+  auto calendarDayChanged = std::move(form.dayChanged);
+  form.dayChanged = [links, calendarDayChanged] {
+    links->Events().Refresh();
+    if (calendarDayChanged) calendarDayChanged();
+  };
+
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, links, [links] { links->SaveAtExit(); });
+  QObject::connect(qApp, &QGuiApplication::commitDataRequest, links,
+                   [links](QSessionManager&) { links->SaveAtExit(); });
+
+  CalendarCollaborators services;
+  services.events = &links->Events();
+  services.diary = &links->Pages();
+  calendar.Connect(services);
+  calendar.Refresh();
+}
+
+}  // namespace orbisal

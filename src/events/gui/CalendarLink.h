@@ -1,0 +1,23 @@
+#pragma once
+
+// Puts the events and the diary into the Calendar tab: this year's events
+// follow the calendar's year, the event and saint of the selected day and
+// the countdown follow every date, the side panel's diary memos and their
+// save button work on the diary files, and the diary is saved before the
+// program ends (Exit or the end of the session).
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace orbisal {
+
+class EventsTabs;
+class TForm1;
+
+// Needs the Calendar tabs installed on `form` (does nothing without them).
+// `report` shows and logs a problem of the diary's load.
+void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
+                                  std::function<void(const std::string&)> report);
+
+}  // namespace orbisal

@@ -1,0 +1,15 @@
+#include "printing/pages/DiaryStoreNotes.h"
+
+#include <algorithm>
+
+namespace orbisal::printing {
+
+std::string DiaryStoreNotes::Note(int year, int dayOfYear) const {
+  if (year < kFirstDiaryYear || year > kLastDiaryYear || dayOfYear < 1 || dayOfYear > 366) return {};
+  std::string note = store_.Year(year)[static_cast<std::size_t>(dayOfYear)];
+  // A line break inside a note prints as a space: the page has one line for it.
+  std::replace(note.begin(), note.end(), kStoredLineBreak, ' ');
+  return note;
+}
+
+}  // namespace orbisal::printing

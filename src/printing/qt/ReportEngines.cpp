@@ -1,0 +1,110 @@
+#include "printing/qt/ReportEngines.h"
+
+#include "events/DiaryStore.h"
+#include "platform/qt/KeyState.h"
+#include "printing/pages/AstronomyRiseSetSources.h"
+#include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/PerigeeApogeePage.h"
+#include "printing/pages/SeasonApsisSource.h"
+#include "printing/qt/ReportsTab.h"
+
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+namespace orbisal::printing {
+
+ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* window)
+    : programFolder(folder),
+      host(window),
+      services(folder, window),
+      PreviewPrinter1(Orientation::kPortrait, measurer, &host),
+      PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
+
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
+  ReportsTabHost h;
+  h.settings = &settings;
+  h.programFolder = engines.programFolder;
+  h.portrait = &engines.PreviewPrinter1;
+  h.landscape = &engines.PreviewPrinter2;
+  h.services = &engines.services;
+  h.selectedYear = wiring.year;
+  h.selectedMonth = wiring.month;
+  h.setSelectedDate = wiring.setDate;
+  h.eventsYear = wiring.year;  // the Events tab's year follows the selected date
+  h.runPhenomenaList = wiring.runPhenomenaList;
+  h.shiftDown = [] { return IsShiftDown(); };
+  h.ctrlDown = [] { return IsCtrlDown(); };
+  h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
+  auto* tab = new ReportsTab(std::move(h), sheet);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tab);
+  engines.tab = tab;
+  // The diaries read the notes as saved at the moment of the click.
+  auto diary = [&engines](bool at360) {
+    return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      DiaryStore store(engines.programFolder);
+      store.Load();
+      DiaryStoreNotes notes(store);
+      if (at360)
+        ViewDiary360(portrait, controls, engines.services, notes);
+      else
+        ViewDiary(portrait, controls, engines.services, notes);
+    };
+  };
+  tab->RegisterBuilder("ViewDiary", diary(false));
+  tab->RegisterBuilder("ViewDiary360", diary(true));
+  tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    SeasonApsisSource apsides(wiring.seasons);
+    PerigeePageInput in;
+    in.year = controls.selectedYear;
+    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.apsides = &apsides;
+    in.refreshPlanets = wiring.refreshPlanets;
+    OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
+  });
+  auto riseSet = [&engines, wiring](bool libraryMember) {
+    return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      // The month grid as the Calendar tab lays it out for the month.
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
+      RiseSetPageInput in;
+      in.libraryMember = libraryMember;
+      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.cells = &cells;
+      in.sources = &sources;
+      in.homeTimeZoneText = wiring.homeTimeZoneText;
+      OneMonthWithAstroPDSX(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
+  tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
+  auto events = [&engines, wiring, tab](bool printedView) {
+    return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                const ReportControls& controls) {
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
+      MonthEventsInput in;
+      in.pictureMode = tab->EventPagePictureFlag() != 0;
+      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.cells = &cells;
+      in.phaseIcons = PhaseIcons(engines.services);
+      in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      if (printedView)
+        OneMonthWithEventsAndView(portrait, controls, engines.services, in);
+      else
+        OneMonthWithEventsX(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithEventsX", events(false));
+  tab->RegisterBuilder("OneMonthWithEventsAndView", events(true));
+  tab->PressFavourite();
+}
+
+}  // namespace orbisal::printing

@@ -1,0 +1,198 @@
+#include "tools/gui/ConvertTabPage.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolButton>
+
+namespace orbisal::tools {
+
+namespace {
+
+constexpr int kRow = 19;  // pixels between the rows of a group
+
+}  // namespace
+
+ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
+  setObjectName("ConversionTabSheet");
+  setAutoFillBackground(true);
+  QPalette moneyGreen = palette();
+  moneyGreen.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+  setPalette(moneyGreen);
+  // The groups are laid out to the pixel for a small face.
+  QFont face = font();
+  face.setPointSizeF(8);
+  setFont(face);
+
+  groups_[0].kind = ConvertGroup::kTemperature;
+  groups_[1].kind = ConvertGroup::kVolume;
+  groups_[2].kind = ConvertGroup::kDistance;
+  groups_[3].kind = ConvertGroup::kArea;
+  groups_[4].kind = ConvertGroup::kVelocity;
+  groups_[5].kind = ConvertGroup::kWeight;
+  BuildGroup(groups_[0], "Temperature", {2, 0, 279, 87});
+  BuildGroup(groups_[1], "Volume", {286, 0, 279, 87});
+  BuildGroup(groups_[2], "Distance", {2, 87, 279, 178});
+  BuildGroup(groups_[3], "Area", {286, 87, 279, 178});
+  BuildGroup(groups_[4], "Velocity", {2, 265, 279, 142});
+  BuildGroup(groups_[5], "Weight", {286, 265, 279, 142});
+
+  // The shared precision sits in the Temperature group, below the input.
+  QWidget* temperature = groups_[0].input->parentWidget();
+  precisionEdit_ = new QLineEdit("8", temperature);
+  precisionEdit_->setObjectName("PrecisionEdit");
+  precisionEdit_->setToolTip("Precision");
+  precisionEdit_->setGeometry(84, 18, 14, 21);
+  precisionUpDown_ = new QSpinBox(temperature);
+  precisionUpDown_->setObjectName("UpDown11");
+  precisionUpDown_->setRange(0, 9);
+  precisionUpDown_->setValue(8);
+  precisionUpDown_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  precisionUpDown_->setGeometry(98, 18, 15, 21);
+  precisionUpDown_->setToolTip("Precision");
+  precisionUpDown_->installEventFilter(this);
+  connect(precisionUpDown_, &QSpinBox::valueChanged, this, [this](int value) {
+    precisionEdit_->setText(QString::number(value));
+    RefreshAll();
+  });
+  connect(precisionEdit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // PrecisionEditChange: the value is stored; the groups wait for their
+    // next refresh.
+    precision_ = text.trimmed().toInt();
+  });
+
+  struct Launch {
+    const char* name;
+    QPoint at;
+    const char* caption;
+    std::function<void()> action;
+  };
+  auto web = [this](const char* key) { return [this, key] { if (actions_.web) actions_.web(key); }; };
+  auto calc = [this](int mode) { return [this, mode] { if (actions_.calculator) actions_.calculator(mode); }; };
+  const Launch launches[] = {
+      {"CurrencyConverterButton", {400, 2}, "Currency Converter", [this] { if (actions_.currencyConverter) actions_.currencyConverter(); }},
+      {"LoanCalculatorButton", {117, 89}, "Loan Calculator", calc(5)},
+      {"MrtgageCalculator", {400, 89}, "Mortgage Calculator", calc(14)},
+      {"JvImgBtn9", {117, 267}, "Percentage Change", calc(15)},
+      {"JvImgBtn10", {400, 267}, "Body Mass Index", web("Body")},
+  };
+  for (const Launch& l : launches) {
+    auto* button = new QPushButton(l.caption, this);
+    button->setObjectName(l.name);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFlat(true);
+    button->setGeometry(l.at.x(), l.at.y(), 134, 17);
+    connect(button, &QPushButton::clicked, this, l.action);
+  }
+  struct Icon {
+    const char* name;
+    QPoint at;
+    QStyle::StandardPixmap pixmap;
+    const char* tip;
+    std::function<void()> action;
+  };
+  std::vector<Icon> icons = {
+      {"JvImgBtn13", {537, 2}, QStyle::SP_DriveNetIcon, "Tourist information", web("Tourist")},
+      {"JvImgBtn11", {253, 89}, QStyle::SP_DriveNetIcon, "Tax information", web("Tax")},
+      {"JvImgBtn14", {537, 89}, QStyle::SP_DriveNetIcon, "Unit conversions", web("Unit")},
+      {"JvImgBtn12", {253, 267}, QStyle::SP_DriveNetIcon, "More conversions", web("Convert")},
+      {"JvImgBtn15", {537, 267}, QStyle::SP_DriveNetIcon, "Clothing sizes", web("Clothing")},
+      {"JvImgBtn20", {200, 2}, QStyle::SP_FileDialogDetailedView, "Print this window", actions_.printWindow},
+      {"JvImgBtn22", {226, 2}, QStyle::SP_MessageBoxInformation, "Financial news", actions_.financeNews},
+  };
+  if (actions_.calculatorProgram)
+    icons.push_back({"JvImgBtn23", {252, 2}, QStyle::SP_ComputerIcon, "Calculator", actions_.calculatorProgram});
+  for (const Icon& i : icons) {
+    auto* button = new QToolButton(this);
+    button->setObjectName(i.name);
+    button->setIcon(style()->standardIcon(i.pixmap));
+    button->setToolTip(i.tip);
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setGeometry(i.at.x(), i.at.y(), 22, 17);
+    const auto action = i.action;
+    connect(button, &QToolButton::clicked, this, [action] { if (action) action(); });
+  }
+  RefreshAll();
+}
+
+void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {
+  auto* box = new QGroupBox(caption, this);
+  box->setGeometry(place);
+  group.input = new QLineEdit("0", box);
+  group.input->setMaxLength(10);
+  group.input->setGeometry(8, 18, 58, 21);
+  group.upDown = new QSpinBox(box);
+  group.upDown->setRange(-32000, 32000);
+  group.upDown->setGeometry(66, 18, 15, 21);
+  group.upDown->installEventFilter(this);
+  const auto units = ConvertGroupUnits(group.kind);
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    auto* radio = new QRadioButton(QString::fromUtf8(units[i].caption), box);
+    radio->setGeometry(6, 42 + static_cast<int>(i) * 15, 108, 15);
+    radio->setChecked(i == 0);
+    connect(radio, &QRadioButton::toggled, this, [this, kind = group.kind](bool on) {
+      if (on) RefreshGroup(kind);
+    });
+    group.units.push_back(radio);
+    auto* readOut = new QLineEdit(box);
+    readOut->setGeometry(115, 16 + static_cast<int>(i) * kRow, 135, kRow);
+    readOut->setAlignment(Qt::AlignLeft);
+    group.readOuts.push_back(readOut);
+    auto* label = new QLabel(box);
+    label->setGeometry(252, 16 + static_cast<int>(i) * kRow, 26, kRow);
+    group.labels.push_back(label);
+  }
+  connect(group.input, &QLineEdit::textChanged, this, [this, kind = group.kind] { RefreshGroup(kind); });
+  connect(group.upDown, &QSpinBox::valueChanged, group.input,
+          [input = group.input](int value) { input->setText(QString::number(value)); });
+}
+
+void ConvertTabPage::RefreshGroup(ConvertGroup kind) {
+  for (Group& group : groups_) {
+    if (group.kind != kind) continue;
+    std::size_t source = 0;
+    for (std::size_t i = 0; i < group.units.size(); ++i)
+      if (group.units[i]->isChecked()) source = i;
+    const double value = ParseConvertInput(group.input->text().toStdString());
+    const std::vector<double> values = ConvertGroupValues(kind, source, value);
+    const auto units = ConvertGroupUnits(kind);
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      group.readOuts[i]->setText(QString::fromStdString(FormatReadOut(values[i], precision_)));
+      group.labels[i]->setText(QString::fromUtf8(units[i].label));
+    }
+  }
+}
+
+void ConvertTabPage::RefreshAll() {
+  for (ConvertGroup kind : {ConvertGroup::kTemperature, ConvertGroup::kVolume, ConvertGroup::kDistance,
+                            ConvertGroup::kWeight, ConvertGroup::kVelocity, ConvertGroup::kArea})
+    RefreshGroup(kind);
+}
+
+bool ConvertTabPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    auto* press = static_cast<QMouseEvent*>(event);
+    if (watched == precisionUpDown_) {
+      RefreshAll();  // UpDown11MouseDown: any button
+    } else if (press->button() == Qt::RightButton) {
+      for (Group& group : groups_) {
+        if (group.upDown != watched) continue;
+        const QSignalBlocker quiet(group.upDown);
+        group.upDown->setValue(0);
+        group.input->setText("0");
+        return true;
+      }
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orbisal::tools

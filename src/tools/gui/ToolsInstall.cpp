@@ -1,0 +1,120 @@
+#include "tools/gui/ToolsInstall.h"
+
+#include <memory>
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDesktopServices>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+
+#include "core/gui/DesktopServices.h"
+#include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
+#include "core/system/WebAddress.h"
+#include "platform/IniFile.h"
+#include "tools/ConvertTab.h"
+#include "tools/EuroConv.h"
+#include "tools/Launchers.h"
+#include "tools/ProgramShortcuts.h"
+#include "tools/StandardFamilies.h"
+#include "tools/gui/ConversionWindow.h"
+#include "tools/gui/ConvertTabPage.h"
+#include "tools/gui/FinancialCalculator.h"
+#include "tools/gui/HelpTab.h"
+#include "tools/gui/LogindPower.h"
+#include "tools/gui/ToolsMenus.h"
+#include "tools/gui/SnapshotKeys.h"
+
+namespace orbisal::tools {
+
+namespace {
+
+// The tools' state for the life of the program.
+struct Tools {
+  ConversionRegistry registry;
+  std::unique_ptr<EuroConv> euro;
+  std::filesystem::path programFolder;
+  TConvertForm1* convertForm = nullptr;  // ConvertFormPending while null
+  TFc_Form1* finCalc = nullptr;          // FinCalcCreatePending while null
+};
+
+}  // namespace
+
+void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
+                  const std::filesystem::path& factoryFolder) {
+  auto tools = std::make_shared<Tools>();
+  tools->programFolder = programFolder;
+  RegisterStandardFamilies(tools->registry);
+  tools->euro = std::make_unique<EuroConv>(tools->registry);
+  tools->euro->ReadEuroRates(factoryFolder / "EURORATE2.INI");
+  tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
+  // The slider's position is a setting: the start-up read it, the settings
+  // save writes it back.
+  form.settings.CommissionPosition = std::clamp(form.settings.CommissionPosition, 0, 40);
+
+  auto openWeb = [&form, tools](const std::string& address) {
+    DesktopWebOpener opener(&form);
+    OpenWebSite(address, tools->programFolder, opener);
+  };
+
+  ConvertTabPage::Actions actions;
+  actions.currencyConverter = [&form, tools] {
+    if (!tools->convertForm) {
+      tools->convertForm =
+          new TConvertForm1(tools->registry, tools->euro->EuroFamily(), form.settings.CommissionPosition, &form);
+      tools->convertForm->SetRatesDate(QString::fromStdString(tools->euro->RatesDateText()));
+    }
+    tools->convertForm->show();
+    tools->convertForm->raise();
+    tools->convertForm->activateWindow();
+  };
+  actions.calculator = [&form, tools](int mode) {
+    if (!tools->finCalc) tools->finCalc = new TFc_Form1(tools->programFolder, &form);
+    tools->finCalc->Open(mode);
+  };
+  actions.web = [tools, openWeb](const char* key) {
+    // Each press reads the news file's address as it is now.
+    openWeb(IniFile(tools->programFolder / "News_2018_04.ini").ReadString("Web", key, ""));
+  };
+  actions.financeNews = [openWeb] {
+    // ObserverTimeZone: the sign of the local offset from Greenwich.
+    const int offset = QDateTime::currentDateTime().offsetFromUtc();
+    openWeb(FinanceNewsAddress(offset));
+  };
+  actions.printWindow = [&form] { PrintWidget(form); };
+  if (const auto* calculator = FindLauncher("Calculator")) {
+    const ExecutableFinder find = [](const std::string& name) {
+      return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
+    };
+    if (const auto command = ResolveLauncher(*calculator, find)) {
+      actions.calculatorProgram = [command = *command] {
+        QStringList arguments;
+        for (const std::string& a : command.arguments) arguments << QString::fromStdString(a);
+        QProcess::startDetached(QString::fromStdString(command.program), arguments);
+      };
+    }
+  }
+
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Convert));
+  auto* page = new ConvertTabPage(std::move(actions), sheet);
+  if (!sheet->layout()) {
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  sheet->layout()->addWidget(page);
+  InstallHelpTab(form, programFolder);
+  InstallToolsMenus(form, std::make_shared<LogindPower>());
+  InstallSnapshotKeys(form, programFolder);
+
+  // The first start puts the program among the desktop's applications.
+  const auto applications =
+      ApplicationsFolder(qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdString());
+  std::error_code ec;
+  if (form.startCount <= 1 && !std::filesystem::exists(applications / kProgramEntryName, ec))
+    GenerateXPShortcuts(applications, QCoreApplication::applicationFilePath().toStdString());
+}
+
+}  // namespace orbisal::tools

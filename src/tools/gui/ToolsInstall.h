@@ -1,0 +1,19 @@
+#pragma once
+
+// What the tools bring to the main form: the Convert tab's page, the
+// conversion window and the financial calculator, created on first use.
+
+#include <filesystem>
+
+namespace orbisal {
+class TForm1;
+}
+
+namespace orbisal::tools {
+
+// `programFolder` is the per-user program folder; `factoryFolder` the
+// install tree, whose rates stand in for any the user's file lacks.
+void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
+                  const std::filesystem::path& factoryFolder);
+
+}  // namespace orbisal::tools
