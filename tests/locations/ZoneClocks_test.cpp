@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "locations/CityLists.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "locations/LocationFiles.h"
 
 namespace orbisal {
