@@ -25,4 +25,19 @@ struct BenchNotes : DiaryNotes {
   std::string Note(int, int day) const override { return std::string(static_cast<std::size_t>(day % 200), 'n'); }
 };
 
+// A portrait engine on those fakes, with fixed text advances, and the
+// controls of March 2026.
+struct BenchPage {
+  FixedAdvanceMeasurer measurer;
+  BenchHost host;
+  BenchServices services;
+  TPreviewPrinter printer{Orientation::kPortrait, measurer, &host};
+  ReportControls controls;
+  BenchPage() {
+    controls.selectedYear = 2026;
+    controls.selectedMonth = 3;
+    controls.pageYear = 2026;
+  }
+};
+
 }  // namespace orbisal::printing

@@ -2,6 +2,7 @@
 // then the main form and its message loop.
 #include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/DesktopServices.h"
@@ -36,8 +37,11 @@
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -323,8 +327,15 @@ int MainProgram(int argc, char** argv) {
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
     Apply(r, folder, form);
-    orbisal::InstallCalendarTabs(form, r, folder,
-                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    orbisal::CalendarTabs* calendarTabs = orbisal::InstallCalendarTabs(
+        form, r, folder, [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
+    // The minute's sun countdown replaces the Calendar tab's sun line while
+    // the calendar shows today.
+    form.minuteStatusShown = [calendar = calendarTabs->calendarWidget,
+                              previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
+      if (previous) previous(status);
+      if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
+    };
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
       std::string sign;
       orbisal::StarSignName(year, dayOfYear, sign);
@@ -333,8 +344,14 @@ int MainProgram(int argc, char** argv) {
     orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    orbisal::InstallOptionsPage(form, folder, [&form, &errors, places](bool silent) {
-      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, {}).ok();
+    orbisal::InstallOptionsPage(form, folder, [&form, &errors, &host, places, folder](bool silent) {
+      const auto playSaveSound = [&host, &folder] {
+        if (const auto snap = orbisal::PathResolver(folder).Resolve("Sounds\\SNAP.WAV")) {
+          std::error_code ec;
+          if (std::filesystem::is_regular_file(*snap, ec)) host.PlaySound(*snap);
+        }
+      };
+      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
@@ -377,8 +394,22 @@ int MainProgram(int argc, char** argv) {
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
     const orbisal::HomeLocationState& sky = r.locations.home;
-    orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                        sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    const orbisal::PlanetsPages planetsPages =
+        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
+                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    // The perigee page puts the Planets tab back to now; the phenomena
+    // reports first fill that tab's list.
+    form.reports->refreshPlanets = [p = planetsPages.planets] {
+      p->DateTimePicker6->setDate(QDate::currentDate());
+      p->DateTimePicker7->setTime(QTime::currentTime());
+      p->DisplayPlanetsClick();
+      p->DisplayPlanets2016();
+    };
+    form.reports->runPhenomenaList = [p = planetsPages.phenomena](int kind, const std::string& yearText) {
+      p->Edit2->setText(QString::fromStdString(yearText));
+      p->ComboBox19->setCurrentIndex(kind);
+      p->Button29Click();
+    };
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();

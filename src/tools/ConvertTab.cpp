@@ -19,18 +19,52 @@ struct Cell {
 };
 constexpr Cell Div(long double f) { return {f, true}; }
 
-constexpr ConvertUnit kTemperatureUnits[] = {{"Centigrade", "ºC"}, {"Fahrenheit", "ºF"}, {"Kelvin", "ºK"}};
-constexpr ConvertUnit kVolumeUnits[] = {{"Pints", "pt"}, {"Gallons", "gal"}, {"Litres", "L"}};
-constexpr ConvertUnit kDistanceUnits[] = {{"Miles", "mi"},       {"Kilometres", "km"},  {"Inches", "in"},
-                                          {"Feet", "ft"},        {"Yards", "yd"},       {"Millimetres", "mm"},
-                                          {"Metres", "m"},       {"Centimetres", "cm"}};
-constexpr ConvertUnit kWeightUnits[] = {{"Ounces", "oz"},    {"Grams", "gr"},           {"Pounds", "lb"},
-                                        {"Kilograms", "kg"}, {"Tonnes (Metric)", "t"},  {"Stones", "st"}};
-constexpr ConvertUnit kVelocityUnits[] = {{"Mile/Hour", "mph"},     {"Km/Hour", "kph"},      {"Feet/Second", "fps"},
-                                          {"Metres/Second", "mps"}, {"Knots", "kn"},         {"Mach", "Ma"}};
-constexpr ConvertUnit kAreaUnits[] = {{"Sq. Miles", "mi²"},  {"Sq. Kilometres", "km²"}, {"Sq. Feet", "ft²"},
-                                      {"Sq. Metres", "m²"},  {"Sq. Inches", "in²"},     {"Sq. Yards", "yd²"},
-                                      {"Acres", "acr"},      {"Hectares", "Ha"}};
+constexpr ConvertUnit kTemperatureUnits[] = {
+    {"Centigrade", "ºC", "CentigradeRadioButton", "CenEdit1"},
+    {"Fahrenheit", "ºF", "FahrenheitRadioButton", "FahEdit1"},
+    {"Kelvin", "ºK", "KelvinRadioButton", "KelEdit1"},
+};
+constexpr ConvertUnit kVolumeUnits[] = {
+    {"Pints", "pt", "PintsRadioButton", "PintsEdit1"},
+    {"Gallons", "gal", "GallonsRadioButton", "GallonsEdit1"},
+    {"Litres", "L", "LitresRadioButton", "LitresEdit1"},
+};
+constexpr ConvertUnit kDistanceUnits[] = {
+    {"Miles", "mi", "MilesRadioButton", "MilesEdit1"},
+    {"Kilometres", "km", "KilometresRadioButton", "KmEdit1"},
+    {"Inches", "in", "InchesRadioButton", "InEdit1"},
+    {"Feet", "ft", "FeetRadioButton", "FtEdit1"},
+    {"Yards", "yd", "YardsRadioButton", "YdEdit1"},
+    {"Millimetres", "mm", "MillimetresRadioButton", "MmEdit1"},
+    {"Metres", "m", "MetresRadioButton", "MEdit1"},
+    {"Centimetres", "cm", "CentimetresRadioButton", "CmEdit1"},
+};
+constexpr ConvertUnit kWeightUnits[] = {
+    {"Ounces", "oz", "OuncesRadioButton", "OuncesEdit1"},
+    {"Grams", "gr", "GramsRadioButton", "GramsEdit1"},
+    {"Pounds", "lb", "PoundsRadioButton", "PoundsEdit1"},
+    {"Kilograms", "kg", "KilogramsRadioButton", "KgEdit1"},
+    {"Tonnes (Metric)", "t", "TonsradioButton", "TonsEdit1"},
+    {"Stones", "st", "StonesRadioButton", "StonesEdit1"},
+};
+constexpr ConvertUnit kVelocityUnits[] = {
+    {"Mile/Hour", "mph", "MphRadioButton", "MphEdit1"},
+    {"Km/Hour", "kph", "KmhRadioButton", "KmhEdit1"},
+    {"Feet/Second", "fps", "FpsRadioButton", "FtsEdit1"},
+    {"Metres/Second", "mps", "MpsRadioButton", "MtsEdit1"},
+    {"Knots", "kn", "KnotsRadioButton", "KnsEdit1"},
+    {"Mach", "Ma", "MachRadioButton", "MachEdit1"},
+};
+constexpr ConvertUnit kAreaUnits[] = {
+    {"Sq. Miles", "mi²", "SqMilesRadioButton", "SqMilesEdit1"},
+    {"Sq. Kilometres", "km²", "SqKmRadioButton", "SqKmEdit1"},
+    {"Sq. Feet", "ft²", "SqFtRadioButton", "SqFtEdit1"},
+    {"Sq. Metres", "m²", "SqMetresRadioButton", "SqMtEdit1"},
+    {"Sq. Inches", "in²", "SqInchesRadioButton", "SqInEdit1"},
+    {"Sq. Yards", "yd²", "SqYdsRadioButton", "SqYdEdit1"},
+    {"Acres", "acr", "AcresRadioButton", "AcresEdit1"},
+    {"Hectares", "Ha", "HectaresradioButton", "HectaresEdit1"},
+};
 
 constexpr Cell kVolume[3][3] = {
     {{1}, Div(8.000008451L), {0.568L}},
@@ -119,6 +153,18 @@ std::span<const ConvertUnit> ConvertGroupUnits(ConvertGroup group) {
     case ConvertGroup::kArea: return kAreaUnits;
   }
   return {};
+}
+
+ConvertGroupNames ConvertGroupControlNames(ConvertGroup group) {
+  switch (group) {
+    case ConvertGroup::kTemperature: return {"GroupBox1", "TemperatureEdit", "UpDown1"};
+    case ConvertGroup::kVolume: return {"GroupBox5", "VolumeEdit", "UpDown3"};
+    case ConvertGroup::kDistance: return {"GroupBox2", "DistanceEdit", "UpDown2"};
+    case ConvertGroup::kWeight: return {"GroupBox6", "WeightEdit", "UpDown6"};
+    case ConvertGroup::kVelocity: return {"GroupBox9", "VelocityEdit", "UpDown9"};
+    case ConvertGroup::kArea: return {"GroupBox8", "AreaEdit", "UpDown8"};
+  }
+  return {"", "", ""};
 }
 
 std::vector<double> ConvertGroupValues(ConvertGroup group, std::size_t source, double value) {

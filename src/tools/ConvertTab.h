@@ -21,7 +21,18 @@ inline constexpr ConvertGroup kConvertGroups[] = {ConvertGroup::kTemperature, Co
 struct ConvertUnit {
   const char* caption;  // the radio button ("Sq. Miles")
   const char* label;    // the read-out's unit label ("mi²")
+  const char* button;   // the radio button's name ("SqMilesRadioButton")
+  const char* readOut;  // the read-out's name ("SqMilesEdit1")
 };
+
+// The names of a group's controls: its box, its input and the input's
+// up-down.
+struct ConvertGroupNames {
+  const char* box;
+  const char* input;
+  const char* upDown;
+};
+ConvertGroupNames ConvertGroupControlNames(ConvertGroup group);
 
 std::span<const ConvertUnit> ConvertGroupUnits(ConvertGroup group);
 

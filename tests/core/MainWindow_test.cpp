@@ -210,3 +210,28 @@ TEST(MainWindow, RemovingTheUpdateIconLeavesTheMainIcon) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(MainWindow, PreventScreenSaverCopiesShareOneCheckMark) {
+  TForm1 form;
+  ASSERT_NE(form.PreventScreenSaver1, nullptr);
+  ASSERT_NE(form.PreventScreenSaver2, nullptr);
+  EXPECT_FALSE(form.PreventScreenSaver1->isChecked());
+  // The main menu's copy checks the tray's too, and the tray picture turns
+  // to the held-off family.
+  form.PreventScreenSaver2->trigger();
+  EXPECT_TRUE(form.PreventScreenSaver1->isChecked());
+  EXPECT_TRUE(form.PreventScreenSaver2->isChecked());
+  EXPECT_EQ(form.minuteStatus.ScreenSaverEnabled, 0);
+  EXPECT_TRUE(form.timerSettings.screenSaverPrevented);
+  // A second click returns to the first state.
+  form.PreventScreenSaver1->trigger();
+  EXPECT_FALSE(form.PreventScreenSaver1->isChecked());
+  EXPECT_FALSE(form.PreventScreenSaver2->isChecked());
+  EXPECT_EQ(form.minuteStatus.ScreenSaverEnabled, 1);
+  EXPECT_FALSE(form.timerSettings.screenSaverPrevented);
+  form.screenSaver.UnInhibit();
+}
+
+}  // namespace

@@ -58,7 +58,17 @@ class LogindManager final : public LoginManager {
 }  // namespace
 
 FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
-    : form_(form), folder_(std::move(programFolder)) {}
+    : form_(form), folder_(std::move(programFolder)) {
+  // The planets step of each real-time tick: the Planets tab and the
+  // Astronomy tab's places and lists, as their subsystem installed them.
+  form_.statusHooks.planets = [this](DateTime now, bool refresh) {
+    const bool pickersShown = form_.planetsPickersShown && form_.planetsPickersShown();
+    const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, form_.statusSettings.realTimeAstronomy);
+    if (step.display && form_.displayPlanets2016) form_.displayPlanets2016(now, step.withSeconds);
+    if (form_.planetsHomeCaptionShown) form_.planetsHomeCaptionShown(form_.statusSettings.homeCaption);
+    if (form_.refreshAstronomyLists) form_.refreshAstronomyLists(refresh);
+  };
+}
 
 FormTimerServices::~FormTimerServices() = default;
 
@@ -80,8 +90,8 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   MinuteStatusSettings& inputs = form_.statusSettings;
   inputs.activePage = form_.ActivePageIndex();
   inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
-  // Asked once a minute: the desktop answers over the session bus.
-  if (minuteTick) inputs.screenSaverActive = ScreenSaver::IsActive().value_or(false);
+  // The screen saver may start unless this program holds it off.
+  inputs.screenSaverActive = !form_.screenSaver.Inhibited();
   orbisal::MinuteStatus& status = form_.minuteStatus;
   status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.
@@ -90,6 +100,8 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   t.sunset = status.SunsetDayFraction;
   t.dawn = status.DawnDayFraction;
   t.dusk = status.DuskDayFraction;
+  t.screenSaverPrevented = status.ScreenSaverEnabled == 0;
+  form_.ShowScreenSaverChecks(status.preventScreenSaverChecked);
   if (form_.minuteStatusShown) form_.minuteStatusShown(status);
 }
 

@@ -18,9 +18,11 @@
 #include <QMoveEvent>
 #include <QMessageBox>
 #include <QPainter>
+#include <QSignalBlocker>
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
+#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -173,6 +175,12 @@ void TForm1::BuildMenus() {
   // the tools subsystem.
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName("PopupMenu1");
+  const bool screenSaverService = ScreenSaver::Available();
+  PreventScreenSaver1 = trayMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
+  PreventScreenSaver1->setObjectName("PreventScreenSaver1");
+  PreventScreenSaver1->setCheckable(true);
+  PreventScreenSaver1->setVisible(screenSaverService);
+  trayMenu_->addSeparator()->setVisible(screenSaverService);
   QAction* show = trayMenu_->addAction(kProgramTitle, this, &TForm1::Details1Click);
   trayMenu_->setDefaultAction(show);
   trayMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
@@ -183,6 +191,11 @@ void TForm1::BuildMenus() {
   // The main menu, reached from the window's context menu.
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName("MainMenu1");
+  PreventScreenSaver2 = mainMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
+  PreventScreenSaver2->setObjectName("PreventScreenSaver2");
+  PreventScreenSaver2->setCheckable(true);
+  PreventScreenSaver2->setVisible(screenSaverService);
+  mainMenu_->addSeparator()->setVisible(screenSaverService);
   mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::ResetTaskBarIcon1Click);
   mainMenu_->addSeparator();
   mainMenu_->addAction(kProgramTitle, this, &TForm1::Details1Click);
@@ -201,6 +214,28 @@ bool TForm1::AddTrayIcon() {
 }
 
 void TForm1::ResetTaskBarIcon1Click() { AddTrayIcon(); }
+
+void TForm1::PreventScreenSaver1Click() {
+  // The check mark shown before the click decides, not the action's own
+  // toggle: both copies act alike.
+  const bool prevent = minuteStatus.ScreenSaverEnabled == 1;
+  if (prevent)
+    screenSaver.Inhibit(QStringLiteral("Prevent Screen Saver is checked"));
+  else
+    screenSaver.UnInhibit();
+  minuteStatus.ScreenSaverEnabled = prevent ? 0 : 1;
+  minuteStatus.preventScreenSaverChecked = prevent;
+  timerSettings.screenSaverPrevented = prevent;
+  ShowScreenSaverChecks(prevent);
+}
+
+void TForm1::ShowScreenSaverChecks(bool checked) {
+  for (QAction* item : {PreventScreenSaver1, PreventScreenSaver2}) {
+    if (!item) continue;
+    const QSignalBlocker blocker(item);
+    item->setChecked(checked);
+  }
+}
 
 void TForm1::RemoveUpdateTrayIcon() {
   if (!updateTrayIcon) return;

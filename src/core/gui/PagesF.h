@@ -14,6 +14,7 @@
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
 #include "core/timer/MinuteStatus.h"
+#include "platform/qt/ScreenSaver.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -91,6 +92,16 @@ class TForm1 : public QMainWindow {
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // The main menu's "Reset TaskBar Icon".
   void ResetTaskBarIcon1Click();
+  // "Prevent Screen Saver", in the tray menu (PreventScreenSaver1) and the
+  // main menu (PreventScreenSaver2): holds the desktop's screen saver off or
+  // lets it start again. Both carry one check mark, which the minute's
+  // status brings back in line with the hold. Hidden where the desktop
+  // offers no screen-saver service.
+  void PreventScreenSaver1Click();
+  void ShowScreenSaverChecks(bool checked);
+  QAction* PreventScreenSaver1 = nullptr;
+  QAction* PreventScreenSaver2 = nullptr;
+  ScreenSaver screenSaver;
   // Set by the start-up when no tray took the icon at the first attempt.
   bool trayIconAddedLate = false;
   // The update and news notices' own tray icon, put up by the feeds
@@ -122,9 +133,13 @@ class TForm1 : public QMainWindow {
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;
-  // The Planets tab's refresh for now (the main timer's planets step); set
-  // by the planets subsystem when it puts its pages up.
-  std::function<void()> displayPlanets2016;
+  // The Planets tab's refresh (the main timer's planets step): hidden
+  // pickers take `now` first; the caption shows seconds with `withSeconds`.
+  // Whether the user has the pickers out, and the tab's line with the home
+  // location. All set by the planets subsystem when it puts its pages up.
+  std::function<void(DateTime now, bool withSeconds)> displayPlanets2016;
+  std::function<bool()> planetsPickersShown;
+  std::function<void(const std::string&)> planetsHomeCaptionShown;
   // The Astronomy tab's sun and moon places (every real-time tick) and, on a
   // refresh tick, its eclipse list and dates; set by the planets subsystem.
   std::function<void(bool refreshTick)> refreshAstronomyLists;

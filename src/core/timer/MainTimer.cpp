@@ -201,6 +201,7 @@ void MainTimerSchedule::Weather(const ClockTime& time, DateTime now) {
 }
 
 void MainTimerSchedule::FetchWeather(bool first, DateTime now) {
+  if (weatherRunning_) return;  // the last chain has not reported yet
   services_.ProcessPendingEvents();
   services_.SetTrayPicture("WEBICON");
   if (!services_.PingWebsite() || (!first && settings_.preventWeather)) {
@@ -212,16 +213,28 @@ void MainTimerSchedule::FetchWeather(bool first, DateTime now) {
   if (first && !ConnectedKind(kind)) return;
 
   const DateTime start = services_.Now();
+  weatherRunning_ = true;
+  services_.ReadWeatherSlots(weatherFeedYahoo, [this, first, kind, start, now](int failed) {
+    weatherRunning_ = false;
+    WeatherRead(failed, first, kind, start, now);
+  });
+}
+
+void MainTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
   int failed = 0;
   for (int slot = 1; slot <= 8 && failed == 0; ++slot) {
     bool ok = false;
-    if (weatherFeedYahoo && services_.YahooLocationCode(slot) != "XXXXXXXX") {
-      ok = services_.ReadWeatherYahoo(slot) || services_.ReadWeatherDarkSky(slot);
+    if (yahooFirst && YahooLocationCode(slot) != "XXXXXXXX") {
+      ok = ReadWeatherYahoo(slot) || ReadWeatherDarkSky(slot);
     } else {
-      ok = services_.ReadWeatherDarkSky(slot);
+      ok = ReadWeatherDarkSky(slot);
     }
     if (!ok) failed = slot;
   }
+  done(failed);
+}
+
+void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& kind, DateTime start, DateTime now) {
   if (failed == 0) {
     weatherDone = true;
     if (first) weatherFetchRequested = false;

@@ -100,6 +100,13 @@ class MainTimerServices {
   virtual std::string YahooLocationCode(int /*slot*/) { return "XXXXXXXX"; }
   virtual bool ReadWeatherDarkSky(int /*slot*/) { return false; }
   virtual bool ReadWeatherYahoo(int /*slot*/) { return false; }
+  // Reads the weather of slots 1 to 8 in order and stops at the first slot
+  // that fails; with `yahooFirst` a slot with a Yahoo code is asked there
+  // first and then at the first service. `done(failedSlot)` (0: all eight)
+  // runs once, now or later from the event loop: a service that downloads
+  // returns at once and lets the tick end. The default reads the slots one
+  // by one through the two calls above.
+  virtual void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done);
   virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
   // `failedSlot` 0: the ping failed; else the first slot that failed.
   virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
@@ -194,6 +201,7 @@ class MainTimerSchedule {
   void Downloads(const ClockTime& time);
   void Weather(const ClockTime& time, DateTime now);
   void FetchWeather(bool first, DateTime now);
+  void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start, DateTime now);
   bool DownloadNews();
   void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
   // The favourites' daylight states at this minute; true when one changed.
@@ -206,6 +214,8 @@ class MainTimerSchedule {
   MainTimerSettings& settings_;
   bool ticking_ = false;
   bool daylightStatesSent_ = false;
+  // A weather chain is running: no second one starts until it reports.
+  bool weatherRunning_ = false;
 };
 
 }  // namespace orbisal

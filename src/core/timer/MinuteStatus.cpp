@@ -125,6 +125,13 @@ SeasonTextSettings SeasonSettings(const MinuteStatusSettings& s, int daylightAct
 
 }  // namespace
 
+PlanetsStep PlanetsStepOf(bool refreshTick, bool pickersShown, bool realTimeAstronomy) {
+  PlanetsStep step;
+  step.display = refreshTick || !pickersShown;
+  step.withSeconds = realTimeAstronomy && !pickersShown;
+  return step;
+}
+
 int MinuteStatus::DayPhaseAt(double t) const {
   if (t < DawnDayFraction || t > DuskDayFraction) return 0;
   if (t < SunriseDayFraction || t > SunsetDayFraction) return 2;
@@ -147,6 +154,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   ranOnce_ = true;
   const bool minuteTick = refresh || minuteTickIn || time.second == 0;
   const bool realTimeTick = minuteTick || s.realTimeAstronomy;
+  sunLineForSelectedDay = false;
   const double jdNow = JulianDayOf(now);
   const double jdToday = JulianDayAt(today, 0);
   const double nowFraction = (time.hour + time.minute / 60.0) / 24.0;
@@ -208,6 +216,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
           const std::string lead = next < 3 ? kLeads[next] : "The sun set";
           texts.Label487 = lead + " " + Plural(hours, " hr ", " hrs ") + Plural(minutes, " min ", " mins ") +
                            (next < 3 ? "time " : "ago ") + "(" + (next < 3 ? *eventTexts[next] : set) + ")";
+          sunLineForSelectedDay = true;
         }
       }
       const std::string dayLength = FormatDurationHM(sun[0], sun[1], sun[6], sun[7]);
@@ -226,12 +235,14 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       texts.AstroLabel6 = texts.Label493_2010 = ">> The Sun is constantly above the horizon! <<";
       texts.Label448 = ">> Sun constantly above the horizon! >>";
       texts.Label487 = ">> Sun constantly above the horizon! <<";
+      sunLineForSelectedDay = today == s.selected;
     } else {
       // The sun stays down all day: no day at all.
       SunriseDayFraction = 1.0;
       SunsetDayFraction = 0.0;
       texts.AstroLabel6 = texts.Label493_2010 = ">> The Sun is constantly below the horizon! <<";
       texts.Label448 = texts.Label487 = ">> Sun constantly below the horizon! <<";
+      sunLineForSelectedDay = today == s.selected;
     }
     log("Timer1Time: RISEANDSET SUN COMPLETE");
   }

@@ -45,7 +45,8 @@ struct MinuteStatusSettings {
   std::optional<DateTime> moonInstant;
   // The Moon tab's picker time, for its day phase; none: now.
   std::optional<DateTime> pickerTime;
-  bool screenSaverActive = false;
+  // Whether the screen saver may start (no hold keeps it off).
+  bool screenSaverActive = true;
 };
 
 // The texts, by the label that shows them.
@@ -110,6 +111,15 @@ struct MinuteStatusHooks {
   std::function<MoonPhases(DateTime now)> moonPhases;
 };
 
+// What the Planets tab does in a tick's planets step: its date and time
+// pickers, while hidden, follow now and keep the tab current; shown, they
+// hold the user's instant and the tab is redrawn only on a refresh tick.
+struct PlanetsStep {
+  bool display = false;      // DisplayPlanetsClick and DisplayPlanets2016
+  bool withSeconds = false;  // the date caption shows the seconds
+};
+PlanetsStep PlanetsStepOf(bool refreshTick, bool pickersShown, bool realTimeAstronomy);
+
 class MinuteStatus {
  public:
   // Searches for the next eclipse go at most this many lunations forward
@@ -125,7 +135,10 @@ class MinuteStatus {
   double DawnDayFraction = 0.22, DuskDayFraction = 0.78;
   int DaylightActive = 0;
   std::string SunCountdownText = "N/A";
-  int ScreenSaverEnabled = 0;
+  // Set when this run wrote the Calendar tab's sun line (Label487) for the
+  // day the calendar shows, today; other days keep the calendar's own line.
+  bool sunLineForSelectedDay = false;
+  int ScreenSaverEnabled = 1;  // 0 while the screen saver is held off
   bool preventScreenSaverChecked = false;  // the tray menu's two items
   int DayPhase = 0, pickerDayPhase = 0;     // 0 night, 1 day, 2 twilight
   double moonAngle = 0, moonAngleA = 0, moonAngleB = 0, moonTilt = 0, moonParallactic = 0;

@@ -140,6 +140,8 @@ PlanetsPage::PlanetsPage(const planets::SkyPlace& home, QWidget* parent) : QWidg
   top->addWidget(chooseButton);
   top->addWidget(nowButton);
   outer->addLayout(top);
+  Label11 = WhiteLabel(QString(), this);
+  outer->addWidget(Label11);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);
@@ -173,7 +175,7 @@ PlanetsPage::PlanetsPage(const planets::SkyPlace& home, QWidget* parent) : QWidg
     Refresh(Now(), false);
   });
   auto changed = [this] {
-    if (!DateTimePicker6->isVisible()) return;
+    if (DateTimePicker6->isHidden()) return;
     DisplayPlanetsClick();
     DisplayPlanets2016();
   };
@@ -214,7 +216,9 @@ void PlanetsPage::DisplayPlanets2016() {
 }
 
 void PlanetsPage::Refresh(DateTime now, bool withSeconds) {
-  if (!DateTimePicker6->isVisible()) {
+  // Hidden by the user, not merely off screen with the tab: pickers put out
+  // keep their instant while another tab is shown.
+  if (DateTimePicker6->isHidden()) {
     const QDateTime q = ToQt(now);
     const QSignalBlocker b6(DateTimePicker6), b7(DateTimePicker7);
     DateTimePicker6->setDate(q.date());
@@ -222,7 +226,7 @@ void PlanetsPage::Refresh(DateTime now, bool withSeconds) {
   }
   DisplayPlanetsClick();
   DisplayPlanets2016();
-  if (withSeconds && !DateTimePicker6->isVisible())
+  if (withSeconds && DateTimePicker6->isHidden())
     Label12->setText(Label12->text() + ToQt(now).time().toString(":ss"));
 }
 
@@ -402,7 +406,11 @@ PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
   PlanetsPage* planets = pages.planets;
   AstronomyLists* astronomy = pages.astronomy;
   PhenomenaControls* phenomena = pages.phenomena;
-  form.displayPlanets2016 = [planets] { planets->Refresh(Now(), false); };
+  form.displayPlanets2016 = [planets](DateTime now, bool withSeconds) { planets->Refresh(now, withSeconds); };
+  form.planetsPickersShown = [planets] { return !planets->DateTimePicker6->isHidden(); };
+  form.planetsHomeCaptionShown = [planets](const std::string& caption) {
+    planets->Label11->setText(QString::fromStdString(caption));
+  };
   form.refreshAstronomyLists = [astronomy](bool refreshTick) {
     if (refreshTick) astronomy->RefreshLists();
     astronomy->RefreshPositions();

@@ -63,6 +63,7 @@ class PlanetsPage : public QWidget {
   QPushButton* chooseButton = nullptr;
   QPushButton* nowButton = nullptr;
   QLabel* Label12 = nullptr;  // the date caption
+  QLabel* Label11 = nullptr;  // the home location's caption
   const std::array<planets::PlanetRow, 8>& Rows() const { return rows_; }
   const PlanetAltitudeCurve* Curve() const { return curve_; }
 

@@ -32,7 +32,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.selectedMonth = wiring.month;
   h.setSelectedDate = wiring.setDate;
   h.eventsYear = wiring.year;  // the Events tab's year follows the selected date
-  h.runPhenomenaList = wiring.runPhenomenaList;
+  h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
+    if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
+  };
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
@@ -62,7 +64,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     in.year = controls.selectedYear;
     in.homeTimeZoneText = wiring.homeTimeZoneText;
     in.apsides = &apsides;
-    in.refreshPlanets = wiring.refreshPlanets;
+    in.refreshPlanets = [&engines] {
+      if (engines.refreshPlanets) engines.refreshPlanets();
+    };
     OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
   });
   auto riseSet = [&engines, wiring](bool libraryMember) {

@@ -30,6 +30,10 @@ struct ReportEngines {
   QtReportServices services;
   TPreviewPrinter PreviewPrinter1;
   TPreviewPrinter PreviewPrinter2;
+  // The Planets tab's return to the current date and time, and its phenomena
+  // list of a kind (7, 8, 9) for a year text; set once that tab exists.
+  std::function<void()> refreshPlanets;
+  std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
   ReportsTab* tab = nullptr;
 };
 
@@ -49,9 +53,6 @@ struct ReportsWiring {
   std::function<std::vector<EventLine>()> activeEvents;
   std::function<std::optional<std::string>()> schemeName;
   std::function<PictureRef()> monthPicture;
-  // The Planets tab: its return to now, and its phenomena list of a kind.
-  std::function<void()> refreshPlanets;
-  std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
 };
 
 // Puts the Reports tab on `sheet` and presses the favourite report. The tab

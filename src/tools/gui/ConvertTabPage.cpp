@@ -16,7 +16,12 @@ namespace orbisal::tools {
 
 namespace {
 
-constexpr int kRow = 19;  // pixels between the rows of a group
+// The groups fit the page below three rows of tabs.
+constexpr int kRow = 17;       // pixels between the read-outs of a group
+constexpr int kUnitRow = 14;   // pixels between the unit buttons
+constexpr int kTopRow = 0;     // Temperature and Volume
+constexpr int kMiddleRow = 84;  // Distance and Area
+constexpr int kBottomRow = 244; // Velocity and Weight
 
 }  // namespace
 
@@ -37,25 +42,25 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   groups_[3].kind = ConvertGroup::kArea;
   groups_[4].kind = ConvertGroup::kVelocity;
   groups_[5].kind = ConvertGroup::kWeight;
-  BuildGroup(groups_[0], "Temperature", {2, 0, 279, 87});
-  BuildGroup(groups_[1], "Volume", {286, 0, 279, 87});
-  BuildGroup(groups_[2], "Distance", {2, 87, 279, 178});
-  BuildGroup(groups_[3], "Area", {286, 87, 279, 178});
-  BuildGroup(groups_[4], "Velocity", {2, 265, 279, 142});
-  BuildGroup(groups_[5], "Weight", {286, 265, 279, 142});
+  BuildGroup(groups_[0], "Temperature", {2, kTopRow, 279, kMiddleRow - kTopRow});
+  BuildGroup(groups_[1], "Volume", {286, kTopRow, 279, kMiddleRow - kTopRow});
+  BuildGroup(groups_[2], "Distance", {2, kMiddleRow, 279, kBottomRow - kMiddleRow});
+  BuildGroup(groups_[3], "Area", {286, kMiddleRow, 279, kBottomRow - kMiddleRow});
+  BuildGroup(groups_[4], "Velocity", {2, kBottomRow, 279, 130});
+  BuildGroup(groups_[5], "Weight", {286, kBottomRow, 279, 130});
 
   // The shared precision sits in the Temperature group, below the input.
   QWidget* temperature = groups_[0].input->parentWidget();
   precisionEdit_ = new QLineEdit("8", temperature);
   precisionEdit_->setObjectName("PrecisionEdit");
   precisionEdit_->setToolTip("Precision");
-  precisionEdit_->setGeometry(84, 18, 14, 21);
+  precisionEdit_->setGeometry(84, 16, 14, 19);
   precisionUpDown_ = new QSpinBox(temperature);
   precisionUpDown_->setObjectName("UpDown11");
   precisionUpDown_->setRange(0, 9);
   precisionUpDown_->setValue(8);
   precisionUpDown_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
-  precisionUpDown_->setGeometry(98, 18, 15, 21);
+  precisionUpDown_->setGeometry(98, 16, 15, 19);
   precisionUpDown_->setToolTip("Precision");
   precisionUpDown_->installEventFilter(this);
   connect(precisionUpDown_, &QSpinBox::valueChanged, this, [this](int value) {
@@ -77,11 +82,11 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   auto web = [this](const char* key) { return [this, key] { if (actions_.web) actions_.web(key); }; };
   auto calc = [this](int mode) { return [this, mode] { if (actions_.calculator) actions_.calculator(mode); }; };
   const Launch launches[] = {
-      {"CurrencyConverterButton", {400, 2}, "Currency Converter", [this] { if (actions_.currencyConverter) actions_.currencyConverter(); }},
-      {"LoanCalculatorButton", {117, 89}, "Loan Calculator", calc(5)},
-      {"MrtgageCalculator", {400, 89}, "Mortgage Calculator", calc(14)},
-      {"JvImgBtn9", {117, 267}, "Percentage Change", calc(15)},
-      {"JvImgBtn10", {400, 267}, "Body Mass Index", web("Body")},
+      {"CurrencyConverterButton", {400, kTopRow + 2}, "Currency Converter", [this] { if (actions_.currencyConverter) actions_.currencyConverter(); }},
+      {"LoanCalculatorButton", {117, kMiddleRow + 2}, "Loan Calculator", calc(5)},
+      {"MrtgageCalculator", {400, kMiddleRow + 2}, "Mortgage Calculator", calc(14)},
+      {"JvImgBtn9", {117, kBottomRow + 2}, "Percentage Change", calc(15)},
+      {"JvImgBtn10", {400, kBottomRow + 2}, "Body Mass Index", web("Body")},
   };
   for (const Launch& l : launches) {
     auto* button = new QPushButton(l.caption, this);
@@ -99,11 +104,11 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
     std::function<void()> action;
   };
   std::vector<Icon> icons = {
-      {"JvImgBtn13", {537, 2}, QStyle::SP_DriveNetIcon, "Tourist information", web("Tourist")},
-      {"JvImgBtn11", {253, 89}, QStyle::SP_DriveNetIcon, "Tax information", web("Tax")},
-      {"JvImgBtn14", {537, 89}, QStyle::SP_DriveNetIcon, "Unit conversions", web("Unit")},
-      {"JvImgBtn12", {253, 267}, QStyle::SP_DriveNetIcon, "More conversions", web("Convert")},
-      {"JvImgBtn15", {537, 267}, QStyle::SP_DriveNetIcon, "Clothing sizes", web("Clothing")},
+      {"JvImgBtn13", {537, kTopRow + 2}, QStyle::SP_DriveNetIcon, "Tourist information", web("Tourist")},
+      {"JvImgBtn11", {253, kMiddleRow + 2}, QStyle::SP_DriveNetIcon, "Tax information", web("Tax")},
+      {"JvImgBtn14", {537, kMiddleRow + 2}, QStyle::SP_DriveNetIcon, "Unit conversions", web("Unit")},
+      {"JvImgBtn12", {253, kBottomRow + 2}, QStyle::SP_DriveNetIcon, "More conversions", web("Convert")},
+      {"JvImgBtn15", {537, kBottomRow + 2}, QStyle::SP_DriveNetIcon, "Clothing sizes", web("Clothing")},
       {"JvImgBtn20", {200, 2}, QStyle::SP_FileDialogDetailedView, "Print this window", actions_.printWindow},
       {"JvImgBtn22", {226, 2}, QStyle::SP_MessageBoxInformation, "Financial news", actions_.financeNews},
   };
@@ -124,25 +129,31 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
 }
 
 void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {
+  const ConvertGroupNames names = ConvertGroupControlNames(group.kind);
   auto* box = new QGroupBox(caption, this);
+  box->setObjectName(names.box);
   box->setGeometry(place);
   group.input = new QLineEdit("0", box);
+  group.input->setObjectName(names.input);
   group.input->setMaxLength(10);
-  group.input->setGeometry(8, 18, 58, 21);
+  group.input->setGeometry(8, 16, 58, 19);
   group.upDown = new QSpinBox(box);
+  group.upDown->setObjectName(names.upDown);
   group.upDown->setRange(-32000, 32000);
-  group.upDown->setGeometry(66, 18, 15, 21);
+  group.upDown->setGeometry(66, 16, 15, 19);
   group.upDown->installEventFilter(this);
   const auto units = ConvertGroupUnits(group.kind);
   for (std::size_t i = 0; i < units.size(); ++i) {
     auto* radio = new QRadioButton(QString::fromUtf8(units[i].caption), box);
-    radio->setGeometry(6, 42 + static_cast<int>(i) * 15, 108, 15);
+    radio->setObjectName(units[i].button);
+    radio->setGeometry(6, 38 + static_cast<int>(i) * kUnitRow, 108, kUnitRow);
     radio->setChecked(i == 0);
     connect(radio, &QRadioButton::toggled, this, [this, kind = group.kind](bool on) {
       if (on) RefreshGroup(kind);
     });
     group.units.push_back(radio);
     auto* readOut = new QLineEdit(box);
+    readOut->setObjectName(units[i].readOut);
     readOut->setGeometry(115, 16 + static_cast<int>(i) * kRow, 135, kRow);
     readOut->setAlignment(Qt::AlignLeft);
     group.readOuts.push_back(readOut);

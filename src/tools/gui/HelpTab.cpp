@@ -5,23 +5,23 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QAudioDevice>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
 #include <QUrl>
-#include <QtGlobal>
 
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "platform/Version.h"
 #include "tools/DiagnosticsReport.h"
 #include "tools/HelpTopics.h"
+#include "tools/SystemRoutines.h"
+#include "tools/gui/DesktopFacts.h"
+#include "tools/RunAtStart.h"
+#include "core/system/Autostart.h"
 #include "tools/gui/HelpWindows.h"
 
 namespace orbisal::tools {
@@ -44,25 +44,25 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   DiagnosticFacts f;
   f.versionText = GetWindowsVersionText("/", KernelRelease());
   f.is64Bit = sizeof(void*) == 8;
-  f.memoryText = FormatMemorySize(QueryMemoryStatus().totalPhysical);
-  f.tempFolder = QDir::tempPath().toStdString() + "/";
+  f.memoryText = FormatMemorySize(GetTotalMemory());
+  f.systemFolder = GetWindowsFolder();
+  f.tempFolder = GetTempFolder();
   f.installPath = QCoreApplication::applicationFilePath().toStdString();
   for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
     if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
     f.drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
   }
-  f.browserFound = true;
-  f.browserText = std::string("Qt Network ") + qVersion();
-  f.mouse = true;
-  f.soundCard = !QMediaDevices::audioOutputs().isEmpty();
-  f.printer = QPrinterInfo::defaultPrinterName().toStdString();
+  f.browserFound = GetIEVersionText(f.browserText);
+  f.mouse = HasMouse();
+  f.soundCard = HasSoundCard();
+  f.printer = GetDefaultPrinterName();
   if (const QScreen* screen = window.screen()) {
     f.bitsPerPixel = screen->depth();
     f.width = screen->size().width();
     f.height = screen->size().height();
   }
   const QLocale locale;
-  f.locale.languageId = QLocale::languageToString(locale.language()).toStdString();
+  f.locale.languageId = GetLocaleText(0x1001);
   f.locale.dateSeparator = "/";
   f.locale.shortDateFormat = locale.dateFormat(QLocale::ShortFormat).toStdString();
   f.locale.longDateFormat = locale.dateFormat(QLocale::LongFormat).toStdString();
@@ -119,6 +119,19 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
                                       QString::fromStdString(DiagnosticsSavedText(written.file)).replace('\r', '\n'),
                                       QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
            QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(written.file.string())));
+       }},
+      {"JvBitBtn34", "Run Orbisal At Start",
+       [&form] {
+         const auto answer = QMessageBox::question(&form, "Orbisal", QString(kRunAtStartQuestion).replace('\r', '\n'),
+                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+         if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+         const auto folder = AutostartFolder(qgetenv("XDG_CONFIG_HOME").toStdString(), QDir::homePath().toStdString());
+         const AutostartChange change = JvBitBtn34Click(answer == QMessageBox::Yes, folder,
+                                                        QCoreApplication::applicationFilePath().toStdString());
+         if (change.ok) form.settings.RunAtStartup = answer == QMessageBox::Yes;
+         const QString text = QString::fromStdString(change.message).replace('\r', '\n');
+         if (change.ok) QMessageBox::information(&form, "Orbisal", text);
+         else QMessageBox::warning(&form, "Orbisal", text);
        }},
   };
   int i = 0;

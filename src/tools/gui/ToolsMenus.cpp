@@ -12,11 +12,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include <fcntl.h>
-#include <linux/cdrom.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
-
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/system/WebAddress.h"
@@ -24,6 +19,7 @@
 #include "tools/PowerCommands.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/SystemInfo.h"
+#include "tools/SystemRoutines.h"
 
 namespace orbisal::tools {
 
@@ -33,23 +29,10 @@ std::string FindOnPath(const std::string& name) {
   return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
 }
 
-std::vector<std::string> OpticalDrives() {
-  std::vector<std::string> drives;
-  for (const QString& name : QDir("/dev").entryList({"sr*"}, QDir::System))
-    drives.push_back(("/dev/" + name).toStdString());
-  return drives;
-}
-
 // Opens the tray of the optical drive: Shift the second, Ctrl the third.
 void EjectCDClick() {
   const Qt::KeyboardModifiers keys = QGuiApplication::queryKeyboardModifiers();
-  const int rank = keys & Qt::ShiftModifier ? 2 : keys & Qt::ControlModifier ? 3 : 1;
-  const std::string drive = CdDrive(OpticalDrives(), rank);
-  if (drive.empty()) return;
-  const int fd = ::open(drive.c_str(), O_RDONLY | O_NONBLOCK);
-  if (fd < 0) return;
-  ::ioctl(fd, CDROMEJECT);
-  ::close(fd);
+  SetCDDoor(keys & Qt::ShiftModifier ? HasCDDrive() : keys & Qt::ControlModifier ? GetCDDriveLetter() : FindCDDrive());
 }
 
 QAction* InsertBefore(QMenu* menu, QAction* before, const QString& caption) {

@@ -261,6 +261,34 @@ TEST(MainTimer, WeatherChainStopsAtTheFirstFailedSlotAndIsRetried) {
   EXPECT_EQ(weather, (std::vector<std::string>{"weather@12:03:50", "weather@12:07:50", "weather@12:27:50"}));
 }
 
+// Services that download: the chain reports later, from the event loop.
+struct AsyncWeatherServices : FakeServices {
+  std::vector<std::function<void(int)>> pendingChains;
+  int succeeded = 0;
+  void ReadWeatherSlots(bool, std::function<void(int)> done) override { pendingChains.push_back(std::move(done)); }
+  void WeatherSucceeded(DateTime, double) override { ++succeeded; }
+};
+
+TEST(MainTimer, WeatherChainThatReportsLaterLetsTheTicksGoOn) {
+  AsyncWeatherServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  services.now = At(2024, 5, 1, 12, 0, 0);
+  schedule.Start();
+  services.newsOk = false;
+  for (int i = 0; i < 60 * 3 + 1; ++i) {  // to 12:03:00, the chain still out
+    schedule.Tick();
+    services.now += 1.0 / 86400.0;
+  }
+  // Started at 12:01:50; the tick at 12:02:50 does not start a second one.
+  ASSERT_EQ(services.pendingChains.size(), 1u);
+  EXPECT_FALSE(schedule.weatherDone);
+  EXPECT_FALSE(schedule.Ticking());
+  services.pendingChains[0](0);
+  EXPECT_TRUE(schedule.weatherDone);
+  EXPECT_EQ(services.succeeded, 1);
+}
+
 TEST(MainTimer, PreventedWeatherIsNeverFetched) {
   Harness h(At(2024, 5, 1, 12, 0, 0));
   h.settings.preventWeather = true;

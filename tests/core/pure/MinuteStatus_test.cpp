@@ -161,6 +161,54 @@ TEST(MinuteStatus, SunCountdownOnTheSelectedDay) {
     MinuteStatus status;
     status.Run(At(2024, 6, 21, c.hour, c.minute), true, true, s);
     EXPECT_EQ(status.texts.Label487, c.text);
+    EXPECT_TRUE(status.sunLineForSelectedDay);
+  }
+}
+
+TEST(MinuteStatus, TheCalendarsSunLineIsOnlyReplacedForToday) {
+  const struct {
+    const char* name;
+    MinuteStatusSettings settings;
+    CivilDate selected;
+    bool countdown;
+    bool replaced;
+  } cases[] = {
+      {"countdown, today shown", London(), {2024, 6, 21}, true, true},
+      {"countdown, another day shown", London(), {2024, 7, 1}, true, false},
+      {"no countdown", London(), {2024, 6, 21}, false, false},
+      {"midnight sun, today shown", Tromso(), {2024, 6, 21}, false, true},
+      {"midnight sun, another day shown", Tromso(), {2024, 12, 1}, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    MinuteStatusSettings s = c.settings;
+    s.selected = c.selected;
+    s.countdownSolarEvent = c.countdown;
+    MinuteStatus status;
+    status.Run(At(2024, 6, 21, 12, 0), true, true, s);
+    EXPECT_EQ(status.sunLineForSelectedDay, c.replaced);
+    // The seconds between minutes leave the line alone.
+    status.Run(At(2024, 6, 21, 12, 0) + 5.0 / 86400, false, false, s);
+    EXPECT_FALSE(status.sunLineForSelectedDay);
+  }
+}
+
+TEST(MinuteStatus, PlanetsStepFollowsNowUnlessTheUserChoseAnInstant) {
+  const struct {
+    bool refresh, pickersShown, realTime;
+    bool display, withSeconds;
+  } cases[] = {
+      {false, false, false, true, false},  // following now: every minute
+      {false, false, true, true, true},    // and every second with seconds
+      {false, true, false, false, false},  // a chosen instant stays drawn
+      {false, true, true, false, false},
+      {true, true, false, true, false},    // a refresh redraws it
+      {true, true, true, true, false},     // the chosen instant has no seconds
+  };
+  for (const auto& c : cases) {
+    const PlanetsStep step = PlanetsStepOf(c.refresh, c.pickersShown, c.realTime);
+    EXPECT_EQ(step.display, c.display) << c.refresh << c.pickersShown << c.realTime;
+    EXPECT_EQ(step.withSeconds, c.withSeconds) << c.refresh << c.pickersShown << c.realTime;
   }
 }
 
@@ -294,6 +342,37 @@ TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
     EXPECT_EQ(status.texts.AstroLabel643, fresh.secondText);
     double nextApogee = 0;
     EXPECT_EQ(status.texts.AstroLabel800, ClosestPerigeeText(season, now, nextApogee).closestText);
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The minute's pass brings the "Prevent Screen Saver" mark in line with
+// whether the screen saver may start, whoever changed that.
+TEST(MinuteStatus, ScreenSaverMarkFollowsTheHold) {
+  const struct {
+    bool mayStart, checkedBefore;
+    bool checkedAfter;
+    int enabled;
+  } cases[] = {
+      {true, false, false, 1},
+      {true, true, false, 1},
+      {false, false, true, 0},
+      {false, true, true, 0},
+  };
+  for (const auto& c : cases) {
+    MinuteStatus status;
+    status.preventScreenSaverChecked = c.checkedBefore;
+    status.ScreenSaverEnabled = c.checkedBefore ? 0 : 1;
+    MinuteStatusSettings s = London();
+    s.screenSaverActive = c.mayStart;
+    status.Run(At(2024, 6, 21, 12, 0), true, true, s);
+    EXPECT_EQ(status.preventScreenSaverChecked, c.checkedAfter) << c.mayStart << c.checkedBefore;
+    EXPECT_EQ(status.ScreenSaverEnabled, c.enabled) << c.mayStart << c.checkedBefore;
   }
 }
 

@@ -78,8 +78,20 @@ TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
   const PlanetsPages pages = InstallPlanetsPages(form, kLondon);
   ASSERT_TRUE(form.displayPlanets2016);
   ASSERT_TRUE(form.refreshAstronomyLists);
-  form.displayPlanets2016();
-  EXPECT_FALSE(pages.planets->Label12->text().isEmpty());
+  ASSERT_TRUE(form.planetsPickersShown);
+  EXPECT_FALSE(form.planetsPickersShown());
+  form.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 0, 30), true);
+  EXPECT_EQ(pages.planets->Label12->text(), "Planets for Friday, 21 June 2024 at 22:00:30");
+  // Pickers the user put out stay out, and keep their instant, while the
+  // tab is not on screen.
+  pages.planets->chooseButton->click();
+  EXPECT_TRUE(form.planetsPickersShown());
+  pages.planets->DateTimePicker6->setDate(QDate(2030, 1, 1));
+  form.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 1, 0), false);
+  EXPECT_EQ(pages.planets->DateTimePicker6->date(), QDate(2030, 1, 1));
+  ASSERT_TRUE(form.planetsHomeCaptionShown);
+  form.planetsHomeCaptionShown("London, United Kingdom");
+  EXPECT_EQ(pages.planets->Label11->text(), "London, United Kingdom");
   form.refreshAstronomyLists(true);
   EXPECT_GT(pages.astronomy->eclipses->count(), 0);
   EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());

@@ -70,3 +70,46 @@ TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
 
 }  // namespace
 }  // namespace orbisal::tools
+
+#include <QPushButton>
+
+#include "core/pages/TabPages.h"
+#include "tools/gui/HelpTab.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpTab, HoldsItsButtons) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallHelpTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  for (const char* name : {"JvImgBtn3", "JvImgBtn60", "JvImgBtn55", "JvImgBtn56", "JvImgBtn57", "JvImgBtn53", "JvBitBtn34"})
+    EXPECT_NE(sheet->findChild<QPushButton*>(name), nullptr) << name;
+  QCoreApplication::processEvents();
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/help-tab.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include "tools/gui/ToolsInstall.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(ToolsInstall, TheConvertTabFitsItsPage) {
+  testing::TempDir dir;
+  TForm1 form;
+  form.startCount = 5;  // not a first start: no launcher entry is written
+  InstallTools(form, std::filesystem::path(ORBISAL_SHIPPED_DATA), std::filesystem::path(ORBISAL_SHIPPED_DATA));
+  form.SetActivePage(static_cast<int>(TabPageIndex::Convert));
+  form.show();
+  QCoreApplication::processEvents();
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/convert-in-form.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
