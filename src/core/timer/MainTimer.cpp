@@ -1,6 +1,6 @@
 #include "core/timer/MainTimer.h"
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 #include <cmath>
 #include <cstdlib>
