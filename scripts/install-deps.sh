@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what building, running and testing Orbisal needs on Debian 12.
 # Every dependency is a Debian package; nothing is downloaded from elsewhere.
+# iputils-ping: the connection check asks the system ping, never a raw socket.
 #   --test  also what only the tests use: chrony (a real time server on
 #           loopback for the clock-sync client), poppler-utils (PDF pages)
 #           and GNU units (the reference for the conversion factors)
@@ -11,6 +12,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images
+  iputils-ping
 )
 for arg in "$@"; do
   case "$arg" in

@@ -21,6 +21,7 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -130,69 +131,46 @@ void Sun(QPainter& p, QPointF c, double r, QColor core = QColor(255, 236, 120)) 
   p.drawEllipse(c, r, r);
 }
 
-// A lit moon disc with maria and craters.
+// The lunar surface map (equirectangular, selenographic longitude 0 at the
+// centre, north up), loaded once from the sources folder.
+QImage g_moonMap;
+
+// The near side of the moon as seen from the Earth: the map projected
+// orthographically onto the disc of radius r about c (east to the right, as
+// a northern observer sees it), its edge smoothed over one pixel and the
+// limb a little darker. `brightness` scales the whole disc.
 void MoonDisc(QPainter& p, QPointF c, double r, double brightness = 1.0) {
-  const auto shade = [&](int v) { return QColor::fromRgbF(v / 255.f * float(brightness), v / 255.f * float(brightness), v / 255.f * float(brightness) * 0.97f); };
-  QRadialGradient g(c - QPointF(r * 0.25, r * 0.25), r * 1.25);
-  g.setColorAt(0, shade(245));
-  g.setColorAt(0.8, shade(200));
-  g.setColorAt(1, shade(150));
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawEllipse(c, r, r);
-  p.save();
-  QPainterPath clip;
-  clip.addEllipse(c, r, r);
-  p.setClipPath(clip);
-  // Maria, placed as on the near side seen from the north, each built from a
-  // few overlapping soft patches so its edge is irregular.
-  const struct {
-    double x, y, rx, ry;
-  } maria[] = {{-0.33, -0.36, 0.27, 0.22}, {0.14, -0.36, 0.15, 0.13}, {0.26, -0.08, 0.18, 0.16},
-               {0.62, -0.25, 0.1, 0.08},   {-0.56, 0.02, 0.24, 0.42}, {-0.14, 0.36, 0.17, 0.12},
-               {0.52, 0.12, 0.12, 0.14},   {0.36, 0.28, 0.08, 0.08},  {-0.45, 0.38, 0.09, 0.08},
-               {-0.08, -0.64, 0.36, 0.06}};
-  QRandomGenerator patches(1969);
-  for (const auto& m : maria) {
-    for (int k = 0; k < 6; ++k) {
-      const QPointF mc = c + QPointF((m.x + (patches.bounded(100) - 50) / 100.0 * m.rx * 0.6) * r,
-                                     (m.y + (patches.bounded(100) - 50) / 100.0 * m.ry * 0.6) * r);
-      const double rx = m.rx * r * (0.55 + patches.bounded(30) / 100.0), ry = m.ry * r * (0.55 + patches.bounded(30) / 100.0);
-      QRadialGradient mg(mc, std::max(rx, ry));
-      QColor core = shade(150), edge = shade(150);
-      core.setAlpha(150);
-      edge.setAlpha(0);
-      mg.setColorAt(0, core);
-      mg.setColorAt(0.7, core);
-      mg.setColorAt(1, edge);
-      p.setBrush(mg);
-      p.drawEllipse(mc, rx, ry);
+  const int size = int(std::ceil(2 * r)) + 2;
+  QImage disc(size, size, QImage::Format_ARGB32_Premultiplied);
+  disc.fill(Qt::transparent);
+  const double mid = size / 2.0;
+  const QImage map = g_moonMap.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(disc.scanLine(y));
+    for (int x = 0; x < size; ++x) {
+      const double nx = (x + 0.5 - mid) / r, ny = (mid - y - 0.5) / r;
+      const double rho = std::sqrt(nx * nx + ny * ny);
+      const double coverage = std::clamp((1.0 - rho) * r + 0.5, 0.0, 1.0);
+      if (coverage <= 0) continue;
+      const double nz = std::sqrt(std::max(0.0, 1.0 - std::min(1.0, rho * rho)));
+      const double latitude = std::asin(std::clamp(ny, -1.0, 1.0));
+      const double longitude = std::atan2(nx, nz);
+      int red = 200, green = 200, blue = 195;
+      if (!map.isNull()) {
+        const int u = std::clamp(int((longitude / (2 * kPi) + 0.5) * map.width()), 0, map.width() - 1);
+        const int v = std::clamp(int((0.5 - latitude / kPi) * map.height()), 0, map.height() - 1);
+        const QRgb texel = map.pixel(u, v);
+        red = qRed(texel);
+        green = qGreen(texel);
+        blue = qBlue(texel);
+      }
+      // The map is an albedo map, darker than the moon looks in the sky.
+      const double light = 1.3 * brightness * (0.82 + 0.18 * nz);
+      const auto channel = [&](int v) { return int(std::min(255.0, v * light) * coverage); };
+      row[x] = qRgba(channel(red), channel(green), channel(blue), int(255 * coverage));
     }
   }
-  QRandomGenerator random(412);
-  for (int i = 0; i < 45; ++i) {
-    const double a = random.bounded(2 * kPi), d = std::sqrt(random.bounded(1.0)) * r * 0.95;
-    const QPointF cc = c + QPointF(std::cos(a) * d, std::sin(a) * d);
-    const double cr = r * (0.008 + random.bounded(25) / 1000.0);
-    QColor rim = shade(235), floor = shade(185);
-    rim.setAlpha(170);
-    floor.setAlpha(170);
-    p.setBrush(floor);
-    p.drawEllipse(cc, cr, cr);
-    p.setBrush(rim);
-    p.drawEllipse(cc + QPointF(cr * 0.3, cr * 0.3), cr * 0.55, cr * 0.55);
-  }
-  // Tycho and its rays.
-  const QPointF tycho = c + QPointF(-0.05 * r, 0.68 * r);
-  p.setPen(QPen(shade(235), r * 0.008));
-  for (int ray = 0; ray < 14; ++ray) {
-    const double a = ray * 2 * kPi / 14 + 0.2;
-    p.drawLine(tycho, tycho + QPointF(std::cos(a), std::sin(a)) * r * (0.3 + (ray % 3) * 0.15));
-  }
-  p.setPen(Qt::NoPen);
-  p.setBrush(shade(250));
-  p.drawEllipse(tycho, r * 0.035, r * 0.035);
-  p.restore();
+  p.drawImage(c - QPointF(mid, mid), disc);
 }
 
 // A phase of the moon: lit fraction by the terminator ellipse. phase 0 new,
@@ -959,6 +937,11 @@ int main(int argc, char** argv) {
   }
   g_root = QString::fromLocal8Bit(argv[1]);
   LoadLand(QString::fromLocal8Bit(argv[2]));
+  g_moonMap = QImage(QString::fromLocal8Bit(argv[2]) + "/moon_map.png");
+  if (g_moonMap.isNull()) {
+    std::fprintf(stderr, "the moon map %s/moon_map.png does not read\n", argv[2]);
+    return 1;
+  }
 
   int category = 0, weather = 0;
   for (const ShippedFile& f : orbisal::ShippedFiles()) {

@@ -199,4 +199,12 @@ void FormTimerServices::DayChanged() {
   if (form_.dayChanged) form_.dayChanged();
 }
 
+std::string FormTimerServices::SynchronisePcClock() {
+  return form_.synchronisePcClock ? form_.synchronisePcClock() : std::string();
+}
+
+void FormTimerServices::DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) {
+  if (form_.daylightStatesChanged) form_.daylightStatesChanged(favourites, home);
+}
+
 }  // namespace orbisal

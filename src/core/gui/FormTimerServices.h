@@ -41,6 +41,8 @@ class FormTimerServices : public MainTimerServices {
   void EndSession(AlarmAction action) override;
   void ReturnToToday() override;
   void DayChanged() override;
+  void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
+  std::string SynchronisePcClock() override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;

@@ -94,9 +94,11 @@ TEST(SntpChrony, OffsetFromARealServerIsSmall) {
     if (!answered) ::usleep(100'000);
   }
   ASSERT_TRUE(answered) << client.LastError() << "\n" << testing::ReadFile(dir.path() / "chronyd.log");
-  // Server and client read the same clock.
-  EXPECT_LT(std::fabs(client.OffsetSeconds), 0.050);
+  // Server and client read the same clock, so the true offset is zero and
+  // the four-timestamp estimate can be off by at most half the round trip
+  // (however long a loaded machine makes it), plus the timestamps' rounding.
   EXPECT_GE(client.DelaySeconds, 0.0);
+  EXPECT_LE(std::fabs(client.OffsetSeconds), client.DelaySeconds / 2 + 0.001);
   EXPECT_EQ(client.ReplyMode, 4);
   EXPECT_EQ(client.Reply[1], 10);  // the configured local stratum
 }

@@ -1,0 +1,215 @@
+#include "displays/gui/MoonPage.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTimeEdit>
+#include <QTimer>
+#include <cmath>
+
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+constexpr int kPictureLeft = 4;
+constexpr int kPictureTop = 4;
+constexpr int kTextLeft = 300;
+constexpr const char* kTextNames[] = {"age", "fraction", "tilt", "cusp1", "cusp2", "angle", "parallactic",
+                                      "azimuth", "altitude", "distance", "last", "next"};
+
+// The scheme's bright and dark discs.
+const char* BrightPicture(int scheme) {
+  return scheme == 1 ? "Moons\\Light_Blue_Moon_Bright1x.bmp"
+         : scheme == 2 ? "Moons\\Dark_Blue_Moon_Brightx.bmp"
+                       : "Moons\\Black_Moon_Brightx.bmp";
+}
+const char* DarkPicture(int scheme) {
+  return scheme == 1 ? "Moons\\Light_Blue_Moon_Dark1x.bmp"
+         : scheme == 2 ? "Moons\\Dark_Blue_Moon_Dark2x.bmp"
+                       : "Moons\\Black_Moon_Darkx.bmp";
+}
+
+QDate ToQDate(CivilDate d) { return QDate(d.year, d.month, d.day); }
+
+}  // namespace
+
+MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
+    : QWidget(parent), now([] { return orbisal::Now(); }), folder_(programFolder) {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::black);
+  palette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(palette);
+
+  image_ = new QLabel(this);
+  image_->setAlignment(Qt::AlignCenter);
+  image_->setGeometry(kPictureLeft, kPictureTop, 288, 288);
+
+  switch_ = new QCheckBox("Chosen date and time", this);
+  switch_->setToolTip("Real-Time On/Off Switch");
+  switch_->setGeometry(kPictureLeft, 300, 180, 22);
+  date_ = new QDateEdit(this);
+  date_->setDisplayFormat("dd MMM yyyy");
+  date_->setGeometry(kPictureLeft, 326, 110, 24);
+  time_ = new QTimeEdit(this);
+  time_->setDisplayFormat("HH:mm");
+  time_->setGeometry(kPictureLeft + 116, 326, 64, 24);
+  date_->setEnabled(false);
+  time_->setEnabled(false);
+  minuteBar_ = new QScrollBar(Qt::Horizontal, this);
+  minuteBar_->setRange(0, 1439);
+  minuteBar_->setPageStep(60);
+  minuteBar_->setGeometry(kPictureLeft, 356, 288, 16);
+  minuteBar_->setToolTip("Time of day");
+  dayBar_ = new QScrollBar(Qt::Vertical, this);
+  dayBar_->setRange(0, 364);
+  dayBar_->setPageStep(30);
+  dayBar_->setGeometry(kPictureLeft + 292, kPictureTop, 16, 288);
+  dayBar_->setToolTip("Day of the year");
+  minuteBar_->hide();
+  dayBar_->hide();
+
+  int y = 6;
+  for (const char* name : kTextNames) {
+    auto* label = new QLabel(this);
+    const bool phase = name == std::string("last") || name == std::string("next");
+    // The phase lines are the longest: two lines each where they need them.
+    label->setGeometry(kTextLeft + 16, y, 570 - kTextLeft - 20, phase ? 36 : 20);
+    label->setWordWrap(phase);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    texts_[name] = label;
+    y += phase ? 40 : name == std::string("parallactic") || name == std::string("distance") ? 30 : 22;
+  }
+
+  connect(switch_, &QCheckBox::toggled, this, [this](bool on) { SetChosenInstant(on); });
+  connect(minuteBar_, &QScrollBar::valueChanged, this, [this](int minute) {
+    if (filling_) return;
+    filling_ = true;
+    time_->setTime(QTime(minute / 60, minute % 60));
+    filling_ = false;
+    UpdateMoonWindow2016();
+  });
+  connect(dayBar_, &QScrollBar::valueChanged, this, [this](int day) {
+    if (filling_) return;
+    filling_ = true;
+    date_->setDate(QDate(date_->date().year(), 1, 1).addDays(day));
+    filling_ = false;
+    UpdateMoonWindow2016();
+  });
+  connect(date_, &QDateEdit::dateChanged, this, [this] {
+    if (filling_) return;
+    DayBarsFromEditors();
+    UpdateMoonWindow2016();
+  });
+  connect(time_, &QTimeEdit::timeChanged, this, [this](const QTime& t) {
+    if (filling_) return;
+    minuteBar_->setValue(t.hour() * 60 + t.minute());  // its change redraws
+  });
+
+  minute_ = new QTimer(this);
+  minute_->setInterval(60 * 1000);
+  connect(minute_, &QTimer::timeout, this, [this] {
+    if (!ChosenInstant() && isVisible()) UpdateMoonWindow2016();
+  });
+  minute_->start();
+}
+
+bool MoonPage::ChosenInstant() const { return switch_->isChecked(); }
+
+void MoonPage::SetChosenInstant(bool on) {
+  if (switch_->isChecked() != on) {
+    switch_->setChecked(on);  // comes back here through toggled
+    return;
+  }
+  EditorsToPresent();
+  date_->setEnabled(on);
+  time_->setEnabled(on);
+  minuteBar_->setVisible(on);
+  dayBar_->setVisible(on);
+  DayBarsFromEditors();
+  UpdateMoonWindow2016();
+}
+
+void MoonPage::EditorsToPresent() {
+  const DateTime present = now();
+  const ClockTime t = DecodeTime(present);
+  filling_ = true;
+  date_->setDate(ToQDate(DecodeDate(present)));
+  time_->setTime(QTime(t.hour, t.minute));
+  filling_ = false;
+}
+
+void MoonPage::DayBarsFromEditors() {
+  filling_ = true;
+  const QDate d = date_->date();
+  // The whole year can be reached, its last day included in a leap year.
+  dayBar_->setMaximum(QDate::isLeapYear(d.year()) ? 365 : 364);
+  dayBar_->setValue(d.dayOfYear() - 1);
+  minuteBar_->setValue(time_->time().hour() * 60 + time_->time().minute());
+  filling_ = false;
+}
+
+DateTime MoonPage::Instant() const {
+  if (!ChosenInstant()) return now();
+  const QDate d = date_->date();
+  const QTime t = time_->time();
+  return EncodeDate(d.year(), d.month(), d.day()) + (t.hour() * 60 + t.minute()) / kMinutesPerDay;
+}
+
+const MoonBitmap* MoonPage::Bitmap(const std::string& path) {
+  if (auto found = bitmaps_.find(path); found != bitmaps_.end()) return &found->second;
+  QImage image;
+  if (const auto file = PathResolver(folder_).Resolve(path)) image.load(QString::fromStdString(file->string()));
+  if (image.isNull()) {
+    // The last picture stays on the screen; the next redraw tries again.
+    if (report) report("The moon picture " + path + " is missing or does not read.");
+    return nullptr;
+  }
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  MoonBitmap bitmap(image.width(), image.height());
+  for (int y = 0; y < image.height(); ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+    std::copy(row, row + image.width(), bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
+  }
+  return &bitmaps_.emplace(path, std::move(bitmap)).first->second;
+}
+
+void MoonPage::UpdateMoonImage() {
+  const int scheme = MoonSchemeForSunAltitude(figures_.sunAltitude);
+  const MoonBitmap* bright = Bitmap(BrightPicture(scheme));
+  const MoonBitmap* dark = Bitmap(DarkPicture(scheme));
+  const MoonBitmap* base = Bitmap(figures_.waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
+  if (!bright || !dark || !base) return;
+  const MoonBitmap out =
+      MoonImage(*base, *bright, *dark, figures_.litPercent, figures_.tilt, home_.latitude, scheme);
+  QImage image(out.width, out.height, QImage::Format_ARGB32);
+  for (int y = 0; y < out.height; ++y) {
+    std::copy(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width,
+              out.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * out.width,
+              reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+  }
+  picture_ = image;
+  const int size = ChosenInstant() ? 270 : 288;
+  image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+void MoonPage::UpdateMoonWindow2016() {
+  // The editors follow the present minute while the switch is off.
+  if (!ChosenInstant()) EditorsToPresent();
+  const DateTime at = Instant();
+  figures_ = ComputeMoonFigures(at, home_, std::floor(now()));
+  const MoonFigures& f = figures_;
+  const std::map<std::string, std::string> shown = {
+      {"age", f.ageText},         {"fraction", f.fractionText},   {"tilt", f.tiltText},
+      {"cusp1", f.cusp1Text},     {"cusp2", f.cusp2Text},         {"angle", f.angleText},
+      {"parallactic", f.parallacticText}, {"azimuth", f.azimuthText}, {"altitude", f.altitudeText},
+      {"distance", f.distanceText}, {"last", f.lastText},         {"next", f.nextText}};
+  for (const auto& [name, text] : shown) texts_[name]->setText(QString::fromStdString(text));
+  UpdateMoonImage();
+}
+
+}  // namespace orbisal

@@ -1,0 +1,73 @@
+#pragma once
+
+// The Moon tab: the moon as it looks now or at a chosen instant, shaded to
+// its lit part and turned to its tilt, with its figures beside it. The
+// switch chooses the instant: off, the present minute (refreshed each
+// minute); on, the date and time editors and the two scroll bars (minute of
+// the day, day of the year).
+
+#include <QImage>
+#include <QWidget>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "displays/MoonFigures.h"
+#include "displays/MoonPicture.h"
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QScrollBar;
+class QTimeEdit;
+class QTimer;
+
+namespace orbisal {
+
+class MoonPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  MoonPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+
+  void SetHome(const RiseSetSettings& home) { home_ = home; }
+  // Redraws the texts and the picture for the chosen or present instant.
+  void UpdateMoonWindow2016();
+  // The instant shown (home clock time).
+  DateTime Instant() const;
+  bool ChosenInstant() const;
+  void SetChosenInstant(bool on);
+  const MoonFigures& Figures() const { return figures_; }
+  const QImage& Picture() const { return picture_; }
+  // The scroll bars' ranges and positions (for the day of the year).
+  QScrollBar* DayBar() const { return dayBar_; }
+  QScrollBar* MinuteBar() const { return minuteBar_; }
+
+  std::function<DateTime()> now;                   // the PC clock
+  std::function<void(const std::string&)> report;  // a picture that does not load
+
+ private:
+  // The Moons\ picture, loaded once; null when it does not load.
+  const MoonBitmap* Bitmap(const std::string& path);
+  void UpdateMoonImage();
+  void DayBarsFromEditors();
+  void EditorsToPresent();
+
+  std::filesystem::path folder_;
+  RiseSetSettings home_;
+  MoonFigures figures_;
+  QImage picture_;
+  std::map<std::string, MoonBitmap> bitmaps_;
+  QLabel* image_ = nullptr;
+  QCheckBox* switch_ = nullptr;
+  QDateEdit* date_ = nullptr;
+  QTimeEdit* time_ = nullptr;
+  QScrollBar* minuteBar_ = nullptr;
+  QScrollBar* dayBar_ = nullptr;
+  std::map<std::string, QLabel*> texts_;
+  QTimer* minute_ = nullptr;
+  bool filling_ = false;
+};
+
+}  // namespace orbisal

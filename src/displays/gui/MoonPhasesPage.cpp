@@ -1,0 +1,228 @@
+#include "displays/gui/MoonPhasesPage.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <algorithm>
+
+#include "displays/SpecialMoons.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal {
+
+namespace {
+
+constexpr int kPictureLeft = 150;
+constexpr int kPictureSize = 22;
+constexpr int kRowHeight = 23;
+constexpr int kBlockHeight = 126;
+constexpr int kTop = 14;
+
+// Right edges of the phase name, weekday and date, and of the year with time.
+constexpr int kNameRight = 248;
+constexpr int kWeekdayRight = 279;
+constexpr int kDateRight = 332;
+constexpr int kYearRight = 446;
+constexpr int kListDateLeft = 284;
+
+QLabel* RowLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  QFont font = label->font();
+  font.setBold(true);
+  font.setPixelSize(11);
+  label->setFont(font);
+  label->setStyleSheet("color: white; background: transparent;");
+  auto* shadow = new QGraphicsDropShadowEffect(label);
+  shadow->setOffset(1, 1);
+  shadow->setBlurRadius(0);
+  shadow->setColor(Qt::black);
+  label->setGraphicsEffect(shadow);
+  label->setCursor(Qt::PointingHandCursor);
+  return label;
+}
+
+// Sized to its text, the right edge kept at `right` (or the left at `left`),
+// never left of `minLeft`: the desktop's fonts can be wider than the layout's
+// design. Returns the label's right edge.
+int Place(QLabel* label, const std::string& text, int y, int right, int extra, int left = -1, int minLeft = 0) {
+  label->setText(QString::fromStdString(text));
+  const int w = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
+  const int x = std::max(minLeft, left >= 0 ? left : right - w);
+  label->setGeometry(x, y, w + extra, kRowHeight - 4);
+  return x + w;
+}
+
+}  // namespace
+
+MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidget* parent)
+    : QWidget(parent), folder_(programFolder) {
+  for (int n = 0; n < 15; ++n) {
+    Row& row = rows_[static_cast<std::size_t>(n)];
+    row.picture = new QLabel(this);
+    row.picture->setCursor(Qt::PointingHandCursor);
+    row.name = RowLabel(this);
+    row.weekday = RowLabel(this);
+    row.date = RowLabel(this);
+    row.yearAndTime = RowLabel(this);
+    for (QLabel* label : {row.picture, row.name, row.weekday, row.date, row.yearAndTime}) {
+      label->setProperty("moonRow", n + 1);
+      label->installEventFilter(this);
+    }
+  }
+  const auto button = [this](const char* text, const char* hint, int y, void (MoonPhasesPage::*click)()) {
+    auto* b = new QToolButton(this);
+    b->setText(text);
+    b->setToolTip(hint);
+    b->setGeometry(462, y, 96, 26);
+    connect(b, &QToolButton::clicked, this, click);
+  };
+  button("3 Months", "Moon Phases for the Next 3 Months", 14, &MoonPhasesPage::AllPhasesButtonClick);
+  button("New Moons", "New Moon List", 46, &MoonPhasesPage::NewMoonPhasesButtonClick);
+  button("Full Moons", "Full Moon List", 78, &MoonPhasesPage::FullMoonPhasesButtonClick);
+
+  todayPicture_ = new QLabel(this);
+  todayPicture_->setGeometry(486, 122, 48, 48);
+  todayPicture_->setPixmap(Picture("Backgrounds\\MOON3.BMP").scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  todayPicture_->setToolTip("Right Click: Today. Left Click: Choose a Month");
+  todayPicture_->setCursor(Qt::PointingHandCursor);
+  todayPicture_->installEventFilter(this);
+
+  information_ = RowLabel(this);
+  information_->setText("Coming Moons");
+  information_->setAlignment(Qt::AlignCenter);
+  information_->setGeometry(458, 186, 104, 22);
+  information_->setToolTip("Click for the coming moons; right click for Friday 13th");
+  information_->installEventFilter(this);
+}
+
+void MoonPhasesPage::SetBackground(const QPixmap& picture) {
+  background_ = picture;
+  update();
+}
+
+void MoonPhasesPage::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  if (background_.isNull()) {
+    p.fillRect(rect(), QColor(10, 14, 30));
+  } else {
+    p.drawPixmap(rect(), background_);
+  }
+  // A veil behind the rows keeps the white text readable on any picture.
+  p.fillRect(QRect(kPictureLeft - 8, kTop - 4, kYearRight - kPictureLeft + 16, 3 * kBlockHeight - 8),
+             QColor(0, 0, 0, 110));
+}
+
+const QPixmap& MoonPhasesPage::Picture(const std::string& path) {
+  auto found = pictures_.find(path);
+  if (found != pictures_.end()) return found->second;
+  QPixmap picture;
+  if (const auto file = PathResolver(folder_).Resolve(path)) picture.load(QString::fromStdString(file->string()));
+  if (picture.isNull() && report) report("The moon picture " + path + " is missing or does not read.");
+  return pictures_.emplace(path, picture).first->second;
+}
+
+void MoonPhasesPage::Show(View view) {
+  view_ = view;
+  const CivilDate date = selectedDate ? selectedDate() : DecodeDate(Date());
+  if (view == View::ThreeMonths) MoonPhaseDisplayBX(date.year, date.month);
+  if (view == View::FullMoons) MoonPhaseDisplayC_2014X(date.year);
+  if (view == View::NewMoons) MoonPhaseDisplayD_2014X(date.year);
+}
+
+void MoonPhasesPage::AllPhasesButtonClick() { Show(View::ThreeMonths); }
+void MoonPhasesPage::NewMoonPhasesButtonClick() { Show(View::NewMoons); }
+void MoonPhasesPage::FullMoonPhasesButtonClick() { Show(View::FullMoons); }
+
+void MoonPhasesPage::Image8MouseDown(Qt::MouseButton button, QPoint screenPoint) {
+  if (button == Qt::RightButton) {
+    if (returnToToday) returnToToday();
+    Show(View::ThreeMonths);
+  } else if (showMonthMenu) {
+    showMonthMenu(screenPoint + QPoint(-90, 10));
+  }
+}
+
+void MoonPhasesPage::MoonPhaseDisplayBX(int year, int month) {
+  MoonPhaseDisplayB(year, month, home_, tab_);
+  view_ = View::ThreeMonths;
+  FillRows(false);
+}
+
+void MoonPhasesPage::MoonPhaseDisplayC_2014X(int year) {
+  MoonPhaseYearList(year, true, home_, tab_);
+  view_ = View::FullMoons;
+  FillRows(true);
+}
+
+void MoonPhasesPage::MoonPhaseDisplayD_2014X(int year) {
+  MoonPhaseYearList(year, false, home_, tab_);
+  view_ = View::NewMoons;
+  FillRows(true);
+}
+
+void MoonPhasesPage::FillRows(bool yearList) {
+  for (int n = 0; n < 15; ++n) {
+    const PhaseRow& r = tab_.rows[static_cast<std::size_t>(n)];
+    Row& row = rows_[static_cast<std::size_t>(n)];
+    const int y = kTop + (n / 5) * kBlockHeight + (n % 5) * kRowHeight;
+    row.picture->setGeometry(kPictureLeft, y - 2, kPictureSize, kPictureSize);
+    row.picture->setPixmap(
+        Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    Place(row.name, r.phaseName, y, kNameRight, 0);
+    // The yearly lists align their dates on the left.
+    Place(row.weekday, r.weekday, y, kWeekdayRight, yearList ? 1 : 0);
+    const int dateEnd = yearList ? Place(row.date, r.date, y, 0, 1, kListDateLeft) : Place(row.date, r.date, y, kDateRight, 0);
+    Place(row.yearAndTime, r.yearAndTime, y, kYearRight, 1, -1, dateEnd + 6);
+    const Qt::CursorShape cursor = r.handCursor ? Qt::PointingHandCursor : Qt::ArrowCursor;
+    for (QLabel* label : {row.picture, row.name, row.weekday, row.date, row.yearAndTime}) label->setCursor(cursor);
+  }
+}
+
+void MoonPhasesPage::RowClicked(int n) {
+  CivilDate date;
+  if (!SelectMoonWindow(tab_, n, date)) return;
+  if (openDate) openDate(date);
+}
+
+void MoonPhasesPage::InformationPressed(Qt::MouseButton button) {
+  std::string text;
+  if (button == Qt::LeftButton) {
+    const DateTime now = Now();
+    const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    const int year = shift && selectedDate ? selectedDate().year : DecodeDate(now).year;
+    text = ComingMoonsMessage(now, year, home_);
+  } else if (fridayMessage) {
+    text = fridayMessage();
+  }
+  if (text.empty()) return;
+  QString shown = QString::fromStdString(text);
+  shown.replace('\r', '\n');
+  QMessageBox::information(this, "Moon Phases", shown);
+}
+
+bool MoonPhasesPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::MouseButtonPress) return QWidget::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  if (watched == todayPicture_) {
+    Image8MouseDown(mouse->button(), mouse->globalPosition().toPoint());
+    return true;
+  }
+  if (watched == information_) {
+    InformationPressed(mouse->button());
+    return true;
+  }
+  const QVariant row = watched->property("moonRow");
+  if (row.isValid() && mouse->button() == Qt::LeftButton) {
+    RowClicked(row.toInt());
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orbisal

@@ -1,0 +1,87 @@
+#pragma once
+
+// The Moon Phases tab: fifteen rows of phase picture, phase name, weekday,
+// date and year with time, in three blocks of five, over the user's picture.
+// Three buttons choose the three-month view or the yearly lists of full and
+// new moons; a click on a row opens its date; the picture at the top returns
+// to today (right button) or opens the month menu; the information label
+// tells of the coming moons.
+
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "displays/MoonPhaseLayouts.h"
+
+class QLabel;
+class QToolButton;
+
+namespace orbisal {
+
+class MoonPhasesPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  MoonPhasesPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+
+  void SetHome(const RiseSetSettings& home) { home_ = home; }
+  void SetBackground(const QPixmap& picture);
+
+  // The three layouts, for the selected month and year.
+  void MoonPhaseDisplayBX(int year, int month);
+  void MoonPhaseDisplayC_2014X(int year);
+  void MoonPhaseDisplayD_2014X(int year);
+
+  // The view buttons: the three-month view, the new moon and the full moon lists.
+  void AllPhasesButtonClick();
+  void NewMoonPhasesButtonClick();
+  void FullMoonPhasesButtonClick();
+  // A press on the top picture: right button today, others the month menu.
+  void Image8MouseDown(Qt::MouseButton button, QPoint screenPoint);
+
+  const MoonPhasesTab& Tab() const { return tab_; }
+
+  // What the page asks of the rest of the program.
+  std::function<void(CivilDate)> openDate;        // a row's date, on the Calendar tab
+  std::function<void()> returnToToday;            // right button on the top picture
+  std::function<void(QPoint)> showMonthMenu;      // other buttons, at that screen point
+  std::function<CivilDate()> selectedDate;        // the Calendar tab's date
+  std::function<std::string()> fridayMessage;     // right-button text of the information label
+  std::function<void(const std::string&)> report; // a picture that does not load
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  struct Row {
+    QLabel* picture = nullptr;
+    QLabel* name = nullptr;
+    QLabel* weekday = nullptr;
+    QLabel* date = nullptr;
+    QLabel* yearAndTime = nullptr;
+  };
+  enum class View { ThreeMonths, FullMoons, NewMoons };
+
+  void Show(View view);
+  void FillRows(bool yearList);
+  void RowClicked(int n);
+  void InformationPressed(Qt::MouseButton button);
+  const QPixmap& Picture(const std::string& path);
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+  std::filesystem::path folder_;
+  RiseSetSettings home_;
+  MoonPhasesTab tab_;
+  std::array<Row, 15> rows_{};
+  QPixmap background_;
+  QLabel* todayPicture_ = nullptr;
+  QLabel* information_ = nullptr;
+  std::map<std::string, QPixmap> pictures_;
+  View view_ = View::ThreeMonths;
+};
+
+}  // namespace orbisal

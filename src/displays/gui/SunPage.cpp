@@ -1,0 +1,200 @@
+#include "displays/gui/SunPage.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+#include <cmath>
+
+namespace orbisal {
+
+namespace {
+
+constexpr int kGraphLeft = 40;
+constexpr int kGraphTop = 8;
+
+QColor SkyTop(SkyBand b) {
+  return b == SkyBand::Day ? QColor(30, 120, 180) : b == SkyBand::Twilight ? QColor(30, 80, 120) : QColor(10, 30, 60);
+}
+QColor SkyBottom(SkyBand b) {
+  return b == SkyBand::Day ? QColor(196, 255, 238) : b == SkyBand::Twilight ? QColor(170, 180, 200) : QColor(60, 80, 120);
+}
+
+}  // namespace
+
+// The graph itself: 481 columns by 285 rows, drawn from the page's tables.
+class SunGraphView : public QWidget {
+ public:
+  explicit SunGraphView(SunPage* page) : QWidget(page), page_(page) {
+    setMouseTracking(true);
+    setFixedSize(kGraphColumns, kGraphHorizonY + 1);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    const SunGraph& g = page_->graph_;
+    // Sky: one gradient per run of columns in the same band.
+    int start = 0;
+    for (int x = 1; x <= kGraphColumns; ++x) {
+      if (x < kGraphColumns && g.sky[static_cast<std::size_t>(x)] == g.sky[static_cast<std::size_t>(start)]) continue;
+      const SkyBand band = g.sky[static_cast<std::size_t>(start)];
+      QLinearGradient sky(0, 0, 0, kGraphHorizonY);
+      sky.setColorAt(0, SkyTop(band));
+      sky.setColorAt(1, SkyBottom(band));
+      p.fillRect(QRect(start, 0, x - start, kGraphHorizonY), sky);
+      start = x;
+    }
+    p.fillRect(QRect(0, kGraphHorizonY, kGraphColumns, 1), Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    DrawCurve(p, g.sun, QColor(255, 200, 0), g.scale);
+    DrawCurve(p, g.moon, Qt::blue, g.scale);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::black);
+    p.drawLine(kGraphColumns * 0, kGraphHorizonY, kGraphColumns - 1, kGraphHorizonY);
+    const int line = timeLine_ >= 0 ? timeLine_ : page_->PresentColumn();
+    if (line >= 0) p.drawLine(line, 0, line, kGraphHorizonY);
+  }
+
+  void mouseMoveEvent(QMouseEvent* event) override {
+    const int x = static_cast<int>(event->position().x());
+    if (x < 0 || x >= kGraphColumns) return;
+    timeLine_ = x;
+    page_->ReadOut(x);
+    update();
+  }
+  void leaveEvent(QEvent*) override {
+    timeLine_ = -1;
+    page_->ReadOut(-1);
+    update();
+  }
+
+ private:
+  // Drawn above the horizon only; a crossing is cut at the horizon in the
+  // column where the curve changes side.
+  static void DrawCurve(QPainter& p, const AltitudeCurve& curve, const QColor& colour, int scale) {
+    p.setPen(QPen(colour, 2));
+    for (int i = 1; i < kGraphColumns; ++i) {
+      const double a = curve[static_cast<std::size_t>(i - 1)].altitude, b = curve[static_cast<std::size_t>(i)].altitude;
+      if (a < 0 && b < 0) continue;
+      QPointF from(i - 1, GraphY(a, scale)), to(i, GraphY(b, scale));
+      if (a < 0) from = QPointF(i - 1, kGraphHorizonY);
+      if (b < 0) to = QPointF(i, kGraphHorizonY);
+      p.drawLine(from, to);
+    }
+  }
+
+  SunPage* page_;
+  int timeLine_ = -1;
+};
+
+SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::Now(); }) {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(20, 24, 40));
+  palette.setColor(QPalette::WindowText, Qt::white);
+  setPalette(palette);
+  view_ = new SunGraphView(this);
+  view_->move(kGraphLeft, kGraphTop);
+  for (int k = 0; k < 6; ++k) {
+    scale_[static_cast<std::size_t>(k)] = new QLabel(this);
+    scale_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    scale_[static_cast<std::size_t>(k)]->setGeometry(0, kGraphTop + kGraphHorizonY - 45 * (k + 1) - 8, kGraphLeft - 4, 16);
+  }
+  // The time axis: every two hours, each label centred on its column.
+  for (int hour = 2; hour <= 22; hour += 2) {
+    auto* tick = new QLabel(QString("%1:00").arg(hour, 2, 10, QChar('0')), this);
+    tick->setAlignment(Qt::AlignHCenter);
+    tick->setGeometry(kGraphLeft + hour * 20 - 20, kGraphTop + kGraphHorizonY + 2, 40, 16);
+  }
+  auto* sunKey = new QLabel("Sun", this);
+  sunKey->setStyleSheet("color: #ffc800; font-weight: bold;");
+  sunKey->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop, 48, 18);
+  auto* moonKey = new QLabel("Moon", this);
+  moonKey->setStyleSheet("color: #6080ff; font-weight: bold;");
+  moonKey->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop + 20, 48, 18);
+
+  transit_ = new QLabel(this);
+  transit_->setGeometry(kGraphLeft, 318, 500, 18);
+  timeText_ = new QLabel(this);
+  timeText_->setGeometry(kGraphLeft, 338, 120, 18);
+  sunText_ = new QLabel(this);
+  sunText_->setGeometry(kGraphLeft + 110, 338, 420, 18);
+  moonText_ = new QLabel(this);
+  moonText_->setGeometry(kGraphLeft + 110, 358, 420, 18);
+
+  switch_ = new QCheckBox("Chosen date", this);
+  switch_->setToolTip("Real-Time On/Off Switch");
+  switch_->setGeometry(kGraphLeft, 382, 110, 22);
+  date_ = new QDateEdit(this);
+  date_->setDisplayFormat("dd MMM yyyy");
+  date_->setGeometry(kGraphLeft + 116, 381, 110, 24);
+  date_->setEnabled(false);
+  auto* update = new QPushButton("Update", this);
+  update->setGeometry(kGraphLeft + 236, 381, 70, 24);
+  connect(update, &QPushButton::clicked, this, [this] { UpdateSunGraphButtonClick(); });
+  connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
+    date_->setEnabled(on);
+    if (!on) {
+      const CivilDate today = DecodeDate(now());
+      date_->setDate(QDate(today.year, today.month, today.day));
+    }
+    UpdateSunGraphButtonClick();
+  });
+  connect(date_, &QDateEdit::dateChanged, this, [this] {
+    if (switch_->isChecked()) UpdateSunGraphButtonClick();
+  });
+  auto* minute = new QTimer(this);
+  minute->setInterval(60 * 1000);
+  connect(minute, &QTimer::timeout, this, [this] {
+    if (isVisible()) view_->update();  // the time line moves on
+  });
+  minute->start();
+}
+
+CivilDate SunPage::ShownDate() const {
+  if (!switch_->isChecked()) return DecodeDate(now());
+  const QDate d = date_->date();
+  return {d.year(), d.month(), d.day()};
+}
+
+int SunPage::PresentColumn() const {
+  if (switch_->isChecked()) return -1;
+  const ClockTime t = DecodeTime(now());
+  return (t.hour * 60 + t.minute) / 3;
+}
+
+void SunPage::UpdateSunGraphButtonClick() {
+  const CivilDate date = ShownDate();
+  if (!switch_->isChecked()) date_->setDate(QDate(date.year, date.month, date.day));
+  graph_ = ComputeSunGraph(date, home_);
+  // Each label stands at the height of its own value (the 10-degree steps
+  // of the 4-pixel scale are 40 pixels apart).
+  const int step = graph_.scale == 15 ? 3 : graph_.scale == 9 ? 5 : graph_.scale == 4 ? 10 : 15;
+  for (int k = 0; k < 6; ++k) {
+    QLabel* label = scale_[static_cast<std::size_t>(k)];
+    label->setText(QString::fromStdString(graph_.scaleLabels[static_cast<std::size_t>(k)]));
+    label->move(0, kGraphTop + GraphY(step * (k + 1), graph_.scale) - 8);
+  }
+  transit_->setText(QString::fromStdString(SunTransitText(graph_)));
+  ReadOut(-1);
+  view_->update();
+}
+
+void SunPage::ReadOut(int column) {
+  if (column < 0) {
+    timeText_->clear();
+    sunText_->clear();
+    moonText_->clear();
+    return;
+  }
+  timeText_->setText(QString::fromStdString(TimeReadout(column)));
+  sunText_->setText(QString::fromStdString(SunReadout(graph_, column)));
+  moonText_->setText(QString::fromStdString(MoonReadout(graph_, column)));
+}
+
+}  // namespace orbisal

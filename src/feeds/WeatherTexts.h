@@ -1,0 +1,30 @@
+#pragma once
+
+// The texts the Weather tab, the five-day window and the desk clock show of
+// a WeatherSlot, in the user's units (OR2014.INI [Weather]).
+
+#include <string>
+
+#include "feeds/WeatherSlot.h"
+
+namespace orbisal::feeds {
+
+struct WeatherUnits {
+  bool fahrenheit = false;
+  bool mph = false;
+};
+
+// "8°C", "-3°F": rounded to whole degrees.
+std::string TemperatureText(double celsius, const WeatherUnits& units);
+// "High: 9°C, Low: 3°C"
+std::string HighLowText(const WeatherDay& day, const WeatherUnits& units);
+// "Wind: 14 km/h SW", "Wind: 9 mph SW"
+std::string WindText(const WeatherSlot& slot, const WeatherUnits& units);
+// "Humidity: 81%"
+std::string HumidityText(const WeatherSlot& slot);
+// "Pressure: 1012 hPa"
+std::string PressureText(const WeatherSlot& slot);
+// "Tue 29 Dec" from the day's "yyyy-mm-dd"; empty without a date.
+std::string DayHeading(const WeatherDay& day);
+
+}  // namespace orbisal::feeds

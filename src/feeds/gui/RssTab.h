@@ -1,0 +1,56 @@
+#pragma once
+
+// The RSS tab: the feed chooser (ComboBox14) over the first feeds of the
+// list, the items of the chosen feed, the chosen item's text and a button
+// that opens its link. Feed texts are plain text only; the prompt
+// (dxfLabel19) shows while feed downloads are switched off.
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "feeds/FeedReader.h"
+
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace orbisal::feeds {
+
+class RssTab : public QWidget {
+ public:
+  explicit RssTab(QWidget* parent = nullptr);
+
+  // The chooser offers the first `kChoices` feeds of the list.
+  static constexpr int kChoices = 3;
+  void SetFeedList(const std::vector<RSSBlog>& feeds, int chosen);
+  void SetItems(const std::vector<RSSFeed>& items, int chosen);
+  void SetRssPrevented(bool prevented);
+
+  // The user chose feed `index` / item `index` (to save as "Feed:"/"Item:").
+  void OnFeedChosen(std::function<void(int)> handler) { feedChosen_ = std::move(handler); }
+  void OnItemChosen(std::function<void(int)> handler) { itemChosen_ = std::move(handler); }
+  // The user asked for the item's page (OpenWebSite).
+  void OnOpenLink(std::function<void(const std::string&)> handler) { openLink_ = std::move(handler); }
+  // The user clicked the prompt: feed downloads are wanted again.
+  void OnRssAllowed(std::function<void()> handler) { allowed_ = std::move(handler); }
+
+ private:
+  void ShowItem(int index);
+
+  QComboBox* chooser_ = nullptr;
+  QListWidget* list_ = nullptr;
+  QLabel* title_ = nullptr;
+  QLabel* text_ = nullptr;
+  QPushButton* open_ = nullptr;
+  QPushButton* prompt_ = nullptr;
+  std::vector<RSSFeed> items_;
+  std::function<void(int)> feedChosen_, itemChosen_;
+  std::function<void(const std::string&)> openLink_;
+  std::function<void()> allowed_;
+};
+
+}  // namespace orbisal::feeds

@@ -1,0 +1,140 @@
+#include "feeds/gui/WeatherTab.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orbisal::feeds {
+namespace {
+
+QLabel* PlainLabel(QWidget* parent, const QString& text = {}) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+QString Details(const WeatherSlot& w, const WeatherUnits& units) {
+  return Q(WindText(w, units) + "\n" + HumidityText(w) + "\n" + PressureText(w));
+}
+
+}  // namespace
+
+WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
+  auto* outer = new QVBoxLayout(this);
+  provider_ = PlainLabel(this);
+  status_ = PlainLabel(this, "Weather has not been downloaded yet.");
+  outer->addWidget(provider_);
+  outer->addWidget(status_);
+
+  prompt_ = new QFrame(this);
+  prompt_->setFrameShape(QFrame::StyledPanel);
+  auto* promptLayout = new QHBoxLayout(prompt_);
+  auto* promptText = new QPushButton("Weather downloads are switched off. Click here to switch them on.", prompt_);
+  promptText->setFlat(true);
+  promptLayout->addWidget(promptText);
+  connect(promptText, &QPushButton::clicked, this, [this] {
+    if (allowed_) allowed_();
+  });
+  prompt_->hide();
+  outer->addWidget(prompt_);
+
+  auto* grid = new QGridLayout();
+  for (int i = 0; i < 8; ++i) {
+    Panel& p = panels_[static_cast<std::size_t>(i)];
+    p.frame = new QFrame(this);
+    p.frame->setFrameShape(QFrame::StyledPanel);
+    auto* v = new QVBoxLayout(p.frame);
+    p.name = PlainLabel(p.frame);
+    QFont bold = p.name->font();
+    bold.setBold(true);
+    p.name->setFont(bold);
+    p.now = PlainLabel(p.frame);
+    QFont big = p.now->font();
+    big.setPointSizeF(big.pointSizeF() * 1.6);
+    p.now->setFont(big);
+    p.summary = PlainLabel(p.frame);
+    p.highLow = PlainLabel(p.frame);
+    p.details = PlainLabel(p.frame);
+    p.fiveDays = new QPushButton("5-day forecast", p.frame);
+    for (QWidget* w : {static_cast<QWidget*>(p.name), static_cast<QWidget*>(p.now), static_cast<QWidget*>(p.summary),
+                       static_cast<QWidget*>(p.highLow), static_cast<QWidget*>(p.details)})
+      v->addWidget(w);
+    v->addStretch(1);
+    v->addWidget(p.fiveDays);
+    connect(p.fiveDays, &QPushButton::clicked, this, [this, i] { OpenFiveDays(i + 1); });
+    grid->addWidget(p.frame, i / 4, i % 4);
+    ShowSlot(i + 1, "Favourite " + std::to_string(i + 1), {});
+  }
+  outer->addLayout(grid, 1);
+}
+
+void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& weather) {
+  if (slot < 1 || slot > 8) return;
+  Panel& p = panels_[static_cast<std::size_t>(slot - 1)];
+  p.weather = weather;
+  p.place = name;
+  p.name->setText(Q(name));
+  if (!weather.loaded) {
+    p.now->setText({});
+    p.summary->setText(kOfflineText);
+    p.highLow->setText({});
+    p.details->setText({});
+    p.fiveDays->setEnabled(false);
+    return;
+  }
+  p.now->setText(Q(TemperatureText(weather.temperatureC, units_)));
+  p.summary->setText(Q(weather.summary));
+  p.highLow->setText(weather.dayCount > 0 ? Q(HighLowText(weather.days[0], units_)) : QString());
+  p.details->setText(Details(weather, units_));
+  p.fiveDays->setEnabled(weather.dayCount > 0);
+}
+
+void WeatherTab::SetProvider(const std::string& credit) { provider_->setText(Q(credit)); }
+void WeatherTab::SetStatus(const std::string& text) { status_->setText(Q(text)); }
+void WeatherTab::SetWeatherPrevented(bool prevented) { prompt_->setVisible(prevented); }
+
+bool WeatherTab::OpenFiveDays(int slot) {
+  if (slot < 1 || slot > 8) return false;
+  const Panel& p = panels_[static_cast<std::size_t>(slot - 1)];
+  if (!p.weather.loaded || p.weather.dayCount == 0) return false;
+  auto* window = new FiveDayWindow(p.place, p.weather, units_, this);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return true;
+}
+
+FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
+                             QWidget* parent)
+    : QWidget(parent, Qt::Window) {
+  setWindowTitle(Q("5-Day Forecast: " + place));
+  auto* outer = new QVBoxLayout(this);
+  auto* row = new QHBoxLayout();
+  for (int i = 0; i < weather.dayCount; ++i) {
+    const WeatherDay& day = weather.days[static_cast<std::size_t>(i)];
+    auto* frame = new QFrame(this);
+    frame->setFrameShape(QFrame::StyledPanel);
+    auto* v = new QVBoxLayout(frame);
+    auto* heading = PlainLabel(frame, Q(DayHeading(day)));
+    QFont bold = heading->font();
+    bold.setBold(true);
+    heading->setFont(bold);
+    v->addWidget(heading);
+    v->addWidget(PlainLabel(frame, Q(day.summary)));
+    v->addWidget(PlainLabel(frame, Q("High: " + TemperatureText(day.highC, units))));
+    v->addWidget(PlainLabel(frame, Q("Low: " + TemperatureText(day.lowC, units))));
+    v->addStretch(1);
+    frame->setMinimumWidth(110);
+    row->addWidget(frame);
+  }
+  outer->addLayout(row);
+  auto* credit = PlainLabel(this, Q(weather.provider));
+  outer->addWidget(credit);
+}
+
+}  // namespace orbisal::feeds

@@ -1,0 +1,67 @@
+#pragma once
+
+// The Weather tab: the eight favourite places, each with its current
+// weather, today's high and low and a button for its five-day window; the
+// provider's credit and the status line (Label3) above them; and, while
+// weather downloads are switched off, the prompt (Panel38) whose text turns
+// them on again. Every text from a service is shown as plain text.
+
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "feeds/WeatherSlot.h"
+#include "feeds/WeatherTexts.h"
+
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace orbisal::feeds {
+
+class WeatherTab : public QWidget {
+ public:
+  explicit WeatherTab(QWidget* parent = nullptr);
+
+  // Shows slot `slot` (1..8) of place `name`; a slot that is not loaded
+  // shows the offline text and its five-day button is disabled.
+  void ShowSlot(int slot, const std::string& name, const WeatherSlot& weather);
+  void SetUnits(const WeatherUnits& units) { units_ = units; }
+  void SetProvider(const std::string& credit);      // WeatherProviderName
+  void SetStatus(const std::string& text);          // Label3
+  void SetWeatherPrevented(bool prevented);         // Panel38
+  // The user clicked the prompt's text: weather downloads are wanted again.
+  void OnWeatherAllowed(std::function<void()> handler) { allowed_ = std::move(handler); }
+
+  // WeatherLabelA5Click ... WeatherLabelH5Click: the five-day window of a
+  // slot; refused (false) for a slot that shows its offline text.
+  bool OpenFiveDays(int slot);
+
+  static constexpr const char* kOfflineText = "Weather not available (offline)";
+
+ private:
+  struct Panel {
+    QFrame* frame = nullptr;
+    QLabel *name = nullptr, *now = nullptr, *summary = nullptr, *highLow = nullptr, *details = nullptr;
+    QPushButton* fiveDays = nullptr;
+    WeatherSlot weather;
+    std::string place;
+  };
+  std::array<Panel, 8> panels_;
+  QLabel* provider_ = nullptr;
+  QLabel* status_ = nullptr;
+  QFrame* prompt_ = nullptr;
+  WeatherUnits units_;
+  std::function<void()> allowed_;
+};
+
+// The five-day forecast of one place.
+class FiveDayWindow : public QWidget {
+ public:
+  FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
+                QWidget* parent = nullptr);
+};
+
+}  // namespace orbisal::feeds

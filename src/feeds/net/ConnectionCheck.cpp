@@ -1,0 +1,103 @@
+#include "feeds/net/ConnectionCheck.h"
+
+#include <QNetworkInformation>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+#include <QProcess>
+#include <QTcpSocket>
+#include <QTimer>
+#include <QUrl>
+
+namespace orbisal::feeds {
+namespace {
+
+constexpr int kFallbackTimeoutMs = 3000;
+
+bool SystemProxy() {
+  const auto proxies = QNetworkProxyFactory::systemProxyForQuery(QNetworkProxyQuery(QUrl("https://example.org/")));
+  for (const QNetworkProxy& p : proxies)
+    if (p.type() != QNetworkProxy::NoProxy && p.type() != QNetworkProxy::DefaultProxy) return true;
+  return false;
+}
+
+}  // namespace
+
+bool GetInternetConnectionState(std::string& kind) {
+  kind.clear();
+  QNetworkInformation* info = QNetworkInformation::instance();
+  if (!info && QNetworkInformation::loadDefaultBackend()) info = QNetworkInformation::instance();
+  bool connected = true;
+  kind = "LAN";
+  if (info) {
+    switch (info->reachability()) {
+      case QNetworkInformation::Reachability::Online: break;
+      case QNetworkInformation::Reachability::Unknown: break;  // the ping decides
+      default: connected = false;
+    }
+    if (info->transportMedium() == QNetworkInformation::TransportMedium::Cellular) kind = "Modem";
+  }
+  if (!connected) {
+    kind.clear();
+    return false;
+  }
+  if (SystemProxy()) kind = "Proxy";
+  return true;
+}
+
+HostPing::~HostPing() {
+  done_ = nullptr;
+  if (process_) {
+    process_->disconnect(this);
+    process_->kill();
+    process_->waitForFinished(100);
+  }
+}
+
+bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> done) {
+  if (Busy() || host.trimmed().isEmpty() || host.startsWith('-')) return false;
+  host_ = host.trimmed();
+  done_ = std::move(done);
+  auto* process = new QProcess(this);
+  process_ = process;
+  process->setProcessChannelMode(QProcess::MergedChannels);
+  connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
+    if (error != QProcess::FailedToStart) return;
+    process->deleteLater();
+    Fallback();  // no ping here
+  });
+  connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
+    process->deleteLater();
+    const std::string output = process->readAll().toStdString();
+    const PingReply reply = ReadPingReply(output, status == QProcess::NormalExit ? exitCode : 2);
+    if (reply.outcome == PingOutcome::kNotPermitted) return Fallback();
+    Finish({reply.outcome == PingOutcome::kReply, reply.text});
+  });
+  process->start(program_, {"-n", "-c", "1", "-W", "3", "--", host_});
+  return true;
+}
+
+void HostPing::Fallback() {
+  auto* socket = new QTcpSocket(this);
+  socket_ = socket;
+  auto* timer = new QTimer(socket);
+  timer->setSingleShot(true);
+  auto end = [this, socket](bool connected) {
+    socket->disconnect(this);
+    socket->abort();
+    socket->deleteLater();
+    Finish({connected, {}});
+  };
+  connect(socket, &QTcpSocket::connected, this, [end] { end(true); });
+  connect(socket, &QTcpSocket::errorOccurred, this, [end] { end(false); });
+  connect(timer, &QTimer::timeout, this, [end] { end(false); });
+  timer->start(kFallbackTimeoutMs);
+  socket->connectToHost(host_, fallbackPort_);
+}
+
+void HostPing::Finish(PingResult result) {
+  auto done = std::move(done_);
+  done_ = nullptr;
+  if (done) done(result);
+}
+
+}  // namespace orbisal::feeds

@@ -1,0 +1,65 @@
+#pragma once
+
+// Is the Internet reachable? The system's connection state says whether we
+// are connected and how; one ping of the program's host (the system ping,
+// run with an argument vector, never a shell) says whether it answers.
+// Where ping cannot run here, a TCP connect to the host's https port
+// decides, and the reply text stays empty. No raw socket of our own.
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <string>
+
+#include "feeds/PingReply.h"
+
+class QProcess;
+class QTcpSocket;
+
+namespace orbisal::feeds {
+
+// True when the system counts us as connected; `kind` is then "LAN",
+// "Modem" or "Proxy" (a system proxy wins). With no connection backend the
+// answer is true with "LAN": the ping decides.
+bool GetInternetConnectionState(std::string& kind);
+
+// There is no browser offline mode to honour here: never offline, and
+// switching it does nothing.
+inline bool IsInternetOffline() { return false; }
+inline void SetInternetOffline(bool /*offline*/) {}
+
+struct PingResult {
+  bool available = false;  // InternetAvailable
+  std::string text;        // PingReplyText; empty without a reply or when ping could not run
+};
+
+class HostPing : public QObject {
+  Q_OBJECT
+ public:
+  explicit HostPing(QObject* parent = nullptr) : QObject(parent) {}
+  ~HostPing() override;
+
+  // For tests: another ping program and fallback port.
+  void SetPingProgram(QString program) { program_ = std::move(program); }
+  void SetFallbackPort(quint16 port) { fallbackPort_ = port; }
+
+  // Pings `host` once; `done` runs once, later. False while a ping runs or
+  // for a host name that is not one (empty, or starting with "-").
+  bool Ping(const QString& host, std::function<void(const PingResult&)> done);
+  bool Busy() const { return static_cast<bool>(done_); }
+
+ private:
+  void Fallback();
+  void Finish(PingResult result);
+
+  QString program_ = "ping";
+  quint16 fallbackPort_ = 443;
+  QString host_;
+  QPointer<QProcess> process_;
+  QPointer<QTcpSocket> socket_;
+  std::function<void(const PingResult&)> done_;
+};
+
+}  // namespace orbisal::feeds

@@ -1,0 +1,97 @@
+#include "displays/MoonPicture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace orbisal {
+namespace {
+
+constexpr std::uint32_t kBright = 0xFFEEEEEEu;
+constexpr std::uint32_t kDark = 0xFF333333u;
+
+bool InDisc(int x, int y) {
+  const double dx = x + 0.5 - kMoonPictureSize / 2.0, dy = y + 0.5 - kMoonPictureSize / 2.0;
+  return dx * dx + dy * dy <= kMoonDiscRadius * kMoonDiscRadius;
+}
+
+MoonBitmap Disc(std::uint32_t colour) {
+  MoonBitmap b(kMoonPictureSize, kMoonPictureSize, 0xFF000000u);
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      if (InDisc(x, y)) b.at(x, y) = colour;
+  return b;
+}
+
+// Black over the unlit half: the left half while waxing, the right while waning.
+MoonBitmap Base(bool waxing) {
+  MoonBitmap b(kMoonPictureSize, kMoonPictureSize, 0xFFFFFFFFu);
+  for (int y = 0; y < b.height; ++y)
+    for (int x = 0; x < b.width; ++x)
+      if (InDisc(x, y) && ((x < kMoonPictureSize / 2) == waxing)) b.at(x, y) = 0xFF000000u;
+  return b;
+}
+
+double LitShare(const MoonBitmap& picture) {
+  int lit = 0, disc = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      if (!InDisc(x, y)) continue;
+      ++disc;
+      if (picture.at(x, y) == kBright) ++lit;
+    }
+  return static_cast<double>(lit) / disc;
+}
+
+TEST(MoonPicture, ShadedAreaFollowsTheIlluminatedFraction) {
+  const MoonBitmap bright = Disc(kBright), dark = Disc(kDark);
+  for (bool waxing : {true, false}) {
+    for (double percent : {0.0, 3.0, 12.5, 25.0, 40.0, 50.0, 50.4, 62.0, 75.0, 90.0, 99.0, 100.0}) {
+      MoonBitmap shaded = Base(waxing);
+      ShadeBase(shaded, percent);
+      const double share = LitShare(ComposeMoonDisc(shaded, bright, dark));
+      EXPECT_NEAR(share, percent / 100.0, 0.02) << (waxing ? "waxing " : "waning ") << percent;
+    }
+  }
+}
+
+TEST(MoonPicture, LitLimbFacesTheSunSide) {
+  const MoonBitmap bright = Disc(kBright), dark = Disc(kDark);
+  MoonBitmap shaded = Base(true);
+  ShadeBase(shaded, 25);
+  const MoonBitmap waxing = ComposeMoonDisc(shaded, bright, dark);
+  EXPECT_EQ(waxing.at(kMoonPictureSize / 2 + 190, kMoonPictureSize / 2), kBright);
+  EXPECT_EQ(waxing.at(kMoonPictureSize / 2 - 190, kMoonPictureSize / 2), kDark);
+  EXPECT_EQ(waxing.at(kMoonPictureSize / 2 + 20, kMoonPictureSize / 2), kDark);
+}
+
+TEST(MoonPicture, TurningAngle) {
+  // The tilt turns by itself (12.5 degrees, not 12.005), half a turn more in the south.
+  EXPECT_DOUBLE_EQ(MoonTurningAngle(12.5, 51.5), -12.5);
+  EXPECT_DOUBLE_EQ(MoonTurningAngle(0, 51.5), 0);
+  EXPECT_DOUBLE_EQ(MoonTurningAngle(0, -33.9), 180);
+}
+
+TEST(MoonPicture, TurnMovesTheLitSideAndPaintsUncoveredCornersInTheBackground) {
+  MoonBitmap source(kMoonPictureSize, kMoonPictureSize, kDark);
+  for (int y = 0; y < source.height; ++y)
+    for (int x = source.width / 2; x < source.width; ++x) source.at(x, y) = kBright;  // lit right half
+  const std::uint32_t sky = MoonBackground(1);
+  EXPECT_EQ(sky, 0xFF99CCFFu);
+  const MoonBitmap same = TurnMoonPicture(source, 0, sky);
+  EXPECT_EQ(same.pixels, source.pixels);
+  const MoonBitmap half = TurnMoonPicture(source, 180, sky);
+  EXPECT_EQ(half.at(10, 206), kBright);
+  EXPECT_EQ(half.at(400, 206), kDark);
+  // A quarter turn counter-clockwise puts the lit side on top.
+  const MoonBitmap quarter = TurnMoonPicture(source, 90, sky);
+  EXPECT_EQ(quarter.at(206, 10), kBright);
+  EXPECT_EQ(quarter.at(206, 400), kDark);
+  const MoonBitmap tilted = TurnMoonPicture(source, 45, sky);
+  EXPECT_EQ(tilted.at(0, 0), sky);
+  EXPECT_EQ(tilted.at(kMoonPictureSize - 1, kMoonPictureSize - 1), sky);
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -1,0 +1,61 @@
+#include "displays/gui/MoonPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QScrollBar>
+#include <filesystem>
+
+namespace orbisal {
+namespace {
+
+RiseSetSettings London() {
+  RiseSetSettings home;
+  home.latitude = 51.5;
+  home.daylightRule = 2;
+  return home;
+}
+
+TEST(MoonPage, DayBarReachesTheLastDayOfALeapYear) {
+  MoonPage page(ORBISAL_INSTALL_TREE);
+  page.SetHome(London());
+  page.now = [] { return EncodeDateTime(2024, 3, 1, 21, 30); };
+  page.SetChosenInstant(true);
+  EXPECT_EQ(page.DayBar()->maximum(), 365);
+  EXPECT_EQ(page.DayBar()->value(), 60);
+  EXPECT_EQ(page.MinuteBar()->value(), 21 * 60 + 30);
+  page.DayBar()->setValue(365);
+  EXPECT_EQ(DecodeDate(page.Instant()), (CivilDate{2024, 12, 31}));
+  EXPECT_FALSE(page.Picture().isNull());
+  EXPECT_EQ(page.Picture().width(), 412);
+}
+
+TEST(MoonPage, AMissingPictureKeepsTheLastOneAndIsReported) {
+  const std::filesystem::path folder =
+      std::filesystem::path(std::getenv("ORBISAL_TEST_TMP") ? std::getenv("ORBISAL_TEST_TMP") : "/tmp") /
+      "moon-page-missing";
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "Moons");
+  for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ORBISAL_INSTALL_TREE) / "Moons"))
+    std::filesystem::copy_file(entry.path(), folder / "Moons" / entry.path().filename());
+  MoonPage page(folder);
+  page.SetHome(London());
+  std::vector<std::string> problems;
+  page.report = [&](const std::string& p) { problems.push_back(p); };
+  page.now = [] { return EncodeDateTime(2024, 1, 20, 2, 0); };  // night: the black scheme
+  page.UpdateMoonWindow2016();
+  const QImage before = page.Picture();
+  ASSERT_FALSE(before.isNull());
+  EXPECT_TRUE(problems.empty());
+
+  // The day's pictures are gone: the night picture stays and the loss is said.
+  std::filesystem::remove(folder / "Moons" / "Light_Blue_Moon_Bright1x.bmp");
+  page.now = [] { return EncodeDateTime(2024, 1, 20, 12, 0); };
+  page.UpdateMoonWindow2016();
+  EXPECT_EQ(page.Picture(), before);
+  ASSERT_FALSE(problems.empty());
+  EXPECT_NE(problems[0].find("Light_Blue_Moon_Bright1x.bmp"), std::string::npos);
+  std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace orbisal

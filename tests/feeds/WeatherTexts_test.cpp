@@ -1,0 +1,34 @@
+#include "feeds/WeatherTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace orbisal::feeds {
+namespace {
+
+TEST(WeatherTexts, InTheUsersUnits) {
+  WeatherSlot s;
+  s.windKmh = 14.4;
+  s.windBearingDeg = 230;
+  s.humidityPercent = 80.6;
+  s.pressureHpa = 1012.3;
+  const WeatherUnits metric{}, imperial{true, true};
+  EXPECT_EQ(TemperatureText(7.5, metric), "8\u00B0C");
+  EXPECT_EQ(TemperatureText(-0.2, metric), "0\u00B0C");  // never "-0"
+  EXPECT_EQ(TemperatureText(100, imperial), "212\u00B0F");
+  EXPECT_EQ(TemperatureText(-40, imperial), "-40\u00B0F");
+  EXPECT_EQ(WindText(s, metric), "Wind: 14 km/h SW");
+  EXPECT_EQ(WindText(s, imperial), "Wind: 9 mph SW");
+  EXPECT_EQ(HumidityText(s), "Humidity: 81%");
+  EXPECT_EQ(PressureText(s), "Pressure: 1012 hPa");
+  WeatherDay day;
+  day.highC = 9.1;
+  day.lowC = 3.4;
+  day.dateText = "2026-12-29";
+  EXPECT_EQ(HighLowText(day, metric), "High: 9\u00B0C, Low: 3\u00B0C");
+  EXPECT_EQ(DayHeading(day), "Tue 29 Dec");
+  day.dateText = "2026-02-30";
+  EXPECT_EQ(DayHeading(day), "");
+}
+
+}  // namespace
+}  // namespace orbisal::feeds
