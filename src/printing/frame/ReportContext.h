@@ -34,13 +34,9 @@ struct ReportControls {
   bool hour24Clock = true;
 };
 
-// The 22 report colours with the names the colour list shows.
-struct NamedColour {
-  const char* name;
-  Colour colour;
-};
-extern const std::array<NamedColour, 22> kReportColours;
-// The report colour of a list index; black when nothing is selected.
+// The report colour of a list index (the program's one list of 22 named
+// colours, `ReportColours`, which the clocks use too); black when nothing
+// is selected.
 Colour ReportColour(int index);
 
 // Services a page needs of the program around it.

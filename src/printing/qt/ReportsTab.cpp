@@ -1,5 +1,7 @@
 #include "printing/qt/ReportsTab.h"
 
+#include "core/options/Appearance.h"
+
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "core/texts/NameTexts.h"
@@ -149,7 +151,7 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   ComboBox4 = new QComboBox(this);
   ComboBox4->setObjectName("ComboBox4");
   ComboBox4->setToolTip(tr("Report Colour"));
-  for (const NamedColour& c : kReportColours) ComboBox4->addItem(Swatch(c.colour), QString::fromUtf8(c.name));
+  for (const auto& c : orbisal::ReportColours) ComboBox4->addItem(Swatch(static_cast<Colour>(c.value)), QString::fromUtf8(c.name));
   addRow(tr("Colour"), ComboBox4);
 
   const QStringList families = QFontDatabase::families();
