@@ -1,0 +1,62 @@
+#include "feeds/gui/FeedsInstall.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
+#include "feeds/Fixtures.h"
+#include "feeds/gui/RssTab.h"
+#include "feeds/gui/WeatherTab.h"
+#include "support/TempDir.h"
+
+namespace orbisal::feeds {
+namespace {
+
+using orbisal::testing::ReadFile;
+using orbisal::testing::TempDir;
+
+bool OnSheet(TForm1& form, TabPageIndex index, QWidget* page) {
+  return page != nullptr && page->parentWidget() == form.Sheet(static_cast<int>(index));
+}
+
+TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
+  TempDir dir;
+  dir.Write("Data/FEEDS.OPML", testing::ReadShipped("Data/FEEDS.OPML"));
+  TForm1 form;
+  form.settings.RssFeedIndex = 2;
+  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  EXPECT_TRUE(OnSheet(form, TabPageIndex::Weather, pages.weather));
+  EXPECT_TRUE(OnSheet(form, TabPageIndex::Rss, pages.rss));
+  auto* chooser = pages.rss->findChild<QComboBox*>();
+  ASSERT_NE(chooser, nullptr);
+  EXPECT_EQ(chooser->count(), RssTab::kChoices);
+  EXPECT_EQ(chooser->currentIndex(), 1);  // "Feed:" counts from 1
+
+  chooser->setCurrentIndex(2);
+  EXPECT_EQ(form.settings.RssFeedIndex, 3);
+  EXPECT_NE(ReadFile(dir.path() / "OR2011.INI").find("Feed:=3"), std::string::npos);
+}
+
+TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
+  TempDir dir;
+  TForm1 form;
+  form.settings.PreventWeather = true;
+  form.settings.PreventRss = true;
+  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);  // no feed list: an empty chooser
+
+  for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
+    for (QPushButton* b : page->findChildren<QPushButton*>())
+      if (b->text().contains("switched off")) b->click();
+  }
+  EXPECT_FALSE(form.settings.PreventWeather);
+  EXPECT_FALSE(form.settings.PreventRss);
+  const std::string ini = ReadFile(dir.path() / "OR2018.INI");
+  EXPECT_NE(ini.find("PreventWeather:=0"), std::string::npos);
+  EXPECT_NE(ini.find("PreventRSS:=0"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace orbisal::feeds
