@@ -1,6 +1,7 @@
 #include "feeds/gui/FeedsInstall.h"
 
 #include <QFile>
+#include <QPalette>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -14,6 +15,7 @@
 #include "core/settings/SettingsTable.h"
 #include "core/system/WebAddress.h"
 #include "feeds/FeedReader.h"
+#include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
 #include "platform/PathResolver.h"
@@ -54,6 +56,13 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   auto* weather = new WeatherTab();
   weather->SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
   weather->SetWeatherPrevented(settings.PreventWeather);
+  // The page is black: its texts are light.
+  QPalette palette = weather->palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  weather->setPalette(palette);
+  // Until the first download, each favourite shows its offline text.
+  const std::array<WeatherPlace, 8> places = FavouriteWeatherPlaces(programFolder);
+  for (int slot = 1; slot <= 8; ++slot) weather->ShowSlot(slot, places[static_cast<std::size_t>(slot - 1)].name, {});
   weather->OnWeatherAllowed([weather, &settings, programFolder] {
     settings.PreventWeather = false;
     weather->SetWeatherPrevented(false);

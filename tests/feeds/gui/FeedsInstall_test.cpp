@@ -8,6 +8,7 @@
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "feeds/Fixtures.h"
+#include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
 #include "support/TempDir.h"
@@ -20,6 +21,40 @@ using orbisal::testing::TempDir;
 
 bool OnSheet(TForm1& form, TabPageIndex index, QWidget* page) {
   return page != nullptr && page->parentWidget() == form.Sheet(static_cast<int>(index));
+}
+
+LocationRecord Place(const char* city, const char* lat, const char* ns, const char* lon, const char* ew,
+                     const char* code) {
+  LocationRecord r{};
+  r[kLocCity - 1] = city;
+  r[kLocLatitude - 1] = lat;
+  r[kLocNorthSouth - 1] = ns;
+  r[kLocLongitude - 1] = lon;
+  r[kLocEastWest - 1] = ew;
+  r[kLocCode - 1] = code;
+  return r;
+}
+
+TEST(FavouritePlaces, KeepNorthAndWestPositiveAndTheirCodes) {
+  const auto places = WeatherPlacesOf({Place("London", "51.51", "N", "0.13", "W", "ukxx0085"),
+                                       Place("Sydney", "33.87", "S", "151.21", "E", "asxx0112"),
+                                       Place("Lima", "12.05", "S", "77.04", "W", "")});
+  struct Want {
+    const char* name;
+    double latitude, longitudeWest;
+    std::string_view code;
+  };
+  const Want want[] = {{"London", 51.51, 0.13, "ukxx0085"},
+                       {"Sydney", -33.87, -151.21, "asxx0112"},
+                       {"Lima", -12.05, 77.04, kNoWeatherCode},
+                       {"", 0, 0, kNoWeatherCode}};
+  for (std::size_t i = 0; i < std::size(want); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(places[i].name, want[i].name);
+    EXPECT_DOUBLE_EQ(places[i].latitude, want[i].latitude);
+    EXPECT_DOUBLE_EQ(places[i].longitudeWest, want[i].longitudeWest);
+    EXPECT_EQ(places[i].code, want[i].code);
+  }
 }
 
 TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
