@@ -16,6 +16,8 @@
 #include "core/system/WebAddress.h"
 #include "feeds/FeedReader.h"
 #include "feeds/gui/FavouritePlaces.h"
+#include "feeds/net/FreshDownload.h"
+#include "feeds/net/WeatherFeeds.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
 #include "platform/PathResolver.h"
@@ -48,6 +50,35 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
+// The timer's weather step: the eight favourites through WeatherFeeds, each
+// slot shown on the tab as the chain ends. The downloader lives with the tab.
+void InstallWeatherFetch(TForm1& form, const std::filesystem::path& programFolder, Settings& settings,
+                         WeatherTab& tab) {
+  auto* downloader = new FreshDownloader(&tab);
+  auto feeds = std::make_shared<WeatherFeeds>(*downloader, programFolder);
+  form.readWeatherSlots = [feeds, programFolder, &settings, &tab](bool yahooFirst,
+                                                                   std::function<void(int)> done) {
+    feeds->SetPlaces(FavouriteWeatherPlaces(programFolder));
+    const WeatherServices services{settings.WeatherAddress1, settings.WeatherAddress2, !settings.WeatherCelsius};
+    tab.SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
+    const bool started = feeds->Fetch(services, yahooFirst, [feeds, &tab, done](int failedSlot) {
+      for (int slot = 1; slot <= 8; ++slot) {
+        tab.ShowSlot(slot, feeds->Place(slot).name, feeds->Slot(slot));
+        if (feeds->Slot(slot).loaded && !feeds->Slot(slot).provider.empty()) tab.SetProvider(feeds->Slot(slot).provider);
+      }
+      done(failedSlot);
+    });
+    // A chain still running from the last turn: this turn reads nothing,
+    // and the schedule tries again at its next.
+    if (!started) done(1);
+  };
+  form.weatherSucceeded = [&tab](DateTime, double) { tab.SetStatus(""); };
+  // A failed ping (slot 0) leaves the line as it is.
+  form.weatherFailed = [feeds, &tab](int failedSlot, bool) {
+    if (failedSlot >= 1 && failedSlot <= 8) tab.SetStatus(WeatherFailedText(feeds->Place(failedSlot).name));
+  };
+}
+
 }  // namespace
 
 FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programFolder, Settings& settings) {
@@ -70,6 +101,7 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   });
   PutOnSheet(form, TabPageIndex::Weather, weather);
   pages.weather = weather;
+  InstallWeatherFetch(form, programFolder, settings, *weather);
 
   auto* rss = new RssTab();
   rss->SetFeedList(LocalFeedList(programFolder, settings.FeedListAddress), ToRow(settings.RssFeedIndex));

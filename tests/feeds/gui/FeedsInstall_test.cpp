@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "core/gui/PagesF.h"
@@ -11,6 +12,7 @@
 #include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
+#include "locations/FavouritesStore.h"
 #include "support/TempDir.h"
 
 namespace orbisal::feeds {
@@ -91,6 +93,27 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   const std::string ini = ReadFile(dir.path() / "OR2018.INI");
   EXPECT_NE(ini.find("PreventWeather:=0"), std::string::npos);
   EXPECT_NE(ini.find("PreventRSS:=0"), std::string::npos);
+}
+
+TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
+  TempDir dir;
+  LocationRecord oslo = Place("Oslo", "59.91", "N", "10.75", "E", "noxx0029");
+  oslo[kLocZone - 1] = "1";
+  oslo[kLocDaylight - 1] = "No";
+  oslo[kLocRank - 1] = "8";
+  dir.Write("Data/Memorised Locations_4.TXT", FavouritesFileText(1, {oslo}));
+  TForm1 form;
+  form.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
+  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  ASSERT_TRUE(form.readWeatherSlots && form.weatherFailed);
+  int failed = -1;
+  form.readWeatherSlots(false, [&](int slot) { failed = slot; });
+  EXPECT_EQ(failed, 1);
+  form.weatherFailed(0, true);  // the ping: the line stays
+  const auto status = [&] { return pages.weather->findChildren<QLabel*>()[1]->text(); };  // Label3
+  EXPECT_EQ(status(), "Weather has not been downloaded yet.");
+  form.weatherFailed(1, true);
+  EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<");
 }
 
 }  // namespace
