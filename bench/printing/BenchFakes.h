@@ -10,7 +10,8 @@ namespace orbisal::printing {
 
 struct BenchHost : PrintHost {
   bool HasPrinter() const override { return true; }
-  PaperSize CurrentPaper() const override { return kPaperA4; }
+  PaperSize paper = kPaperA4;
+  PaperSize CurrentPaper() const override { return paper; }
   std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return std::nullopt; }
   void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override {}
   void ShowPreview(TPreviewPrinter&) override {}

@@ -105,3 +105,26 @@ BENCHMARK(BM_RecordMonthEvents)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing
+
+#include "printing/pages/YearCalendarPages.h"
+
+namespace orbisal::printing {
+namespace {
+
+// "12 Month Calendar (A3)" recorded on A3 at both resolutions (budget: 50 ms).
+void BM_RecordTwelveMonthCalendarA3(benchmark::State& state) {
+  BenchPage page;
+  page.host.paper = kPaperA3;
+  page.controls.printerDpi = static_cast<int>(state.range(0));
+  for (auto _ : state) {
+    if (state.range(0) == 300)
+      OneYearCalendarClick(page.printer, page.controls, page.services, 2027);
+    else
+      OneYearCalendar360Click(page.printer, page.controls, page.services, 2027);
+    benchmark::DoNotOptimize(page.printer.Pages().size());
+  }
+}
+BENCHMARK(BM_RecordTwelveMonthCalendarA3)->Arg(300)->Arg(360)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace orbisal::printing

@@ -275,48 +275,110 @@ def transitions(zone_name: str, year: int) -> list[tuple[dt.datetime, float, flo
     return found
 
 
-def rule_day(local: dt.datetime) -> tuple[int, int, int]:
+RAMADAN_HOUR_ZONES = {"Africa/Casablanca", "Africa/El_Aaiun"}
+RULE_YEARS = range(2026, 2061)  # the current year and the years its rule is weighed over
+CLOCK_YEARS = range(2020, 2036)  # the years the wall-clock fixture covers
+
+
+def rule_day_choices(local: dt.datetime) -> list[tuple[int, int, int]]:
+    """The ways the record's form can name this day: its weekday occurrence
+    (1..4) and, in the month's last week, "last" (0)."""
     days_in_month = calendar.monthrange(local.year, local.month)[1]
-    occurrence = 0 if local.day + 7 > days_in_month else (local.day - 1) // 7 + 1
-    return occurrence, local.weekday(), local.month
+    choices = []
+    if local.day <= 28:
+        choices.append(((local.day - 1) // 7 + 1, local.weekday(), local.month))
+    if local.day + 7 > days_in_month:
+        choices.append((0, local.weekday(), local.month))
+    return choices
+
+
+def side_date(side: tuple[int, int, int, str], year: int) -> dt.date:
+    occurrence, weekday, month, _ = side
+    days_in_month = calendar.monthrange(year, month)[1]
+    if occurrence == 0:
+        day = days_in_month
+        while calendar.weekday(year, month, day) != weekday:
+            day -= 1
+        return dt.date(year, month, day)
+    first = 1 + (weekday - calendar.weekday(year, month, 1)) % 7
+    return dt.date(year, month, first + 7 * (min(occurrence, 4) - 1))
+
+
+def _standard_changes(zone_name: str, year: int):
+    """The year's two changes as local standard date-times (start, end) and the
+    standard offset, or None when the year has not exactly one up and one down."""
+    changes = transitions(zone_name, year)
+    if len(changes) != 2:
+        return None
+    std = min(changes[0][1], changes[0][2])
+    up = [c for c in changes if c[2] > c[1]]
+    down = [c for c in changes if c[2] < c[1]]
+    if len(up) != 1 or len(down) != 1:
+        return None
+    result = []
+    for instant, _, _ in (up[0], down[0]):
+        local = (instant + dt.timedelta(hours=std)).replace(tzinfo=None, second=0, microsecond=0)
+        minutes = round(local.minute / 15) * 15
+        result.append(local.replace(minute=0) + dt.timedelta(minutes=minutes))
+    return std, result[0], result[1]
 
 
 def zone_rule(zone_name: str) -> tuple[float, DstRule | None]:
     """Standard offset in hours and the daylight-saving rule of a zone, or None.
 
     The rule's times are standard local time, the clock the program's daylight
-    test compares with. A zone whose changes follow no weekday rule from one
-    year to the next (a lunar calendar, say) keeps the offset that holds most of
-    the year and no rule.
+    test compares with. The rule must give this year's changes; among the
+    forms that do (a day late in a month can be named "fourth" or "last"), the
+    one that gives the most later years right is kept. A change that falls on
+    the day before a weekday rule's day (a Saturday 23:00 for a Sunday 00:00 of
+    daylight time) has no exact form; the nearest is the weekday it falls on.
+    A half-hour shift is kept as the program's one hour, on its days. A zone
+    whose changes follow no weekday rule (a lunar calendar, say) keeps the
+    offset in force on most days of this year and no rule.
     """
-    rules = []
-    for year in (2026, 2027):
-        changes = transitions(zone_name, year)
-        if len(changes) != 2:
-            rules.append(None)
-            continue
-        offsets = sorted({changes[0][1], changes[0][2]})
-        std = offsets[0]
-        start = next(c for c in changes if c[2] > c[1])
-        end = next(c for c in changes if c[2] < c[1])
-        parts = []
-        for instant, _, _ in (start, end):
-            local = (instant + dt.timedelta(hours=std)).replace(tzinfo=None)
-            local = local.replace(second=0, microsecond=0)
-            minutes = round((local.minute + local.second / 60) / 15) * 15
-            local = local.replace(minute=0) + dt.timedelta(minutes=minutes)
-            parts.append(rule_day(local) + (local.strftime("%H:%M"),))
-        rules.append((std, DstRule(parts[0], parts[1])))
+    first_year = RULE_YEARS[0]
+    # Morocco's hour back in Ramadan is the program's own handling, apart from the record.
+    current = None if zone_name in RAMADAN_HOUR_ZONES else _standard_changes(zone_name, first_year)
+    if current:
+        std, start, end = current
+        others = [_standard_changes(zone_name, year) for year in RULE_YEARS]
+        others = [o for o in others if o and o[0] == std]
+
+        def best_side(change: dt.datetime, index: int) -> tuple[int, int, int, str]:
+            # Each side on its own: the form that names the change day in most years
+            # ("last" on a tie).
+            scored = []
+            for choice in rule_day_choices(change):
+                side = choice + (change.strftime("%H:%M"),)
+                scored.append((sum(side_date(side, o[index].year) == o[index].date() for o in others), side))
+            return max(scored, key=lambda s: (s[0], s[1][0] == 0))[1]
+
+        return std, DstRule(best_side(start, 1), best_side(end, 2))
     zone = ZoneInfo(zone_name)
-    if rules[0] and rules[1] and rules[0][0] == rules[1][0] and rules[0][1] == rules[1][1]:
-        return rules[0][0], rules[0][1]
-    # No steady rule: the offset in force on most days of 2026.
     counts: dict[float, int] = {}
-    start = dt.datetime(2026, 1, 1, 12, tzinfo=dt.timezone.utc)
+    noon = dt.datetime(first_year, 1, 1, 12, tzinfo=dt.timezone.utc)
     for day in range(365):
-        o = _offset(zone, start + dt.timedelta(days=day))
+        o = _offset(zone, noon + dt.timedelta(days=day))
         counts[o] = counts.get(o, 0) + 1
     return max(counts, key=counts.get), None
+
+
+def zone_clock_lines(zone_name: str) -> list[str]:
+    """The fixture lines of a zone: per year the wall-clock offsets (minutes
+    east) at 12:00 UTC on 15 January and 15 July, and the daylight-saving
+    start and end as local standard "MM-DD HH:MM", or "-" when the year has
+    not one change forward and one back."""
+    zone = ZoneInfo(zone_name)
+    lines = []
+    for year in CLOCK_YEARS:
+        jan = _offset(zone, dt.datetime(year, 1, 15, 12, tzinfo=dt.timezone.utc))
+        jul = _offset(zone, dt.datetime(year, 7, 15, 12, tzinfo=dt.timezone.utc))
+        changes = _standard_changes(zone_name, year)
+        start = end = "-"
+        if changes:
+            start, end = (c.strftime("%m-%d %H:%M") for c in changes[1:])
+        lines.append(f"{zone_name}\t{year}\t{round(jan * 60)}\t{round(jul * 60)}\t{start}\t{end}")
+    return lines
 
 
 # ---------------------------------------------------------------- time-zone table

@@ -26,6 +26,7 @@ ROOT = os.path.abspath(os.path.join(HERE, "..", ".."))
 PROGRAM = os.path.join(ROOT, "data", "program")
 RESOURCES = os.path.join(ROOT, "data", "resources")
 SOURCES = os.path.join(ROOT, "data", "sources")
+TEST_DATA = os.path.join(ROOT, "tests", "locations", "data")
 
 LOCATION_RELEASE = "4"
 LOCATION_RELEASE_DATE = "28/12/2026"
@@ -435,9 +436,21 @@ def make_settings(location: dict[str, int]) -> None:
     write_ini("Backups\\INI\\DATA.INI", [("Data Backup", [("Date: ", ""), ("Time: ", "")])])
 
 
+def make_zone_fixture(all_cities: list[citylib.City]) -> None:
+    """The shipped cities' zones and each zone's wall clock by the system's
+    zone files, for the test that holds the city records to them."""
+    cities = sorted(all_cities, key=lambda c: (byte_order(c.name), c.country_code))
+    write_lines("city_zones.tsv", [f"{c.name}\t{c.country_code}\t{c.zone}" for c in cities], TEST_DATA)
+    lines = []
+    for zone in sorted({c.zone for c in all_cities}):
+        lines += citylib.zone_clock_lines(zone)
+    write_lines("zone_clocks.tsv", lines, TEST_DATA)
+
+
 def main() -> None:
     all_cities = citylib.load_cities()
     location = make_locations(all_cities)
+    make_zone_fixture(all_cities)
     make_layers(all_cities)
     make_events()
     make_texts()

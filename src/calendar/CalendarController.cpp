@@ -10,7 +10,7 @@
 #include "calendar/MonthPictures.h"
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 namespace orbisal {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 namespace orbisal {
 

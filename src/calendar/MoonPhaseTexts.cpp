@@ -3,7 +3,7 @@
 #include "astronomy/formulas/MoonPhases.h"
 #include "astronomy/library/LunarLibrary.h"
 #include "calendar/SunTexts.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {

@@ -7,7 +7,7 @@
 #include "astronomy/library/LunarLibrary.h"
 #include "core/texts/NumberTexts.h"
 #include "core/texts/TimeTexts.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 namespace orbisal {
 

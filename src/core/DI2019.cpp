@@ -42,6 +42,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -53,28 +54,46 @@ using orbisal::EntryAction;
 using orbisal::kProgramTitle;
 
 // The eight world clocks' inputs from the loaded favourites.
-orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::StartupResult& r) {
+orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::FavouritesLoad& locations, const orbisal::Settings& s) {
   orbisal::WorldClockInputs in;
-  for (std::size_t n = 0; n < in.places.size() && n < r.locations.favourites.size(); ++n) {
-    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
+  for (std::size_t n = 0; n < in.places.size() && n < locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = locations.favourites[n];
     in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
   }
-  in.homeSlot = r.locations.home.slot > 0 ? r.locations.home.slot : 1;
-  in.observerTimeZone = r.locations.home.timeZone;
-  in.homeDstActive = r.locations.home.dstActive;
-  in.daylightRule = r.settings.DaylightRule;
-  in.hour24Clock = r.settings.Hour24Clock;
-  in.twilightKind = r.settings.TwilightKind;
-  in.distanceUnit = r.settings.DistanceUnit;
+  in.homeSlot = locations.home.slot > 0 ? locations.home.slot : 1;
+  in.observerTimeZone = locations.home.timeZone;
+  in.homeDstActive = locations.home.dstActive;
+  in.daylightRule = s.DaylightRule;
+  in.hour24Clock = s.Hour24Clock;
+  in.twilightKind = s.TwilightKind;
+  in.distanceUnit = s.DistanceUnit;
   return in;
+}
+
+// The home and the favourites where the main timer and the status texts read them.
+void ApplyLocations(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
+  const orbisal::HomeLocationState& home = locations.home;
+  form.homeCountryText = QString::fromStdString(home.countryText);
+  orbisal::MainTimerSettings& t = form.timerSettings;
+  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
+  t.homeLocationSlot = home.slot;
+  for (std::size_t n = 0; n < locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = locations.favourites[n];
+    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
+    t.favouriteNames[n] = f.country;
+  }
+  orbisal::ApplyStatusSettings(form.settings, home, form.statusSettings);
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
 orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
-  clocks->SetInputs(WorldClockInputsFrom(r));
+  clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
   clocks->show();  // the sheet may be on the screen already
   auto* compare = new orbisal::TForm4(&form);
+  form.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
+    clocks->SetDaylightStates(favourites, home);
+  };
   QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
     compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
   });
@@ -99,12 +118,38 @@ void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& for
     desk->Image2Click();
   });
   tray->insertActions(before, {sync, deskClock});
+
+  // The main timer's automatic check only compares the clocks: setting the
+  // PC clock is left to the system's time service or to "Set Time" in the
+  // window. The answer arrives in the event loop and goes to the Help tab's
+  // status line.
+  auto automatic = std::make_shared<bool>(false);
+  form.synchronisePcClock = [atomic, automatic]() -> std::string {
+    if (atomic->Busy()) return {};
+    *automatic = true;
+    atomic->JvBitBtn1Click();
+    return {};
+  };
+  QObject::connect(atomic, &orbisal::TAtomicForm::Finished, &form,
+                   [&form, automatic](bool, bool, const QString& text) {
+                     if (!*automatic) return;
+                     *automatic = false;
+                     if (auto* status = form.findChild<QLabel*>("Help526")) status->setText(">> " + text + " <<");
+                   });
 }
 
 // The Location tab: lists, the chosen city on the globe, Store and Use.
-void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form) {
+// A favourite stored or a new home made there reaches the world clocks, the
+// main timer and the status texts at once, not at the next start.
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
   auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
   page->show();
+  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks] {
+    const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
+    ApplyLocations(locations, form);
+    clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
+    if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
+  });
 }
 
 // The start-up's values that the window and the main timer keep.
@@ -112,7 +157,6 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   const orbisal::Settings& s = r.settings;
   const orbisal::HomeLocationState& home = r.locations.home;
   form.settings = s;
-  form.homeCountryText = QString::fromStdString(home.countryText);
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
   form.selectedDay = r.selected.day;
@@ -142,20 +186,13 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.chimeChoice = s.ChimeChoice;
   t.chimeSoundPath = s.ChimeSoundPath;
   t.daylightRule = s.DaylightRule;
-  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
-  t.homeLocationSlot = home.slot;
-  for (std::size_t n = 0; n < r.locations.favourites.size(); ++n) {
-    const orbisal::FavouriteLocation& f = r.locations.favourites[n];
-    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
-    t.favouriteNames[n] = f.country;
-  }
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
-  orbisal::ApplyStatusSettings(s, home, form.statusSettings);
+  ApplyLocations(r.locations, form);
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
-  BuildLocationTab(folder, form);
+  BuildLocationTab(folder, form, clocks);
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
   orbisal::printing::ReportsWiring wiring;
@@ -349,11 +386,14 @@ int MainProgram(int argc, char** argv) {
       form.selectedMonth = month;
       form.selectedDay = day;
       form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
-      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->LeftButtonCal({year, month, day});
+      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) {
+        tabs->calendar->LeftButtonCal({year, month, day});
+      }
     });
     events->Start();
-    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events,
-                                          [&errors](const std::string& text) { errors.ReportProblems({text}, "Diary"); });
+    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+      errors.ReportProblems({text}, "Diary");
+    });
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(

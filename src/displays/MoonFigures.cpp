@@ -8,7 +8,7 @@
 #include "astronomy/library/LunarLibrary.h"
 #include "core/texts/DateTexts.h"
 #include "displays/MoonPhaseInstants.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {

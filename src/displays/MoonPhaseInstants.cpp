@@ -5,7 +5,7 @@
 #include "astronomy/calendar/JulianDay.h"
 #include "astronomy/formulas/MoonPhases.h"
 #include "astronomy/library/LunarLibrary.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {

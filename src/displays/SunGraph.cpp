@@ -5,7 +5,7 @@
 #include <cstdio>
 
 #include "astronomy/library/LunarLibrary.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {

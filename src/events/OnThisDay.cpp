@@ -121,4 +121,26 @@ RestoreResult RestoreOnThisDay(const std::filesystem::path& programFolder, const
   return RestoreResult::kRestored;
 }
 
+std::string OnThisDayLinkKey(OnThisDayLink link, bool leftButton, bool homeIsUsa) {
+  const bool us = !leftButton || homeIsUsa;
+  switch (link) {
+    case OnThisDayLink::kNews: return us ? "NewsUS" : "News";
+    case OnThisDayLink::kSport: return us ? "SportsUS" : "Sports";
+    case OnThisDayLink::kTV: return us ? "TVUS" : "TV";
+    case OnThisDayLink::kFinance: return us ? "FinanceUS" : "Finance";
+    case OnThisDayLink::kBirthdays: return leftButton ? "History2" : "";
+    case OnThisDayLink::kChronicle: return leftButton ? "Chronicle" : "Chronicle2";
+  }
+  return "";
+}
+
+std::string ChronicleDayPath(const CivilDate& date) {
+  static constexpr std::array<const char*, 12> kMonths = {"january", "february", "march",     "april",
+                                                          "may",     "june",     "july",      "august",
+                                                          "september", "october", "november", "december"};
+  if (date.month < 1 || date.month > 12) return "";
+  return std::string(kMonths[static_cast<std::size_t>(date.month - 1)]) + "/" + std::to_string(date.day) +
+         "/default.stm";
+}
+
 }  // namespace orbisal

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/DateTime.h"
+
 namespace orbisal {
 
 // The day number of a date counted as in a leap year (1 March is always 61).
@@ -49,5 +51,14 @@ enum class RestoreResult { kRestored, kNoBackup, kFailed };
 // Puts the backup back as the day file; `text` gets the restored text.
 RestoreResult RestoreOnThisDay(const std::filesystem::path& programFolder, const std::string& base,
                                std::string& text, std::string& error);
+
+// The link buttons of the tab that open a page of the news file's [Web]
+// section. The four news buttons give the US page when the home country is
+// the USA, or with any button but the left one.
+enum class OnThisDayLink { kNews, kSport, kTV, kFinance, kBirthdays, kChronicle };
+// The [Web] key of the press; "" when the press opens nothing.
+std::string OnThisDayLinkKey(OnThisDayLink link, bool leftButton, bool homeIsUsa);
+// What a left press on Chronicle adds to its address: "december/24/default.stm".
+std::string ChronicleDayPath(const CivilDate& date);
 
 }  // namespace orbisal

@@ -6,7 +6,7 @@
 #include "astronomy/calendar/JulianDay.h"
 #include "astronomy/formulas/DeltaT.h"
 #include "astronomy/formulas/Nutation.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "planets/TruncatedSeries.h"
 #include "platform/DateTime.h"
 #include "series/EclipticPrecession.h"

@@ -78,5 +78,23 @@ TEST(OnThisDay, AFailedSaveLeavesTheDayFileWholeAndAMissingOneReadsEmpty) {
   EXPECT_TRUE(missing.error.empty());
 }
 
+TEST(OnThisDay, LinkButtonsChooseTheirNewsFileKeys) {
+  struct Case {
+    OnThisDayLink link;
+    bool left, usa;
+    const char* key;
+  } cases[] = {
+      {OnThisDayLink::kNews, true, false, "News"},        {OnThisDayLink::kNews, true, true, "NewsUS"},
+      {OnThisDayLink::kNews, false, false, "NewsUS"},     {OnThisDayLink::kSport, true, false, "Sports"},
+      {OnThisDayLink::kTV, false, false, "TVUS"},         {OnThisDayLink::kFinance, true, true, "FinanceUS"},
+      {OnThisDayLink::kBirthdays, true, true, "History2"}, {OnThisDayLink::kBirthdays, false, false, ""},
+      {OnThisDayLink::kChronicle, true, false, "Chronicle"}, {OnThisDayLink::kChronicle, false, true, "Chronicle2"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(OnThisDayLinkKey(c.link, c.left, c.usa), c.key) << static_cast<int>(c.link) << c.left << c.usa;
+  }
+  EXPECT_EQ(ChronicleDayPath({2024, 12, 4}), "december/4/default.stm");
+}
+
 }  // namespace
 }  // namespace orbisal

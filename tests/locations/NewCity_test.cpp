@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 namespace orbisal {
 namespace {

@@ -1,6 +1,6 @@
 #include "astronomy/library/AstronomyTexts.h"
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 namespace orbisal::astro {
 

@@ -10,8 +10,8 @@
 
 namespace orbisal::astro {
 
-// Daylight saving of one clock time, by the locations subsystem's rule
-// (orbisal::ApplyDstHour): adds one hour when saving applies at that date and
+// Daylight saving of one clock time, by the daylight-saving rule
+// (orbisal::ApplyDstHour, astronomy/calendar/DaylightSaving.h): adds one hour when saving applies at that date and
 // standard time, carrying 24 into the next day. Returns true when the hour
 // was changed.
 bool ApplyDstHour(int startDay, int endDay, int rule, double startHour, double endHour, int& hour, int minute,

@@ -212,4 +212,12 @@ void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
   if (form_.weatherFailed) form_.weatherFailed(failedSlot, firstFetch);
 }
 
+std::string FormTimerServices::SynchronisePcClock() {
+  return form_.synchronisePcClock ? form_.synchronisePcClock() : std::string();
+}
+
+void FormTimerServices::DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) {
+  if (form_.daylightStatesChanged) form_.daylightStatesChanged(favourites, home);
+}
+
 }  // namespace orbisal

@@ -44,6 +44,8 @@ class FormTimerServices : public MainTimerServices {
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;
+  void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
+  std::string SynchronisePcClock() override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;

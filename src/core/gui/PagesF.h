@@ -152,6 +152,11 @@ class TForm1 : public QMainWindow {
   std::function<void(int failedSlot, bool firstFetch)> weatherFailed;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
+  // The main timer's daylight states of the favourites (slots 1..8) and the
+  // home, whenever one changes, for the world clocks.
+  std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
+  // The main timer's clock check with the time server (see MainTimerServices).
+  std::function<std::string()> synchronisePcClock;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.

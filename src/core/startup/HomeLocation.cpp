@@ -2,7 +2,7 @@
 
 #include "core/texts/DateTexts.h"
 #include "core/texts/NumberTexts.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -304,17 +304,7 @@ bool Sequence::HeaderPictures() {
 }
 
 void Sequence::Locations() {
-  std::vector<std::string> zones;
-  if (const auto path = resolver_.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
-  const auto favouritesPath = resolver_.Resolve("Data\\Memorised Locations_4.TXT");
-  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
-  LocationInputs li;
-  li.now = now_;
-  li.daylightRule = r_.settings.DaylightRule;
-  li.ramadanMoroccoActive = r_.settings.News.MoroccoRamadanActive && r_.settings.News.RamadanRule;
-  li.ramadanStart = r_.settings.News.RamadanStart;
-  li.ramadanEnd = r_.settings.News.RamadanEnd;
-  r_.locations = LoadFavouriteLocations(favourites, zones, li);
+  r_.locations = LoadLocations(in_.programFolder, r_.settings, now_);
   r_.problems.insert(r_.problems.end(), r_.locations.problems.begin(), r_.locations.problems.end());
   WriteRunLog("FormCreate: MEMORIZED_LOCATIONS_4 OK");
 }
@@ -441,6 +431,21 @@ StartupResult Sequence::Run() {
 }
 
 }  // namespace
+
+FavouritesLoad LoadLocations(const std::filesystem::path& programFolder, const Settings& settings, DateTime now) {
+  const PathResolver resolver(programFolder);
+  std::vector<std::string> zones;
+  if (const auto path = resolver.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
+  const auto favouritesPath = resolver.Resolve("Data\\Memorised Locations_4.TXT");
+  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
+  LocationInputs li;
+  li.now = now;
+  li.daylightRule = settings.DaylightRule;
+  li.ramadanMoroccoActive = settings.News.MoroccoRamadanActive && settings.News.RamadanRule;
+  li.ramadanStart = settings.News.RamadanStart;
+  li.ramadanEnd = settings.News.RamadanEnd;
+  return LoadFavouriteLocations(favourites, zones, li);
+}
 
 StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry) {
   return Sequence(inputs, host, registry).Run();

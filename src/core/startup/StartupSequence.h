@@ -98,6 +98,11 @@ std::vector<std::string> ChosenStartupFiles(const Settings& settings, DateTime n
 // time zone, 5 about the event scheme; "" for other starts.
 std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, const std::string& homeText);
 
+// The favourites and the home as the program folder's files hold them now,
+// under the settings' daylight-saving mode and Ramadan dates: the start-up's
+// load, and again whenever the Location tab stores a favourite or a new home.
+FavouritesLoad LoadLocations(const std::filesystem::path& programFolder, const Settings& settings, DateTime now);
+
 StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry);
 
 }  // namespace orbisal

@@ -1,6 +1,6 @@
 #include "core/timer/MainTimer.h"
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -101,6 +101,16 @@ void MainTimerSchedule::RunTick() {
   services_.SetDaylightClockPictures(homeDstNow);
 
   const bool minuteTick = forceRefresh || time.second == 0;
+  // The changes of daylight saving fall within a day, at any hour: the world
+  // clocks take the states of each minute.
+  if (minuteTick) {
+    const bool homeBefore = homeDstNow;
+    const bool changed = UpdateFavouriteDaylight(today, time, now);
+    if (changed || homeDstNow != homeBefore || !daylightStatesSent_) {
+      daylightStatesSent_ = true;
+      services_.DaylightStatesChanged(favouriteDstActive, homeDstNow);
+    }
+  }
   services_.UpdateClockTexts(now, minuteTick);
 
   if (time.minute == 0 && time.second == 0) {
@@ -156,7 +166,11 @@ void MainTimerSchedule::Downloads(const ClockTime& time) {
     locationUpdatePending = true;
   }
   services_.UpdateCheck(true);
-  services_.SetDownloadStatus(">> PC Clock Synchronized: " + services_.SynchronisePcClock() + " <<");
+  if (settings_.syncPcClock) {
+    // The status tells what this check did, never an older success.
+    const std::string sync = services_.SynchronisePcClock();
+    if (!sync.empty()) services_.SetDownloadStatus(">> " + sync + " <<");
+  }
 
   const bool newer = std::tie(news.newsYear, news.newsMonth, news.newsDay) >
                      std::tie(news.oldYear, news.oldMonth, news.oldDay);
@@ -250,6 +264,13 @@ void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& k
 
 void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time, DateTime now) {
   services_.RedrawGlobes();
+  UpdateFavouriteDaylight(today, time, now);
+  services_.DayChanged();
+  forceRefresh = true;
+}
+
+bool MainTimerSchedule::UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now) {
+  const std::array<bool, 8> before = favouriteDstActive;
   for (int n = 0; n < 8; ++n) {
     const DaylightPeriod& p = settings_.favourites[static_cast<std::size_t>(n)];
     bool active = settings_.daylightRule < 2 &&
@@ -262,8 +283,7 @@ void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time,
     }
     favouriteDstActive[static_cast<std::size_t>(n)] = active;
   }
-  services_.DayChanged();
-  forceRefresh = true;
+  return favouriteDstActive != before;
 }
 
 void MainTimerSchedule::TrayPicture(const ClockTime& time) {

@@ -68,6 +68,9 @@ class MainTimerServices {
   // Today's date moved on by itself: today's texts follow, the selected date
   // and unsaved edits stay.
   virtual void DayChanged() {}
+  // The favourites' daylight-saving states (slot 1..8 at index 0..7) and the
+  // home's changed: the world clocks follow them.
+  virtual void DaylightStatesChanged(const std::array<bool, 8>& /*favourites*/, bool /*home*/) {}
 
   // Downloads.
   virtual std::string InternetConnectionKind() { return {}; }  // "Modem", "LAN", "Proxy", ...
@@ -83,7 +86,10 @@ class MainTimerServices {
   virtual void RecordPendingLocationUpdate() {}
   virtual bool LocationUpdateHeldBack() { return false; }
   virtual void UpdateCheck(bool /*fromTimer*/) {}
-  virtual std::string SynchronisePcClock() { return {}; }  // the last synchronisation stamp
+  // Compares the PC clock with the time server (the setting's "Synchronize
+  // PC Clock"); returns what this check found, or "" when its answer comes
+  // later and is shown then.
+  virtual std::string SynchronisePcClock() { return {}; }
   virtual bool WriteNewsletterDate(int /*day*/, int /*month*/, int /*year*/) { return false; }
   virtual bool DownloadNewsletter() { return false; }
   virtual void ShowNewsletter(const NewsState& /*news*/, bool /*autoDetect*/) {}
@@ -198,6 +204,8 @@ class MainTimerSchedule {
   void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start, DateTime now);
   bool DownloadNews();
   void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
+  // The favourites' daylight states at this minute; true when one changed.
+  bool UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now);
   void TrayPicture(const ClockTime& time);
   // False when an alarm ended the session (the tick stops there).
   bool CheckAlarmClocks();
@@ -205,6 +213,7 @@ class MainTimerSchedule {
   MainTimerServices& services_;
   MainTimerSettings& settings_;
   bool ticking_ = false;
+  bool daylightStatesSent_ = false;
   // A weather chain is running: no second one starts until it reports.
   bool weatherRunning_ = false;
 };

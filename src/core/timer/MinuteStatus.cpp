@@ -12,7 +12,7 @@
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
 #include "core/texts/TimeTexts.h"
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "platform/DateTimeFormat.h"
 
 #include <algorithm>

@@ -6,8 +6,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSessionManager>
-#include <QSoundEffect>
-#include <QUrl>
 
 #include <memory>
 
@@ -19,7 +17,7 @@
 #include "events/gui/CalendarDiaryPages.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/EventsTabs.h"
-#include "platform/PathResolver.h"
+#include "events/gui/SaveSound.h"
 
 namespace orbisal {
 
@@ -70,7 +68,6 @@ class CalendarLinks : public QObject {
   CalendarLinks(TForm1& form, const std::filesystem::path& folder, EventsTabs& events, CalendarTabs& tabs)
       : QObject(&form),
         form_(&form),
-        folder_(folder),
         store_(folder),
         pages_(store_, [] {
                  const QDate d = QDate::currentDate();
@@ -78,7 +75,8 @@ class CalendarLinks : public QObject {
                },
                tabs.calendarWidget),
         events_(form, events, *tabs.calendarWidget, *tabs.calendar),
-        calendar_(*tabs.calendar) {}
+        calendar_(*tabs.calendar),
+        sound_(folder) {}
 
   DiaryStore& Store() { return store_; }
   CalendarDiaryPages& Pages() { return pages_; }
@@ -93,7 +91,7 @@ class CalendarLinks : public QObject {
            report.errors);
       return;
     }
-    PlaySnap();
+    sound_.Play();
   }
 
   // Before the program ends: whatever is unsaved goes to disk, or the user
@@ -112,21 +110,12 @@ class CalendarLinks : public QObject {
     QMessageBox::warning(owner, "Diary", text + details);
   }
 
-  void PlaySnap() {
-    const auto file = PathResolver(folder_).Resolve("Sounds\\SNAP.WAV");
-    if (!file) return;
-    sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
-    sound_->play();
-  }
-
   QPointer<TForm1> form_;
-  std::filesystem::path folder_;
   DiaryStore store_;
   CalendarDiaryPages pages_;
   CalendarEventsLink events_;
   CalendarController& calendar_;
-  std::unique_ptr<QSoundEffect> sound_;
+  SaveSound sound_;
 };
 
 }  // namespace
@@ -150,6 +139,8 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
   tab.countdownPressed = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Events));
   };
+  events.SetDateChange(
+      [&calendar](int year, int month, int day) { calendar.DateTimePicker1Change({year, month, day}); });
   events.SetReturnToToday([window] {
     if (window && window->returnToToday) window->returnToToday();
   });

@@ -11,12 +11,17 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSlider>
 #include <QSpinBox>
 #include <QToolButton>
 
+#include <algorithm>
+
 #include "core/gui/PagesF.h"
+#include "core/options/Appearance.h"
 #include "events/EventDescription.h"
 #include "events/TextLines.h"
+#include "events/gui/CategoryIcons.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
 #include "events/gui/NewEventForm.h"
@@ -60,20 +65,64 @@ QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
 
 }  // namespace
 
+// The Options tab's choice of the Events picture and its brightness.
+class EventsAppearance : public AppearanceEffects {
+ public:
+  explicit EventsAppearance(EventsTabs& tabs) : tabs_(tabs) {}
+  void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
+    if (picture == HeaderPicture::Events) tabs_.SetPicture(path, brightness);
+  }
+  void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
+    if (picture == HeaderPicture::Events) tabs_.SetBrightness(brightness);
+  }
+
+ private:
+  EventsTabs& tabs_;
+};
+
 EventsTabs::EventsTabs(TForm1& form, std::filesystem::path programFolder, EventsHome home,
                        std::function<void(int, int, int)> selectDate)
     : QObject(&form), form_(form), folder_(programFolder), model_(std::move(programFolder), home),
       selectDate_(std::move(selectDate)) {
   BuildEventsTab(form_.Sheet(static_cast<int>(TabPageIndex::Events)));
   BuildEditorTab(form_.Sheet(static_cast<int>(TabPageIndex::EventEditor)));
+  categoryIcons_ = LoadCategoryIcons(folder_);
+  appearance_ = std::make_unique<EventsAppearance>(*this);
+  form_.appearanceFollowers.push_back(appearance_.get());
+  SetPicture(form_.settings.EventsImagePath, form_.settings.EventsContrast);
 }
 
-EventsTabs::~EventsTabs() = default;
+EventsTabs::~EventsTabs() {
+  auto& followers = form_.appearanceFollowers;
+  followers.erase(std::remove(followers.begin(), followers.end(), appearance_.get()), followers.end());
+}
 
 QWidget* EventsTabs::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
 
 void EventsTabs::BuildEventsTab(QWidget* sheet) {
   if (!sheet) return;
+  // The picture behind the rows; presses go through to the page.
+  EventsImage = new QLabel(sheet);
+  EventsImage->setObjectName("EventsImage");
+  EventsImage->setGeometry(0, 0, 570, 408);
+  EventsImage->setScaledContents(true);
+  EventsImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+  EventsImage->lower();
+  Image24 = new QToolButton(sheet);
+  Image24->setObjectName("Image24");
+  Image24->setText("\u263C");
+  Image24->setToolTip("View Brightness Controls");
+  Image24->setGeometry(4, 2, 22, 20);
+  connect(Image24, &QToolButton::clicked, this, &EventsTabs::Image24Click);
+  TrackBar1 = new QSlider(Qt::Horizontal, sheet);
+  TrackBar1->setObjectName("TrackBar1");
+  TrackBar1->setRange(-75, 75);
+  TrackBar1->setGeometry(30, 2, 150, 20);
+  TrackBar1->hide();
+  connect(TrackBar1, &QSlider::valueChanged, this, &EventsTabs::TrackBar1Change);
+  dxfLabel15 = WhiteLabel(sheet, 184, 4, 40, Qt::AlignLeft);
+  dxfLabel15->setObjectName("dxfLabel15");
+  dxfLabel15->hide();
   // The 50 rows: 1 to 25 on the left, 26 to 50 on the right.
   for (int slot = 1; slot <= kMaxActiveEvents; ++slot) {
     const int top = 72 + 12 * ((slot - 1) % 25);
@@ -195,11 +244,56 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
 }
 
 bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
+  // The picture covers the whole page, whatever its size.
+  if (event->type() == QEvent::Resize && EventsImage && watched == EventsImage->parent()) {
+    EventsImage->setGeometry(static_cast<QWidget*>(watched)->rect());
+    return false;
+  }
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     ReturnToToday();
     return true;
   }
   return QObject::eventFilter(watched, event);
+}
+
+void EventsTabs::SetPicture(const std::string& path, int brightness) {
+  picture_ = path.empty() ? QImage()
+                          : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+  SetBrightness(brightness);
+}
+
+void EventsTabs::SetBrightness(int brightness) {
+  if (!TrackBar1) return;
+  const QSignalBlocker block(TrackBar1);
+  TrackBar1->setValue(std::clamp(brightness, -75, 75));
+  dxfLabel15->setText(QString("[%1]").arg(TrackBar1->value()));
+  ShowPicture();
+}
+
+void EventsTabs::ShowPicture() {
+  if (!EventsImage) return;
+  if (picture_.isNull()) {
+    EventsImage->clear();
+    return;
+  }
+  QImage shown(picture_.size(), QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(picture_.width()) * 3;
+  for (int y = 0; y < picture_.height(); ++y) {
+    ApplyBrightness(picture_.constScanLine(y), shown.scanLine(y), rowBytes, TrackBar1->value());
+  }
+  EventsImage->setPixmap(QPixmap::fromImage(shown));
+}
+
+void EventsTabs::Image24Click() {
+  const bool show = TrackBar1->isHidden();
+  TrackBar1->setVisible(show);
+  dxfLabel15->setVisible(show);
+}
+
+void EventsTabs::TrackBar1Change(int position) {
+  form_.settings.EventsContrast = position;
+  dxfLabel15->setText(QString("[%1]").arg(position));
+  ShowPicture();
 }
 
 void EventsTabs::ReturnToToday() {
@@ -260,7 +354,12 @@ void EventsTabs::FillEditor() {
   }
   if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
   CopyEventListBox->clear();
-  for (const EventListLine& line : model_.ListLines()) CopyEventListBox->addItem(Show(line.text));
+  for (const EventListLine& line : model_.ListLines()) {
+    auto* item = new QListWidgetItem(Show(line.text), CopyEventListBox);
+    if (line.category >= 0 && line.category < static_cast<int>(categoryIcons_.size())) {
+      item->setIcon(categoryIcons_[static_cast<std::size_t>(line.category)]);
+    }
+  }
   editorCounts_->setText(QString("Scheme events: %1, active: %2 (ticked)")
                              .arg(model_.Records().size())
                              .arg(model_.Active().ActiveEventCount));
@@ -303,6 +402,10 @@ void EventsTabs::UpDown5Click(int year) {
   // 29 February becomes 28 February in a common year.
   const int length = DaysInMonth(year, form_.selectedMonth);
   if (form_.selectedDay > length) form_.selectedDay = length;
+  if (dateChange_) {
+    dateChange_(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
+    return;
+  }
   Refresh();
 }
 
@@ -365,6 +468,7 @@ void EventsTabs::NewEventButton2010Click() {
       EventEditorListBox->setCurrentRow(static_cast<int>(saved));
       return std::string();
     });
+    form2_->SetCategoryIcons(categoryIcons_);
   }
   form2_->OpenNew(QDate::currentDate().year());
 }

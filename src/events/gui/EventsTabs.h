@@ -5,6 +5,8 @@
 // scheme list and its buttons, the scheme's events with their active check
 // boxes, this year's list in either order). Both show one EventsModel.
 
+#include <QIcon>
+#include <QImage>
 #include <QObject>
 #include <QString>
 
@@ -22,6 +24,7 @@ class QListWidget;
 class QListWidgetItem;
 class QMenu;
 class QPushButton;
+class QSlider;
 class QSpinBox;
 class QToolButton;
 class QWidget;
@@ -45,9 +48,17 @@ class EventsTabs : public QObject {
   void Refresh();
 
   EventsModel& Model() { return model_; }
+  // The tab's picture (a full path) in a brightness of -75..75.
+  void SetPicture(const std::string& path, int brightness);
+  void SetBrightness(int brightness);
   // The program's return to today, run by a right click on the picture or
   // the year spinner after the selected date became today.
   void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
+  // The program's date change, run when the year spinner picks another year
+  // (the calendar then moves with it); without one the tab refreshes alone.
+  void SetDateChange(std::function<void(int year, int month, int day)> dateChange) {
+    dateChange_ = std::move(dateChange);
+  }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -74,6 +85,9 @@ class EventsTabs : public QObject {
   void JvImgBtn51Click();
   void JvImgBtn52Click();
   void Report(const std::vector<std::string>& messages);
+  void Image24Click();
+  void TrackBar1Change(int position);
+  void ShowPicture();
   QWidget* Owner() const;
 
   TForm1& form_;
@@ -81,6 +95,7 @@ class EventsTabs : public QObject {
   EventsModel model_;
   std::function<void(int, int, int)> selectDate_;
   std::function<void()> returnToToday_;
+  std::function<void(int, int, int)> dateChange_;
 
   // Events tab.
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]
@@ -90,6 +105,13 @@ class EventsTabs : public QObject {
   QLabel* EventLabel100 = nullptr;
   QToolButton* Image15 = nullptr;
   QMenu* PopupMenu7 = nullptr;
+  QLabel* EventsImage = nullptr;
+  QToolButton* Image24 = nullptr;
+  QSlider* TrackBar1 = nullptr;
+  QLabel* dxfLabel15 = nullptr;
+  QImage picture_;  // as read, before the brightness
+  std::array<QIcon, 20> categoryIcons_;
+  std::unique_ptr<class EventsAppearance> appearance_;
   // Event Editor tab.
   QComboBox* SchemeBox = nullptr;
   QListWidget* EventEditorListBox = nullptr;

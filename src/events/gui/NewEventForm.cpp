@@ -14,16 +14,13 @@
 #include <QVBoxLayout>
 
 #include "events/TextLines.h"
+#include "events/gui/CategoryIcons.h"
 #include "events/gui/Cp1252Text.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {
 namespace {
 
-constexpr const char* kCategories[20] = {"Anniversary", "Astronomy", "Birthday", "Calculated", "Cinema",
-                                         "Coffee", "Concert", "Date", "Day Out", "Doctors",
-                                         "Drinks", "Fixed Event", "Meal", "Meeting", "Public Holiday",
-                                         "Religious Event", "Sports Event", "Travel", "Vacation", "Wedding"};
 constexpr const char* kMoves[6] = {"Don't Adjust",          "Move To The Previous Friday",
                                    "Move To The Next Monday", "Move To The Next Tuesday",
                                    "Move To The Closest Work Day", "Move To The Next Wednesday"};
@@ -85,7 +82,7 @@ TForm2::TForm2(QWidget* parent,
 
   layout->addWidget(new QLabel("Category"));
   CategoryComboBox = new QComboBox;
-  for (const char* c : kCategories) CategoryComboBox->addItem(c);
+  for (const char* c : kCategoryNames) CategoryComboBox->addItem(c);
   layout->addWidget(CategoryComboBox);
 
   auto* kind = new QGroupBox("Perpetual or One-Off Event?");
@@ -110,6 +107,12 @@ TForm2::TForm2(QWidget* parent,
   layout->addLayout(buttons);
   connect(cancel, &QPushButton::clicked, this, &QDialog::hide);
   connect(saveButton, &QPushButton::clicked, this, &TForm2::SaveButtonClick);
+}
+
+void TForm2::SetCategoryIcons(const std::array<QIcon, 20>& icons) {
+  for (int k = 0; k < CategoryComboBox->count() && k < static_cast<int>(icons.size()); ++k) {
+    CategoryComboBox->setItemIcon(k, icons[static_cast<std::size_t>(k)]);
+  }
 }
 
 void TForm2::OpenNew(int currentYear) {

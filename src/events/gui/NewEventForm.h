@@ -5,6 +5,7 @@
 // was opened for, whatever the Event Editor selects meanwhile.
 
 #include <QDialog>
+#include <QIcon>
 
 #include <array>
 #include <functional>
@@ -27,6 +28,8 @@ class TForm2 : public QDialog {
   TForm2(QWidget* parent,
          std::function<std::string(const std::optional<EventEditTarget>&, const EventFormInput&)> save);
 
+  // Each category of the choice with its picture.
+  void SetCategoryIcons(const std::array<QIcon, 20>& icons);
   void OpenNew(int currentYear);
   void OpenEdit(const EventEditTarget& target);
 

@@ -11,8 +11,15 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
+#include <QUrl>
+#include <QUrlQuery>
 
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/settings/NewsFile.h"
+#include "core/system/WebAddress.h"
+#include "platform/DateTimeFormat.h"
+#include "platform/IniFile.h"
 #include "events/OnThisDay.h"
 #include "events/TextLines.h"
 #include "events/gui/Cp1252Text.h"
@@ -41,7 +48,8 @@ QString MemoText(const std::string& file) {
 
 OnThisDayTab::OnThisDayTab(TForm1& form, std::filesystem::path programFolder)
     : QObject(&form), form_(form), folder_(std::move(programFolder)),
-      quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")) {
+      quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")),
+      sound_(folder_) {
   Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
 }
 
@@ -59,13 +67,36 @@ void OnThisDayTab::Build(QWidget* sheet) {
     return PlacedButton(sheet, name, text, x, y, w);
   };
   connect(button("Button13", "Today", 194, 6, 60), &QPushButton::clicked, this,
-          [this] { OnThisDayPicker->setDate(QDate::currentDate()); });
+          [this] {
+            OnThisDayPicker->setDate(QDate::currentDate());
+            // The Calendar tab goes back to today with it.
+            if (form_.returnToToday) form_.returnToToday();
+          });
   connect(button("JvImgBtn31", "Undo", 258, 6, 52), &QPushButton::clicked, this, [this] { Memo1->undo(); });
   connect(button("JvImgBtn32", "Restore", 314, 6, 64), &QPushButton::clicked, this, &OnThisDayTab::Restore);
   connect(button("JvImgBtn33", "Save", 382, 6, 52), &QPushButton::clicked, this, &OnThisDayTab::Save);
   Memo1 = new QPlainTextEdit(sheet);
   Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(8, 36, 560, 188);
+  Memo1->setGeometry(8, 36, 560, 160);
+  const struct {
+    const char* name;
+    const char* text;
+    OnThisDayLink link;
+  } links[] = {{"NewsButton", "News", OnThisDayLink::kNews},
+               {"SportButton", "Sport", OnThisDayLink::kSport},
+               {"TVButton", "TV", OnThisDayLink::kTV},
+               {"FinanceButton", "Finance", OnThisDayLink::kFinance},
+               {"BirthdaysButton", "Birthdays", OnThisDayLink::kBirthdays},
+               {"ChronicleButton", "Chronicle", OnThisDayLink::kChronicle}};
+  int x = 8;
+  for (const auto& l : links) {
+    QPushButton* b = button(l.name, l.text, x, 200, 88);
+    x += 94;
+    connect(b, &QPushButton::clicked, this, [this, link = l.link] { OpenLink(link, true); });
+    // Any other button: the press opens the link's second page.
+    b->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(b, &QPushButton::customContextMenuRequested, this, [this, link = l.link] { OpenLink(link, false); });
+  }
 
   auto* panel = new QGroupBox("Quotations", sheet);
   panel->setObjectName("QuotePanel");
@@ -177,7 +208,9 @@ void OnThisDayTab::Save() {
   std::string error;
   if (!SaveOnThisDay(folder_, base_, DayFileText(Memo1->toPlainText()), error)) {
     QMessageBox::warning(Owner(), "On This Day", "The day's text was not saved. " + Show(error));
+    return;
   }
+  sound_.Play();
 }
 
 void OnThisDayTab::Restore() {
@@ -197,6 +230,30 @@ void OnThisDayTab::ShowQuote() {
   AuthorEdit->setText(q ? Show(q->author) : QString());
   CategoryEdit->setText(q ? Show(q->type) : QString());
   Label333->setText(QString::fromStdString(quotes_.Counter()));
+}
+
+void OnThisDayTab::OpenLink(OnThisDayLink link, bool leftButton) {
+  const auto* country = form_.findChild<QLineEdit*>("CountryEdit");
+  const std::string key = OnThisDayLinkKey(link, leftButton, country && country->text() == "USA");
+  if (key.empty()) return;
+  const std::string base = IniFile(folder_ / kNewsFileName).ReadString("Web", key, "");
+  QString address = QString::fromStdString(base);
+  const QDate d = OnThisDayPicker->date();
+  if (leftButton && link == OnThisDayLink::kBirthdays) {
+    // The date goes in as query items, never pasted into the address.
+    QUrl url(address);
+    QUrlQuery query(url);
+    query.addQueryItem("year", QString::number(d.year()));
+    const auto& months = CurrentFormatSettings().names.longMonthNames;
+    query.addQueryItem("month", QString::fromStdString(months[static_cast<std::size_t>(d.month() - 1)]));
+    query.addQueryItem("day", QString("%1").arg(d.day(), 2, 10, QChar('0')));
+    url.setQuery(query);
+    address = url.toString(QUrl::FullyEncoded);
+  } else if (leftButton && link == OnThisDayLink::kChronicle) {
+    address += QString::fromStdString(ChronicleDayPath({d.year(), d.month(), d.day()}));
+  }
+  DesktopWebOpener opener(Owner());
+  OpenWebSite(address.toStdString(), folder_, opener);
 }
 
 void OnThisDayTab::QuoteSearch(bool byAuthor, bool ask) {
@@ -237,6 +294,7 @@ void OnThisDayTab::QuoteSave() {
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
     return;
   }
+  sound_.Play();
   newQuote_->setEnabled(true);
   insertQuote_->setEnabled(true);
   deleteQuote_->setEnabled(true);

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <string>
 
+#include "events/OnThisDay.h"
 #include "events/QuoteBook.h"
+#include "events/gui/SaveSound.h"
 
 class QDateEdit;
 class QLabel;
@@ -39,12 +41,15 @@ class OnThisDayTab : public QObject {
   // field's text from the record after the shown one.
   void QuoteSearch(bool byAuthor, bool ask);
   void QuoteDump();
+  // A link button: the left press or any other.
+  void OpenLink(OnThisDayLink link, bool leftButton);
   QWidget* Owner() const;
 
   TForm1& form_;
   std::filesystem::path folder_;
   std::string base_;  // `OnThisDayBase`
   QuoteBook quotes_;
+  SaveSound sound_;
   QDateEdit* OnThisDayPicker = nullptr;
   QPlainTextEdit* Memo1 = nullptr;
   QPlainTextEdit* Memo3 = nullptr;

@@ -22,6 +22,7 @@
 #include "events/TextLines.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -139,7 +140,27 @@ void PimTab::Build(QWidget* sheet) {
   button("MailButton", "Mail", kFormLeft + 64, y2, 60, &PimTab::Mail);
   button("WebButton", "Web Site", kFormLeft + 128, y2, 70, &PimTab::Web);
   button("CopyAddressButton", "Copy Address", kFormLeft + 202, y2, 98, &PimTab::CopyAddress);
+  button("JvImgBtn47", "Export", kFormLeft + 304, y2, 84, &PimTab::Export);
   // There is no Outlook on this desktop: its contacts button is left out.
+}
+
+void PimTab::Export() {
+  const std::filesystem::path folder =
+      PathResolver(folder_).Resolve("Diagnostics").value_or(folder_ / "Diagnostics");
+  const std::filesystem::path file = folder / "CONTACTS.TXT";
+  std::string error;
+  if (!WriteFileAtomically(file, book_.ExportText(), &error, ParentFolders::kCreate)) {
+    QMessageBox::warning(Owner(), "Contacts", QString::fromStdString(error));
+    return;
+  }
+  const QString path = QString::fromStdString(file.string());
+  const auto answer = QMessageBox::information(
+      Owner(), "Contacts",
+      "Orbisal 2019 Contacts successfully saved!\n\nData can be found in the following location: \n" + path +
+          "\n\nClick the OK button below to view the Contacts file.",
+      QMessageBox::Ok | QMessageBox::Cancel);
+  // The desktop's own viewer for text files.
+  if (answer == QMessageBox::Ok) QDesktopServices::openUrl(QUrl::fromLocalFile(path));
 }
 
 void PimTab::Start() {

@@ -51,6 +51,8 @@ class PimTab : public QObject {
   void Mail();
   void Web();
   void CopyAddress();
+  // Writes every contact to the readable file "Diagnostics/CONTACTS.TXT".
+  void Export();
   QWidget* Owner() const;
 
   TForm1& form_;

@@ -105,6 +105,16 @@ void ClocksPage::SetInputs(const WorldClockInputs& inputs) {
   Refresh();
 }
 
+void ClocksPage::SetDaylightStates(const std::array<bool, 8>& favourites, bool home) {
+  bool changed = inputs_.homeDstActive != home;
+  inputs_.homeDstActive = home;
+  for (std::size_t n = 0; n < favourites.size(); ++n) {
+    changed = changed || inputs_.places[n].dstActive != favourites[n];
+    inputs_.places[n].dstActive = favourites[n];
+  }
+  if (changed) Refresh();
+}
+
 void ClocksPage::Refresh() {
   const DateTime now = now_();
   lastMinute_ = static_cast<int>(now * 1440);

@@ -27,6 +27,9 @@ class ClocksPage : public QWidget {
   explicit ClocksPage(QWidget* parent = nullptr, std::function<DateTime()> now = {});
 
   void SetInputs(const WorldClockInputs& inputs);
+  // The favourites' daylight states (slot n at index n - 1) and the home's
+  // as the main timer finds them; the rows are recomputed when one changed.
+  void SetDaylightStates(const std::array<bool, 8>& favourites, bool home);
   const WorldClockInputs& Inputs() const { return inputs_; }
   const std::array<WorldClockRow, 8>& Rows() const { return rows_; }
   // Recomputes every row now (the page also does it when the minute turns).

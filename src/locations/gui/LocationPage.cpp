@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"

@@ -19,6 +19,7 @@ struct ReportControls {
   bool weekStartsSunday = false;
   int changeover1752 = 1;
   int selectedYear = 2026;
+  int reportYear = 2026;       // the Reports tab's year box, as read at the click
   int selectedMonth = 1;
   int pageYear = 2026;         // the Events tab's year up-down, for the diaries
   int ReportVariantFlag = 0;   // 0 Preview, 1 Print

@@ -153,13 +153,14 @@ PrintedMonthGrid GenerateCalendar(int month, int year, bool weekStartsSunday, in
   for (int day = 1; k < grid.cells.size(); ++day) grid.cells[k++] = {std::to_string(day), kSilver};
   grid.weekNumbers = data.WeekNumbers;
   bool early = changeover1752 == 1 ? year <= 1753 : year <= 1582;
-  if (early) {
-    MonthGridCells cells;
-    std::array<int, 6> weeks{};
-    BuildMonthGrid(weekStartsSunday, changeover1752 == 1, month, year, cells, weeks);
-    for (std::size_t i = 0; i < cells.size(); ++i) grid.cells[i] = {cells[i].DayText, cells[i].Colour};
-    grid.weekNumbers = weeks;
-  }
+  return early ? ReformedMonthGrid(month, year, weekStartsSunday, changeover1752) : grid;
+}
+
+PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752) {
+  PrintedMonthGrid grid;
+  MonthGridCells cells;
+  BuildMonthGrid(weekStartsSunday, changeover1752 == 1, month, year, cells, grid.weekNumbers);
+  for (std::size_t i = 0; i < cells.size(); ++i) grid.cells[i] = {cells[i].DayText, cells[i].Colour};
   return grid;
 }
 

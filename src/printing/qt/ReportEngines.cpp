@@ -7,6 +7,7 @@
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/YearCalendarPages.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -108,6 +109,18 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("OneMonthWithEventsX", events(false));
   tab->RegisterBuilder("OneMonthWithEventsAndView", events(true));
+  // The year calendars print the year of the report's year box.
+  using YearPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, int);
+  auto yearPage = [&engines](YearPage page) {
+    return [&engines, page](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      page(portrait, controls, engines.services, controls.reportYear);
+    };
+  };
+  tab->RegisterBuilder("OneYearCalendarClick", yearPage(OneYearCalendarClick));
+  tab->RegisterBuilder("OneYearCalendar360Click", yearPage(OneYearCalendar360Click));
+  tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
+  tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
   tab->PressFavourite();
 }
 

@@ -397,6 +397,7 @@ void ReportsTab::Run(bool print) {
   ReportControls controls = Controls();
   controls.ReportVariantFlag = plan.ReportVariantFlag;
   controls.ReportPreviewFlag = plan.ReportPreviewFlag;
+  controls.reportYear = year;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   Finally restoreCursor{[] { QApplication::restoreOverrideCursor(); }};
   try {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/Printers.h"
@@ -51,6 +53,18 @@ struct FakeServices : orbisal::MainTimerServices {
   void AddTrayIcon() override { ++trayAdds; }
   void ReturnToToday() override { ++returnToToday; }
   void DayChanged() override { ++dayChanged; }
+  void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override {
+    daylightStates.push_back({favourites, home});
+  }
+  std::vector<std::pair<std::array<bool, 8>, bool>> daylightStates;
+  std::string SynchronisePcClock() override {
+    ++clockChecks;
+    return clockCheckResult;
+  }
+  void SetDownloadStatus(const std::string& text) override { statuses.push_back(text); }
+  int clockChecks = 0;
+  std::string clockCheckResult;
+  std::vector<std::string> statuses;
   std::string InternetConnectionKind() override { return connection; }
   bool PingWebsite() override { return ping; }
   bool DownloadNewsFile() override {
@@ -132,6 +146,50 @@ TEST(MainTimer, ClockJumpAndDayChange) {
     EXPECT_EQ(h.services.returnToToday, c.returns);
     EXPECT_EQ(h.services.dayChanged, c.dayChanges);
     EXPECT_EQ(h.schedule.calendarRefreshFlag, c.returns > 0);
+  }
+}
+
+TEST(MainTimer, TheWorldClocksGetTheDaylightStatesOfEachMinute) {
+  // London's favourite and home: saving from 01:00 standard time on the last
+  // Sunday of March 2024 (day 91), not at a day change.
+  Harness h(At(2024, 3, 31, 0, 58, 30));
+  h.settings.homeLocationSlot = 3;
+  h.settings.favourites[2] = {91, 300, 1.0, 1.0};
+  h.settings.home = h.settings.favourites[2];
+  h.Run(31);  // to 00:59:00: the first minute sends the states as they are
+  ASSERT_EQ(h.services.daylightStates.size(), 1u);
+  EXPECT_FALSE(h.services.daylightStates[0].first[2]);
+  EXPECT_FALSE(h.services.daylightStates[0].second);
+  h.Run(60);  // 01:00:00
+  ASSERT_EQ(h.services.daylightStates.size(), 2u);
+  EXPECT_TRUE(h.services.daylightStates[1].first[2]);
+  EXPECT_TRUE(h.services.daylightStates[1].second);
+  EXPECT_FALSE(h.services.daylightStates[1].first[0]);
+  h.Run(120);  // minutes with nothing new send nothing
+  EXPECT_EQ(h.services.daylightStates.size(), 2u);
+  EXPECT_EQ(h.services.dayChanged, 0);
+}
+
+TEST(MainTimer, TheClockCheckRunsWithTheOptionAndShowsWhatItFound) {
+  struct Case {
+    bool option;
+    const char* result;
+    int checks;
+    std::vector<std::string> statuses;
+  };
+  const Case cases[] = {
+      {false, "", 0, {}},
+      {true, "", 1, {}},  // the answer comes later and is shown then
+      {true, "The time server \"x\" cannot be found.", 1, {">> The time server \"x\" cannot be found. <<"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.result);
+    Harness h(At(2024, 5, 1, 12, 0, 30));
+    h.settings.syncPcClock = c.option;
+    h.services.clockCheckResult = c.result;
+    h.Run(60 * 2);  // the news at 12:01:45 (the first second 45 is skipped)
+    EXPECT_EQ(h.services.clockChecks, c.checks);
+    EXPECT_EQ(h.services.statuses, c.statuses);
   }
 }
 

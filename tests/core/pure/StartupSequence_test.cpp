@@ -11,6 +11,8 @@
 
 #include <fstream>
 #include <set>
+#include <string>
+#include <tuple>
 
 #include "support/Printers.h"
 
@@ -341,6 +343,40 @@ TEST(StartupSequence, AFolderInPlaceOfARequiredFileIsNamedAsSuch) {
     EXPECT_EQ(f.host.errors[0], orbisal::FolderInPlaceText(disk.string()));
     EXPECT_NE(f.host.errors[0].find("is a folder, not a file"), std::string::npos);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A favourites file of London and Paris, `home` ranked "8".
+std::string TwoFavourites(const std::string& home) {
+  std::string text = "2\r\n\r\n";
+  for (const auto& [city, country, zone] : {std::tuple{"London", "United Kingdom", "1"}, std::tuple{"Paris", "France", "2"}}) {
+    text += std::string(city) + "\r\n" + country + "\r\n51.50\r\nN\r\n0.12\r\nW\r\n" + zone +
+            "\r\nYes\r\n0\r\n6\r\n3\r\n01:00\r\n0\r\n6\r\n10\r\n01:00\r\n" + (home == city ? "8" : "1") +
+            "\r\nXXXXXXXX\r\nXXXXXXXX\r\n\r\n";
+  }
+  return text;
+}
+
+TEST(LoadLocations, ReadsTheHomeTheFilesHoldNow) {
+  orbisal::testing::TempDir dir;
+  dir.Write("Data/TimeZones.TXT", "(+00.00) UTC London\r\n(+01.00) UTC+01:00 Paris\r\n");
+  dir.Write("Data/Memorised Locations_4.TXT", TwoFavourites("London"));
+  orbisal::Settings settings;
+  const DateTime july = orbisal::EncodeDateTime(2026, 7, 15, 12, 0, 0);
+  orbisal::FavouritesLoad before = orbisal::LoadLocations(dir.path(), settings, july);
+  EXPECT_EQ(before.home.slot, 1);
+  EXPECT_DOUBLE_EQ(before.home.timeZone, 0);
+  EXPECT_TRUE(before.home.dstActive);
+  // The Location tab makes Paris home: the next load (not the next start) has it.
+  dir.Write("Data/Memorised Locations_4.TXT", TwoFavourites("Paris"));
+  const orbisal::FavouritesLoad after = orbisal::LoadLocations(dir.path(), settings, july);
+  EXPECT_EQ(after.home.slot, 2);
+  EXPECT_DOUBLE_EQ(after.home.timeZone, 1);
+  EXPECT_NE(after.home.countryText.find("Paris"), std::string::npos) << after.home.countryText;
+  EXPECT_TRUE(after.problems.empty());
 }
 
 }  // namespace

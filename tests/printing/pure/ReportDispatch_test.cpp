@@ -48,6 +48,9 @@ TEST(ReportDispatch, OneTableOfCases) {
       {26, 300, true, false, false, 0, "ViewPlanner", 1, {}, {}},  // the 300-dpi planner reads Shift the other way
       {26, 360, true, false, false, 0, "ViewPlanner360", 0, {}, {}},
       {21, 300, true, false, false, 0, "TwoYearCalendarBClick3", 0, {}, {}},
+      {24, 360, true, true, true, 0, "ThreeYearHorizontalClick", 0, {}, {}},  // whatever the keys and resolution
+      {25, 300, false, true, false, 0, "ThreeYearVerticalClick", 1, {}, {}},
+      {23, 360, true, false, true, 0, "TwoYearCalendarBClick", 0, {}, {}},
       {11, 300, false, false, false, 0, "", 1, {}, {}},
       {15, 300, false, false, true, 0, "", 1, {}, {}},
       {16, 300, false, false, false, 0, "", 1, {}, {}},

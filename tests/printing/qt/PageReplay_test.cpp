@@ -1,5 +1,6 @@
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/YearCalendarPages.h"
 #include "printing/qt/PreviewDialog.h"
 #include "printing/qt/QtPageRender.h"
 #include "printing/qt/QtPrintHost.h"
@@ -128,6 +129,19 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
   return words;
 }
 
+// The recorded texts split into words, placed as the PDF's words are.
+std::vector<PdfWord> RecordedWords(const RecordedPage& page) {
+  std::vector<PdfWord> words;
+  for (auto* t : TextsOf(page)) {
+    double x = t->x / 10.0;
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
+      words.push_back({w.toStdString(), x, -t->y / 10.0});
+      x += 0.001;  // the words of one text keep their order
+    }
+  }
+  return words;
+}
+
 TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   TempDir dir;
@@ -158,18 +172,7 @@ TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
 
   // The recorded texts in reading order: by line from the top, then from the
   // left; the PDF's words in the same order.
-  struct Word {
-    std::string text;
-    double x, y;
-  };
-  std::vector<Word> recorded;
-  for (auto* t : TextsOf(page)) {
-    double x = t->x / 10.0;
-    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) {
-      recorded.push_back({w.toStdString(), x, -t->y / 10.0});
-      x += 0.001;  // the words of one text keep their order
-    }
-  }
+  std::vector<PdfWord> recorded = RecordedWords(page);
   std::vector<PdfWord> read = PdfWords(pdf);
   auto inReadingOrder = [](auto& words) {
     std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
@@ -187,6 +190,87 @@ TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
   ASSERT_NE(title, read.end());
   EXPECT_NEAR(title->x, 12.0, 0.5);
   EXPECT_NEAR(title->y, 9.7, 0.5);
+}
+
+// Words read column by column (a column is everything from one of
+// `columnLeftMm` to the next), then line by line: words less than 1 mm
+// apart in height share a line, read from the left.
+template <typename W>
+std::vector<std::string> ColumnReadingOrder(std::vector<W> words, const std::vector<double>& columnLeftMm) {
+  auto column = [&](const W& w) {
+    int c = 0;
+    while (c + 1 < static_cast<int>(columnLeftMm.size()) && w.x >= columnLeftMm[static_cast<std::size_t>(c + 1)]) ++c;
+    return c;
+  };
+  std::stable_sort(words.begin(), words.end(), [&](const W& a, const W& b) {
+    if (column(a) != column(b)) return column(a) < column(b);
+    return a.y < b.y;
+  });
+  std::vector<std::string> texts;
+  for (std::size_t i = 0; i < words.size();) {
+    std::size_t j = i;
+    while (j < words.size() && column(words[j]) == column(words[i]) && words[j].y - words[i].y < 1.0) ++j;
+    std::stable_sort(words.begin() + static_cast<std::ptrdiff_t>(i), words.begin() + static_cast<std::ptrdiff_t>(j),
+                     [](const W& a, const W& b) { return a.x < b.x; });
+    for (std::size_t k = i; k < j; ++k) texts.push_back(words[k].text);
+    i = j;
+  }
+  return texts;
+}
+
+TEST(PageReplay, YearCalendarsReadBackFromTheirPdf) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  struct Case {
+    const char* name;
+    PaperSize paper;
+    int dpi;
+    bool threeYears;
+    const char* topMargin;
+    std::vector<double> columnsMm;  // between one month column's week numbers and the next column
+  } cases[] = {
+      {"year300", kPaperA4, 300, false, "1.25", {0, 110}},
+      {"year360", kPaperA4, 360, false, "0.5", {0, 110}},  // its rows need a narrow top margin on A4
+      {"threeyears", kPaperA4, 300, true, "1.25", {0, 77, 144}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    QtTextMeasurer measurer;
+    FakeHost host;
+    host.paper = k.paper;
+    FakeServices services;
+    TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+    ReportControls c;
+    c.printerDpi = k.dpi;
+    c.xOffsetText = "1.25";
+    c.yOffsetText = k.topMargin;
+    if (k.threeYears)
+      ThreeYearVerticalClick(printer, c, services, 2027);
+    else if (k.dpi == 300)
+      OneYearCalendarClick(printer, c, services, 2027);
+    else
+      OneYearCalendar360Click(printer, c, services, 2027);
+    const RecordedPage& page = printer.Pages().at(0);
+    QString pdf = QString::fromStdString((dir.path() / (std::string(k.name) + ".pdf")).string());
+    ASSERT_TRUE(WritePagePdf(page, pdf));
+    std::vector<PdfWord> recorded = RecordedWords(page);
+    std::vector<PdfWord> read = PdfWords(pdf);
+    ASSERT_EQ(read.size(), recorded.size());
+    const std::vector<std::string> fromPdf = ColumnReadingOrder(read, k.columnsMm);
+    EXPECT_EQ(fromPdf, ColumnReadingOrder(recorded, k.columnsMm));
+    // The month lines in the order the page sets them out.
+    std::vector<std::string> months;
+    for (std::size_t i = 0; i + 1 < fromPdf.size(); ++i)
+      if (fromPdf[i + 1] == "2026" || fromPdf[i + 1] == "2027" || fromPdf[i + 1] == "2028") months.push_back(fromPdf[i]);
+    const std::vector<std::string> twelve =
+        k.threeYears ? std::vector<std::string>{"January", "February", "March", "April", "May", "June", "July",
+                                                "August", "September", "October", "November", "December"}
+                     : std::vector<std::string>{"January", "March",  "May",   "July",    "September", "November",
+                                                "February", "April", "June", "August", "October",   "December"};
+    std::vector<std::string> expected;
+    for (int year = 0; year < (k.threeYears ? 3 : 1); ++year) expected.insert(expected.end(), twelve.begin(), twelve.end());
+    EXPECT_EQ(months, expected);
+  }
 }
 
 struct PdfPrinterRun {

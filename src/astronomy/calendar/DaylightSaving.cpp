@@ -1,4 +1,4 @@
-#include "locations/DaylightSaving.h"
+#include "astronomy/calendar/DaylightSaving.h"
 
 #include "astronomy/calendar/CalendarArithmetic.h"
 

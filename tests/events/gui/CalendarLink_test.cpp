@@ -1,0 +1,89 @@
+#include "events/gui/CalendarLink.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+#include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
+#include "core/gui/PagesF.h"
+#include "core/startup/StartupSequence.h"
+#include "events/TextLines.h"
+#include "events/gui/EventsTabs.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The main window with the Calendar and Events tabs on a copy of the
+// shipped program folder, linked as the program links them.
+struct LinkedWindow {
+  testing::TempDir dir;
+  TForm1 form;
+  EventsTabs* events = nullptr;
+  CalendarTabs* tabs = nullptr;
+  std::vector<std::string> problems;
+
+  LinkedWindow() {
+    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+    StartupResult started;
+    started.selected = {2026, 3, 10};
+    started.settings.MiniCalendarMode = kViewDailyDiary;
+    form.selectedYear = 2026;
+    form.selectedMonth = 3;
+    form.selectedDay = 10;
+    InstallCalendarTabs(form, started, dir.path(), {});
+    events = new EventsTabs(form, dir.path(), EventsHome{}, {});
+    events->Start();
+    LinkEventsAndDiaryToCalendar(form, dir.path(), *events,
+                                 [this](const std::string& text) { problems.push_back(text); });
+    tabs = CalendarTabsOf(form);
+  }
+  CalendarController& Calendar() { return *tabs->calendar; }
+  CalendarTab& Tab() { return *tabs->calendarWidget; }
+};
+
+TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
+  LinkedWindow w;
+  ASSERT_NE(w.tabs, nullptr);
+  w.Calendar().DateTimePicker1Change({2025, 12, 24});
+  EXPECT_EQ(w.events->Model().Year(), 2025);
+  EXPECT_EQ(w.form.selectedYear, 2025);
+  EXPECT_TRUE(w.Tab().EventLine()->text().startsWith("Event - Christmas Eve"))
+      << w.Tab().EventLine()->text().toStdString();
+  EXPECT_TRUE(w.Tab().CountdownLine()->text().contains("Christmas Day"))
+      << w.Tab().CountdownLine()->text().toStdString();
+  // Another day of the same year: the texts follow without a new year.
+  w.Calendar().DateTimePicker1Change({2025, 12, 25});
+  EXPECT_TRUE(w.Tab().EventLine()->text().startsWith("Event - Christmas Day"));
+  // The Events tab's year spinner moves the calendar with it.
+  w.form.findChild<QSpinBox*>("UpDown5")->setValue(2027);
+  EXPECT_EQ(w.Calendar().Selected(), (CivilDate{2027, 12, 25}));
+  EXPECT_EQ(w.events->Model().Year(), 2027);
+}
+
+TEST(CalendarLink, TheSaveButtonAndTheDayChangeWriteTheDiary) {
+  LinkedWindow w;
+  ASSERT_NE(w.tabs, nullptr);
+  auto* memo = w.Tab().findChild<QPlainTextEdit*>("TransMemo2_2010");
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->isVisibleTo(&w.Tab()));
+  memo->insertPlainText("dentist at nine");
+  ASSERT_TRUE(w.Tab().saveDiary);
+  w.Tab().saveDiary();
+  const fs::path year = w.dir.path() / "Data" / "DIARIES" / "DIARY_2026.TXT";
+  EXPECT_EQ(SplitRecordLines(testing::ReadFile(year)).at(68), "dentist at nine");  // 10 March, day 69
+
+  memo->insertPlainText(", then lunch");
+  w.form.dayChanged();
+  EXPECT_EQ(SplitRecordLines(testing::ReadFile(year)).at(68), "dentist at nine, then lunch");
+  EXPECT_EQ(memo->toPlainText(), "dentist at nine, then lunch");
+  EXPECT_TRUE(w.problems.empty());
+}
+
+}  // namespace
+}  // namespace orbisal
