@@ -5,6 +5,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
+#include "core/gui/AstronomyStatusPanel.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
@@ -418,6 +419,9 @@ int MainProgram(int argc, char** argv) {
       p->ComboBox19->setCurrentIndex(kind);
       p->Button29Click();
     };
+    // The status labels of the Astronomy, Calendar, Events and About tabs,
+    // once those tabs are built.
+    orbisal::InstallStatusLabels(form);
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();

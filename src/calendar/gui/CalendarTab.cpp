@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "calendar/JewishDateText.h"
@@ -151,7 +152,37 @@ void CalendarTab::BuildWidgets() {
   moonPhases_ = new QLabel(this);
   moonPhases_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   moonPhases_->setWordWrap(true);
-  side_->addWidget(moonPhases_);
+  // The moon-phase view shares its page with the minute's sun status (its
+  // texts arrive by these names): rise and set, azimuth and altitude now,
+  // the Julian date with the distances, the week and the star sign.
+  // It scrolls rather than squeeze the month grid on a short page.
+  auto* moonScroll = new QScrollArea(this);
+  moonScroll->setFrameShape(QFrame::NoFrame);
+  moonScroll->setWidgetResizable(true);
+  moonScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* moonPage = new QWidget;
+  auto* moonColumn = new QVBoxLayout(moonPage);
+  moonColumn->setContentsMargins(0, 0, 0, 0);
+  moonColumn->addWidget(moonPhases_, 1);
+  auto* status = new QGridLayout;
+  status->setVerticalSpacing(0);
+  auto statusLine = [this](const char* name) {
+    QLabel* line = TextLine(this);
+    line->setObjectName(name);
+    return line;
+  };
+  status->addWidget(statusLine("Label493_2010"), 0, 0, 1, 4);
+  status->addWidget(new QLabel("Azimuth:", this), 1, 0);
+  status->addWidget(statusLine("SazText_2010"), 1, 1);
+  status->addWidget(new QLabel("Altitude:", this), 1, 2);
+  status->addWidget(statusLine("SaltText_2010"), 1, 3);
+  status->addWidget(statusLine("Label492_2010"), 2, 0, 1, 4);
+  status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
+  status->setColumnStretch(1, 1);
+  status->setColumnStretch(3, 1);
+  moonColumn->addLayout(status);
+  moonScroll->setWidget(moonPage);
+  side_->addWidget(moonScroll);
   auto* miniPage = new QWidget(this);
   auto* miniLayout = new QGridLayout(miniPage);
   miniLayout->setContentsMargins(0, 0, 0, 0);

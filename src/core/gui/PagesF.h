@@ -130,6 +130,10 @@ class TForm1 : public QMainWindow {
   // Another subsystem's part of a page's show handler, run where the
   // handler's own steps go.
   void SetPageShowHook(int index, std::function<void()> hook);
+  // The hook in place, so a later one can run it before its own.
+  std::function<void()> PageShowHook(int index) const {
+    return index >= 0 && index < kTabPageCount ? showHooks_[index] : std::function<void()>{};
+  }
   // Switches the Julian display off; every show handler ends with it. The
   // calendar subsystem installs what it means for its controls.
   std::function<void()> clearJulianCalendar;

@@ -156,6 +156,10 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   PopupMenu7->setObjectName("PopupMenu7");
   connect(Image15, &QToolButton::clicked, this, &EventsTabs::Image15MouseDown);
   RXEventlabel368 = WhiteLabel(sheet, 8, 375, 556, Qt::AlignHCenter);
+  // The clock and day-count lines of the minute's status, between the year
+  // row and the event rows.
+  WhiteLabel(sheet, 8, 46, 556, Qt::AlignHCenter)->setObjectName("EventLabel193");
+  WhiteLabel(sheet, 8, 59, 556, Qt::AlignHCenter)->setObjectName("EventLabel194");
   // A right click on the picture or the spinner goes back to today.
   sheet->installEventFilter(this);
   UpDown5->installEventFilter(this);

@@ -96,9 +96,13 @@ TEST(SntpChrony, OffsetFromARealServerIsSmall) {
   ASSERT_TRUE(answered) << client.LastError() << "\n" << testing::ReadFile(dir.path() / "chronyd.log");
   // Server and client read the same clock, so the true offset is zero and
   // the four-timestamp estimate can be off by at most half the round trip
-  // (however long a loaded machine makes it), plus the timestamps' rounding.
-  EXPECT_GE(client.DelaySeconds, 0.0);
-  EXPECT_LE(std::fabs(client.OffsetSeconds), client.DelaySeconds / 2 + 0.001);
+  // (however long a loaded machine makes it). The server stamps its
+  // receive and transmit times with noise below its precision, so a
+  // loopback round trip can come out a few microseconds below zero; a
+  // millisecond covers that.
+  constexpr double kStampNoise = 0.001;
+  EXPECT_GE(client.DelaySeconds, -kStampNoise);
+  EXPECT_LE(std::fabs(client.OffsetSeconds), client.DelaySeconds / 2 + kStampNoise);
   EXPECT_EQ(client.ReplyMode, 4);
   EXPECT_EQ(client.Reply[1], 10);  // the configured local stratum
 }

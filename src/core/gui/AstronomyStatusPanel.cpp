@@ -1,0 +1,121 @@
+#include "core/gui/AstronomyStatusPanel.h"
+
+#include "core/gui/PagesF.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <memory>
+#include <set>
+
+namespace orbisal {
+
+namespace {
+
+QLabel* StatusLine(const char* name, QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(name);
+  // Long lines wrap rather than run off the narrow page.
+  label->setWordWrap(true);
+  QPalette p = label->palette();
+  p.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(p);
+  return label;
+}
+
+}  // namespace
+
+void StatusLabelSet::Collect(QWidget* root) {
+  if (!root) return;
+  std::set<std::string> names;
+  for (const StatusLabelText& entry : StatusLabelTexts({})) names.insert(entry.label);
+  for (QLabel* label : root->findChildren<QLabel*>()) {
+    const std::string name = label->objectName().toStdString();
+    if (names.count(name) && !labels_.count(name)) labels_[name] = label;
+  }
+}
+
+void StatusLabelSet::Show(const std::vector<StatusLabelText>& texts) const {
+  for (const StatusLabelText& entry : texts) {
+    if (QLabel* label = Find(entry.label)) {
+      const QString text = QString::fromStdString(entry.text);
+      if (label->text() != text) label->setText(text);
+      if (hideEmpty_.count(entry.label)) label->setVisible(!text.isEmpty());
+    }
+  }
+}
+
+QLabel* StatusLabelSet::Find(const std::string& name) const {
+  const auto it = labels_.find(name);
+  return it == labels_.end() ? nullptr : it->second;
+}
+
+AstronomyStatusPanel::AstronomyStatusPanel(QWidget* parent) : QScrollArea(parent) {
+  setObjectName("AstronomyStatusPanel");
+  setFrameShape(QFrame::NoFrame);
+  setWidgetResizable(true);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Black as the page; the scroll bar keeps the style's own look.
+  QPalette black = viewport()->palette();
+  black.setColor(QPalette::Window, Qt::black);
+  viewport()->setPalette(black);
+  viewport()->setAutoFillBackground(true);
+  auto* content = new QWidget;
+  content->setObjectName("AstronomyStatusContent");
+  content->setPalette(black);
+  content->setAutoFillBackground(true);
+  auto* column = new QVBoxLayout(content);
+  column->setContentsMargins(8, 4, 8, 4);
+  column->setSpacing(1);
+  for (const char* name : AstronomyStatusLabelNames()) {
+    QLabel* line = StatusLine(name, content);
+    column->addWidget(line);
+    // A line with nothing to say (a part switched off, a tab's part not
+    // there) leaves no gap.
+    line->setVisible(false);
+    labels_.Add(name, line, true);
+  }
+  column->addStretch(1);
+  setWidget(content);
+}
+
+AstronomyStatusPanel* InstallStatusLabels(TForm1& form) {
+  TTabSheet* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
+  if (!astronomy) return nullptr;
+  auto* panel = new AstronomyStatusPanel(astronomy);
+  // The lists keep their place below; the status takes the larger share.
+  auto* layout = qobject_cast<QBoxLayout*>(astronomy->layout());
+  if (!layout) {
+    layout = new QVBoxLayout(astronomy);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  layout->insertWidget(0, panel, 3);
+  for (int i = 1; i < layout->count(); ++i) layout->setStretch(i, 2);
+
+  // The About tab's moon line sits above the version line.
+  if (TTabSheet* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
+    if (!about->findChild<QLabel*>("Label261")) {
+      QLabel* moon = StatusLine("Label261", about);
+      moon->setWordWrap(false);
+      moon->setGeometry(8, 340, 556, 16);
+    }
+  }
+
+  auto labels = std::make_shared<StatusLabelSet>(panel->Labels());
+  labels->Collect(&form);
+  // The first tick may have run before the labels were there.
+  labels->Show(StatusLabelTexts(form.minuteStatus.texts));
+  form.minuteStatusShown = [labels, previous = form.minuteStatusShown](const MinuteStatus& status) {
+    if (previous) previous(status);
+    labels->Show(StatusLabelTexts(status.texts));
+  };
+  const int page = static_cast<int>(TabPageIndex::Astronomy);
+  form.SetPageShowHook(page, [labels, &form, previous = form.PageShowHook(page)] {
+    if (previous) previous();
+    labels->Show(StatusLabelTexts(form.minuteStatus.texts));
+  });
+  return panel;
+}
+
+}  // namespace orbisal

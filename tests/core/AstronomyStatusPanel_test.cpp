@@ -1,0 +1,70 @@
+#include "core/gui/AstronomyStatusPanel.h"
+
+#include "core/gui/PagesF.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orbisal {
+namespace {
+
+QString TextOf(QWidget* root, const char* name) {
+  const auto* label = root->findChild<QLabel*>(name);
+  return label ? label->text() : QString("<no %1>").arg(name);
+}
+
+TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
+  TForm1 form;
+  // Stand-ins for the page's lists and another tab's own status label.
+  QWidget* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
+  auto* layout = new QVBoxLayout(astronomy);
+  auto* lists = new QWidget(astronomy);
+  layout->addWidget(lists);
+  auto* events = new QLabel(form.Sheet(static_cast<int>(TabPageIndex::Events)));
+  events->setObjectName("EventLabel193");
+  int earlierShows = 0;
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Astronomy), [&earlierShows] { ++earlierShows; });
+  bool earlierStatus = false;
+  form.minuteStatusShown = [&earlierStatus](const MinuteStatus&) { earlierStatus = true; };
+
+  AstronomyStatusPanel* panel = InstallStatusLabels(form);
+  ASSERT_NE(panel, nullptr);
+  EXPECT_EQ(layout->indexOf(panel), 0);
+  EXPECT_EQ(layout->indexOf(lists), 1);
+
+  form.minuteStatus.texts.AstroLabel6 = "Sunrise: 08:06";
+  form.minuteStatus.texts.SolarEclipseLabel = "Next Solar Eclipse: 26 Jan 2028";
+  form.minuteStatus.texts.EventLabel193 = "Tuesday, 29 December 2026 at 07:34";
+  form.minuteStatus.texts.Label261 = "Moonrise: 23:28";
+  form.minuteStatusShown(form.minuteStatus);
+  EXPECT_TRUE(earlierStatus);
+  EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:06");
+  EXPECT_EQ(TextOf(astronomy, "SolarEclipseLabel"), "Next Solar Eclipse: 26 Jan 2028");
+  EXPECT_EQ(events->text(), "Tuesday, 29 December 2026 at 07:34");
+  EXPECT_EQ(TextOf(form.Sheet(static_cast<int>(TabPageIndex::About)), "Label261"), "Moonrise: 23:28");
+  // A line with no text leaves no gap in the column.
+  EXPECT_FALSE(astronomy->findChild<QLabel*>("AstroLabel6")->isHidden());
+  EXPECT_TRUE(astronomy->findChild<QLabel*>("AstroLabel7")->isHidden());
+
+  // Showing the page takes the latest texts at once, after the earlier hook.
+  form.minuteStatus.texts.AstroLabel6 = "Sunrise: 08:07";
+  form.SetActivePage(static_cast<int>(TabPageIndex::Astronomy));
+  EXPECT_EQ(earlierShows, 1);
+  EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:07");
+}
+
+TEST(AstronomyStatusPanel, HoldsEveryAstronomyLabelInOrder) {
+  AstronomyStatusPanel panel;
+  const auto labels = panel.widget()->findChildren<QLabel*>();
+  const auto& names = AstronomyStatusLabelNames();
+  ASSERT_EQ(static_cast<std::size_t>(labels.size()), names.size());
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(labels[static_cast<qsizetype>(i)]->objectName().toStdString(), names[i]);
+    EXPECT_EQ(panel.Labels().Find(names[i]), labels[static_cast<qsizetype>(i)]);
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
