@@ -19,6 +19,7 @@
 #include "core/system/RegistryHelpers.h"
 #include "core/system/WindowsVersion.h"
 #include "displays/gui/DisplaysInstall.h"
+#include "feeds/gui/FeedsInstall.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
 #include "locations/gui/ClocksPage.h"
@@ -358,6 +359,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
+    orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
     // The window's first place: centred for its design width of 536.

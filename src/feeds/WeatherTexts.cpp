@@ -50,4 +50,8 @@ std::string DayHeading(const WeatherDay& day) {
   return std::string(kDays[DayOfWeek(date) - 1]) + " " + std::to_string(d) + " " + kMonths[m - 1];
 }
 
+std::string WeatherFailedText(const std::string& place) {
+  return ">> Download error! Replace " + place + " or try again later! <<";
+}
+
 }  // namespace orbisal::feeds

@@ -24,6 +24,8 @@ std::string WindText(const WeatherSlot& slot, const WeatherUnits& units);
 std::string HumidityText(const WeatherSlot& slot);
 // "Pressure: 1012 hPa"
 std::string PressureText(const WeatherSlot& slot);
+// Label3 when the chain stopped at the favourite `place`.
+std::string WeatherFailedText(const std::string& place);
 // "Tue 29 Dec" from the day's "yyyy-mm-dd"; empty without a date.
 std::string DayHeading(const WeatherDay& day);
 

@@ -199,6 +199,19 @@ void FormTimerServices::DayChanged() {
   if (form_.dayChanged) form_.dayChanged();
 }
 
+void FormTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
+  if (form_.readWeatherSlots) return form_.readWeatherSlots(yahooFirst, std::move(done));
+  MainTimerServices::ReadWeatherSlots(yahooFirst, std::move(done));
+}
+
+void FormTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
+  if (form_.weatherSucceeded) form_.weatherSucceeded(when, elapsedMs);
+}
+
+void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
+  if (form_.weatherFailed) form_.weatherFailed(failedSlot, firstFetch);
+}
+
 std::string FormTimerServices::SynchronisePcClock() {
   return form_.synchronisePcClock ? form_.synchronisePcClock() : std::string();
 }

@@ -41,6 +41,9 @@ class FormTimerServices : public MainTimerServices {
   void EndSession(AlarmAction action) override;
   void ReturnToToday() override;
   void DayChanged() override;
+  void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
+  void WeatherSucceeded(DateTime when, double elapsedMs) override;
+  void WeatherFailed(int failedSlot, bool firstFetch) override;
   void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
   std::string SynchronisePcClock() override;
 

@@ -149,6 +149,11 @@ class TForm1 : public QMainWindow {
   std::function<void(bool refreshTick)> refreshAstronomyLists;
   // The main timer's return to today (the PC clock jumped) and day change
   // (midnight passed), as the calendar installs them.
+  // The main timer's weather step, set by the feeds when they put their
+  // pages up; unset, the timer's own default runs (and reads nothing).
+  std::function<void(bool yahooFirst, std::function<void(int failedSlot)> done)> readWeatherSlots;
+  std::function<void(DateTime when, double elapsedMs)> weatherSucceeded;
+  std::function<void(int failedSlot, bool firstFetch)> weatherFailed;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
   // The main timer's daylight states of the favourites (slots 1..8) and the

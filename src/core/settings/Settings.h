@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 
+#include "feeds/ServiceAddresses.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -222,6 +223,14 @@ struct Settings {
   bool PreventRss = false;
   bool PreventWeather = false;
   bool PreventCurrencies = false;
+  // [Internet] addresses: the program's own web server (news, newsletter,
+  // location data, ping host; empty, as none runs), the euro rates, the feed
+  // list, and the two forecast templates ({lat}, {lon}, {code}, {suffix}).
+  std::string InternetServer;
+  std::string RatesAddress{feeds::kDefaultRatesUrl};
+  std::string FeedListAddress{feeds::kDefaultFeedList};
+  std::string WeatherAddress1{feeds::kDefaultWeatherTemplate};
+  std::string WeatherAddress2;
   bool PreventPerihelion = false;
   bool PreventPerigee = false;
   bool PreventClosest = false;

@@ -297,6 +297,11 @@ std::vector<SettingRow> BuildTable() {
   t.Add("PreventRSS:", F::kBool, Field(&S::PreventRss), internet);
   t.Add("PreventWeather:", F::kBool, Field(&S::PreventWeather), internet);
   t.Add("PreventCurrencies:", F::kBool, Field(&S::PreventCurrencies), internet);
+  t.Add("Server: ", F::kText, Field(&S::InternetServer), all);
+  t.Add("Rates: ", F::kText, Field(&S::RatesAddress), all);
+  t.Add("Feed List: ", F::kText, Field(&S::FeedListAddress), all);
+  t.Add("Weather 1: ", F::kText, Field(&S::WeatherAddress1), all);
+  t.Add("Weather 2: ", F::kText, Field(&S::WeatherAddress2), all);
   t.Section("Math");
   const unsigned math = all | kProgramEntry;
   t.Add("PreventPerihelion:", F::kBool, Field(&S::PreventPerihelion), math);

@@ -8,12 +8,10 @@
 #include <functional>
 #include <string>
 
+#include "feeds/ServiceAddresses.h"
 #include "feeds/net/FreshDownload.h"
 
 namespace orbisal::feeds {
-
-// OR2018.INI [Internet] "Rates: " when the user has not set one.
-inline constexpr const char* kDefaultRatesUrl = "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml";
 
 struct RatesUpdateResult {
   bool ok = false;

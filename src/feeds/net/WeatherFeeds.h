@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "feeds/ServiceAddresses.h"
 #include "feeds/WeatherChain.h"
 #include "feeds/WeatherSlot.h"
 #include "feeds/net/FreshDownload.h"
@@ -21,13 +22,6 @@ struct WeatherPlace {
   double longitudeWest = 0;  // degrees, west positive (the program's sign)
   std::string code{kNoWeatherCode};  // the second service's place code
 };
-
-// OR2018.INI [Internet] "Weather 1: " when the user has not set one: the
-// keyless Open-Meteo forecast with the fields the reader takes.
-inline constexpr const char* kDefaultWeatherTemplate =
-    "https://api.open-meteo.com/v1/forecast?latitude={lat}&longitude={lon}"
-    "&current=temperature_2m,relative_humidity_2m,is_day,weather_code,pressure_msl,wind_speed_10m,"
-    "wind_direction_10m&daily=weather_code,temperature_2m_max,temperature_2m_min&timezone=auto&forecast_days=6";
 
 struct WeatherServices {
   std::string first;   // OR2018.INI [Internet] "Weather 1: "

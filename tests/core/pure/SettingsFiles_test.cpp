@@ -94,6 +94,30 @@ TEST(SettingsFiles, FirstStartFromHeaderOnlyFilesGivesTheDefaults) {
   EXPECT_EQ(s.EventNames[0], "Master Event File 2018");
 }
 
+TEST(SettingsFiles, InternetAddressesStartFromTheKeylessServicesAndFollowTheFile) {
+  TempDir dir;
+  WriteHeaderOnlyFiles(dir);
+  Settings s;
+  ASSERT_TRUE(ReadSettingsFiles(dir.path(), s).ok());
+  EXPECT_EQ(s.InternetServer, "");
+  EXPECT_EQ(s.RatesAddress, "https://www.ecb.europa.eu/stats/eurofxref/eurofxref-daily.xml");
+  EXPECT_EQ(s.FeedListAddress, "Data\\FEEDS.OPML");
+  EXPECT_EQ(s.WeatherAddress1.rfind("https://api.open-meteo.com/v1/forecast?latitude={lat}&longitude={lon}", 0), 0u);
+  EXPECT_EQ(s.WeatherAddress2, "");
+
+  // A user's own addresses, and a first service switched off by an empty value.
+  dir.Write("OR2018.INI",
+            "[Internet]\r\nServer: =https://example.org\r\nWeather 1: =\r\n"
+            "Weather 2: =https://w.example.org/{code}{suffix}\r\nFeed List: =https://example.org/feeds.opml\r\n");
+  Settings t;
+  ASSERT_TRUE(ReadSettingsFiles(dir.path(), t).ok());
+  EXPECT_EQ(t.InternetServer, "https://example.org");
+  EXPECT_EQ(t.WeatherAddress1, "");
+  EXPECT_EQ(t.WeatherAddress2, "https://w.example.org/{code}{suffix}");
+  EXPECT_EQ(t.FeedListAddress, "https://example.org/feeds.opml");
+  EXPECT_EQ(t.RatesAddress, s.RatesAddress);
+}
+
 TEST(SettingsFiles, TheFirstStartSavesTheCalendarFontAsSchemeOne) {
   TempDir dir;
   WriteHeaderOnlyFiles(dir);
