@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "feeds/ServiceAddresses.h"
+#include "core/settings/ServiceAddresses.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
