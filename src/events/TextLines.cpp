@@ -1,5 +1,7 @@
 #include "events/TextLines.h"
 
+#include "platform/texts/Utf8Text.h"
+
 #include <array>
 #include <cerrno>
 #include <cstring>
@@ -9,25 +11,6 @@
 
 namespace orbisal {
 namespace {
-
-// Code points of the bytes 0x80..0x9F; 0 where Windows-1252 assigns none.
-constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 // The next code point of `s` from `i` (moved past it); U+FFFD for a
 // malformed sequence.
@@ -73,11 +56,8 @@ std::string Cp1252ToUtf8(std::string_view bytes) {
     const auto b = static_cast<unsigned char>(ch);
     if (b < 0x80) {
       out += ch;
-    } else if (b < 0xA0) {
-      const char32_t c = kHighControls[b - 0x80];
-      AppendUtf8(out, c == 0 ? 0xFFFD : c);
     } else {
-      AppendUtf8(out, b);
+      AppendUtf8(out, Cp1252CodePoint(b));
     }
   }
   return out;
@@ -94,8 +74,8 @@ std::string Utf8ToCp1252(std::string_view utf8, bool* lossless) {
       continue;
     }
     char mapped = 0;
-    for (std::size_t k = 0; k < kHighControls.size(); ++k)
-      if (kHighControls[k] == c && c != 0) mapped = static_cast<char>(0x80 + k);
+    for (unsigned k = 0x80; k < 0xA0; ++k)
+      if (Cp1252CodePoint(static_cast<unsigned char>(k)) == c && c != 0xFFFD) mapped = static_cast<char>(k);
     if (mapped == 0) {
       whole = false;
       mapped = '?';

@@ -1,5 +1,7 @@
 #include "feeds/RtfText.h"
 
+#include "platform/texts/Utf8Text.h"
+
 #include <cctype>
 #include <cstdint>
 #include <cstdlib>
@@ -7,34 +9,6 @@
 
 namespace orbisal::feeds {
 namespace {
-
-void AppendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp == 0 || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) cp = 0xFFFD;
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
-
-// Windows-1252 bytes 0x80..0x9F; the rest of the page is Latin-1.
-std::uint32_t FromCp1252(unsigned char c) {
-  static constexpr std::uint16_t kHigh[32] = {
-      0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-      0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD, 0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-      0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-  return c >= 0x80 && c <= 0x9F ? kHigh[c - 0x80] : c;
-}
 
 bool SkippedDestination(std::string_view word) {
   static constexpr std::string_view kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info",     "pict",
@@ -81,7 +55,7 @@ std::string PlainTextFromRtf(std::string_view rtf) {
     }
     if (c != '\\') {
       if (pendingSkip > 0) --pendingSkip;
-      else if (!g.skip) AppendUtf8(out, FromCp1252(static_cast<unsigned char>(c)));
+      else if (!g.skip) AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(c)));
       ++i;
       continue;
     }
@@ -107,7 +81,7 @@ std::string PlainTextFromRtf(std::string_view rtf) {
         value = static_cast<unsigned>(std::strtoul(std::string(rtf.substr(i + 1, 2)).c_str(), nullptr, 16));
       i += 3;
       if (pendingSkip > 0) --pendingSkip;
-      else if (!g.skip && value) AppendUtf8(out, FromCp1252(static_cast<unsigned char>(value)));
+      else if (!g.skip && value) AppendUtf8(out, Cp1252CodePoint(static_cast<unsigned char>(value)));
       continue;
     }
     if (s == '~') {
