@@ -11,7 +11,7 @@
 #include <QToolButton>
 #include <algorithm>
 
-#include "displays/SpecialMoons.h"
+#include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {

@@ -1,4 +1,4 @@
-#include "displays/SpecialMoons.h"
+#include "displays/NamedMoons.h"
 
 #include <gtest/gtest.h>
 
