@@ -12,6 +12,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QImage>
 #include <QMenu>
 #include <QMouseEvent>
@@ -127,6 +128,15 @@ TForm1::~TForm1() {
   if (Timer1) Timer1->stop();
   RemoveUpdateTrayIcon();
   if (tray_) tray_->hide();
+  // The subsystems' controllers are plain QObject children of the form and
+  // reach its members (hooks, follower lists) as they go; QObject would
+  // delete them only after those members are gone, so they go first. The
+  // widgets and the window's own layout stay for QMainWindow to take down.
+  // A child may take another with it, hence the guarded pointers.
+  QList<QPointer<QObject>> controllers;
+  for (QObject* child : children())
+    if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) controllers.append(child);
+  for (const QPointer<QObject>& controller : controllers) delete controller.data();
 }
 
 void TForm1::StartMainTimer(const std::filesystem::path& programFolder, const std::array<AlarmClockSlot, 4>& alarms) {

@@ -164,7 +164,8 @@ TEST(TwelveMonthCalendar, Iso53WeekYearShowsWeek53AtBothEnds) {
   ASSERT_NE(week1, nullptr);
   EXPECT_EQ(week53->text, "(53)");
   EXPECT_EQ(week1->text, "(1)");
-  Page next = YearRun(kPaperA4, 300).TwelveMonths(2027);
+  YearRun nextRun(kPaperA4, 300);  // the page's items live as long as the run
+  const Page next = nextRun.TwelveMonths(2027);
   const TextItem* january = next.Find("January 2027");
   ASSERT_NE(january, nullptr);
   EXPECT_EQ(next.At(january->x + 7 * 105, january->y - 102)->text, "(53)");
