@@ -108,6 +108,8 @@ bool InDaylightSaving(const RiseSetSettings& p, const CivilDate& date, int hour)
                          date.year, date.month, date.day, hour, 0);
 }
 
+}  // namespace
+
 SeasonTextSettings SeasonSettings(const MinuteStatusSettings& s, int daylightActive, int year) {
   SeasonTextSettings t;
   t.hour24Clock = s.place.hour24Clock;
@@ -122,8 +124,6 @@ SeasonTextSettings SeasonSettings(const MinuteStatusSettings& s, int daylightAct
   t.selectedYear = s.selected.year != 0 ? s.selected.year : year;
   return t;
 }
-
-}  // namespace
 
 PlanetsStep PlanetsStepOf(bool refreshTick, bool pickersShown, bool realTimeAstronomy) {
   PlanetsStep step;

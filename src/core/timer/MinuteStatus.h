@@ -120,6 +120,11 @@ struct PlanetsStep {
 };
 PlanetsStep PlanetsStepOf(bool refreshTick, bool pickersShown, bool realTimeAstronomy);
 
+// The season and apsis texts' settings for the home place of `s`, the
+// daylight state of the minute and the year the texts count from (the
+// selected year when one is set, else `year`).
+SeasonTextSettings SeasonSettings(const MinuteStatusSettings& s, int daylightActive, int year);
+
 class MinuteStatus {
  public:
   // Searches for the next eclipse go at most this many lunations forward

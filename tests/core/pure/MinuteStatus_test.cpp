@@ -325,17 +325,7 @@ TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
     const DateTime now = At(2024, 6, 20, 12, 0) + day;
     status.Run(now, true, true, s);
     const CivilDate today = DecodeDate(now);
-    SeasonTextSettings season;
-    season.hour24Clock = s.place.hour24Clock;
-    season.distanceUnit = s.place.distanceUnit;
-    season.timeZone = s.place.timeZone;
-    season.daylightRule = s.place.daylightRule;
-    season.daylightStartDay = s.place.daylightStartDay;
-    season.daylightEndDay = s.place.daylightEndDay;
-    season.dstStartHour = s.place.dstStartHour;
-    season.dstEndHour = s.place.dstEndHour;
-    season.daylightActive = status.DaylightActive;
-    season.selectedYear = today.year;
+    const SeasonTextSettings season = SeasonSettings(s, status.DaylightActive, today.year);
     const ApsisTexts fresh = PerihelionText(season, today.day, today.month, today.year, now);
     SCOPED_TRACE(day);
     EXPECT_EQ(status.texts.AstroLabel642, fresh.firstText);
