@@ -135,6 +135,11 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
 
   const CivilDate today = Today();
   grid_ = FillCalendarGrid(y, m, d, today, options_.WeekStartsSunday);
+  MarkEventDays(grid_, services_.events->EventsOfMonth(y, m));
+  // Under a permanent saving there is no change day to mark.
+  if (options_.place.daylightRule == 0) {
+    MarkDaylightDays(grid_, y, m, options_.place.daylightStartDay, options_.place.daylightEndDay);
+  }
   view_.OldCalDisplay(grid_);
   if (PrefCalPending_) {
     services_.preview->PrefCalDisplay(grid_);

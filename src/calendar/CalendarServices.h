@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/CalendarGrid.h"
 #include "platform/DateTime.h"
@@ -26,6 +27,13 @@ class CalendarEvents {
   // The event and saint of the selected date and the countdown to the next
   // event, after every date change.
   virtual void ShowDayInfo(CivilDate date) { (void)date; }
+  // This year's active events that fall in the month (its holidays among
+  // them), for the marks of the month grid.
+  virtual std::vector<CalendarDayEvent> EventsOfMonth(int year, int month) {
+    (void)year;
+    (void)month;
+    return {};
+  }
 };
 
 // The diary memos of the side panel (daily and weekly).

@@ -208,13 +208,17 @@ void CalendarTab::BuildWidgets() {
   // Below both: the sun and moon lines and the statistics.
   auto* texts2 = new QGridLayout;
   sunCaption_ = new PressLabel("Sun", this);
-  auto* moonCaption = new QLabel("Moon", this);
+  auto* moonCaption = new PressLabel("Moon", this);
+  moonCaption_ = moonCaption;
   QFont boldFont = font();
   boldFont.setBold(true);
   sunCaption_->setFont(boldFont);
   moonCaption->setFont(boldFont);
   sunLine_ = TextLine(this);
   moonLine_ = TextLine(this);
+  // An empty line keeps the height of one, so its pop-up menu (the way to
+  // switch the times back on) can still be reached.
+  for (QLabel* line : {sunLine_, moonLine_}) line->setMinimumHeight(line->fontMetrics().height());
   statistics1_ = TextLine(this);
   statistics2_ = TextLine(this);
   texts2->addWidget(sunCaption_, 0, 0, Qt::AlignTop);
@@ -346,6 +350,16 @@ void CalendarTab::Connect() {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
   static_cast<PressLabel*>(moonLine_)->pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+      SunPopup(e->globalPosition().toPoint());
+      return;
+    }
+    // The Moon tab's line of the moon now, in a box of its own.
+    if (const auto* now = window()->findChild<QLabel*>("RXMoonLabel198")) {
+      QMessageBox::information(this, "Orbisal 2019", now->text());
+    }
+  };
+  static_cast<PressLabel*>(moonCaption_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
 }
@@ -453,7 +467,14 @@ void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& 
   if (julian_) julian_->ShowNormalSunTexts(sun, transit, twilight);
 }
 
-void CalendarTab::ShowMoonLine(const std::string& text) { moonLine_->setText(QString::fromStdString(text)); }
+void CalendarTab::ShowMoonLine(const std::string& text) {
+  moonLine_->setText(QString::fromStdString(text));
+  // With the moonrise times off the line stays empty; the heading says why.
+  const QString hint = text.empty() ? QStringLiteral("Moonrise times are off: right-click for \"View Moonrise Times\"")
+                                    : QString();
+  moonLine_->setToolTip(hint);
+  moonCaption_->setToolTip(hint);
+}
 
 void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
                                       const std::string& nextPhase) {

@@ -130,6 +130,7 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* sunCaption_ = nullptr;  // Label13
   QLabel* sunLine_ = nullptr;     // Label487
   QLabel* moonLine_ = nullptr;    // Label3New
+  QLabel* moonCaption_ = nullptr;
   QLabel* statistics1_ = nullptr; // Label109
   QLabel* statistics2_ = nullptr; // Label102
   QLabel* eventLine_ = nullptr;   // Label374
