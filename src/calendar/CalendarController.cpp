@@ -7,6 +7,7 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "calendar/DateStatistics.h"
 #include "calendar/DaylightDays.h"
+#include "calendar/JewishDateText.h"
 #include "calendar/MonthPictures.h"
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
@@ -337,6 +338,14 @@ void CalendarController::Label81MouseDown() {
 }
 
 void CalendarController::DayChanged() { DateTimePicker1Change(Selected()); }
+
+std::string CalendarController::JewishDateConversion() {
+  const int mode = options_.MiniCalendarMode;
+  if ((mode == kViewDailyDiary || mode == kViewWeeklyDiary) && KeepDiaryText()) {
+    services_.diary->LoadDiaryPosition(Selected(), mode);
+  }
+  return orbisal::JewishDateConversion(Selected());
+}
 
 void CalendarController::SetMiniCalendarMode(int mode) {
   options_.MiniCalendarMode = std::clamp(mode, 0, 4);

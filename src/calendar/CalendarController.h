@@ -144,6 +144,10 @@ class CalendarController {
   // The PC's date moved on (midnight): today's colours, markers and the
   // statistics follow, the selected date and any typed diary text stay.
   void DayChanged();
+  // The double click on a day: the diary views refill their memos for the
+  // selected date (typed text saved first), then the text of the message
+  // converting that date to the Jewish calendar.
+  std::string JewishDateConversion();
   // The side-panel view (0..4); the panel's widgets follow the view.
   void SetMiniCalendarMode(int mode);
 

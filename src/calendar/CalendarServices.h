@@ -55,6 +55,11 @@ class CalendarDiary {
     (void)weekly;
   }
   virtual void ClearDailyMemo() {}
+  // Refills the diary memos for the date before a message about it (the
+  // double click on a day); the date change's refill serves.
+  virtual void LoadDiaryPosition(CivilDate date, int miniCalendarMode) {
+    ShowDiaryForSelectedDate(date, miniCalendarMode);
+  }
 };
 
 // The moon displays.

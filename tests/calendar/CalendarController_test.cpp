@@ -279,5 +279,19 @@ TEST_F(CalendarControllerTest, TheGridMarksTheDaylightSavingChangeDays) {
   for (std::uint8_t mark : view.grid.marks) EXPECT_EQ(mark, 0);
 }
 
+TEST_F(CalendarControllerTest, TheJewishDateMessageRefillsTheDiaryViewsFirst) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  const int refills = log.Count("diary");
+  const std::string text = controller.JewishDateConversion();
+  EXPECT_NE(text.find("Christian to Jewish Calendar Conversion."), std::string::npos);
+  EXPECT_EQ(log.Count("diary"), refills);  // the moon-phase view has no memos
+
+  controller.Options().MiniCalendarMode = kViewWeeklyDiary;
+  services.unsaved = true;
+  controller.JewishDateConversion();
+  EXPECT_EQ(log.steps.end()[-2], "diary save");  // typed text goes to disk before the refill
+  EXPECT_EQ(log.steps.back(), "diary");
+}
+
 }  // namespace
 }  // namespace orbisal

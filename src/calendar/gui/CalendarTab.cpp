@@ -68,9 +68,15 @@ void CalendarTab::BuildWidgets() {
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(6, 6, 6, 6);
 
-  // Left: the month picture, and below it the sun and moon lines and the statistics.
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left, 1);
+  // Left: the month picture, and below it the sun and moon lines and the
+  // statistics. The weekly diary's Monday to Friday lie over all of it: the
+  // column is narrow, and five memos need its whole height to be usable.
+  pictureArea_ = new QStackedWidget(this);
+  columns->addWidget(pictureArea_, 1);
+  leftPage_ = new QWidget(pictureArea_);
+  pictureArea_->addWidget(leftPage_);
+  auto* left = new QVBoxLayout(leftPage_);
+  left->setContentsMargins(0, 0, 0, 0);
   picture_ = new PictureBox(this);
   picture_->setToolTip("Month Picture");
   left->addWidget(picture_, 1);
@@ -282,8 +288,8 @@ void CalendarTab::Connect() {
           });
   connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
     if (!controller_) return;
-    const CivilDate d = controller_->Selected();
-    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
+    const std::string text = controller_->JewishDateConversion();
+    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(text));
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
     if (controller_ && button == Qt::RightButton) controller_->Label81MouseDown();
@@ -366,16 +372,23 @@ void CalendarTab::Connect() {
 
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
 
-void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly) {
+void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend) {
   const int shown = side_->currentIndex();
+  // Without a weekend half the whole week stays in the side panel.
+  QWidget* sidePages[2] = {daily, weekend ? weekend : weekly};
   QWidget* old[2] = {dailyMemo_, weeklyMemo_};
-  QWidget* pages[2] = {daily, weekly};
   for (int k = 0; k < 2; ++k) {
-    side_->insertWidget(2 + k, pages[k]);
+    side_->insertWidget(2 + k, sidePages[k]);
     side_->removeWidget(old[k]);
     old[k]->hide();
   }
   side_->setCurrentIndex(shown);
+  if (weekend) {
+    if (weekOverPicture_) pictureArea_->removeWidget(weekOverPicture_);
+    weekOverPicture_ = weekly;
+    pictureArea_->addWidget(weekly);
+  }
+  ShowSidePanel(sideMode_);
 }
 
 void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown) {
@@ -513,6 +526,7 @@ void CalendarTab::ShowSidePanel(int mode) {
     viewButtons_[k]->setChecked(kButtons[k] == layout.buttonDown);
   }
   side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
+  pictureArea_->setCurrentWidget(layout.weeklyDiary && weekOverPicture_ ? weekOverPicture_ : leftPage_);
   sideHeader_->setVisible(layout.header);
   sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
                        : layout.miniCalendars ? "Mini Calendars"

@@ -87,8 +87,11 @@ class CalendarTab : public QWidget, public CalendarView {
   // The moon-phase side view's text (filled by the moon displays).
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
-  // The diary's own daily and weekly pages in place of the plain memos.
-  void SetDiaryPages(QWidget* daily, QWidget* weekly);
+  // The diary's own pages in place of the plain memos: the daily page and
+  // the weekly view's Monday to Friday (over the month picture) and
+  // Saturday and Sunday (in the side panel); without `weekend` the whole
+  // week shows in the side panel.
+  void SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend = nullptr);
   // The event of the selected day (Label374) and the countdown (Label279).
   void ShowEventTexts(const QString& event, const QString& countdown);
   QLabel* EventLine() const { return eventLine_; }
@@ -119,7 +122,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::array<QToolButton*, 4> viewButtons_{};
   QToolButton* diaryJulianButton_ = nullptr;
   MonthGridWidget* grid_ = nullptr;
+  QStackedWidget* pictureArea_ = nullptr;
+  QWidget* leftPage_ = nullptr;
   PictureBox* picture_ = nullptr;
+  QWidget* weekOverPicture_ = nullptr;
   QLabel* sideHeader_ = nullptr;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;

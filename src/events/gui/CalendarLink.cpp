@@ -149,7 +149,7 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
 
   CalendarTab& tab = *tabs->calendarWidget;
   CalendarController& calendar = *tabs->calendar;
-  tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage());
+  tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage(), links->Pages().WeekendPage());
   tab.saveDiary = [links] { links->SaveButton(); };
   QPointer<TForm1> window(&form);
   tab.countdownPressed = [window] {
