@@ -225,6 +225,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
   if (!julianMode) {
     if (InDiaryYears(today.year)) view_.SetDiaryButtonsEnabled(true, true);
     WithTextsShown(today, {});
+    if (options_.ShowQuotations) view_.ShowCurrentQuotation();
   }
   services_.moon->UpdateSunGraphButtonClick(today);
 }

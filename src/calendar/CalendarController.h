@@ -87,6 +87,9 @@ class CalendarView {
   virtual void ReportProblem(const std::string& text) = 0;
   // The diary buttons of the side panel.
   virtual void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) = 0;
+  // The quotation editor's current quotation into the statistics lines
+  // (the return to today with "Show Quotations" on).
+  virtual void ShowCurrentQuotation() {}
   // The week start changed (the Options tab's check box follows it).
   virtual void WeekStartChanged(bool weekStartsSunday) { (void)weekStartsSunday; }
 };

@@ -226,7 +226,9 @@ void CalendarTab::BuildWidgets() {
   // switch the times back on) can still be reached.
   for (QLabel* line : {sunLine_, moonLine_}) line->setMinimumHeight(line->fontMetrics().height());
   statistics1_ = TextLine(this);
+  statistics1_->setObjectName("Label109");
   statistics2_ = TextLine(this);
+  statistics2_->setObjectName("Label102");
   texts2->addWidget(sunCaption_, 0, 0, Qt::AlignTop);
   texts2->addWidget(sunLine_, 0, 1);
   texts2->addWidget(moonCaption, 1, 0, Qt::AlignTop);
@@ -510,6 +512,16 @@ void CalendarTab::SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) {
   viewButtons_[0]->setEnabled(viewButtons);
   viewButtons_[1]->setEnabled(viewButtons);
   diaryJulianButton_->setEnabled(julianButton);
+}
+
+void CalendarTab::ShowCurrentQuotation() {
+  if (!currentQuotation) return;
+  if (const auto quotation = currentQuotation()) ShowQuotation(quotation->first, quotation->second);
+}
+
+void CalendarTab::ShowQuotation(const QString& quotation, const QString& author) {
+  statistics1_->setText("\"" + quotation + "\"");
+  statistics2_->setText(author);
 }
 
 void CalendarTab::WeekStartChanged(bool weekStartsSunday) {

@@ -9,6 +9,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "calendar/CalendarController.h"
 
@@ -48,6 +50,8 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void(int year, int month)> yearAndMonthShown;
   // A press on either statistics line (a new random quotation).
   std::function<void()> statisticsPressed;
+  // The quotation editor's quotation and author, when there is one.
+  std::function<std::optional<std::pair<QString, QString>>()> currentQuotation;
   // A right press on the Weekly Diary button (hide or show the desktop icons).
   std::function<void()> weeklyDiaryRightPressed;
   // The moon date and time choosers (a right press on the Moon Phases view
@@ -81,6 +85,9 @@ class CalendarTab : public QWidget, public CalendarView {
   void ReportProblem(const std::string& text) override;
   void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) override;
   void WeekStartChanged(bool weekStartsSunday) override;
+  void ShowCurrentQuotation() override;
+  // The quotation labels: the quotation between double quotes over its author.
+  void ShowQuotation(const QString& quotation, const QString& author);
 
   // The side panel follows the view 0..4.
   void ShowSidePanel(int miniCalendarMode);
