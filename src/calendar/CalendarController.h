@@ -27,6 +27,7 @@ inline constexpr int kCalendarPage = 0;
 inline constexpr int kMoonPhasesPage = 1;
 inline constexpr int kEventsPage = 2;
 inline constexpr int kAstronomyPage = 3;
+inline constexpr int kReportsPage = 9;
 inline constexpr int kJulianPage = 12;
 
 // Side-panel views.

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -24,6 +25,10 @@
 #include "core/startup/StartupSequence.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "printing/frame/ReportFrame.h"
+#include "printing/pages/YearCalendarPages.h"
+#include "printing/qt/ReportEngines.h"
+#include "printing/qt/ReportsTab.h"
 
 namespace orbisal {
 
@@ -262,6 +267,18 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   };
   julianWidget.showPage = [window](int page) {
     if (window) window->SetActivePage(page);
+  };
+  julianWidget.calendarSideView = [&tab, &calendar] { tab.ShowSidePanel(calendar.Options().MiniCalendarMode); };
+  // With the Reports tab's page settings (margins, font, dpi), in its preview.
+  julianWidget.printJulianYear = [window](int julianYear) {
+    if (!window || !window->reports || !window->reports->tab) return;
+    printing::ReportEngines& reports = *window->reports;
+    try {
+      printing::OneYearJulianCalendar360Click(reports.PreviewPrinter1, reports.tab->Controls(), reports.services,
+                                              julianYear);
+    } catch (const printing::ReportInputError& e) {
+      QMessageBox::information(window, "Reports", QString::fromUtf8(e.what()));
+    }
   };
 
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
