@@ -1,6 +1,11 @@
 #include "calendar/gui/CalendarInstall.h"
 
+#include <QAbstractButton>
+#include <QComboBox>
 #include <QDateTime>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -141,6 +146,51 @@ void FollowSettings(CalendarTabs& tabs, const Settings& s) {
     calendar.Refresh();
   }
 }
+
+// The Events and Reports tabs' year and month controls follow the selected
+// date; the Reports month stays while a year-long report is chosen.
+void ShowYearAndMonthElsewhere(TForm1& form, int year, int month) {
+  if (auto* events = form.findChild<QSpinBox*>("UpDown5")) {
+    const QSignalBlocker block(events);
+    events->setValue(year);
+  }
+  if (auto* label = form.findChild<QLabel*>("Label195")) label->setText(QString::number(year));
+  if (auto* reportYear = form.findChild<QLineEdit*>("ReportYearEdit")) {
+    const QSignalBlocker block(reportYear);
+    reportYear->setText(QString::number(year));
+  }
+  for (const char* yearLong : {"RxReportButton12Months", "RxReportButtonYearlyMoonPhases", "RxReportButton3YearVertical",
+                               "RxReportButton3YearHorizontal", "RxReportButton24MonthCalendar"}) {
+    if (const auto* button = form.findChild<QAbstractButton*>(yearLong); button && button->isChecked()) return;
+  }
+  if (auto* reportMonth = form.findChild<QComboBox*>("ComboBox2"); reportMonth && reportMonth->count() >= 12) {
+    const QSignalBlocker block(reportMonth);
+    reportMonth->setCurrentIndex(month - 1);
+  }
+}
+
+// A right press on the window's bare background returns the calendar to today.
+class FormMouseDown : public QObject {
+ public:
+  FormMouseDown(TForm1& form, std::function<void()> returnToToday)
+      : QObject(&form), form_(form), returnToToday_(std::move(returnToToday)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &form_ && event->type() == QEvent::MouseButtonPress) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::RightButton && !form_.childAt(press->position().toPoint())) {
+        returnToToday_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1& form_;
+  std::function<void()> returnToToday_;
+};
 
 void Fill(QWidget* sheet, QWidget* content) {
   auto* layout = new QVBoxLayout(sheet);
@@ -293,6 +343,12 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   form.appearanceFollowers.push_back(tabs->appearance.get());
   form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
   form.dayChanged = [&calendar] { calendar.DayChanged(); };
+  tab.yearAndMonthShown = [window](int year, int month) {
+    if (window) ShowYearAndMonthElsewhere(*window, year, month);
+  };
+  form.installEventFilter(new FormMouseDown(form, [&calendar, &julian] {
+    calendar.RightButtonCal(julian.Page().julianMode);
+  }));
 
   tab.ShowSidePanel(calendar.Options().MiniCalendarMode);
   if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
