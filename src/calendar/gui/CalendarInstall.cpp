@@ -1,7 +1,9 @@
 #include "calendar/gui/CalendarInstall.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QSignalBlocker>
@@ -27,6 +29,7 @@
 #include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
+#include "core/timer/MainTimer.h"
 #include "core/startup/StartupSequence.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
@@ -343,6 +346,27 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   form.appearanceFollowers.push_back(tabs->appearance.get());
   form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
   form.dayChanged = [&calendar] { calendar.DayChanged(); };
+  // The moon choosers: the next main-timer tick recomputes every text, and
+  // the Sundial and Moon tabs follow the chosen moment (where they exist).
+  tab.forceRefresh = [window] {
+    if (window && window->Schedule()) window->Schedule()->forceRefresh = true;
+  };
+  tab.moonChooserMoved = [window](DateTime when, bool dateAndTime) {
+    if (!window) return;
+    const CivilDate d = DecodeDate(when);
+    if (auto* sundial = window->findChild<QDateTimeEdit*>("DateTimePicker5")) sundial->setDate(QDate(d.year, d.month, d.day));
+    if (!dateAndTime) return;
+    const ClockTime t = DecodeTime(when);
+    if (auto* moonTime = window->findChild<QDateTimeEdit*>("DateTimePicker11")) {
+      moonTime->setTime(QTime(t.hour, t.minute, t.second));
+    }
+  };
+  // A right press on the Weekly Diary button: the "Hide Desk Icons" option,
+  // where the desktop lets it be switched.
+  tab.weeklyDiaryRightPressed = [window] {
+    if (!window) return;
+    if (auto* box = window->findChild<QCheckBox*>("CheckBox1"); box && !box->isHidden()) box->click();
+  };
   tab.yearAndMonthShown = [window](int year, int month) {
     if (window) ShowYearAndMonthElsewhere(*window, year, month);
   };

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -130,6 +132,38 @@ TEST(CalendarYearControls, TheEventsAndReportsYearAndMonthFollowTheDate) {
   calendar.DateTimePicker1Change({2032, 2, 4});
   EXPECT_EQ(reportYear->text(), "2032");
   EXPECT_EQ(reportMonth->currentIndex(), 6);
+}
+
+TEST(CalendarViewButtons, RightPressesReachTheDesktopIconsAndTheMoonChoosers) {
+  testing::TempDir dir;
+  TForm1 form;
+  StartupResult started;
+  started.selected = {2026, 3, 10};
+  InstallCalendarTabs(form, started, dir.path(), {});
+  auto* icons = new QCheckBox(&form);
+  icons->setObjectName("CheckBox1");
+  auto* sundial = new QDateEdit(QDate(2000, 1, 1), &form);
+  sundial->setObjectName("DateTimePicker5");
+  QToolButton* weekly = nullptr;
+  QToolButton* moon = nullptr;
+  for (auto* button : form.findChildren<QToolButton*>()) {
+    if (button->toolTip() == "Weekly Diary") weekly = button;
+    if (button->toolTip() == "Moon Phases") moon = button;
+  }
+  ASSERT_NE(weekly, nullptr);
+  ASSERT_NE(moon, nullptr);
+  emit weekly->customContextMenuRequested({});
+  EXPECT_TRUE(icons->isChecked());
+  emit weekly->customContextMenuRequested({});
+  EXPECT_FALSE(icons->isChecked());
+
+  // Showing the moon choosers puts the Sundial's date to today.
+  CalendarTabsOf(form)->calendarWidget->ShowSidePanel(kViewMoonPhases);
+  ASSERT_TRUE(moon->isChecked());
+  emit moon->customContextMenuRequested({});
+  EXPECT_TRUE(CalendarTabsOf(form)->calendarWidget->MoonChooserOn());
+  const QDate today = QDate::currentDate();  // read after: the press may fall just before midnight
+  EXPECT_TRUE(sundial->date() == today || sundial->date() == today.addDays(-1)) << sundial->date().toString().toStdString();
 }
 
 }  // namespace
