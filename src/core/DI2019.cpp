@@ -40,6 +40,7 @@
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -252,6 +253,12 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // The windows are laid out for an 11-pixel sans serif, the classic desktop
+  // dialog size; the desktop's larger default would push every page's
+  // controls past the fixed client area.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(11);
+  QApplication::setFont(windowFont);
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
