@@ -409,6 +409,7 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
+    orbisal::InstallCalendarQuotations(form);
     const orbisal::HomeLocationState& sky = r.locations.home;
     const orbisal::PlanetsPages planetsPages =
         orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
