@@ -87,6 +87,71 @@ void ApplyLocations(const orbisal::FavouritesLoad& locations, orbisal::TForm1& f
   orbisal::ApplyStatusSettings(form.settings, home, form.statusSettings);
 }
 
+// The home's parts each tab reads, from the start-up and from a new home alike.
+orbisal::EventsHome EventsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::EventsHome events;
+  events.latitude = home.latitude;
+  events.seasons.timeZone = home.timeZone;
+  events.seasons.daylightRule = s.DaylightRule;
+  events.seasons.daylightStartDay = home.daylightStartDay;
+  events.seasons.daylightEndDay = home.daylightEndDay;
+  events.seasons.dstStartHour = home.dstStartHour;
+  events.seasons.dstEndHour = home.dstEndHour;
+  return events;
+}
+
+orbisal::planets::SkyPlace SkyPlaceOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  return {home.latitude, -home.longitude, home.timeZone, home.daylightStartDay, home.daylightEndDay, s.DaylightRule,
+          home.dstStartHour, home.dstEndHour};
+}
+
+orbisal::printing::ReportsHome ReportsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::printing::ReportsHome r;
+  r.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, 0};
+  r.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  r.homeTimeZoneText = home.text5;
+  return r;
+}
+
+// A new home chosen on the Location tab reaches every tab that shows the
+// home's sky, seasons or events now, not at the next start: the Calendar tab
+// (and the Sun, Moon and moon-phase tabs, which read its place when shown),
+// the events, the planets and the reports.
+void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
+  const orbisal::HomeLocationState& home = locations.home;
+  const orbisal::Settings& s = form.settings;
+  if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form); tabs && tabs->calendar) {
+    orbisal::CalendarOptions& o = tabs->calendar->Options();
+    o.HomeCountryText = home.countryText;
+    o.HomeLocationFields = home.fields;
+    o.place.latitude = home.latitude;
+    o.place.longitude = home.longitude;
+    o.place.timeZone = home.timeZone;
+    o.place.dstStartHour = home.dstStartHour;
+    o.place.dstEndHour = home.dstEndHour;
+    tabs->calendar->Refresh();
+  }
+  if (auto* events = form.findChild<orbisal::EventsTabs*>()) {
+    events->Model().SetHome(EventsHomeOf(home, s));
+    events->Refresh();
+  }
+  const orbisal::planets::SkyPlace sky = SkyPlaceOf(home, s);
+  if (auto* planets = form.findChild<orbisal::PlanetsPage*>()) {
+    planets->SetHome(sky);
+    planets->DisplayPlanetsClick();
+    planets->DisplayPlanets2016();
+  }
+  if (auto* lists = form.findChild<orbisal::AstronomyLists*>()) lists->SetHome(sky);
+  if (auto* phenomena = form.findChild<orbisal::PhenomenaControls*>()) phenomena->SetHome(sky);
+  if (form.reports) {
+    orbisal::printing::ReportsHome reports = ReportsHomeOf(home, s);
+    reports.seasons.selectedYear = form.selectedYear;
+    form.reports->home = reports;
+  }
+}
+
 // The Clocks tab's world clocks, and the compare window a face opens.
 orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
@@ -149,6 +214,7 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
   QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks] {
     const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
     ApplyLocations(locations, form);
+    SpreadNewHome(locations, form);
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
@@ -204,11 +270,11 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
     form.selectedYear = year;
     form.selectedMonth = month;
   };
-  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
-  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
-  wiring.homeTimeZoneText = home.text5;
+  const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
+  wiring.seasons = reportsHome.seasons;
+  wiring.seasons.selectedYear = r.selected.year;
+  wiring.riseSet = reportsHome.riseSet;
+  wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }
@@ -381,14 +447,7 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
-    orbisal::EventsHome home;
-    home.latitude = r.locations.home.latitude;
-    home.seasons.timeZone = r.locations.home.timeZone;
-    home.seasons.daylightRule = r.settings.DaylightRule;
-    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
-    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
-    home.seasons.dstStartHour = r.locations.home.dstStartHour;
-    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;
       form.selectedMonth = month;
@@ -410,10 +469,7 @@ int MainProgram(int argc, char** argv) {
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
     orbisal::InstallCalendarQuotations(form);
-    const orbisal::HomeLocationState& sky = r.locations.home;
-    const orbisal::PlanetsPages planetsPages =
-        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    const orbisal::PlanetsPages planetsPages = orbisal::InstallPlanetsPages(form, SkyPlaceOf(r.locations.home, r.settings));
     // The perigee page puts the Planets tab back to now; the phenomena
     // reports first fill that tab's list.
     form.reports->refreshPlanets = [p = planetsPages.planets] {

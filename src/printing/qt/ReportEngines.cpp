@@ -44,6 +44,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tab);
   engines.tab = tab;
+  engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
   // The diaries read the notes as saved at the moment of the click.
   auto diary = [&engines](bool at360) {
     return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
@@ -60,10 +61,10 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewDiary360", diary(true));
   tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                   const ReportControls& controls) {
-    SeasonApsisSource apsides(wiring.seasons);
+    SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
     in.year = controls.selectedYear;
-    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {
       if (engines.refreshPlanets) engines.refreshPlanets();
@@ -72,16 +73,16 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   });
   auto riseSet = [&engines, wiring](bool libraryMember) {
     return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
-      AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      AstronomyRiseSetSources sources(engines.home.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
       // The month grid as the Calendar tab lays it out for the month.
       DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
                                                    controls.weekStartsSunday, controls.changeover1752));
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
-      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.cells = &cells;
       in.sources = &sources;
-      in.homeTimeZoneText = wiring.homeTimeZoneText;
+      in.homeTimeZoneText = engines.home.homeTimeZoneText;
       OneMonthWithAstroPDSX(portrait, controls, engines.services, in);
     };
   };
@@ -94,7 +95,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                                    controls.weekStartsSunday, controls.changeover1752));
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
-      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.cells = &cells;
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);

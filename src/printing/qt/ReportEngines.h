@@ -22,6 +22,13 @@ namespace orbisal::printing {
 
 class ReportsTab;
 
+// The home location's parts the pages read; a new home replaces them.
+struct ReportsHome {
+  SeasonTextSettings seasons;
+  RiseSetSettings riseSet;
+  std::string homeTimeZoneText;
+};
+
 struct ReportEngines {
   ReportEngines(const std::filesystem::path& programFolder, QWidget* window);
   std::filesystem::path programFolder;
@@ -35,6 +42,7 @@ struct ReportEngines {
   std::function<void()> refreshPlanets;
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
   ReportsTab* tab = nullptr;
+  ReportsHome home;  // from the wiring at the install
 };
 
 // What the pages need of the rest of the program.
