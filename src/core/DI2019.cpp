@@ -36,6 +36,7 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/gui/ToolsInstall.h"
 
@@ -458,9 +459,11 @@ int MainProgram(int argc, char** argv) {
       }
     });
     events->Start();
-    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
-      errors.ReportProblems({text}, "Diary");
-    });
+    orbisal::CalendarDiaryPages* diaryPages =
+        orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+          errors.ReportProblems({text}, "Diary");
+        });
+    orbisal::printing::LinkReportsToTabs(form, *events, diaryPages);
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(

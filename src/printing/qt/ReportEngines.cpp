@@ -32,7 +32,15 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.selectedYear = wiring.year;
   h.selectedMonth = wiring.month;
   h.setSelectedDate = wiring.setDate;
-  h.eventsYear = wiring.year;  // the Events tab's year follows the selected date
+  // The Events tab's year (the diaries' page year); until that tab exists
+  // it follows the selected date.
+  h.eventsYear = [&engines, wiring] {
+    if (engines.inputs.eventsYear) return engines.inputs.eventsYear();
+    return wiring.year ? wiring.year() : 0;
+  };
+  h.setEventsYear = [&engines](int year) {
+    if (engines.inputs.setEventsYear) engines.inputs.setEventsYear(year);
+  };
   h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
     if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
   };
@@ -45,12 +53,19 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   layout->addWidget(tab);
   engines.tab = tab;
   engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
-  // The diaries read the notes as saved at the moment of the click.
+  // The diaries print the notes as the program holds them at the click,
+  // typed text not yet saved included; before the diary is up, as saved.
   auto diary = [&engines](bool at360) {
     return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
-      DiaryStore store(engines.programFolder);
-      store.Load();
-      DiaryStoreNotes notes(store);
+      const DiaryStore* live = engines.inputs.diaryStore ? engines.inputs.diaryStore() : nullptr;
+      std::optional<DiaryStore> saved;
+      if (!live) {
+        saved.emplace(engines.programFolder);
+        saved->Load();
+        live = &*saved;
+      }
+      DiaryStoreNotes notes(*live, engines.inputs.typedDiaryNotes ? engines.inputs.typedDiaryNotes()
+                                                                  : std::vector<TypedDiaryNote>{});
       if (at360)
         ViewDiary360(portrait, controls, engines.services, notes);
       else
@@ -71,15 +86,28 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     };
     OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
   });
-  auto riseSet = [&engines, wiring](bool libraryMember) {
-    return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+  // The month's day cells as the Calendar tab shows them; a fresh grid of
+  // the month when the calendar stands on another month.
+  auto dayCells = [&engines](const ReportControls& controls) {
+    if (engines.inputs.dayCells) {
+      if (auto cells = engines.inputs.dayCells(controls.selectedMonth, controls.selectedYear)) return *cells;
+    }
+    return DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear, controls.weekStartsSunday,
+                                       controls.changeover1752));
+  };
+  auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
+    return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                       const ReportControls& controls) {
       AstronomyRiseSetSources sources(engines.home.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
-      // The month grid as the Calendar tab lays it out for the month.
-      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                   controls.weekStartsSunday, controls.changeover1752));
+      DayCells cells = dayCells(controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
-      in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      // The Shift member takes the astronomy library's phases, the other the
+      // program's own.
+      in.phases = libraryMember ? LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                    controls.hour24Clock)
+                                : ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                    controls.hour24Clock);
       in.cells = &cells;
       in.sources = &sources;
       in.homeTimeZoneText = engines.home.homeTimeZoneText;
@@ -88,20 +116,29 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
   tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
-  auto events = [&engines, wiring, tab](bool printedView) {
-    return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                const ReportControls& controls) {
-      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                   controls.weekStartsSunday, controls.changeover1752));
+  auto events = [&engines, wiring, tab, dayCells](bool printedView) {
+    return [&engines, wiring, tab, dayCells, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                          const ReportControls& controls) {
+      DayCells cells = dayCells(controls);
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
-      in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.cells = &cells;
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
-      if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
-      if (wiring.activeEvents) in.events = wiring.activeEvents();
-      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      const ReportEngines::TabInputs& tabs = engines.inputs;
+      if (tabs.monthPicture)
+        in.monthPicture = tabs.monthPicture();
+      else if (wiring.monthPicture)
+        in.monthPicture = wiring.monthPicture();
+      if (tabs.activeEvents)
+        in.events = tabs.activeEvents(controls.selectedYear);
+      else if (wiring.activeEvents)
+        in.events = wiring.activeEvents();
+      if (tabs.schemeName)
+        in.schemeName = tabs.schemeName();
+      else if (wiring.schemeName)
+        in.schemeName = wiring.schemeName();
       if (printedView)
         OneMonthWithEventsAndView(portrait, controls, engines.services, in);
       else
