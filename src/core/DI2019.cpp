@@ -208,6 +208,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
                     home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
   wiring.homeTimeZoneText = home.text5;
+  wiring.homeLocationText6 = home.text6;
+  wiring.homeDaylightText = home.daylightText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }

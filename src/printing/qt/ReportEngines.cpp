@@ -8,6 +8,7 @@
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -121,6 +122,27 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
+  auto yearEvents = [&engines, wiring](bool shift) {
+    return [&engines, wiring, shift](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      YearEventsInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      in.homeZoneText = wiring.homeLocationText6;
+      in.homeDaylightText = wiring.homeDaylightText;
+      if (shift) {
+        TwoYearCalendarBClick3(portrait, controls, engines.services, in);
+      } else {
+        in.phases = YearMoonPhases(controls.selectedYear, wiring.riseSet);
+        TwoYearCalendarBClick3X(portrait, controls, engines.services, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
+  tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
   tab->PressFavourite();
 }
 
