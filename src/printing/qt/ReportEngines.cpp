@@ -4,6 +4,7 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
@@ -143,6 +144,24 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
   tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  // The month pages print the month grid as the Calendar tab lays it out.
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
+                                                                                TPreviewPrinter&,
+                                                                                const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
+    ThreeMonthNoViewClick(portrait, controls, engines.services,
+                          ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
+                                          wiring.monthPicture ? wiring.monthPicture() : nullptr});
+  });
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    OneMonthWithViewClick(portrait, controls, engines.services, cells,
+                          wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
   tab->PressFavourite();
 }
 
