@@ -8,6 +8,7 @@
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
 #include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
@@ -123,6 +124,10 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick2", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                           const ReportControls& controls) {
+    TwoYearCalendarBClick2(portrait, controls, engines.services);
+  });
   tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                    const ReportControls& controls) {
     TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
