@@ -276,6 +276,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   wiring.seasons.selectedYear = r.selected.year;
   wiring.riseSet = reportsHome.riseSet;
   wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
+  wiring.homeLocationText6 = home.text6;
+  wiring.homeDaylightText = home.daylightText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }

@@ -4,10 +4,13 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -159,6 +162,49 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick2", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                           const ReportControls& controls) {
+    TwoYearCalendarBClick2(portrait, controls, engines.services);
+  });
+  tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
+  auto yearEvents = [&engines, wiring](bool shift) {
+    return [&engines, wiring, shift](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      YearEventsInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      in.homeZoneText = wiring.homeLocationText6;
+      in.homeDaylightText = wiring.homeDaylightText;
+      if (shift) {
+        TwoYearCalendarBClick3(portrait, controls, engines.services, in);
+      } else {
+        in.phases = YearMoonPhases(controls.selectedYear, wiring.riseSet);
+        TwoYearCalendarBClick3X(portrait, controls, engines.services, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
+  tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  // The month pages print the month grid as the Calendar tab lays it out.
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
+                                                                                TPreviewPrinter&,
+                                                                                const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
+    ThreeMonthNoViewClick(portrait, controls, engines.services,
+                          ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
+                                          wiring.monthPicture ? wiring.monthPicture() : nullptr});
+  });
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    OneMonthWithViewClick(portrait, controls, engines.services, cells,
+                          wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
   tab->PressFavourite();
 }
 

@@ -77,6 +77,9 @@ struct ReportsWiring {
   RiseSetSettings riseSet;
   bool roundUpTimes = false;
   std::string homeTimeZoneText;
+  // The home location's "TZ: " line and its daylight-saving text.
+  std::string homeLocationText6;
+  std::string homeDaylightText;
   // The events subsystem's active-event table and the chosen scheme's name,
   // and the Calendar tab's month picture; unset: none.
   std::function<std::vector<EventLine>()> activeEvents;
