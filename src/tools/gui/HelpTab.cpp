@@ -57,10 +57,7 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   f.systemFolder = GetWindowsFolder();
   f.tempFolder = GetTempFolder();
   f.installPath = QCoreApplication::applicationFilePath().toStdString();
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
-    f.drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
-  }
+  f.drives = FixedDrives();
   f.browserFound = GetIEVersionText(f.browserText);
   f.mouse = HasMouse();
   f.soundCard = HasSoundCard();
