@@ -27,6 +27,7 @@ class FormTimerServices : public MainTimerServices {
 
   DateTime Now() override;
   void AddTrayIcon() override;
+  void UpdateAboutCountdown() override;
   void UpdateScreenLayout() override;
   void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;

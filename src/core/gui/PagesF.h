@@ -160,6 +160,11 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
   // The main timer's clock check with the time server (see MainTimerServices).
   std::function<std::string()> synchronisePcClock;
+  // What the alarm clocks end the session through, as the tools install it
+  // (their power commands); unset, logind is asked directly.
+  std::shared_ptr<LoginManager> alarmSessionManager;
+  // The main timer's every-tick New Year countdown, as the clocks install it.
+  std::function<void()> updateAboutCountdown;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.
