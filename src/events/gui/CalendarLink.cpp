@@ -136,10 +136,10 @@ class CalendarLinks : public QObject {
 
 }  // namespace
 
-void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
-                                  std::function<void(const std::string&)> report) {
+CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder,
+                                                 EventsTabs& events, std::function<void(const std::string&)> report) {
   CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return;
+  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return nullptr;
   auto* links = new CalendarLinks(form, programFolder, events, *tabs);
   const DiaryStore::LoadReport loaded = links->Store().Load();
   if (report) {
@@ -178,6 +178,7 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
   services.diary = &links->Pages();
   calendar.Connect(services);
   calendar.Refresh();
+  return &links->Pages();
 }
 
 }  // namespace orbisal

@@ -4,10 +4,13 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -32,7 +35,15 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.selectedYear = wiring.year;
   h.selectedMonth = wiring.month;
   h.setSelectedDate = wiring.setDate;
-  h.eventsYear = wiring.year;  // the Events tab's year follows the selected date
+  // The Events tab's year (the diaries' page year); until that tab exists
+  // it follows the selected date.
+  h.eventsYear = [&engines, wiring] {
+    if (engines.inputs.eventsYear) return engines.inputs.eventsYear();
+    return wiring.year ? wiring.year() : 0;
+  };
+  h.setEventsYear = [&engines](int year) {
+    if (engines.inputs.setEventsYear) engines.inputs.setEventsYear(year);
+  };
   h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
     if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
   };
@@ -44,12 +55,20 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tab);
   engines.tab = tab;
-  // The diaries read the notes as saved at the moment of the click.
+  engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
+  // The diaries print the notes as the program holds them at the click,
+  // typed text not yet saved included; before the diary is up, as saved.
   auto diary = [&engines](bool at360) {
     return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
-      DiaryStore store(engines.programFolder);
-      store.Load();
-      DiaryStoreNotes notes(store);
+      const DiaryStore* live = engines.inputs.diaryStore ? engines.inputs.diaryStore() : nullptr;
+      std::optional<DiaryStore> saved;
+      if (!live) {
+        saved.emplace(engines.programFolder);
+        saved->Load();
+        live = &*saved;
+      }
+      DiaryStoreNotes notes(*live, engines.inputs.typedDiaryNotes ? engines.inputs.typedDiaryNotes()
+                                                                  : std::vector<TypedDiaryNote>{});
       if (at360)
         ViewDiary360(portrait, controls, engines.services, notes);
       else
@@ -60,47 +79,69 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewDiary360", diary(true));
   tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                   const ReportControls& controls) {
-    SeasonApsisSource apsides(wiring.seasons);
+    SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
     in.year = controls.selectedYear;
-    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {
       if (engines.refreshPlanets) engines.refreshPlanets();
     };
     OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
   });
-  auto riseSet = [&engines, wiring](bool libraryMember) {
-    return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
-      AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
-      // The month grid as the Calendar tab lays it out for the month.
-      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                   controls.weekStartsSunday, controls.changeover1752));
+  // The month's day cells as the Calendar tab shows them; a fresh grid of
+  // the month when the calendar stands on another month.
+  auto dayCells = [&engines](const ReportControls& controls) {
+    if (engines.inputs.dayCells) {
+      if (auto cells = engines.inputs.dayCells(controls.selectedMonth, controls.selectedYear)) return *cells;
+    }
+    return DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear, controls.weekStartsSunday,
+                                       controls.changeover1752));
+  };
+  auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
+    return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                       const ReportControls& controls) {
+      AstronomyRiseSetSources sources(engines.home.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      DayCells cells = dayCells(controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
-      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      // The Shift member takes the astronomy library's phases, the other the
+      // program's own.
+      in.phases = libraryMember ? LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                    controls.hour24Clock)
+                                : ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                    controls.hour24Clock);
       in.cells = &cells;
       in.sources = &sources;
-      in.homeTimeZoneText = wiring.homeTimeZoneText;
+      in.homeTimeZoneText = engines.home.homeTimeZoneText;
       OneMonthWithAstroPDSX(portrait, controls, engines.services, in);
     };
   };
   tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
   tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
-  auto events = [&engines, wiring, tab](bool printedView) {
-    return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                const ReportControls& controls) {
-      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                   controls.weekStartsSunday, controls.changeover1752));
+  auto events = [&engines, wiring, tab, dayCells](bool printedView) {
+    return [&engines, wiring, tab, dayCells, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                          const ReportControls& controls) {
+      DayCells cells = dayCells(controls);
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
-      in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.cells = &cells;
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
-      if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
-      if (wiring.activeEvents) in.events = wiring.activeEvents();
-      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      const ReportEngines::TabInputs& tabs = engines.inputs;
+      if (tabs.monthPicture)
+        in.monthPicture = tabs.monthPicture();
+      else if (wiring.monthPicture)
+        in.monthPicture = wiring.monthPicture();
+      if (tabs.activeEvents)
+        in.events = tabs.activeEvents(controls.selectedYear);
+      else if (wiring.activeEvents)
+        in.events = wiring.activeEvents();
+      if (tabs.schemeName)
+        in.schemeName = tabs.schemeName();
+      else if (wiring.schemeName)
+        in.schemeName = wiring.schemeName();
       if (printedView)
         OneMonthWithEventsAndView(portrait, controls, engines.services, in);
       else
@@ -121,6 +162,49 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick2", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                           const ReportControls& controls) {
+    TwoYearCalendarBClick2(portrait, controls, engines.services);
+  });
+  tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
+  auto yearEvents = [&engines, wiring](bool shift) {
+    return [&engines, wiring, shift](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      YearEventsInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      in.homeZoneText = wiring.homeLocationText6;
+      in.homeDaylightText = wiring.homeDaylightText;
+      if (shift) {
+        TwoYearCalendarBClick3(portrait, controls, engines.services, in);
+      } else {
+        in.phases = YearMoonPhases(controls.selectedYear, wiring.riseSet);
+        TwoYearCalendarBClick3X(portrait, controls, engines.services, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
+  tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  // The month pages print the month grid as the Calendar tab lays it out.
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
+                                                                                TPreviewPrinter&,
+                                                                                const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
+    ThreeMonthNoViewClick(portrait, controls, engines.services,
+                          ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
+                                          wiring.monthPicture ? wiring.monthPicture() : nullptr});
+  });
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    OneMonthWithViewClick(portrait, controls, engines.services, cells,
+                          wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
   tab->PressFavourite();
 }
 
