@@ -41,6 +41,8 @@ class FormTimerServices : public MainTimerServices {
   void EndSession(AlarmAction action) override;
   void ReturnToToday() override;
   void DayChanged() override;
+  void AlarmSwitchedOff(int slot) override;
+  void AlarmSnoozed(int slot) override;
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;
