@@ -28,6 +28,7 @@
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
+#include "events/gui/AlarmClockGroup.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -451,6 +452,7 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::InstallAlarmClockGroup(form, folder);
     const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;

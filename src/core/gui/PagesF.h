@@ -155,6 +155,8 @@ class TForm1 : public QMainWindow {
   MainTimerServices* timerFeeds = nullptr;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
+  // The main timer snoozed or switched off alarm 1..4 (the alarm controls follow).
+  std::function<void(int slot)> alarmChanged;
   // The main timer's daylight states of the favourites (slots 1..8) and the
   // home, whenever one changes, for the world clocks.
   std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
