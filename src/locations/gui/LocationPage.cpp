@@ -5,7 +5,12 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "astronomy/calendar/DaylightSaving.h"
@@ -224,29 +229,37 @@ void LocationPage::StoreButtonClick() {
   }
   if (!replace_) {
     replace_ = new TReplaceForm(this);
-    connect(replace_, &TReplaceForm::Replace, this, &LocationPage::MemoriseButtonClick);
+    connect(replace_, &TReplaceForm::Replace, this, [this](int slot) {
+      // Stored, the city may become home at once.
+      if (MemoriseButtonClick(slot) &&
+          QMessageBox::question(this, "Replace Favourite", "Do you wish to use this place as your home location?",
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        UseButtonClick();
+      }
+    });
   }
   replace_->Fill(f.records, chosen_, zones_);
   replace_->show();
   replace_->raise();
 }
 
-void LocationPage::MemoriseButtonClick(int replaceSlot) {
+bool LocationPage::MemoriseButtonClick(int replaceSlot) {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
   const FavouritesChange c = MemoriseFavourite(f.records, chosen_, replaceSlot);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
-    return;
+    return false;
   }
   std::string error;
   if (!WriteFavouritesFile(file, f.count, c.favourites, error)) {
     Say("Your favourites could not be saved; they are as they were.\n" + QString::fromStdString(error), true);
-    return;
+    return false;
   }
   Say(QString::fromStdString(Line(chosen_, kLocCity)) + " is now one of your favourites.", false);
   if (listIndex_ == kMemorisedList) ChooseList(listIndex_);
   emit FavouritesChanged();
+  return true;
 }
 
 TNewCityForm* LocationPage::NewCityForm() {
@@ -311,6 +324,157 @@ void LocationPage::UseButtonClick() {
           (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
       !keysSaved);
   emit FavouritesChanged();
+}
+
+QMenu* LocationPage::FavouritesMenu() {
+  if (favouritesMenu_) return favouritesMenu_;
+  favouritesMenu_ = new QMenu(this);
+  favouritesMenu_->setObjectName("PopupMenu3");
+  static const char* const kNames[8] = {"Test11", "Test21", "Test31", "Test41", "Test51", "Test61", "Test71", "Test81"};
+  void (LocationPage::*const kClicks[8])() = {&LocationPage::Test11Click, &LocationPage::Test21Click,
+                                              &LocationPage::Test31Click, &LocationPage::Test451Click,
+                                              &LocationPage::Test51Click, &LocationPage::Test61Click,
+                                              &LocationPage::Test71Click, &LocationPage::Test81Click};
+  for (std::size_t n = 0; n < 8; ++n) {
+    QAction* item = favouritesMenu_->addAction(QString("Favourite %1").arg(n + 1));
+    item->setObjectName(kNames[n]);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, kClicks[n]);
+    favouriteItems_[n] = item;
+  }
+  // Until the first refresh names them, the items read the favourites file.
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT", zones_);
+  std::array<QString, 8> captions;
+  int home = 0;
+  for (std::size_t n = 0; n < f.records.size() && n < 8; ++n) {
+    captions[n] = QString::fromStdString(Line(f.records[n], kLocCity));
+    if (Line(f.records[n], kLocRank) == "8") home = static_cast<int>(n) + 1;
+  }
+  SetFavouriteCaptions(captions, home);
+  return favouritesMenu_;
+}
+
+void LocationPage::SetFavouriteCaptions(const std::array<QString, 8>& captions, int homeSlot) {
+  FavouritesMenu();
+  for (std::size_t n = 0; n < 8; ++n) {
+    favouriteItems_[n]->setText(captions[n].isEmpty() ? QString("Favourite %1").arg(n + 1) : captions[n]);
+    favouriteItems_[n]->setEnabled(!captions[n].isEmpty());
+    favouriteItems_[n]->setChecked(static_cast<int>(n) + 1 == homeSlot);
+  }
+}
+
+void LocationPage::UseFavourite(int slot) {
+  if (slot < 1 || slot > 8) return;
+  FavouritesMenu();
+  for (std::size_t n = 0; n < 8; ++n) favouriteItems_[n]->setChecked(static_cast<int>(n) + 1 == slot);
+  // Favourite n is row n - 1 of the favourites list, whichever list was shown.
+  ChooseList(kMemorisedList);
+  if (slot > static_cast<int>(list_.records.size())) {
+    Say(QString("There is no favourite %1.").arg(slot), true);
+    return;
+  }
+  ChooseCity(slot - 1);
+  UseButtonClick();
+  emit HomeChosenFromMenu();
+}
+
+void LocationPage::SelectRememberedCity() {
+  const IniFile ini(data_ / "LOCATIONS_2017.INI", IniFile::Mode::kBatch);
+  const int list = ini.ReadInteger("Location", "Continent: ", kMemorisedList);
+  const int city = ini.ReadInteger("Location", "Location Code: ", 0);
+  ChooseList(list >= 0 && list < kCityListCount ? list : kMemorisedList);
+  ChooseCity(city);
+}
+
+namespace {
+
+// Finds the row layout that holds `button` under `root`.
+QBoxLayout* RowOf(QWidget& root, QWidget* button) {
+  for (QBoxLayout* row : root.findChildren<QBoxLayout*>()) {
+    if (row->indexOf(button) >= 0) return row;
+  }
+  return nullptr;
+}
+
+class HomeChooserFilter : public QObject {
+ public:
+  HomeChooserFilter(QToolButton* button, QWidget* panel, QListWidget* list,
+                    std::function<std::vector<std::string>()> driveLines)
+      : QObject(button), button_(button), panel_(panel), list_(list), driveLines_(std::move(driveLines)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      JvToolButton52MouseDown();
+      return true;
+    }
+    return false;
+  }
+
+  // The right button shows the disk-space panel, filled afresh, or hides it.
+  void JvToolButton52MouseDown() {
+    if (panel_->isVisible()) {
+      panel_->hide();
+      return;
+    }
+    list_->clear();
+    if (driveLines_) {
+      for (const std::string& line : driveLines_()) list_->addItem(QString::fromStdString(line));
+    }
+    if (list_->count() > 0) list_->setCurrentRow(0);
+    panel_->move(0, std::max(0, std::min(355, panel_->parentWidget()->height() - panel_->height())));
+    panel_->show();
+    panel_->raise();
+  }
+
+ private:
+  QToolButton* button_;
+  QWidget* panel_;
+  QListWidget* list_;
+  std::function<std::vector<std::string>()> driveLines_;
+};
+
+}  // namespace
+
+QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
+                                std::function<std::vector<std::string>()> driveLines) {
+  auto* button = new QToolButton(&calendarTab);
+  button->setObjectName("JvToolButton52");
+  button->setText("Home");
+  button->setToolTip("Select Home Location");
+  QWidget* beside = nullptr;
+  for (QWidget* w : calendarTab.findChildren<QWidget*>()) {
+    if (w != button && w->toolTip() == besideHint) {
+      beside = w;
+      break;
+    }
+  }
+  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
+    row->insertWidget(row->indexOf(beside) + 1, button);
+  } else {
+    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
+    button->raise();
+  }
+
+  auto* panel = new QFrame(&calendarTab);
+  panel->setObjectName("Panel21");
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(2, 2, 2, 2);
+  auto* list = new QListWidget(panel);
+  list->setObjectName("ListBox1");
+  panelLayout->addWidget(list);
+  panel->resize(std::min(calendarTab.width() > 0 ? calendarTab.width() : 520, 520), 90);
+  panel->hide();
+  auto* filter = new HomeChooserFilter(button, panel, list, std::move(driveLines));
+  button->installEventFilter(filter);
+
+  QObject::connect(button, &QToolButton::clicked, &page, [&page, button] {
+    page.SelectRememberedCity();
+    page.FavouritesMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
+  return button;
 }
 
 }  // namespace orbisal

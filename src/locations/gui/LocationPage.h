@@ -6,7 +6,9 @@
 // atomically; the page says what happened.
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,7 +16,10 @@
 
 class QComboBox;
 class QLabel;
+class QListWidget;
+class QMenu;
 class QPushButton;
+class QToolButton;
 
 namespace orbisal {
 
@@ -36,15 +41,37 @@ class LocationPage : public QWidget {
   // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
   // it home).
   void StoreButtonClick();
-  void MemoriseButtonClick(int replaceSlot);
+  bool MemoriseButtonClick(int replaceSlot);  // true when stored
   void UseButtonClick();
   // New and Edit of the user's own cities.
   void NewButtonClick();
   void EditButtonClick();
   class TNewCityForm* NewCityForm();
 
+  // The favourites menu: one item per favourite slot, the home's checked;
+  // an item makes its favourite home. The captions come from the loaded
+  // favourites (`FavouriteCaption`) with each refresh.
+  QMenu* FavouritesMenu();
+  void SetFavouriteCaptions(const std::array<QString, 8>& captions, int homeSlot);
+  // Favourite `slot` (1..8) becomes home: the favourites list shows it and
+  // "Use" runs on it.
+  void UseFavourite(int slot);
+  void Test11Click() { UseFavourite(1); }
+  void Test21Click() { UseFavourite(2); }
+  void Test31Click() { UseFavourite(3); }
+  void Test451Click() { UseFavourite(4); }
+  void Test51Click() { UseFavourite(5); }
+  void Test61Click() { UseFavourite(6); }
+  void Test71Click() { UseFavourite(7); }
+  void Test81Click() { UseFavourite(8); }
+  // Shows the list and city the home was last chosen from (the location
+  // keys "Continent: " and "Location Code: ").
+  void SelectRememberedCity();
+
  signals:
   void FavouritesChanged();
+  // A favourites-menu item made a new home: the date views go back to today.
+  void HomeChosenFromMenu();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,6 +93,17 @@ class LocationPage : public QWidget {
   GlobeWidget* globe_ = nullptr;
   class TNewCityForm* newCity_ = nullptr;
   class TReplaceForm* replace_ = nullptr;
+  QMenu* favouritesMenu_ = nullptr;
+  std::array<QAction*, 8> favouriteItems_{};
 };
+
+// The Calendar tab's "Select Home Location" button (`JvToolButton52`),
+// put beside the tab's side-view buttons (the row holding the button whose
+// hint is `besideHint`), or at the tab's top right when there is none. A
+// click shows the remembered city on the Location tab and pops up the
+// favourites menu; the right button shows or hides the disk-space panel
+// (`Panel21`, its list `ListBox1`) filled by `driveLines` each time it opens.
+QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
+                                std::function<std::vector<std::string>()> driveLines);
 
 }  // namespace orbisal
