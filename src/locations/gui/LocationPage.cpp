@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -15,11 +16,14 @@
 
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
+#include "locations/ListRebuild.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
 #include "locations/sntp/SntpClient.h"
 #include "locations/world/SubSolarPoint.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -74,10 +78,23 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
-  pick->addWidget(new QLabel("Location", this), 1, 0);
+  cityHeading_ = new QLabel("Location", this);
+  cityHeading_->setObjectName("Label495");
+  cityHeading_->setToolTip("Right click: write each list shown as a CSV file");
+  pick->addWidget(cityHeading_, 1, 0);
   cities_ = new QComboBox(this);
   cities_->setMaxVisibleItems(20);
   pick->addWidget(cities_, 1, 1);
+  countryHeading_ = new QLabel("Country", this);
+  countryHeading_->setObjectName("Label496");
+  countryHeading_->setToolTip("Right click: rebuild the lists from the master files at the next list chosen");
+  pick->addWidget(countryHeading_, 2, 0);
+  country_ = new QLineEdit(this);
+  country_->setObjectName("CountryEdit");
+  country_->setReadOnly(true);
+  pick->addWidget(country_, 2, 1);
+  cityHeading_->installEventFilter(this);
+  countryHeading_->installEventFilter(this);
   left->addLayout(pick);
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(300, 220);
@@ -109,6 +126,8 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   auto* edit = new QPushButton("Edit", this);
   edit->setToolTip("Edit User-Defined Location");
   for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  store_ = store;
+  edit_ = edit;
   store->setObjectName("StoreButton");
   use->setObjectName("UseButton");
   fresh->setObjectName("NewButton");
@@ -146,15 +165,67 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 
 bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  if ((watched == cityHeading_ || watched == countryHeading_) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (watched == cityHeading_)
+      Label495MouseDown();
+    else
+      Label496MouseDown();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
+// The headings keep showing a switch that is on, so it is never on unseen.
+void LocationPage::ShowHeadings() {
+  const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
+  cityHeading_->setText(QString(countryFirst ? "Country" : "Location") + (listExportArmed_ ? " (Export)" : ""));
+  countryHeading_->setText(QString(countryFirst ? "Location" : "Country") + (listImportArmed_ ? " (Import)" : ""));
+}
+
+void LocationPage::Label495MouseDown() {
+  listExportArmed_ = !listExportArmed_;
+  ShowHeadings();
+}
+
+void LocationPage::Label496MouseDown() {
+  listImportArmed_ = !listImportArmed_;
+  ShowHeadings();
+}
+
 void LocationPage::ChooseList(int index) {
+  if (index < 0 || index >= kCityListCount) return;
   listIndex_ = index;
   {
     const QSignalBlocker block(lists_);
     lists_->setCurrentIndex(index);
   }
+  edit_->setEnabled(index == kUserDefinedList);
+  store_->setEnabled(index != kMemorisedList);
+  QString maintenance;
+  if (listExportArmed_) {
+    std::vector<std::string> lines;
+    const std::filesystem::path csv = ListExportPath(data_, index);
+    std::string error;
+    if (!ReadTextLines(data_ / CityLists()[static_cast<std::size_t>(index)].file, lines) ||
+        !WriteFileAtomically(csv, ListExportText(lines, index == kUserDefinedList || index == kMemorisedList ? 19 : 18),
+                             &error)) {
+      maintenance = "The list could not be exported. " + QString::fromStdString(error);
+    } else {
+      maintenance = "List exported to " + QString::fromStdString(csv.filename().string()) + ".";
+    }
+  }
+  if (listImportArmed_) {
+    listImportArmed_ = false;
+    const RebuildResult r = RebuildCityListFiles(data_, FormatDateTime("ddmmyy_hhnnss", Now()));
+    maintenance += (maintenance.isEmpty() ? "" : "\n") +
+                   (r.written.empty() ? QString("No master files: nothing rebuilt.")
+                                      : QString("%1 lists rebuilt in %2.")
+                                            .arg(r.written.size())
+                                            .arg(QString::fromStdString(r.folder.filename().string())));
+    for (const std::string& problem : r.problems) maintenance += "\n" + QString::fromStdString(problem);
+  }
+  ShowHeadings();  // the capitals and the countries lists name the country first
   list_ = ReadCityList(data_, index, zones_);
   {
     const QSignalBlocker block(cities_);
@@ -162,14 +233,19 @@ void LocationPage::ChooseList(int index) {
     for (const std::string& name : list_.shown) cities_->addItem(QString::fromStdString(name));
   }
   if (!list_.error.empty() || !list_.skipped.empty()) {
-    Say(QString::fromStdString(list_.error.empty() ? std::to_string(list_.skipped.size()) + " cities left out: " +
-                                                         list_.skipped.front()
-                                                   : list_.error),
+    Say((maintenance.isEmpty() ? "" : maintenance + "\n") +
+            QString::fromStdString(list_.error.empty()
+                                       ? std::to_string(list_.skipped.size()) + " cities left out: " + list_.skipped.front()
+                                       : list_.error),
         true);
   } else {
-    Say("", false);
+    Say(maintenance, false);
   }
-  if (!list_.records.empty()) ChooseCity(0);
+  if (!list_.records.empty()) {
+    ChooseCity(0);
+  } else {
+    country_->clear();
+  }
 }
 
 void LocationPage::ChooseCity(int position) {
@@ -179,6 +255,10 @@ void LocationPage::ChooseCity(int position) {
     cities_->setCurrentIndex(position);
   }
   chosen_ = list_.records[static_cast<std::size_t>(position)];
+  // The second name of the list's record: the country, or in the lists that
+  // name the country first, the city.
+  const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
+  country_->setText(QString::fromStdString(Line(chosen_, countryFirst ? kLocCity : kLocCountry)));
   ShowCity();
 }
 

@@ -16,6 +16,7 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
@@ -67,6 +68,13 @@ class LocationPage : public QWidget {
   // Shows the list and city the home was last chosen from (the location
   // keys "Continent: " and "Location Code: ").
   void SelectRememberedCity();
+  // Right button on the headings: while "(Export)" shows, every list chosen
+  // is also written as a CSV file; "(Import)" rebuilds the lists from the
+  // master files once, at the next list chosen, into a dated folder.
+  void Label495MouseDown();
+  void Label496MouseDown();
+  bool ListExportArmed() const { return listExportArmed_; }
+  bool ListImportArmed() const { return listImportArmed_; }
 
  signals:
   void FavouritesChanged();
@@ -78,6 +86,7 @@ class LocationPage : public QWidget {
 
  private:
   void ShowCity();
+  void ShowHeadings();
   void Say(const QString& text, bool problem);
 
   std::filesystem::path data_;
@@ -88,6 +97,13 @@ class LocationPage : public QWidget {
   QComboBox* lists_ = nullptr;
   QComboBox* cities_ = nullptr;
   QLabel* details_ = nullptr;
+  QLabel* cityHeading_ = nullptr;     // Label495
+  QLabel* countryHeading_ = nullptr;  // Label496
+  QLineEdit* country_ = nullptr;      // CountryEdit
+  QPushButton* store_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  bool listExportArmed_ = false;
+  bool listImportArmed_ = false;
   QLabel* message_ = nullptr;
   QPushButton* projection_ = nullptr;
   GlobeWidget* globe_ = nullptr;

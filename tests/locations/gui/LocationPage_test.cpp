@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -127,6 +130,71 @@ TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
   EXPECT_FALSE(panel->isVisible());
   rightPress();
   EXPECT_EQ(fills, 2);
+}
+
+// Edit acts on the user's own list only and Store not on the favourites;
+// the headings and CountryEdit follow the lists that name the country first.
+TEST(LocationPage, ButtonsAndHeadingsFollowTheList) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "CAPITALS_4.TXT", dir.path() / "CAPITALS_4.TXT");
+  LocationPage page(dir.path());
+  auto* edit = page.findChild<QPushButton*>("EditButton");
+  auto* store = page.findChild<QPushButton*>("StoreButton");
+  auto* city = page.findChild<QLabel*>("Label495");
+  auto* country = page.findChild<QLabel*>("Label496");
+  auto* countryEdit = page.findChild<QLineEdit*>("CountryEdit");
+  struct Case {
+    int list;
+    bool editOn, storeOn;
+    const char *cityHeading, *countryHeading;
+  };
+  for (const Case& c : {Case{9, true, true, "Location", "Country"}, Case{10, false, false, "Location", "Country"},
+                        Case{11, false, true, "Country", "Location"}, Case{1, false, true, "Location", "Country"}}) {
+    page.ChooseList(c.list);
+    EXPECT_EQ(edit->isEnabled(), c.editOn) << c.list;
+    EXPECT_EQ(store->isEnabled(), c.storeOn) << c.list;
+    EXPECT_EQ(city->text().toStdString(), c.cityHeading) << c.list;
+    EXPECT_EQ(country->text().toStdString(), c.countryHeading) << c.list;
+  }
+  page.ChooseList(11);  // "Afghanistan" shown, its capital beside it
+  EXPECT_EQ(countryEdit->text().toStdString(), "Kabul");
+  EXPECT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Kabul");
+}
+
+// While export is on every list chosen is written beside it as CSV; import
+// rebuilds once from the masters into a dated folder and turns itself off.
+TEST(LocationPage, TheHeadingSwitchesExportAndRebuildTheLists) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "MASTER_CAPITALS.CSV", dir.path() / "MASTER_CAPITALS.CSV");
+  LocationPage page(dir.path());
+  page.Label495MouseDown();
+  EXPECT_TRUE(page.ListExportArmed());
+  EXPECT_EQ(page.findChild<QLabel*>("Label495")->text().toStdString(), "Location (Export)");
+  page.ChooseList(1);
+  EXPECT_TRUE(fs::exists(dir.path() / "Europe_4B.CSV"));
+  EXPECT_EQ(page.findChild<QLabel*>("Label495")->text().toStdString(), "Location (Export)");
+  page.Label495MouseDown();
+  EXPECT_FALSE(page.ListExportArmed());
+  fs::remove(dir.path() / "Europe_4B.CSV");
+  page.ChooseList(1);
+  EXPECT_FALSE(fs::exists(dir.path() / "Europe_4B.CSV"));
+
+  page.Label496MouseDown();
+  EXPECT_TRUE(page.ListImportArmed());
+  page.ChooseList(0);
+  EXPECT_FALSE(page.ListImportArmed());
+  EXPECT_EQ(page.findChild<QLabel*>("Label496")->text().toStdString(), "Country");
+  int folders = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("LOCATION_FILES_", 0) == 0) {
+      ++folders;
+      EXPECT_TRUE(fs::exists(entry.path() / "CAPITALS_4.TXT"));
+    }
+  }
+  EXPECT_EQ(folders, 1);
+  EXPECT_NE(page.Message().toStdString().find("1 lists rebuilt"), std::string::npos) << page.Message().toStdString();
 }
 
 }  // namespace
