@@ -242,6 +242,19 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
   ShowFavouriteCaptions(start, *page);
+  // The map area's look comes from the settings and goes back into them.
+  const orbisal::Settings& s = form.settings;
+  page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
+                   s.ShowGraticule});
+  QObject::connect(page, &orbisal::LocationPage::LookChanged, &form, [&form](const orbisal::LocationLook& look) {
+    orbisal::Settings& t = form.settings;
+    t.LocationGlobe3D = look.globe3D;
+    t.ShowTimeZoneMap = look.zoneMapShown;
+    t.LocationMarkerX = look.zoneMapLeft;
+    t.LocationMarkerY = look.zoneMapTop;
+    t.WorldColourScheme = look.colourScheme;
+    t.ShowGraticule = look.graticule;
+  });
 }
 
 // The start-up's values that the window and the main timer keep.

@@ -1,6 +1,8 @@
 #include "locations/gui/LocationPage.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <cmath>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -11,6 +13,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -20,11 +23,13 @@
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
+#include "locations/gui/ZoneMapView.h"
 #include "locations/sntp/SntpClient.h"
 #include "locations/world/SubSolarPoint.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
+#include "platform/PathResolver.h"
 
 namespace orbisal {
 namespace {
@@ -65,7 +70,38 @@ std::shared_ptr<GlobeLayer> Layer(const std::filesystem::path& file) {
   return layer;
 }
 
+// "51° 28' 40\" N": degrees, minutes and seconds with the hemisphere.
+QString DmsText(double value, char positive, char negative) {
+  const char hemisphere = value < 0 ? negative : positive;
+  int seconds = static_cast<int>(std::lround(std::fabs(value) * 3600));
+  return QString("%1° %2' %3\" %4")
+      .arg(seconds / 3600)
+      .arg(seconds / 60 % 60)
+      .arg(seconds % 60)
+      .arg(QChar(hemisphere));
+}
+
+// "NEW ZEALAND" as "New Zealand".
+QString TitleCaseWords(const QString& text) {
+  QString out = text.toLower();
+  bool start = true;
+  for (QChar& c : out) {
+    if (start && c.isLetter()) c = c.toUpper();
+    start = c.isSpace();
+  }
+  return out;
+}
+
 }  // namespace
+
+QColor GlobeSchemeColour(int scheme) {
+  switch (scheme) {
+    case 0: return QColor(0, 255, 255);
+    case 1: return QColor(0, 0, 255);
+    case 2: return QColor(0, 0, 128);
+    default: return QColor(0, 0, 0);
+  }
+}
 
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
@@ -104,7 +140,21 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     globe_->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   globe_->SetGraticule(true);
-  left->addWidget(globe_, 1);
+  zoneMap_ = new ZoneMapView(this);
+  zoneMap_->setObjectName("Panel35");
+  {
+    const PathResolver files(data_.parent_path());
+    const auto picture = files.Resolve("Backgrounds\\NewWorldZone5.bmp");
+    zoneMap_->SetPicture(picture ? QImage(QString::fromStdString(picture->string())) : QImage(), 0, 0);
+  }
+  mapArea_ = new QStackedWidget(this);
+  mapArea_->addWidget(globe_);
+  mapArea_->addWidget(zoneMap_);
+  left->addWidget(mapArea_, 1);
+  hoverText_ = new QLabel(globe_);
+  hoverText_->setObjectName("StaticText1");
+  hoverText_->setStyleSheet("background: rgba(255, 255, 225, 220); color: black; padding: 1px 3px");
+  hoverText_->hide();
   outer->addLayout(left, 3);
 
   auto* right = new QVBoxLayout;
@@ -125,7 +175,15 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   fresh->setToolTip("Create User-Defined Location");
   auto* edit = new QPushButton("Edit", this);
   edit->setToolTip("Edit User-Defined Location");
-  for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  zoneButton_ = new QPushButton("Zones", this);
+  zoneButton_->setObjectName("RxSpeedButton46");
+  zoneButton_->setCheckable(true);
+  zoneButton_->setToolTip("Show the time-zone map");
+  cursorButton_ = new QPushButton("Cursor", this);
+  cursorButton_->setObjectName("RxSpeedButton47");
+  cursorButton_->setCheckable(true);
+  cursorButton_->setToolTip("Show the place under the pointer");
+  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) right->addWidget(b);
   store_ = store;
   edit_ = edit;
   store->setObjectName("StoreButton");
@@ -154,7 +212,41 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     v.zoom = 1;
     projection_->setText(map ? "Globe" : "Map");
     globe_->SetView(v);
+    // The flat map has no cursor texts.
+    if (map && cursorButton_->isChecked()) cursorButton_->setChecked(false);
     ShowCity();
+    if (look_.globe3D != !map) {
+      look_.globe3D = !map;
+      emit LookChanged(look_);
+    }
+  });
+  connect(zoneButton_, &QPushButton::toggled, this, &LocationPage::RxSpeedButton46Click);
+  connect(cursorButton_, &QPushButton::toggled, this, &LocationPage::RxSpeedButton47Click);
+  connect(zoneMap_, &ZoneMapView::Moved, this, [this](int x, int y) {
+    look_.zoneMapLeft = x;
+    look_.zoneMapTop = y;
+    emit LookChanged(look_);
+  });
+  // The right button puts the globe back at its whole size.
+  connect(globe_, &GlobeWidget::ClickedAt, this, [this](double, double, Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    GlobeView v = globe_->View();
+    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? 0.95 : 1;
+    globe_->SetView(v);
+  });
+  connect(globe_, &GlobeWidget::PointerMoved, this, [this](double lat, double lon, bool onSurface) {
+    if (!look_.globe3D || !cursorButton_->isChecked() || !onSurface) {
+      hoverText_->clear();
+      hoverText_->hide();
+      return;
+    }
+    QString text = DmsText(lat, 'N', 'S') + ", " + DmsText(lon, 'E', 'W');
+    const QString title = globe_->ObjectTitleAt(lat, lon);
+    if (!title.isEmpty()) text += " - " + TitleCaseWords(title);
+    hoverText_->setText(text);
+    hoverText_->adjustSize();
+    hoverText_->move(2, 2);
+    hoverText_->show();
   });
   if (parent) {
     parent->installEventFilter(this);
@@ -406,6 +498,77 @@ void LocationPage::UseButtonClick() {
   emit FavouritesChanged();
 }
 
+void LocationPage::ApplyLook(const LocationLook& look) {
+  look_ = look;
+  {
+    const QSignalBlocker a(projection_), b(zoneButton_);
+    projection_->setChecked(!look.globe3D);
+    projection_->setText(look.globe3D ? "Map" : "Globe");
+    zoneButton_->setChecked(look.zoneMapShown);
+  }
+  GlobeView v = globe_->View();
+  v.kind = look.globe3D ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
+  v.zoom = 1;
+  globe_->SetView(v);
+  mapArea_->setCurrentWidget(look.zoneMapShown ? static_cast<QWidget*>(zoneMap_) : globe_);
+  const QImage picture = [this] {
+    const auto file = PathResolver(data_.parent_path()).Resolve("Backgrounds\\NewWorldZone5.bmp");
+    return file ? QImage(QString::fromStdString(file->string())) : QImage();
+  }();
+  zoneMap_->SetPicture(picture, look.zoneMapLeft, look.zoneMapTop);
+  GlobeColours colours = globe_->Colours();
+  colours.surface = GlobeSchemeColour(look.colourScheme);
+  globe_->SetColours(colours);
+  globe_->SetGraticule(look.graticule);
+  ShowLookOnMenu();
+  ShowCity();
+}
+
+void LocationPage::RxSpeedButton46Click(bool shown) {
+  look_.zoneMapShown = shown;
+  hoverText_->hide();
+  mapArea_->setCurrentWidget(shown ? static_cast<QWidget*>(zoneMap_) : globe_);
+  emit LookChanged(look_);
+}
+
+void LocationPage::RxSpeedButton47Click(bool shown) {
+  hoverText_->clear();
+  if (!shown) hoverText_->hide();
+}
+
+void LocationPage::SetColourScheme(int scheme) {
+  look_.colourScheme = scheme;
+  GlobeColours colours = globe_->Colours();
+  colours.surface = GlobeSchemeColour(scheme);
+  globe_->SetColours(colours);
+  ShowLookOnMenu();
+  WriteWorldKeys();
+  emit LookChanged(look_);
+}
+
+void LocationPage::ShowGraticule1Click() {
+  look_.graticule = !look_.graticule;
+  globe_->SetGraticule(look_.graticule);
+  ShowLookOnMenu();
+  WriteWorldKeys();
+  emit LookChanged(look_);
+}
+
+// In the program folder's OR2018.INI, whatever the install path says.
+void LocationPage::WriteWorldKeys() {
+  IniFile ini(data_.parent_path() / "OR2018.INI", IniFile::Mode::kBatch);
+  ini.WriteInteger("World", "Colour:", look_.colourScheme);
+  ini.WriteBool("World", "Graticule:", look_.graticule);
+  if (!ini.Save()) Say("The globe's colours could not be saved.\n" + QString::fromStdString(ini.LastError()), true);
+}
+
+void LocationPage::ShowLookOnMenu() {
+  FavouritesMenu();
+  for (std::size_t n = 0; n < schemeItems_.size(); ++n)
+    schemeItems_[n]->setChecked(static_cast<int>(n) == std::clamp(look_.colourScheme, 0, 3));
+  graticuleItem_->setChecked(look_.graticule);
+}
+
 QMenu* LocationPage::FavouritesMenu() {
   if (favouritesMenu_) return favouritesMenu_;
   favouritesMenu_ = new QMenu(this);
@@ -422,6 +585,23 @@ QMenu* LocationPage::FavouritesMenu() {
     connect(item, &QAction::triggered, this, kClicks[n]);
     favouriteItems_[n] = item;
   }
+  // The globes' look, in the same shared menu.
+  favouritesMenu_->addSeparator();
+  static const char* const kSchemes[4][2] = {{"Aqua Scheme", "AquaScheme1"},
+                                             {"Blue Scheme", "BlueScheme1"},
+                                             {"Navy Scheme", "NavyScheme1"},
+                                             {"Black Scheme", "BlackScheme1"}};
+  for (std::size_t n = 0; n < 4; ++n) {
+    QAction* item = favouritesMenu_->addAction(kSchemes[n][0]);
+    item->setObjectName(kSchemes[n][1]);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, n] { SetColourScheme(static_cast<int>(n)); });
+    schemeItems_[n] = item;
+  }
+  graticuleItem_ = favouritesMenu_->addAction("Show Graticule");
+  graticuleItem_->setObjectName("ShowGraticule1");
+  graticuleItem_->setCheckable(true);
+  connect(graticuleItem_, &QAction::triggered, this, &LocationPage::ShowGraticule1Click);
   // Until the first refresh names them, the items read the favourites file.
   const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT", zones_);
   std::array<QString, 8> captions;
@@ -431,6 +611,9 @@ QMenu* LocationPage::FavouritesMenu() {
     if (Line(f.records[n], kLocRank) == "8") home = static_cast<int>(n) + 1;
   }
   SetFavouriteCaptions(captions, home);
+  for (std::size_t n = 0; n < schemeItems_.size(); ++n)
+    schemeItems_[n]->setChecked(static_cast<int>(n) == std::clamp(look_.colourScheme, 0, 3));
+  graticuleItem_->setChecked(look_.graticule);
   return favouritesMenu_;
 }
 

@@ -20,11 +20,29 @@ class QLineEdit;
 class QListWidget;
 class QMenu;
 class QPushButton;
+class QStackedWidget;
 class QToolButton;
 
 namespace orbisal {
 
 class GlobeWidget;
+class ZoneMapView;
+
+// How the Location tab's map area looks, kept with the settings: the globe
+// or the flat map (`LocationGlobe3D`, "3D:"), the zone map instead of either
+// (`ZoneMapShown`, "Show Time Zone Map:"), the zone map's place ("X:",
+// "Y:"), and the globes' colour scheme and graticule (`GlobeColourScheme`,
+// `GraticuleShown`: "Colour:" and "Graticule:" of OR2018.INI [World]).
+struct LocationLook {
+  bool globe3D = true;
+  bool zoneMapShown = false;
+  int zoneMapLeft = 0, zoneMapTop = 0;
+  int colourScheme = 0;  // 0 aqua, 1 blue, 2 navy, 3 black
+  bool graticule = true;
+};
+
+// The globes' sea colour of a scheme (any other value is black).
+QColor GlobeSchemeColour(int scheme);
 
 class LocationPage : public QWidget {
   Q_OBJECT
@@ -76,10 +94,28 @@ class LocationPage : public QWidget {
   bool ListExportArmed() const { return listExportArmed_; }
   bool ListImportArmed() const { return listImportArmed_; }
 
+  // The map area as the settings left it; the buttons and menu items then
+  // change it and say so through LookChanged.
+  void ApplyLook(const LocationLook& look);
+  const LocationLook& Look() const { return look_; }
+  // The globe menu items: the scheme or the graticule for every globe,
+  // written at once to OR2018.INI [World] in the program folder.
+  void AquaScheme1Click() { SetColourScheme(0); }
+  void BlueScheme1Click() { SetColourScheme(1); }
+  void NavyScheme1Click() { SetColourScheme(2); }
+  void BlackScheme1Click() { SetColourScheme(3); }
+  void ShowGraticule1Click();
+  // The zone-map switch (`RxSpeedButton46`) and the cursor-position switch
+  // (`RxSpeedButton47`, hover texts on the globe).
+  void RxSpeedButton46Click(bool shown);
+  void RxSpeedButton47Click(bool shown);
+  ZoneMapView* ZoneMap() const { return zoneMap_; }
+
  signals:
   void FavouritesChanged();
   // A favourites-menu item made a new home: the date views go back to today.
   void HomeChosenFromMenu();
+  void LookChanged(const LocationLook& look);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,6 +123,9 @@ class LocationPage : public QWidget {
  private:
   void ShowCity();
   void ShowHeadings();
+  void SetColourScheme(int scheme);
+  void WriteWorldKeys();
+  void ShowLookOnMenu();
   void Say(const QString& text, bool problem);
 
   std::filesystem::path data_;
@@ -103,6 +142,14 @@ class LocationPage : public QWidget {
   QPushButton* store_ = nullptr;
   QPushButton* edit_ = nullptr;
   bool listExportArmed_ = false;
+  LocationLook look_;
+  QStackedWidget* mapArea_ = nullptr;
+  ZoneMapView* zoneMap_ = nullptr;
+  QPushButton* zoneButton_ = nullptr;    // RxSpeedButton46
+  QPushButton* cursorButton_ = nullptr;  // RxSpeedButton47
+  QLabel* hoverText_ = nullptr;          // StaticText1
+  std::array<QAction*, 4> schemeItems_{};
+  QAction* graticuleItem_ = nullptr;
   bool listImportArmed_ = false;
   QLabel* message_ = nullptr;
   QPushButton* projection_ = nullptr;

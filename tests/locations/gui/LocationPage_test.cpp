@@ -14,6 +14,8 @@
 
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
+#include "locations/gui/ZoneMapView.h"
+#include "platform/IniFile.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -71,7 +73,7 @@ TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
   int told = 0;
   QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
   QMenu* menu = page.FavouritesMenu();
-  ASSERT_EQ(menu->actions().size(), 8);
+  ASSERT_GE(menu->actions().size(), 8);  // the globe items follow the favourites
   const FavouritesFile before = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
   const int oldHome = HomeSlotOf(before.records);
   EXPECT_TRUE(menu->actions()[oldHome - 1]->isChecked());
@@ -195,6 +197,46 @@ TEST(LocationPage, TheHeadingSwitchesExportAndRebuildTheLists) {
   }
   EXPECT_EQ(folders, 1);
   EXPECT_NE(page.Message().toStdString().find("1 lists rebuilt"), std::string::npos) << page.Message().toStdString();
+}
+
+// The globe menu's scheme and graticule reach the globe, their menu checks
+// and OR2018.INI in the program folder (the Data folder's parent); the
+// zone-map switch shows the picture in the globe's place.
+TEST(LocationPage, GlobeSchemeGraticuleAndZoneMapFollowTheirControls) {
+  testing::TempDir dir;
+  fs::create_directories(dir.path() / "Data");
+  CopyData(dir.path() / "Data");
+  fs::create_directories(dir.path() / "Backgrounds");
+  QImage picture(906, 358, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir.path() / "Backgrounds" / "NewWorldZone5.bmp").string())));
+  LocationPage page(dir.path() / "Data");
+  std::vector<LocationLook> told;
+  QObject::connect(&page, &LocationPage::LookChanged, [&told](const LocationLook& look) { told.push_back(look); });
+  page.ApplyLook({true, false, -50, -10, 0, true});
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 255, 255));
+  QMenu* menu = page.FavouritesMenu();
+  menu->findChild<QAction*>("NavyScheme1")->trigger();
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 0, 128));
+  EXPECT_TRUE(menu->findChild<QAction*>("NavyScheme1")->isChecked());
+  EXPECT_FALSE(menu->findChild<QAction*>("AquaScheme1")->isChecked());
+  page.ShowGraticule1Click();
+  EXPECT_FALSE(page.Globe()->GraticuleShown());
+  const IniFile ini(dir.path() / "OR2018.INI", IniFile::Mode::kBatch);
+  EXPECT_EQ(ini.ReadInteger("World", "Colour:", -1), 2);
+  EXPECT_FALSE(ini.ReadBool("World", "Graticule:", true));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told.back().colourScheme, 2);
+  EXPECT_FALSE(told.back().graticule);
+
+  page.show();
+  EXPECT_FALSE(page.ZoneMap()->isVisible());
+  page.findChild<QPushButton*>("RxSpeedButton46")->click();
+  EXPECT_TRUE(page.ZoneMap()->isVisible());
+  EXPECT_FALSE(page.Globe()->isVisible());
+  EXPECT_TRUE(told.back().zoneMapShown);
+  EXPECT_EQ(page.ZoneMap()->Pan().left, -50);
+  EXPECT_EQ(page.ZoneMap()->Pan().pictureWidth, 906);  // the picture at its natural size
 }
 
 }  // namespace
