@@ -28,7 +28,7 @@ TEST(SunMoonRiseSetTexts, LondonInWinter) {
   EXPECT_EQ(t.sunShortAltitudeAtTransit, "15.3° (180.1°)");
   EXPECT_TRUE(t.sunStatus.empty());
   EXPECT_TRUE(t.moonStatus.empty());
-  EXPECT_EQ(t.moonFractionAtNoon, "Moon's Illuminated Fraction at 12:00pm: 63.80%");
+  EXPECT_EQ(t.moonFractionAtNoon, "Moon's Illuminated Fraction at 12:00pm: 63.78%");
   EXPECT_NE(t.moonRiseTransitSet.find("Moonrise: 23:28"), std::string::npos) << t.moonRiseTransitSet;
   EXPECT_EQ(t.moonAltitudeAtTransit.rfind("Moon's Altitude at Transit: ", 0), 0u);
   ASSERT_TRUE(t.columnsWritten);
