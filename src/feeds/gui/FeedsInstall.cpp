@@ -16,6 +16,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "core/system/WebAddress.h"
+#include "core/timer/MainTimer.h"
 #include "feeds/FeedReader.h"
 #include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/FeedsTimer.h"
@@ -67,6 +68,12 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
   views.trayPicture = [&form](const std::string& name) { form.SetTrayPicture(QString::fromStdString(name)); };
+  // The conversions read the new rates; the RSS tab's line and the
+  // conversion window's caption tell their date.
+  views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {
+    if (form.euroRatesWritten) form.euroRatesWritten(date);
+    if (rss) rss->SetRatesDate(date);
+  };
   feeds->SetViews(std::move(views));
   feeds->SetSchedule([&form] { return form.Schedule(); });
   form.timerFeeds = feeds;
@@ -96,6 +103,7 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   FeedsPages pages;
 
   auto* weather = new WeatherTab();
+  weather->SetPictureFolder(programFolder);
   weather->SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
   weather->SetWeatherPrevented(settings.PreventWeather);
   // The page is black: its texts are light.
@@ -105,8 +113,12 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   // Until the first download, each favourite shows its offline text.
   const std::array<WeatherPlace, 8> places = FavouriteWeatherPlaces(programFolder);
   for (int slot = 1; slot <= 8; ++slot) weather->ShowSlot(slot, places[static_cast<std::size_t>(slot - 1)].name, {});
-  weather->OnWeatherAllowed([weather, &settings, programFolder] {
+  // A prompt turned off also reaches the running timer; the weather is
+  // then fetched at its next tick.
+  weather->OnWeatherAllowed([weather, &settings, &form, programFolder] {
     settings.PreventWeather = false;
+    form.timerSettings.preventWeather = false;
+    if (MainTimerSchedule* schedule = form.Schedule()) schedule->weatherFetchRequested = true;
     weather->SetWeatherPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
   });
@@ -130,10 +142,18 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   });
   auto opener = std::make_shared<DesktopWebOpener>(rss);
   rss->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  rss->OnRssAllowed([rss, &settings, programFolder] {
+  rss->OnRssAllowed([rss, &settings, &form, programFolder] {
     settings.PreventRss = false;
+    form.timerSettings.preventRss = false;
     rss->SetRssPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventRSS:");
+  });
+  rss->SetRatesPrevented(settings.PreventCurrencies);
+  rss->OnRatesAllowed([rss, &settings, &form, programFolder] {
+    settings.PreventCurrencies = false;
+    form.timerSettings.preventCurrencies = false;
+    rss->SetRatesPrevented(false);
+    WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventCurrencies:");
   });
   PutOnSheet(form, TabPageIndex::Rss, rss);
   pages.rss = rss;

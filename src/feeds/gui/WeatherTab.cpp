@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/PathResolver.h"
+
 namespace orbisal::feeds {
 namespace {
 
@@ -25,6 +27,15 @@ QString Details(const WeatherSlot& w, const WeatherUnits& units) {
 
 }  // namespace
 
+QPixmap WeatherPicture(const std::filesystem::path& programFolder, WeatherIcon icon) {
+  const std::string file = WeatherIconFile(icon);
+  if (file.empty() || programFolder.empty()) return {};
+  const auto path = PathResolver(programFolder).Resolve("Backgrounds\\" + file);
+  QPixmap picture;
+  if (path) picture.load(QString::fromStdString(path->string()));
+  return picture;
+}
+
 WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   provider_ = PlainLabel(this);
@@ -35,7 +46,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   prompt_ = new QFrame(this);
   prompt_->setFrameShape(QFrame::StyledPanel);
   auto* promptLayout = new QHBoxLayout(prompt_);
-  auto* promptText = new QPushButton("Weather downloads are switched off. Click here to switch them on.", prompt_);
+  auto* promptText = new QPushButton(">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
   promptText->setFlat(true);
   promptLayout->addWidget(promptText);
   connect(promptText, &QPushButton::clicked, this, [this] {
@@ -50,6 +61,9 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.frame = new QFrame(this);
     p.frame->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(p.frame);
+    p.picture = new QLabel(p.frame);
+    p.picture->setTextFormat(Qt::PlainText);
+    p.picture->setFixedSize(48, 48);
     p.name = PlainLabel(p.frame);
     QFont bold = p.name->font();
     bold.setBold(true);
@@ -67,6 +81,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
       v->addWidget(w);
     v->addStretch(1);
     v->addWidget(p.fiveDays);
+    v->insertWidget(1, p.picture, 0, Qt::AlignLeft);
     connect(p.fiveDays, &QPushButton::clicked, this, [this, i] { OpenFiveDays(i + 1); });
     grid->addWidget(p.frame, i / 4, i % 4);
     ShowSlot(i + 1, "Favourite " + std::to_string(i + 1), {});
@@ -81,6 +96,7 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
   p.place = name;
   p.name->setText(Q(name));
   if (!weather.loaded) {
+    p.picture->clear();
     p.now->setText({});
     p.summary->setText(kOfflineText);
     p.highLow->setText({});
@@ -88,6 +104,7 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
     p.fiveDays->setEnabled(false);
     return;
   }
+  p.picture->setPixmap(WeatherPicture(pictures_, weather.icon));
   p.now->setText(Q(TemperatureText(weather.temperatureC, units_)));
   p.summary->setText(Q(weather.summary));
   p.highLow->setText(weather.dayCount > 0 ? Q(HighLowText(weather.days[0], units_)) : QString());
@@ -103,14 +120,14 @@ bool WeatherTab::OpenFiveDays(int slot) {
   if (slot < 1 || slot > 8) return false;
   const Panel& p = panels_[static_cast<std::size_t>(slot - 1)];
   if (!p.weather.loaded || p.weather.dayCount == 0) return false;
-  auto* window = new FiveDayWindow(p.place, p.weather, units_, this);
+  auto* window = new FiveDayWindow(p.place, p.weather, units_, this, pictures_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   return true;
 }
 
 FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
-                             QWidget* parent)
+                             QWidget* parent, const std::filesystem::path& pictures)
     : QWidget(parent, Qt::Window) {
   setWindowTitle(Q("5-Day Forecast: " + place));
   auto* outer = new QVBoxLayout(this);
@@ -125,6 +142,11 @@ FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weathe
     bold.setBold(true);
     heading->setFont(bold);
     v->addWidget(heading);
+    auto* picture = new QLabel(frame);
+    picture->setTextFormat(Qt::PlainText);
+    picture->setFixedSize(48, 48);
+    picture->setPixmap(WeatherPicture(pictures, day.icon));
+    v->addWidget(picture, 0, Qt::AlignHCenter);
     v->addWidget(PlainLabel(frame, Q(day.summary)));
     v->addWidget(PlainLabel(frame, Q("High: " + TemperatureText(day.highC, units))));
     v->addWidget(PlainLabel(frame, Q("Low: " + TemperatureText(day.lowC, units))));

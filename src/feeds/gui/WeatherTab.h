@@ -6,9 +6,11 @@
 // weather downloads are switched off, the prompt (Panel38) whose text turns
 // them on again. Every text from a service is shown as plain text.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -29,6 +31,8 @@ class WeatherTab : public QWidget {
   // shows the offline text and its five-day button is disabled.
   void ShowSlot(int slot, const std::string& name, const WeatherSlot& weather);
   void SetUnits(const WeatherUnits& units) { units_ = units; }
+  // Where the weather pictures ("Backgrounds\NN - NAME.BMP") are found.
+  void SetPictureFolder(std::filesystem::path folder) { pictures_ = std::move(folder); }
   void SetProvider(const std::string& credit);      // WeatherProviderName
   void SetStatus(const std::string& text);          // Label3
   void SetWeatherPrevented(bool prevented);         // Panel38
@@ -44,6 +48,7 @@ class WeatherTab : public QWidget {
  private:
   struct Panel {
     QFrame* frame = nullptr;
+    QLabel* picture = nullptr;
     QLabel *name = nullptr, *now = nullptr, *summary = nullptr, *highLow = nullptr, *details = nullptr;
     QPushButton* fiveDays = nullptr;
     WeatherSlot weather;
@@ -54,14 +59,19 @@ class WeatherTab : public QWidget {
   QLabel* status_ = nullptr;
   QFrame* prompt_ = nullptr;
   WeatherUnits units_;
+  std::filesystem::path pictures_;
   std::function<void()> allowed_;
 };
+
+// The picture of a weather condition from the program folder, or none
+// (a missing or unreadable file shows no picture).
+QPixmap WeatherPicture(const std::filesystem::path& programFolder, WeatherIcon icon);
 
 // The five-day forecast of one place.
 class FiveDayWindow : public QWidget {
  public:
   FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const std::filesystem::path& pictures = {});
 };
 
 }  // namespace orbisal::feeds

@@ -82,17 +82,31 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   TForm1 form;
   form.settings.PreventWeather = true;
   form.settings.PreventRss = true;
+  form.settings.PreventCurrencies = true;
+  form.timerSettings.preventWeather = form.timerSettings.preventRss = form.timerSettings.preventCurrencies = true;
   const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);  // no feed list: an empty chooser
 
   for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
     for (QPushButton* b : page->findChildren<QPushButton*>())
-      if (b->text().contains("switched off")) b->click();
+      if (b->text().contains("disabled! Click here")) b->click();
   }
   EXPECT_FALSE(form.settings.PreventWeather);
   EXPECT_FALSE(form.settings.PreventRss);
+  EXPECT_FALSE(form.settings.PreventCurrencies);
+  // The running timer follows at once.
+  EXPECT_FALSE(form.timerSettings.preventWeather);
+  EXPECT_FALSE(form.timerSettings.preventRss);
+  EXPECT_FALSE(form.timerSettings.preventCurrencies);
   const std::string ini = ReadFile(dir.path() / "OR2018.INI");
   EXPECT_NE(ini.find("PreventWeather:=0"), std::string::npos);
   EXPECT_NE(ini.find("PreventRSS:=0"), std::string::npos);
+  EXPECT_NE(ini.find("PreventCurrencies:=0"), std::string::npos);
+  // Label64 then tells the rates' date once they are written.
+  auto* rates = pages.rss->findChild<QPushButton*>("Label64");
+  ASSERT_NE(rates, nullptr);
+  EXPECT_TRUE(rates->isHidden());
+  pages.rss->SetRatesDate("2026-12-28");
+  EXPECT_EQ(rates->text(), "Euro reference rates of 2026-12-28");
 }
 
 TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {

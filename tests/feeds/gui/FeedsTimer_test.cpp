@@ -53,6 +53,7 @@ struct ChainFixture : ::testing::Test {
   MainTimerSettings timerSettings;
   MainTimerSchedule schedule{services, timerSettings};
   int ticks = 0;
+  std::string ratesDate;
 
   void SetUp() override {
     ASSERT_TRUE(server.Listening());
@@ -87,6 +88,9 @@ struct ChainFixture : ::testing::Test {
     // No ping program here: the connect to the server's port decides.
     services.Ping().SetPingProgram("orbisal-test-no-such-ping");
     services.Ping().SetFallbackPort(static_cast<quint16>(QUrl(server.Url("/")).port()));
+    FeedsViews views;
+    views.ratesUpdated = [this](const std::string& date) { ratesDate = date; };
+    services.SetViews(views);
     services.SetSchedule(&schedule);
     schedule.Start();
     // As a minute after the start: the news at 9:00:45, the weather at 9:00:50.
@@ -139,6 +143,8 @@ TEST_F(ChainFixture, TheSecond45ChainAndTheWeatherRunAgainstTheServer) {
 
   // The rates file took the download's rates; the feed's items are read.
   EXPECT_NE(ReadFile(dir.path() / "EURORATE2.INI").find("USD:="), std::string::npos);
+  EXPECT_FALSE(ratesDate.empty());
+  EXPECT_NE(ReadFile(dir.path() / "EURORATE2.INI").find("Date:=" + ratesDate), std::string::npos);
   EXPECT_FALSE(services.FeedItems().empty());
   EXPECT_FALSE(schedule.Ticking());
 }
