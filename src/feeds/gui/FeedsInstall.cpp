@@ -1,6 +1,12 @@
 #include "feeds/gui/FeedsInstall.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPalette>
@@ -13,6 +19,7 @@
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/Settings.h"
+#include "core/startup/RunFirst.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "core/system/WebAddress.h"
@@ -55,6 +62,61 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
+// The Help tab's news pane (RichEdit1) and its "Close Window" button, made
+// the first time news arrives.
+QPlainTextEdit* NewsPane(TForm1& form) {
+  TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  if (!help) return nullptr;
+  if (auto* pane = help->findChild<QPlainTextEdit*>("RichEdit1")) return pane;
+  auto* pane = new QPlainTextEdit(help);
+  pane->setObjectName("RichEdit1");
+  pane->setReadOnly(true);
+  pane->setGeometry(4, 159, 560, 247);
+  auto* close = new QPushButton("Close Window", help);
+  close->setObjectName("RichEditButton");
+  close->adjustSize();
+  close->move(4 + 560 - close->width(), 159 + 247 + 2);
+  pane->hide();
+  close->hide();
+  // RichEditButtonClick: the pane and the news icon go; the next news
+  // check puts the icon up again.
+  QObject::connect(close, &QPushButton::clicked, &form, [&form, pane, close] {
+    pane->hide();
+    close->hide();
+    form.RemoveUpdateTrayIcon();
+  });
+  return pane;
+}
+
+void ShowNewsPane(TForm1& form, const std::string& text) {
+  QPlainTextEdit* pane = NewsPane(form);
+  if (!pane) return;
+  pane->setPlainText(QString::fromStdString(text));
+  auto reveal = [&form, pane] {
+    pane->show();
+    pane->raise();
+    if (auto* close = pane->parentWidget()->findChild<QPushButton*>("RichEditButton")) {
+      close->show();
+      close->raise();
+    }
+  };
+  reveal();
+  // updateTrayIcon: the second tray icon, whose click (WMUpdateTrayIcon)
+  // brings the pane forward on the Help tab.
+  if (!form.updateTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+    auto* icon = new QSystemTrayIcon(form.windowIcon(), &form);
+    icon->setToolTip("Orbisal News");
+    QObject::connect(icon, &QSystemTrayIcon::activated, &form, [&form, reveal](QSystemTrayIcon::ActivationReason) {
+      form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+      form.show();
+      form.raise();
+      reveal();
+    });
+    icon->show();
+    form.updateTrayIcon = icon;
+  }
+}
+
 // The timer's network steps, shown on the tabs and the Help tab's lines.
 FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path& programFolder, Settings& settings,
                                       FeedsPages& pages) {
@@ -74,6 +136,24 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
     if (form.euroRatesWritten) form.euroRatesWritten(date);
     if (rss) rss->SetRatesDate(date);
   };
+  views.ask = [&form](const std::string& question) {
+    return QMessageBox::question(form.isVisible() ? &form : nullptr, kProgramTitle, QString::fromStdString(question),
+                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  };
+  views.tell = [&form](const std::string& message) {
+    QMessageBox::information(form.isVisible() ? &form : nullptr, kProgramTitle, QString::fromStdString(message));
+  };
+  auto opener = std::make_shared<DesktopWebOpener>(&form);
+  views.openWeb = [opener, programFolder](const std::string& address) {
+    OpenWebSite(address, programFolder, *opener);
+  };
+  views.balloon = [&form](const std::string& title, const std::string& text) {
+    QSystemTrayIcon* tray = form.updateTrayIcon ? form.updateTrayIcon.data() : form.TrayIcon();
+    if (!tray || !tray->isVisible() || !QSystemTrayIcon::supportsMessages()) return false;
+    tray->showMessage(QString::fromStdString(title), QString::fromStdString(text), QSystemTrayIcon::Information);
+    return true;
+  };
+  views.showNewsPane = [&form](const std::string& text) { ShowNewsPane(form, text); };
   feeds->SetViews(std::move(views));
   feeds->SetSchedule([&form] { return form.Schedule(); });
   form.timerFeeds = feeds;
@@ -160,6 +240,14 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
 
   pages.ticker = InstallNewsTicker(form, programFolder);
   pages.timer = InstallTimerFeeds(form, programFolder, settings, pages);
+  // Started after a location data update was fetched: install it quietly
+  // once the window is up.
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1 && ParseStartParameter(arguments[1].toStdString()) == StartParameter::Locations) {
+    QTimer::singleShot(0, pages.timer, [timer = QPointer<FeedsTimerServices>(pages.timer)] {
+      if (timer) timer->SyncDataFilesSilent();
+    });
+  }
   *chosen = pages.timer;
   return pages;
 }
