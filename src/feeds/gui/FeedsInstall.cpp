@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
+#include "core/settings/NewsFile.h"
 #include "core/settings/Settings.h"
 #include "core/startup/RunFirst.h"
 #include "core/settings/SettingsFiles.h"
@@ -32,6 +34,7 @@
 #include "feeds/net/WeatherFeeds.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
+#include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal::feeds {
@@ -169,6 +172,39 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
 
 }  // namespace
 
+namespace {
+
+QMenu* InstallWeatherMaps(TForm1& form, const std::filesystem::path& programFolder) {
+  auto* menu = new QMenu(&form);
+  menu->setObjectName("PopupMenu4");
+  auto opener = std::make_shared<DesktopWebOpener>(menu);
+  for (int n = 1; n <= 17; ++n) {
+    const std::string key = (n < 10 ? "Weather0" : "Weather") + std::to_string(n);
+    QAction* item = menu->addAction(kWeatherMapItems[n - 1]);
+    item->setObjectName(QString::fromStdString(key));
+    QObject::connect(item, &QAction::triggered, menu, [opener, programFolder, key] {
+      // The page as the news file gives it now.
+      const auto news = PathResolver(programFolder).Resolve(kNewsFileName);
+      if (!news) return;
+      OpenWebSite(IniFile(*news, IniFile::Mode::kBatch).ReadString("Web", key, ""), programFolder, *opener);
+    });
+  }
+  // The pages come with the news file, which a download may change.
+  QObject::connect(menu, &QMenu::aboutToShow, menu, [menu, programFolder] {
+    const auto news = PathResolver(programFolder).Resolve(kNewsFileName);
+    const IniFile file(news.value_or(programFolder / kNewsFileName), IniFile::Mode::kBatch);
+    for (QAction* item : menu->actions())
+      item->setEnabled(!file.ReadString("Web", item->objectName().toStdString(), "").empty());
+  });
+  return menu;
+}
+
+}  // namespace
+
+void ShowWeatherMaps(TForm1& form) {
+  if (auto* menu = form.findChild<QMenu*>("PopupMenu4")) menu->popup(form.geometry().topLeft() + QPoint(291, 341));
+}
+
 NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder) {
   auto* ticker = new NewsTicker();
   ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
@@ -201,6 +237,34 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
     if (MainTimerSchedule* schedule = form.Schedule()) schedule->weatherFetchRequested = true;
     weather->SetWeatherPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
+  });
+  // The feed and unit choices are written at once and ask for fresh
+  // weather at the next tick.
+  weather->SetChoices(settings.WeatherFeed, settings.WeatherCelsius, settings.WeatherSpeedMph);
+  const auto fetchAgain = [&form](bool secondService) {
+    if (MainTimerSchedule* schedule = form.Schedule()) {
+      schedule->weatherFeedYahoo = secondService;
+      schedule->weatherDone = false;
+      schedule->weatherFetchRequested = true;
+    }
+  };
+  weather->OnFeedChosen([weather, &settings, programFolder, fetchAgain](int feed) {
+    if (feed == 2 && settings.WeatherAddress2.empty()) {
+      weather->SetStatus(kNoSecondServiceText);
+      weather->SetChoices(0, settings.WeatherCelsius, settings.WeatherSpeedMph);
+      feed = 0;
+    }
+    settings.WeatherFeed = feed;
+    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Feed:");
+    fetchAgain(feed == 2);
+  });
+  weather->OnUnitsChosen([weather, &settings, programFolder, fetchAgain](bool celsius, bool mph) {
+    settings.WeatherCelsius = celsius;
+    settings.WeatherSpeedMph = mph;
+    weather->SetUnits(WeatherUnits{!celsius, mph});
+    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Temperature:");
+    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Speed:");
+    fetchAgain(settings.WeatherFeed == 2);
   });
   PutOnSheet(form, TabPageIndex::Weather, weather);
   pages.weather = weather;
@@ -239,6 +303,7 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   pages.rss = rss;
 
   pages.ticker = InstallNewsTicker(form, programFolder);
+  InstallWeatherMaps(form, programFolder);
   pages.timer = InstallTimerFeeds(form, programFolder, settings, pages);
   // Started after a location data update was fetched: install it quietly
   // once the window is up.

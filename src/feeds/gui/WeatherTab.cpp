@@ -1,6 +1,9 @@
 #include "feeds/gui/WeatherTab.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,8 +43,29 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   provider_ = PlainLabel(this);
   status_ = PlainLabel(this, "Weather has not been downloaded yet.");
-  outer->addWidget(provider_);
+  auto* choices = new QHBoxLayout();
+  choices->addWidget(provider_, 1);
+  feed_ = new QComboBox(this);
+  feed_->setObjectName("WeatherFeedChoice");
+  feed_->addItem("First weather service", 0);
+  feed_->addItem("Second weather service", 2);
+  celsius_ = new QCheckBox("\u00B0C", this);
+  celsius_->setObjectName("TemperatureGauge");
+  mph_ = new QCheckBox("mph", this);
+  mph_->setObjectName("SpeedGauge");
+  choices->addWidget(feed_);
+  choices->addWidget(celsius_);
+  choices->addWidget(mph_);
+  outer->addLayout(choices);
   outer->addWidget(status_);
+  connect(feed_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (feedChosen_ && index >= 0) feedChosen_(feed_->itemData(index).toInt());
+  });
+  const auto units = [this] {
+    if (unitsChosen_) unitsChosen_(celsius_->isChecked(), mph_->isChecked());
+  };
+  connect(celsius_, &QCheckBox::toggled, this, units);
+  connect(mph_, &QCheckBox::toggled, this, units);
 
   prompt_ = new QFrame(this);
   prompt_->setFrameShape(QFrame::StyledPanel);
@@ -110,6 +134,13 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
   p.highLow->setText(weather.dayCount > 0 ? Q(HighLowText(weather.days[0], units_)) : QString());
   p.details->setText(Details(weather, units_));
   p.fiveDays->setEnabled(weather.dayCount > 0);
+}
+
+void WeatherTab::SetChoices(int feed, bool celsius, bool mph) {
+  const QSignalBlocker a(feed_), b(celsius_), c(mph_);
+  feed_->setCurrentIndex(feed == 2 ? 1 : 0);
+  celsius_->setChecked(celsius);
+  mph_->setChecked(mph);
 }
 
 void WeatherTab::SetProvider(const std::string& credit) { provider_->setText(Q(credit)); }

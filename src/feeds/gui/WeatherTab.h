@@ -17,6 +17,8 @@
 #include "feeds/WeatherSlot.h"
 #include "feeds/WeatherTexts.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -36,6 +38,12 @@ class WeatherTab : public QWidget {
   void SetProvider(const std::string& credit);      // WeatherProviderName
   void SetStatus(const std::string& text);          // Label3
   void SetWeatherPrevented(bool prevented);         // Panel38
+  // The feed choice (0 the first service, 2 the second, as "Feed:" keeps
+  // it) and the temperature and speed switches (TemperatureGauge,
+  // SpeedGauge), shown as stored; each change is reported.
+  void SetChoices(int feed, bool celsius, bool mph);
+  void OnFeedChosen(std::function<void(int feed)> handler) { feedChosen_ = std::move(handler); }
+  void OnUnitsChosen(std::function<void(bool celsius, bool mph)> handler) { unitsChosen_ = std::move(handler); }
   // The user clicked the prompt's text: weather downloads are wanted again.
   void OnWeatherAllowed(std::function<void()> handler) { allowed_ = std::move(handler); }
 
@@ -61,6 +69,11 @@ class WeatherTab : public QWidget {
   WeatherUnits units_;
   std::filesystem::path pictures_;
   std::function<void()> allowed_;
+  std::function<void(int)> feedChosen_;
+  std::function<void(bool, bool)> unitsChosen_;
+  QComboBox* feed_ = nullptr;
+  QCheckBox* celsius_ = nullptr;
+  QCheckBox* mph_ = nullptr;
 };
 
 // The picture of a weather condition from the program folder, or none
