@@ -153,6 +153,9 @@ class TForm1 : public QMainWindow {
   // they put their pages up (owned by the window as a child object); unset,
   // the timer's own defaults run (nothing connected, nothing read).
   MainTimerServices* timerFeeds = nullptr;
+  // EURORATE2.INI was rewritten with the rates of `date`: the conversions
+  // read it again (set by the tools).
+  std::function<void(const std::string& date)> euroRatesWritten;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
   // The main timer snoozed or switched off alarm 1..4 (the alarm controls follow).
