@@ -21,6 +21,9 @@ namespace {
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 4.0;
 const RecordedPage kBlankA4{2100, 2970, {}};
+// The zoom steps: from a fitted size the next step up or down, so 100 % (the
+// paper's own size on the screen) and 200 % are always reachable.
+constexpr double kZoomSteps[] = {0.1, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 }  // namespace
 
 PreviewDialog::PreviewDialog(TPreviewPrinter& printer, QWidget* parent) : QDialog(parent), printer_(printer) {
@@ -97,12 +100,22 @@ void PreviewDialog::FitWidth() {
 }
 void PreviewDialog::ZoomIn() {
   fit_ = Fit::kZoom;
-  zoom_ *= 1.25;
+  for (double step : kZoomSteps) {
+    if (step > zoom_ + 1e-6) {
+      zoom_ = step;
+      break;
+    }
+  }
   Render();
 }
 void PreviewDialog::ZoomOut() {
   fit_ = Fit::kZoom;
-  zoom_ /= 1.25;
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it) {
+    if (*it < zoom_ - 1e-6) {
+      zoom_ = *it;
+      break;
+    }
+  }
   Render();
 }
 

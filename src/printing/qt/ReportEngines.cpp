@@ -97,7 +97,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
     return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                        const ReportControls& controls) {
-      AstronomyRiseSetSources sources(wiring.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      AstronomyRiseSetSources sources(wiring.riseSet, wiring.RoundUpTimes, PhaseIcons(engines.services));
       DayCells cells = dayCells(controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;

@@ -67,7 +67,8 @@ struct ReportsWiring {
   // The home location's zone, daylight saving and distance unit.
   SeasonTextSettings seasons;
   RiseSetSettings riseSet;
-  bool roundUpTimes = false;
+  // Rise and set times rounded to the nearest minute (no setting holds it yet).
+  bool RoundUpTimes = false;
   std::string homeTimeZoneText;
   // The events subsystem's active-event table and the chosen scheme's name,
   // and the Calendar tab's month picture; unset: none.
