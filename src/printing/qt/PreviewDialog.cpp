@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -58,7 +59,12 @@ PreviewDialog::PreviewDialog(TPreviewPrinter& printer, QWidget* parent) : QDialo
   page_->setAlignment(Qt::AlignCenter);
   scroll_->setWidget(page_);
   layout->addWidget(scroll_, 1);
-  resize(760, 900);
+  // A tall window for a portrait page, but never taller or wider than the
+  // screen it opens on (large scale factors, small screens).
+  QSize size(760, 900);
+  const QScreen* screen = parent ? parent->screen() : this->screen();
+  if (screen) size = size.boundedTo(screen->availableGeometry().size() * 0.92);
+  resize(size);
 }
 
 double PreviewDialog::PixelsPerUnitAtZoom1() const {
