@@ -514,6 +514,9 @@ int MainProgram(int argc, char** argv) {
           errors.ReportProblems({text}, "Diary");
         });
     orbisal::printing::LinkReportsToTabs(form, *events, diaryPages);
+    form.reports->services.onMissingFile = [&errors](const std::string& path) {
+      errors.ReportProblems({"The file \"" + path + "\" is missing."}, "Reports");
+    };
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(

@@ -101,7 +101,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
     return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                        const ReportControls& controls) {
-      AstronomyRiseSetSources sources(engines.home.riseSet, wiring.roundUpTimes, PhaseIcons(engines.services));
+      AstronomyRiseSetSources sources(engines.home.riseSet, wiring.RoundUpTimes, PhaseIcons(engines.services));
       DayCells cells = dayCells(controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;

@@ -75,7 +75,8 @@ struct ReportsWiring {
   // The home location's zone, daylight saving and distance unit.
   SeasonTextSettings seasons;
   RiseSetSettings riseSet;
-  bool roundUpTimes = false;
+  // Rise and set times rounded to the nearest minute (no setting holds it yet).
+  bool RoundUpTimes = false;
   std::string homeTimeZoneText;
   // The home location's "TZ: " line and its daylight-saving text.
   std::string homeLocationText6;

@@ -119,7 +119,7 @@ std::vector<RegisteredPage> Pages() {
       {"TwoYearCalendarBClick", 300, year(TwoYearCalendarBClick), {{"wide", 0.73}}},
       {"ViewDiary", 300, diary(false)},
       // The grid is 1975 wide: from a 1.5 cm margin it runs 2.5 mm past A4.
-      {"ViewDiary at 1.5 cm", 300, diary(false), {{"normal", 0.988}}, "1.5"},
+      {"ViewDiary at 1.5 cm", 300, diary(false), {{"normal", 0.987}}, "1.5"},
       {"ViewDiary360", 360, diary(true), {{"short", 0.94}}},
       {"OneMonthWithAstroPDSX", 300, riseSet(false)},
       {"OneMonthWithAstroPDS", 300, riseSet(true)},
@@ -159,9 +159,10 @@ TEST(PageExtent, EveryPageStaysOnTheSmallestPaperOfEachClass) {
       ASSERT_EQ(printer.Pages().size(), 1u);
       const RecordedPage& recorded = printer.Pages().front();
       const Rect e = PageExtent(recorded);
-      // Nothing starts off the sheet's top or left edge.
-      EXPECT_GE(e.left, 0);
-      EXPECT_LE(e.top, 0);
+      // Nothing starts off the sheet's top or left edge (but for half a
+      // thick rule drawn along it).
+      EXPECT_GE(e.left, -2);
+      EXPECT_LE(e.top, 2);
       const double shrink = ShrinkToFit(e, recorded.widthUnits, recorded.heightUnits);
       auto allowed = page.shrunk.find(k.name);
       EXPECT_GE(shrink, allowed == page.shrunk.end() ? 1.0 : allowed->second)
@@ -181,7 +182,7 @@ TEST(PageExtent, ExtentAndShrinkOfASmallPage) {
   c.TextOut(100, -100, "WW");  // 2 x 21 wide, 42 high at size 10
   c.Line(50, -300, 400, -300);
   c.Draw(500, -900, SmallPicture(20, 30));
-  EXPECT_EQ(PageExtent(page), (Rect{50, -100, 520, -900}));
+  EXPECT_EQ(PageExtent(page), (Rect{49, -100, 520, -900}));  // the pen's half width past the line's end
   struct Case {
     Rect extent;
     double width, height, scale;
@@ -192,6 +193,28 @@ TEST(PageExtent, ExtentAndShrinkOfASmallPage) {
       {{0, 0, 3000, -1500}, 1000, 1000, 1 / 3.0}, // both: the tighter one
   };
   for (const auto& k : cases) EXPECT_DOUBLE_EQ(ShrinkToFit(k.extent, k.width, k.height), k.scale);
+}
+
+TEST(PageExtent, DiaryFromAWideMarginKeepsItsRightEdgeOnA4) {
+  // The grid is 1975 wide: from 1.5 cm it would end 2.5 mm past the sheet.
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  LongNotes notes;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  c.xOffsetText = "1.5";
+  c.yOffsetText = "1";
+  c.pageYear = 2026;
+  c.selectedMonth = 12;
+  ViewDiary(printer, c, services, notes);
+  QImage image = RenderPageImage(printer.Pages().at(0), 254);  // one pixel per unit
+  ASSERT_EQ(image.width(), 2100);
+  // In the header row only the grid's vertical lines are drawn: the right
+  // one stands just inside the sheet's edge.
+  bool rightLine = false;
+  for (int x = 2085; x < 2100; ++x) rightLine = rightLine || qGray(image.pixel(x, 300)) < 128;
+  EXPECT_TRUE(rightLine);
 }
 
 TEST(PageExtent, AnOverflowingPageIsShrunkOntoTheSheet) {

@@ -369,7 +369,14 @@ TEST(PreviewWindow, ShowsThePageAndSaves) {
     double width = dialog.Zoom();
     dialog.FitPage();
     EXPECT_LT(dialog.Zoom(), width);
+    // The steps from a fitted size meet the paper's own size and twice it.
+    for (int k = 0; k < 10 && dialog.Zoom() < 1.0; ++k) dialog.ZoomIn();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 1.0);
     dialog.ZoomIn();
+    dialog.ZoomIn();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 2.0);
+    dialog.ZoomOut();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 1.5);
     dialog.accept();
   });
   dialog.exec();
