@@ -43,7 +43,7 @@ bool IsAllDigits(const std::string& text) {
   return true;
 }
 
-bool HasDate(const EventLine& e, int year) { return e.month >= 1 && e.month <= 12 && e.day >= 1 && e.day <= DaysInMonth(year, e.month); }
+bool HasDate(const EventLine& e, int year) { return IsValidDate(year, e.month, e.day); }
 
 // One event row. With the system's names the stored texts print as they
 // are; otherwise the names come from the slot's own date, so they print in
@@ -148,6 +148,11 @@ PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls
   return result;
 }
 
+void CheckPhaseYear(int year) {
+  if (year < 1 || year > 9999)
+    throw ReportInputError("Moon phases can be listed for the years 1 to 9999: " + std::to_string(year));
+}
+
 std::vector<EventLine> EventLinesOf(const MonthEventLines& slots) {
   std::vector<EventLine> lines;
   for (std::size_t i = 1; i < slots.size(); ++i) {
@@ -158,6 +163,7 @@ std::vector<EventLine> EventLinesOf(const MonthEventLines& slots) {
 }
 
 std::vector<YearPhase> YearMoonPhases(int year, const RiseSetSettings& home) {
+  CheckPhaseYear(year);
   int count = 0;
   PhaseTimeList list;
   MonthMoonPhases(1, 1, year, home.timeZone, kAllPhases, kYearRange, home, count, list);

@@ -36,6 +36,8 @@ struct YearPhase {
   int kind = 0;
   double instant = 0;  // days since 30 December 1899
 };
+// Throws ReportInputError for a year the dates cannot hold (outside 1 to 9999).
+void CheckPhaseYear(int year);
 // All principal phases whose home clock date lies in `year`, in time order.
 std::vector<YearPhase> YearMoonPhases(int year, const RiseSetSettings& home);
 

@@ -6,6 +6,7 @@
 #include "printing/pages/DiaryStoreNotes.h"
 #include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/TwoHundredYearPage.h"
@@ -149,6 +150,18 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
   tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  tab->RegisterBuilder("MoonPhaseCalendarClick3", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                    const ReportControls& controls) {
+    MoonPhaseYearInput in{YearMoonPhases(controls.reportYear, wiring.riseSet),
+                          wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    MoonPhaseCalendarClick3(portrait, controls, engines.services, in);
+  });
+  tab->RegisterBuilder("MoonPhaseCalendarClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    LibraryMoonPhaseInput in{LibraryYearPhases(wiring.riseSet, controls.reportYear),
+                             wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    MoonPhaseCalendarClick(portrait, controls, engines.services, in);
+  });
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
                                                                                 TPreviewPrinter&,
