@@ -8,12 +8,14 @@
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
+#include "printing/pages/PhenomenaPages.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
 #include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -161,6 +163,34 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     LibraryMoonPhaseInput in{LibraryYearPhases(wiring.riseSet, controls.reportYear),
                              wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
     MoonPhaseCalendarClick(portrait, controls, engines.services, in);
+  });
+  // The phenomena lists read the Planets tab's table as the dispatch just filled it.
+  using ListPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, const PhenomenaPageInput&);
+  auto listPage = [&engines, wiring](ListPage page, bool landscape) {
+    return [&engines, wiring, page, landscape](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                               const ReportControls& controls) {
+      page(landscape ? wide : portrait, controls, engines.services,
+           PhenomenaPageInput{&planets::SharedPhenomenaTable(), wiring.homeTimeZoneText});
+    };
+  };
+  tab->RegisterBuilder("MoonPhaseCalendarClick5", listPage(MoonPhaseCalendarClick5, false));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5C", listPage(MoonPhaseCalendarClick5C, false));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5B", listPage(MoonPhaseCalendarClick5B, true));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5D", [&engines, wiring, tab](TPreviewPrinter&, TPreviewPrinter& wide,
+                                                                         const ReportControls& controls) {
+    const RiseSetSettings& s = wiring.riseSet;
+    const planets::SkyPlace home{s.latitude, -s.longitude, s.timeZone, s.daylightStartDay, s.daylightEndDay,
+                                 s.daylightRule, s.dstStartHour, s.dstEndHour};
+    EclipsePageInput in;
+    in.kind = EclipseKindOfItem(tab->phenomenaList()->currentIndex());
+    planets::EclipseDates dates{};
+    planets::EclipseTexts texts{};
+    planets::PrintAllSolarEclipses(controls.reportYear < 1 ? 1 : controls.reportYear, in.kind, home, Date(), dates,
+                                   texts);
+    in.dates = &dates;
+    in.texts = &texts;
+    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    MoonPhaseCalendarClick5D(wide, controls, engines.services, in);
   });
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
