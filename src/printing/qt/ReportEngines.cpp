@@ -4,6 +4,7 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/GazettePage.h"
 #include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/MoonPhaseYearPages.h"
@@ -192,6 +193,26 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     in.homeTimeZoneText = wiring.homeTimeZoneText;
     MoonPhaseCalendarClick5D(wide, controls, engines.services, in);
   });
+  auto gazette = [&engines, wiring](int member) {
+    return [&engines, wiring, member](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      GazetteInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      in.phases = member == 1 ? LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                  controls.hour24Clock)
+                              : GazettePhases(controls.selectedMonth, controls.selectedYear, wiring.riseSet);
+      in.phaseIcons = PhaseIcons(engines.services);
+      if (member == 2) in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (member == 0)
+        ViewGazette(portrait, controls, engines.services, in);
+      else if (member == 1)
+        ViewGazette360(portrait, controls, engines.services, in);
+      else
+        ViewGazette360X(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("ViewGazette", gazette(0));
+  tab->RegisterBuilder("ViewGazette360", gazette(1));
+  tab->RegisterBuilder("ViewGazette360X", gazette(2));
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
                                                                                 TPreviewPrinter&,
