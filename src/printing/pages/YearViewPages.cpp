@@ -72,7 +72,12 @@ void DrawEventRow(TCanvas& c, const ReportControls& controls, const EventLine& e
   c.TextOut(x + 285 * r, y, e.name);
 }
 
-// The two columns of 25 slots from (x0, y); returns the y below the column.
+void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
+  c.TextOut(CentreOffset(width, c.TextWidth(text)), y, text);
+}
+
+}  // namespace
+
 int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vector<EventLine>& events, int year,
                      int x0, int y, int r, int pitch, int secondColumn) {
   int x = x0;
@@ -90,12 +95,6 @@ int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vect
   else y -= static_cast<int>(50 - count) * pitch;
   return y;
 }
-
-void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
-  c.TextOut(CentreOffset(width, c.TextWidth(text)), y, text);
-}
-
-}  // namespace
 
 int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMonthGrid& grid, int month, int year,
                    int x, int y, int rowStep, int columnStep) {

@@ -5,6 +5,7 @@
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
 #include "printing/pages/GazettePage.h"
+#include "printing/pages/MonthPhaseGridPages.h"
 #include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/MoonPhaseYearPages.h"
@@ -213,6 +214,38 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewGazette", gazette(0));
   tab->RegisterBuilder("ViewGazette360", gazette(1));
   tab->RegisterBuilder("ViewGazette360X", gazette(2));
+  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                               const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    MonthEventsInput in;
+    in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+    in.cells = &cells;
+    in.phaseIcons = PhaseIcons(engines.services);
+    if (wiring.activeEvents) in.events = wiring.activeEvents();
+    if (wiring.schemeName) in.schemeName = wiring.schemeName();
+    OneMonthWithEvents(portrait, controls, engines.services, in);
+  });
+  auto phaseGrid = [&engines, wiring](int mode) {
+    return [&engines, wiring, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
+      MonthGridInput in;
+      in.cells = &cells;
+      in.phases = ProgramPhaseMarks(controls.selectedMonth, controls.selectedYear, wiring.riseSet, controls.hour24Clock);
+      in.phaseIcons = PhaseIcons(engines.services);
+      in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (mode < 0) {
+        if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+        OneMonthWithEventsAndView2X(portrait, controls, engines.services, in);
+      } else {
+        Landscape1Month(wide, controls, engines.services, mode, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithEventsAndView2X", phaseGrid(-1));
+  tab->RegisterBuilder("Landscape1Month(0)", phaseGrid(0));
+  tab->RegisterBuilder("Landscape1Month(1)", phaseGrid(1));
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
                                                                                 TPreviewPrinter&,
