@@ -11,9 +11,15 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "core/system/WebAddress.h"
@@ -24,6 +30,7 @@
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
+#include "tools/gui/AutoRunWindow.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
@@ -69,6 +76,45 @@ void InstallNewYearCountdown(TForm1& form) {
         {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
   };
   form.updateAboutCountdown();
+}
+
+void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
+  InstallBackupOtherPress(form, programFolder);
+
+  if (auto* options = form.findChild<OptionsPage*>()) {
+    auto* row = new QWidget(options);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* autorun = new QPushButton("Auto-Run Editor", row);
+    autorun->setObjectName("JvImgBtn7");
+    autorun->setToolTip("Auto-Run Editor");
+    layout->addWidget(autorun);
+    layout->addStretch(1);
+    options->AddSection(row);
+    QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+
+    // "Hide Desktop Icons" turns the Options box, which does the work; where
+    // the desktop has no such setting the box is hidden, and so is the item.
+    QCheckBox* box = options->Switch("CheckBox1");
+    QMenu* window = form.MainMenu1();
+    if (box && window && !box->isHidden()) {
+      QAction* before = nullptr;
+      for (QAction* a : window->actions())
+        if (a->objectName() == "PreventScreenSaver2") before = a;
+      auto* item = new QAction(window);
+      item->setObjectName("HideDesktopIcons1");
+      window->insertAction(before, item);
+      QPointer<QCheckBox> check = box;
+      auto caption = [item, check] {
+        if (check) item->setText(check->isChecked() ? "Show Desktop Icons" : "Hide Desktop Icons");
+      };
+      caption();
+      QObject::connect(box, &QCheckBox::toggled, item, caption);
+      QObject::connect(item, &QAction::triggered, box, [check] {
+        if (check) check->click();
+      });
+    }
+  }
 }
 
 void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
