@@ -64,8 +64,9 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   f.printer = GetDefaultPrinterName();
   if (const QScreen* screen = window.screen()) {
     f.bitsPerPixel = screen->depth();
-    f.width = screen->size().width();
-    f.height = screen->size().height();
+    // In the screen's own pixels, whatever the scale the program draws at.
+    f.width = qRound(screen->size().width() * screen->devicePixelRatio());
+    f.height = qRound(screen->size().height() * screen->devicePixelRatio());
   }
   const QLocale locale;
   f.locale.languageId = GetLocaleText(0x1001);

@@ -64,11 +64,18 @@ void InstallNewYearCountdown(TForm1& form) {
   QFont font = label->font();
   font.setBold(true);
   label->setFont(font);
-  label->setGeometry(2, 393, 563, QFontMetrics(font).height() + 2);
-  label->raise();
   QPointer<QLabel> line = label;
-  form.updateAboutCountdown = [line] {
-    if (!line) return;
+  QPointer<QWidget> page = sheet;
+  form.updateAboutCountdown = [line, page] {
+    if (!line || !page) return;
+    // The page's bottom line, whatever the page's size (the world clocks
+    // above leave it free).
+    const int height = std::max(QFontMetrics(line->font()).height() + 2, 16);
+    const QRect place(2, page->height() - height, page->width() - 4, height);
+    if (line->geometry() != place) {
+      line->setGeometry(place);
+      line->raise();
+    }
     const QDateTime now = QDateTime::currentDateTime();
     const QDate d = now.date();
     const QTime t = now.time();

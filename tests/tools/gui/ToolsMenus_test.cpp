@@ -207,7 +207,46 @@ TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
   ASSERT_TRUE(form.updateAboutCountdown);
   form.updateAboutCountdown();
   EXPECT_TRUE(line->text().contains(" Countdown: "));
-  EXPECT_EQ(line->geometry().topLeft(), QPoint(2, 393));
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/gui/FileOperationsWindow.h"
+#include "tools/gui/ToolsInstall.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
+  testing::TempDir dir;
+  dir.Write("Orbisal 2019 URLs/Sky.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  TForm1 form;
+  InstallHelpBackupControls(form, dir.path());
+  InstallToolsAfterCore(form, dir.path());
+  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
+  ASSERT_NE(backup, nullptr);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  QTest::mousePress(backup, Qt::RightButton);
+  EXPECT_TRUE(told.startsWith("Orbisal Internet links copied successfully to:")) << told.toStdString();
+  bool copied = false;
+  for (const auto& day : std::filesystem::directory_iterator(dir.path() / "Internet Favorites"))
+    copied = copied || std::filesystem::exists(day.path() / "Orbisal 2019 URLs/Sky.url");
+  EXPECT_TRUE(copied);
 }
 
 }  // namespace
