@@ -93,6 +93,7 @@ TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include "core/pages/TabPages.h"
@@ -112,6 +113,29 @@ TEST(HelpTab, HoldsItsButtons) {
     EXPECT_NE(sheet->findChild<QPushButton*>(name), nullptr) << name;
   QCoreApplication::processEvents();
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/help-tab.png");
+}
+
+TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallHelpTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  auto* manual = sheet->findChild<QPushButton*>("JvImgBtn3");
+  auto* image29 = sheet->findChild<QAbstractButton*>("Image29");
+  ASSERT_NE(image29, nullptr);
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  EXPECT_FALSE(manual->isVisible());
+  EXPECT_TRUE(image29->isVisible());
+  EXPECT_FALSE(sheet->findChild<QWidget*>("RichEdit1")->isVisible());  // the news pane keeps to itself
+  image29->click();
+  EXPECT_TRUE(manual->isVisible());
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(300, 300));
+  EXPECT_TRUE(manual->isVisible());
 }
 
 }  // namespace
