@@ -481,7 +481,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
-    orbisal::tools::InstallBackupOtherPress(form, folder);
+    orbisal::tools::InstallToolsAfterCore(form, folder);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
