@@ -185,7 +185,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
       if (shift) {
         TwoYearCalendarBClick3(portrait, controls, engines.services, in);
       } else {
-        in.phases = YearMoonPhases(controls.selectedYear, wiring.riseSet);
+        in.phases = YearMoonPhases(controls.selectedYear, engines.home.riseSet);
         TwoYearCalendarBClick3X(portrait, controls, engines.services, in);
       }
     };
@@ -194,14 +194,14 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
   tab->RegisterBuilder("MoonPhaseCalendarClick3", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                     const ReportControls& controls) {
-    MoonPhaseYearInput in{YearMoonPhases(controls.reportYear, wiring.riseSet),
-                          wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    MoonPhaseYearInput in{YearMoonPhases(controls.reportYear, engines.home.riseSet),
+                          wiring.moonPicture ? wiring.moonPicture() : nullptr, engines.home.homeTimeZoneText};
     MoonPhaseCalendarClick3(portrait, controls, engines.services, in);
   });
   tab->RegisterBuilder("MoonPhaseCalendarClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                    const ReportControls& controls) {
-    LibraryMoonPhaseInput in{LibraryYearPhases(wiring.riseSet, controls.reportYear),
-                             wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    LibraryMoonPhaseInput in{LibraryYearPhases(engines.home.riseSet, controls.reportYear),
+                             wiring.moonPicture ? wiring.moonPicture() : nullptr, engines.home.homeTimeZoneText};
     MoonPhaseCalendarClick(portrait, controls, engines.services, in);
   });
   // The phenomena lists read the Planets tab's table as the dispatch just filled it.
@@ -210,7 +210,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     return [&engines, wiring, page, landscape](TPreviewPrinter& portrait, TPreviewPrinter& wide,
                                                const ReportControls& controls) {
       page(landscape ? wide : portrait, controls, engines.services,
-           PhenomenaPageInput{&planets::SharedPhenomenaTable(), wiring.homeTimeZoneText});
+           PhenomenaPageInput{&planets::SharedPhenomenaTable(), engines.home.homeTimeZoneText});
     };
   };
   tab->RegisterBuilder("MoonPhaseCalendarClick5", listPage(MoonPhaseCalendarClick5, false));
@@ -218,7 +218,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("MoonPhaseCalendarClick5B", listPage(MoonPhaseCalendarClick5B, true));
   tab->RegisterBuilder("MoonPhaseCalendarClick5D", [&engines, wiring, tab](TPreviewPrinter&, TPreviewPrinter& wide,
                                                                          const ReportControls& controls) {
-    const RiseSetSettings& s = wiring.riseSet;
+    const RiseSetSettings& s = engines.home.riseSet;
     const planets::SkyPlace home{s.latitude, -s.longitude, s.timeZone, s.daylightStartDay, s.daylightEndDay,
                                  s.daylightRule, s.dstStartHour, s.dstEndHour};
     EclipsePageInput in;
@@ -229,16 +229,16 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                    texts);
     in.dates = &dates;
     in.texts = &texts;
-    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.homeTimeZoneText = engines.home.homeTimeZoneText;
     MoonPhaseCalendarClick5D(wide, controls, engines.services, in);
   });
   auto gazette = [&engines, wiring](int member) {
     return [&engines, wiring, member](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
       GazetteInput in;
       if (wiring.activeEvents) in.events = wiring.activeEvents();
-      in.phases = member == 1 ? LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear,
+      in.phases = member == 1 ? LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
                                                   controls.hour24Clock)
-                              : GazettePhases(controls.selectedMonth, controls.selectedYear, wiring.riseSet);
+                              : GazettePhases(controls.selectedMonth, controls.selectedYear, engines.home.riseSet);
       in.phaseIcons = PhaseIcons(engines.services);
       if (member == 2) in.largePhaseIcons = LargePhaseIcons(engines.services);
       if (member == 0)
@@ -257,7 +257,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
                                                  controls.weekStartsSunday, controls.changeover1752));
     MonthEventsInput in;
-    in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+    in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
     in.cells = &cells;
     in.phaseIcons = PhaseIcons(engines.services);
     if (wiring.activeEvents) in.events = wiring.activeEvents();
@@ -270,7 +270,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                                    controls.weekStartsSunday, controls.changeover1752));
       MonthGridInput in;
       in.cells = &cells;
-      in.phases = ProgramPhaseMarks(controls.selectedMonth, controls.selectedYear, wiring.riseSet, controls.hour24Clock);
+      in.phases = ProgramPhaseMarks(controls.selectedMonth, controls.selectedYear, engines.home.riseSet, controls.hour24Clock);
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
       if (mode < 0) {
