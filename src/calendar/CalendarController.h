@@ -87,6 +87,9 @@ class CalendarView {
   virtual void ReportProblem(const std::string& text) = 0;
   // The diary buttons of the side panel.
   virtual void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) = 0;
+  // The quotation editor's current quotation into the statistics lines
+  // (the return to today with "Show Quotations" on).
+  virtual void ShowCurrentQuotation() {}
   // The week start changed (the Options tab's check box follows it).
   virtual void WeekStartChanged(bool weekStartsSunday) { (void)weekStartsSunday; }
 };
@@ -144,6 +147,10 @@ class CalendarController {
   // The PC's date moved on (midnight): today's colours, markers and the
   // statistics follow, the selected date and any typed diary text stay.
   void DayChanged();
+  // The double click on a day: the diary views refill their memos for the
+  // selected date (typed text saved first), then the text of the message
+  // converting that date to the Jewish calendar.
+  std::string JewishDateConversion();
   // The side-panel view (0..4); the panel's widgets follow the view.
   void SetMiniCalendarMode(int mode);
 

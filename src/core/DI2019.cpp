@@ -41,6 +41,7 @@
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -85,6 +86,71 @@ void ApplyLocations(const orbisal::FavouritesLoad& locations, orbisal::TForm1& f
     t.favouriteNames[n] = f.country;
   }
   orbisal::ApplyStatusSettings(form.settings, home, form.statusSettings);
+}
+
+// The home's parts each tab reads, from the start-up and from a new home alike.
+orbisal::EventsHome EventsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::EventsHome events;
+  events.latitude = home.latitude;
+  events.seasons.timeZone = home.timeZone;
+  events.seasons.daylightRule = s.DaylightRule;
+  events.seasons.daylightStartDay = home.daylightStartDay;
+  events.seasons.daylightEndDay = home.daylightEndDay;
+  events.seasons.dstStartHour = home.dstStartHour;
+  events.seasons.dstEndHour = home.dstEndHour;
+  return events;
+}
+
+orbisal::planets::SkyPlace SkyPlaceOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  return {home.latitude, -home.longitude, home.timeZone, home.daylightStartDay, home.daylightEndDay, s.DaylightRule,
+          home.dstStartHour, home.dstEndHour};
+}
+
+orbisal::printing::ReportsHome ReportsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::printing::ReportsHome r;
+  r.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, 0};
+  r.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  r.homeTimeZoneText = home.text5;
+  return r;
+}
+
+// A new home chosen on the Location tab reaches every tab that shows the
+// home's sky, seasons or events now, not at the next start: the Calendar tab
+// (and the Sun, Moon and moon-phase tabs, which read its place when shown),
+// the events, the planets and the reports.
+void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
+  const orbisal::HomeLocationState& home = locations.home;
+  const orbisal::Settings& s = form.settings;
+  if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form); tabs && tabs->calendar) {
+    orbisal::CalendarOptions& o = tabs->calendar->Options();
+    o.HomeCountryText = home.countryText;
+    o.HomeLocationFields = home.fields;
+    o.place.latitude = home.latitude;
+    o.place.longitude = home.longitude;
+    o.place.timeZone = home.timeZone;
+    o.place.dstStartHour = home.dstStartHour;
+    o.place.dstEndHour = home.dstEndHour;
+    tabs->calendar->Refresh();
+  }
+  if (auto* events = form.findChild<orbisal::EventsTabs*>()) {
+    events->Model().SetHome(EventsHomeOf(home, s));
+    events->Refresh();
+  }
+  const orbisal::planets::SkyPlace sky = SkyPlaceOf(home, s);
+  if (auto* planets = form.findChild<orbisal::PlanetsPage*>()) {
+    planets->SetHome(sky);
+    planets->DisplayPlanetsClick();
+    planets->DisplayPlanets2016();
+  }
+  if (auto* lists = form.findChild<orbisal::AstronomyLists*>()) lists->SetHome(sky);
+  if (auto* phenomena = form.findChild<orbisal::PhenomenaControls*>()) phenomena->SetHome(sky);
+  if (form.reports) {
+    orbisal::printing::ReportsHome reports = ReportsHomeOf(home, s);
+    reports.seasons.selectedYear = form.selectedYear;
+    form.reports->home = reports;
+  }
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
@@ -149,6 +215,7 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
   QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks] {
     const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
     ApplyLocations(locations, form);
+    SpreadNewHome(locations, form);
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
@@ -204,11 +271,13 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
     form.selectedYear = year;
     form.selectedMonth = month;
   };
-  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
-  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
-  wiring.homeTimeZoneText = home.text5;
+  const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
+  wiring.seasons = reportsHome.seasons;
+  wiring.seasons.selectedYear = r.selected.year;
+  wiring.riseSet = reportsHome.riseSet;
+  wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
+  wiring.homeLocationText6 = home.text6;
+  wiring.homeDaylightText = home.daylightText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }
@@ -253,6 +322,12 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // The windows are laid out for an 11-pixel sans serif, the classic desktop
+  // dialog size; the desktop's larger default would push every page's
+  // controls past the fixed client area.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(11);
+  QApplication::setFont(windowFont);
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
@@ -360,6 +435,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
+    orbisal::tools::InstallBackupOtherPress(form, folder);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
@@ -375,14 +451,7 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
-    orbisal::EventsHome home;
-    home.latitude = r.locations.home.latitude;
-    home.seasons.timeZone = r.locations.home.timeZone;
-    home.seasons.daylightRule = r.settings.DaylightRule;
-    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
-    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
-    home.seasons.dstStartHour = r.locations.home.dstStartHour;
-    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;
       form.selectedMonth = month;
@@ -408,10 +477,8 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
-    const orbisal::HomeLocationState& sky = r.locations.home;
-    const orbisal::PlanetsPages planetsPages =
-        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    orbisal::InstallCalendarQuotations(form);
+    const orbisal::PlanetsPages planetsPages = orbisal::InstallPlanetsPages(form, SkyPlaceOf(r.locations.home, r.settings));
     // The perigee page puts the Planets tab back to now; the phenomena
     // reports first fill that tab's list.
     form.reports->refreshPlanets = [p = planetsPages.planets] {

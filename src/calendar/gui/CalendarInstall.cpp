@@ -2,6 +2,9 @@
 
 #include <QDateTime>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QPointer>
 #include <QTimer>
@@ -140,6 +143,14 @@ void Fill(QWidget* sheet, QWidget* content) {
   layout->addWidget(content);
 }
 
+// The editor's shown quotation and author; none while the editor is empty.
+std::optional<std::pair<QString, QString>> EditorQuotation(TForm1& form) {
+  const auto* text = form.findChild<QPlainTextEdit*>("Memo3");
+  const auto* author = form.findChild<QLineEdit*>("AuthorEdit");
+  if (!text || !author || (text->toPlainText().isEmpty() && author->text().isEmpty())) return std::nullopt;
+  return std::pair(text->toPlainText(), author->text());
+}
+
 }  // namespace
 
 constexpr const char* kTabsProperty = "orbisalCalendarTabs";
@@ -272,6 +283,34 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   }
   calendar.DateTimePicker1Change(started.selected);
   return tabs;
+}
+
+void InstallCalendarQuotations(TForm1& form) {
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  auto* random = form.findChild<QPushButton*>("RandomButton");
+  if (!tabs || !random) return;
+  CalendarTab& tab = *tabs->calendarWidget;
+  QPointer<TForm1> window(&form);
+  tab.currentQuotation = [window]() -> std::optional<std::pair<QString, QString>> {
+    if (!window) return std::nullopt;
+    return EditorQuotation(*window);
+  };
+  // After the editor's own handler (connected first) has shown its record.
+  auto showEditorQuotation = [&tab] { tab.ShowCurrentQuotation(); };
+  for (const char* name : {"RandomButton", "JvImgBtn27", "JvImgBtn28", "JvImgBtn29", "JvImgBtn30", "Button20"}) {
+    if (auto* button = form.findChild<QPushButton*>(name)) {
+      QObject::connect(button, &QPushButton::clicked, &tab, showEditorQuotation);
+    }
+  }
+  if (auto* save = form.findChild<QPushButton*>("Button20")) {
+    QObject::connect(save, &QWidget::customContextMenuRequested, &tab, showEditorQuotation);
+  }
+  // `TForm1::RandomButtonClick`: the editor's Random, which shows its draw here.
+  QPointer<QPushButton> button(random);
+  tab.statisticsPressed = [button] {
+    if (button) button->click();
+  };
+  random->click();
 }
 
 }  // namespace orbisal

@@ -1,6 +1,8 @@
 #include "feeds/gui/FeedsInstall.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QPointer>
 #include <QPalette>
 #include <QVBoxLayout>
 
@@ -16,6 +18,8 @@
 #include "core/system/WebAddress.h"
 #include "feeds/FeedReader.h"
 #include "feeds/gui/FavouritePlaces.h"
+#include "feeds/gui/FeedsTimer.h"
+#include "feeds/gui/NewsTicker.h"
 #include "feeds/net/FreshDownload.h"
 #include "feeds/net/WeatherFeeds.h"
 #include "feeds/gui/RssTab.h"
@@ -50,36 +54,43 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
-// The timer's weather step: the eight favourites through WeatherFeeds, each
-// slot shown on the tab as the chain ends. The downloader lives with the tab.
-void InstallWeatherFetch(TForm1& form, const std::filesystem::path& programFolder, Settings& settings,
-                         WeatherTab& tab) {
-  auto* downloader = new FreshDownloader(&tab);
-  auto feeds = std::make_shared<WeatherFeeds>(*downloader, programFolder);
-  form.readWeatherSlots = [feeds, programFolder, &settings, &tab](bool yahooFirst,
-                                                                   std::function<void(int)> done) {
-    feeds->SetPlaces(FavouriteWeatherPlaces(programFolder));
-    const WeatherServices services{settings.WeatherAddress1, settings.WeatherAddress2, !settings.WeatherCelsius};
-    tab.SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
-    const bool started = feeds->Fetch(services, yahooFirst, [feeds, &tab, done](int failedSlot) {
-      for (int slot = 1; slot <= 8; ++slot) {
-        tab.ShowSlot(slot, feeds->Place(slot).name, feeds->Slot(slot));
-        if (feeds->Slot(slot).loaded && !feeds->Slot(slot).provider.empty()) tab.SetProvider(feeds->Slot(slot).provider);
-      }
-      done(failedSlot);
-    });
-    // A chain still running from the last turn: this turn reads nothing,
-    // and the schedule tries again at its next.
-    if (!started) done(1);
-  };
-  form.weatherSucceeded = [&tab](DateTime, double) { tab.SetStatus(""); };
-  // A failed ping (slot 0) leaves the line as it is.
-  form.weatherFailed = [feeds, &tab](int failedSlot, bool) {
-    if (failedSlot >= 1 && failedSlot <= 8) tab.SetStatus(WeatherFailedText(feeds->Place(failedSlot).name));
-  };
+// The timer's network steps, shown on the tabs and the Help tab's lines.
+FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path& programFolder, Settings& settings,
+                                      FeedsPages& pages) {
+  auto* feeds = new FeedsTimerServices(programFolder, settings, &form);
+  feeds->setObjectName("FeedsTimerServices");
+  FeedsViews views;
+  views.window = &form;
+  views.weather = pages.weather;
+  views.rss = pages.rss;
+  views.ticker = pages.ticker;
+  views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
+  views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
+  views.trayPicture = [&form](const std::string& name) { form.SetTrayPicture(QString::fromStdString(name)); };
+  feeds->SetViews(std::move(views));
+  feeds->SetSchedule([&form] { return form.Schedule(); });
+  form.timerFeeds = feeds;
+  // The Help tab's weather line, below the backup line's place.
+  if (TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help)); help && !help->findChild<QLabel*>("Help15")) {
+    auto* line = new QLabel(help);
+    line->setObjectName("Help15");
+    line->setTextFormat(Qt::PlainText);
+    line->setGeometry(8, 300, TForm1::kClientWidth - 16, 24);
+  }
+  return feeds;
 }
 
 }  // namespace
+
+NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder) {
+  auto* ticker = new NewsTicker();
+  ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
+  auto opener = std::make_shared<DesktopWebOpener>(ticker);
+  ticker->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
+  PutOnSheet(form, TabPageIndex::Calendar, ticker);
+  ticker->hide();  // until a feed has been read
+  return ticker;
+}
 
 FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programFolder, Settings& settings) {
   FeedsPages pages;
@@ -101,15 +112,17 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   });
   PutOnSheet(form, TabPageIndex::Weather, weather);
   pages.weather = weather;
-  InstallWeatherFetch(form, programFolder, settings, *weather);
 
   auto* rss = new RssTab();
   rss->SetFeedList(LocalFeedList(programFolder, settings.FeedListAddress), ToRow(settings.RssFeedIndex));
   rss->SetRssPrevented(settings.PreventRss);
   // The choosers write their own keys at once; the form's save leaves them.
-  rss->OnFeedChosen([&settings, programFolder](int row) {
+  // The chosen feed is fetched at once.
+  auto chosen = std::make_shared<QPointer<FeedsTimerServices>>();
+  rss->OnFeedChosen([&settings, programFolder, chosen](int row) {
     settings.RssFeedIndex = row + 1;
     WriteSettingKey(programFolder, settings, kRssChoosers, "OR2011.INI", "RSS", "Feed:");
+    if (*chosen) (*chosen)->ChooseFeed(row);
   });
   rss->OnItemChosen([&settings, programFolder](int row) {
     settings.RssItemIndex = row + 1;
@@ -125,6 +138,9 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   PutOnSheet(form, TabPageIndex::Rss, rss);
   pages.rss = rss;
 
+  pages.ticker = InstallNewsTicker(form, programFolder);
+  pages.timer = InstallTimerFeeds(form, programFolder, settings, pages);
+  *chosen = pages.timer;
   return pages;
 }
 

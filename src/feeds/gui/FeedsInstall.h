@@ -13,13 +13,20 @@ struct Settings;
 
 namespace orbisal::feeds {
 
+class FeedsTimerServices;
+class NewsTicker;
 class RssTab;
 class WeatherTab;
 
 struct FeedsPages {
   WeatherTab* weather = nullptr;
   RssTab* rss = nullptr;
+  NewsTicker* ticker = nullptr;       // on the Calendar tab
+  FeedsTimerServices* timer = nullptr;  // the main timer's network steps (form.timerFeeds)
 };
+
+// The Calendar tab's news ticker, placed on its page; the feeds fill it.
+NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder);
 
 // `programFolder` is the per-user program folder, where a feed list given
 // as a path ("Feed List: ") is found. `settings` is the form's own.

@@ -4,10 +4,13 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
 #include <QMessageBox>
@@ -23,6 +26,21 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
 void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
+  // What the wiring leaves unset comes from the tabs once they are linked
+  // (ReportEngines::inputs), read at each click.
+  if (!wiring.monthPicture)
+    wiring.monthPicture = [&engines]() -> PictureRef {
+      return engines.inputs.monthPicture ? engines.inputs.monthPicture() : nullptr;
+    };
+  if (!wiring.activeEvents)
+    wiring.activeEvents = [&engines, year = wiring.year]() {
+      if (!engines.inputs.activeEvents) return std::vector<EventLine>{};
+      return engines.inputs.activeEvents(year ? year() : 0);
+    };
+  if (!wiring.schemeName)
+    wiring.schemeName = [&engines]() -> std::optional<std::string> {
+      return engines.inputs.schemeName ? engines.inputs.schemeName() : std::nullopt;
+    };
   ReportsTabHost h;
   h.settings = &settings;
   h.programFolder = engines.programFolder;
@@ -52,6 +70,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(tab);
   engines.tab = tab;
+  engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
   // The diaries print the notes as the program holds them at the click,
   // typed text not yet saved included; before the diary is up, as saved.
   auto diary = [&engines](bool at360) {
@@ -75,10 +94,10 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewDiary360", diary(true));
   tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                                   const ReportControls& controls) {
-    SeasonApsisSource apsides(wiring.seasons);
+    SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
     in.year = controls.selectedYear;
-    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {
       if (engines.refreshPlanets) engines.refreshPlanets();
@@ -97,19 +116,19 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
     return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
                                                        const ReportControls& controls) {
-      AstronomyRiseSetSources sources(wiring.riseSet, wiring.RoundUpTimes, PhaseIcons(engines.services));
+      AstronomyRiseSetSources sources(engines.home.riseSet, wiring.RoundUpTimes, PhaseIcons(engines.services));
       DayCells cells = dayCells(controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
       // The Shift member takes the astronomy library's phases, the other the
       // program's own.
-      in.phases = libraryMember ? LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear,
+      in.phases = libraryMember ? LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
                                                     controls.hour24Clock)
-                                : ProgramPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear,
+                                : ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear,
                                                     controls.hour24Clock);
       in.cells = &cells;
       in.sources = &sources;
-      in.homeTimeZoneText = wiring.homeTimeZoneText;
+      in.homeTimeZoneText = engines.home.homeTimeZoneText;
       OneMonthWithAstroPDSX(portrait, controls, engines.services, in);
     };
   };
@@ -121,7 +140,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
       DayCells cells = dayCells(controls);
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
-      in.phases = ProgramPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+      in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.cells = &cells;
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
@@ -158,6 +177,49 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearHorizontalClick", yearPage(ThreeYearHorizontalClick));
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
+  tab->RegisterBuilder("TwoYearCalendarBClick2", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                           const ReportControls& controls) {
+    TwoYearCalendarBClick2(portrait, controls, engines.services);
+  });
+  tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
+  auto yearEvents = [&engines, wiring](bool shift) {
+    return [&engines, wiring, shift](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      YearEventsInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      if (wiring.schemeName) in.schemeName = wiring.schemeName();
+      in.homeZoneText = wiring.homeLocationText6;
+      in.homeDaylightText = wiring.homeDaylightText;
+      if (shift) {
+        TwoYearCalendarBClick3(portrait, controls, engines.services, in);
+      } else {
+        in.phases = YearMoonPhases(controls.selectedYear, wiring.riseSet);
+        TwoYearCalendarBClick3X(portrait, controls, engines.services, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
+  tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  // The month pages print the month grid as the Calendar tab lays it out.
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
+                                                                                TPreviewPrinter&,
+                                                                                const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
+    ThreeMonthNoViewClick(portrait, controls, engines.services,
+                          ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
+                                          wiring.monthPicture ? wiring.monthPicture() : nullptr});
+  });
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                  const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    OneMonthWithViewClick(portrait, controls, engines.services, cells,
+                          wiring.monthPicture ? wiring.monthPicture() : nullptr);
+  });
   tab->PressFavourite();
 }
 

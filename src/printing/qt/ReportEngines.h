@@ -25,6 +25,13 @@ namespace orbisal::printing {
 
 class ReportsTab;
 
+// The home location's parts the pages read; a new home replaces them.
+struct ReportsHome {
+  SeasonTextSettings seasons;
+  RiseSetSettings riseSet;
+  std::string homeTimeZoneText;
+};
+
 struct ReportEngines {
   ReportEngines(const std::filesystem::path& programFolder, QWidget* window);
   std::filesystem::path programFolder;
@@ -56,6 +63,7 @@ struct ReportEngines {
     std::function<std::vector<TypedDiaryNote>()> typedDiaryNotes;
   } inputs;
   ReportsTab* tab = nullptr;
+  ReportsHome home;  // from the wiring at the install
 };
 
 // What the pages need of the rest of the program.
@@ -70,6 +78,9 @@ struct ReportsWiring {
   // Rise and set times rounded to the nearest minute (no setting holds it yet).
   bool RoundUpTimes = false;
   std::string homeTimeZoneText;
+  // The home location's "TZ: " line and its daylight-saving text.
+  std::string homeLocationText6;
+  std::string homeDaylightText;
   // The events subsystem's active-event table and the chosen scheme's name,
   // and the Calendar tab's month picture; unset: none.
   std::function<std::vector<EventLine>()> activeEvents;

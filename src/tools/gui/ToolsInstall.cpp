@@ -6,6 +6,9 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -16,6 +19,7 @@
 #include "core/system/WebAddress.h"
 #include "platform/IniFile.h"
 #include "tools/ConvertTab.h"
+#include "tools/Countdown.h"
 #include "tools/EuroConv.h"
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
@@ -42,6 +46,30 @@ struct Tools {
 };
 
 }  // namespace
+
+void InstallNewYearCountdown(TForm1& form) {
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  if (!sheet) return;
+  auto* label = new QLabel(sheet);
+  label->setObjectName("Label83");
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  label->setGeometry(2, 393, 563, QFontMetrics(font).height() + 2);
+  label->raise();
+  QPointer<QLabel> line = label;
+  form.updateAboutCountdown = [line] {
+    if (!line) return;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    line->setText(QString::fromStdString(NewYearCountdownText(
+        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+  };
+  form.updateAboutCountdown();
+}
 
 void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
                   const std::filesystem::path& factoryFolder) {
@@ -106,7 +134,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   }
   sheet->layout()->addWidget(page);
   InstallHelpTab(form, programFolder);
-  InstallToolsMenus(form, std::make_shared<LogindPower>());
+  auto power = std::make_shared<LogindPower>();
+  InstallToolsMenus(form, power);
+  form.alarmSessionManager = std::make_shared<PowerLoginManager>(power);
+  InstallNewYearCountdown(form);
   InstallSnapshotKeys(form, programFolder);
 
   // The first start puts the program among the desktop's applications.

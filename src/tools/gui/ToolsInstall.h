@@ -16,4 +16,13 @@ namespace orbisal::tools {
 void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
                   const std::filesystem::path& factoryFolder);
 
+// The Clocks tab's bottom line `Label83`, the countdown to the next New
+// Year, rewritten by the main timer's every tick (UpdateAboutCountdown).
+void InstallNewYearCountdown(TForm1& form);
+
+// The "Backup" button's other mouse buttons: the program's Internet links
+// copied into the folder of the day (the left button is the File
+// Operations window's, made by the application core before this runs).
+void InstallBackupOtherPress(TForm1& form, const std::filesystem::path& programFolder);
+
 }  // namespace orbisal::tools

@@ -104,5 +104,24 @@ TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
 }
 
+TEST_F(CalendarTabTest, TheWeeklyDiaryLiesOverThePictureAndTheSidePanel) {
+  auto* daily = new QWidget(&tab);
+  auto* weekdays = new QWidget(&tab);
+  auto* weekend = new QWidget(&tab);
+  tab.SetDiaryPages(daily, weekdays, weekend);
+  tab.show();
+  tab.ShowSidePanel(kViewWeeklyDiary);
+  EXPECT_TRUE(weekdays->isVisible());
+  EXPECT_TRUE(weekend->isVisible());
+  EXPECT_FALSE(tab.Grid()->isHidden());
+  // Monday to Friday take the left column, Saturday and Sunday stand under the grid.
+  EXPECT_LT(weekdays->mapTo(&tab, QPoint(0, 0)).x(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).x());
+  EXPECT_GT(weekend->mapTo(&tab, QPoint(0, 0)).y(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).y());
+  tab.ShowSidePanel(kViewDailyDiary);
+  EXPECT_FALSE(weekdays->isVisible());
+  EXPECT_FALSE(weekend->isVisible());
+  EXPECT_TRUE(daily->isVisible());
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -105,14 +105,14 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   TForm1 form;
   form.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
   const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
-  ASSERT_TRUE(form.readWeatherSlots && form.weatherFailed);
+  ASSERT_TRUE(form.timerFeeds);
   int failed = -1;
-  form.readWeatherSlots(false, [&](int slot) { failed = slot; });
+  form.timerFeeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
   EXPECT_EQ(failed, 1);
-  form.weatherFailed(0, true);  // the ping: the line stays
+  form.timerFeeds->WeatherFailed(0, true);  // the ping: the line stays
   const auto status = [&] { return pages.weather->findChildren<QLabel*>()[1]->text(); };  // Label3
   EXPECT_EQ(status(), "Weather has not been downloaded yet.");
-  form.weatherFailed(1, true);
+  form.timerFeeds->WeatherFailed(1, true);
   EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<");
 }
 

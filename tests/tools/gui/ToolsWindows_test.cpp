@@ -100,3 +100,66 @@ TEST(TipsWindow, ShowsATipAndDrawsTheNext) {
 
 }  // namespace
 }  // namespace orbisal::tools
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+
+#include "tools/gui/MagnifierWindow.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(MagnifierWindow, EnlargesTheAreaAroundTheCursorOrShowsItsSettings) {
+  TForm11 zoom;
+  zoom.resize(158, 166);
+  zoom.move(0, 0);
+  zoom.show();
+  // A screen of white with one red square at (400..409, 300..309).
+  QPixmap screen(800, 600);
+  screen.fill(Qt::white);
+  {
+    QPainter p(&screen);
+    p.fillRect(400, 300, 10, 10, Qt::red);
+  }
+  QRect asked;
+  const auto read = [&screen, &asked](const QRect& area) {
+    asked = area;
+    return screen.copy(area);
+  };
+  zoom.Slider->setValue(4);  // 8 times
+  zoom.Refresh(QPoint(405, 305), screen.size(), read);
+  EXPECT_TRUE(zoom.Image11->isVisible());
+  EXPECT_FALSE(zoom.Panel11->isVisible());
+  EXPECT_LE(asked.width(), 2 * (zoom.Image11->width() / 16 + 1));  // only the magnified part is read
+  const QImage picture = zoom.Image11->pixmap().toImage();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(Qt::red));
+  EXPECT_EQ(QColor(picture.pixel(1, 1)), QColor(Qt::white));
+
+  // The crosshair crosses at the cursor.
+  zoom.cbSrediste->setChecked(true);
+  zoom.Refresh(QPoint(200, 200), screen.size(), read);
+  const QImage crossed = zoom.Image11->pixmap().toImage();
+  const int a = (200 - asked.left()) * 8;
+  const int b = (200 - asked.top()) * 8;
+  EXPECT_EQ(QColor(crossed.pixel(a, b)), QColor(Qt::black));
+  EXPECT_EQ(QColor(crossed.pixel(a + 3, b - 3)), QColor(Qt::white));
+
+  // Over its own window: the settings, centred.
+  zoom.Refresh(zoom.frameGeometry().center(), screen.size(), read);
+  EXPECT_TRUE(zoom.Panel11->isVisible());
+  EXPECT_FALSE(zoom.Image11->isVisible());
+  EXPECT_EQ(zoom.Panel11->geometry().center().x() / 4, zoom.rect().center().x() / 4);
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) zoom.grab().save(QString(folder) + "/zoom-settings.png");
+
+  // Hidden, it reads nothing.
+  zoom.hide();
+  EXPECT_FALSE(zoom.timer11->isActive());
+}
+
+}  // namespace
+}  // namespace orbisal::tools
