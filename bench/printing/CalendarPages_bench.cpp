@@ -1,7 +1,9 @@
 // Recording the calendar pages into their display lists, on A3 where they
 // have a larger layout (budgets: 200 ms for the 200-year calendar, 50 ms for
 // the others).
+#include "printing/pages/GazettePage.h"
 #include "printing/pages/MonthPicturePages.h"
+#include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearViewPages.h"
 
@@ -58,6 +60,43 @@ void BM_RecordThreeMonthPage(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordThreeMonthPage)->Unit(benchmark::kMillisecond);
+
+// The yearly moon phases on A3 with the year's phases worked out in the loop.
+void BM_RecordYearlyMoonPhases(benchmark::State& state) {
+  BenchPage page;
+  page.host.paper = kPaperA3;
+  page.controls.reportYear = 2026;
+  RiseSetSettings home;
+  home.timeZone = 1;
+  for (auto _ : state) {
+    if (state.range(0) == 0) {
+      MoonPhaseCalendarClick3(page.printer, page.controls, page.services,
+                              MoonPhaseYearInput{YearMoonPhases(2026, home), nullptr, "TZ: +1"});
+    } else {
+      MoonPhaseCalendarClick(page.printer, page.controls, page.services,
+                             LibraryMoonPhaseInput{LibraryYearPhases(home, 2026), nullptr, "TZ: +1"});
+    }
+    benchmark::DoNotOptimize(page.printer.Pages().size());
+  }
+}
+BENCHMARK(BM_RecordYearlyMoonPhases)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The gazette on A3 with 50 events and the month's phases worked out in the loop.
+void BM_RecordGazette(benchmark::State& state) {
+  BenchPage page;
+  page.host.paper = kPaperA3;
+  page.controls.printerDpi = 360;
+  GazetteInput in;
+  for (int i = 0; i < 50; ++i) in.events.push_back(EventLine{"An event of the month", "", "", "", 1 + i % 28, 3});
+  RiseSetSettings home;
+  home.timeZone = 1;
+  for (auto _ : state) {
+    in.phases = GazettePhases(3, 2026, home);
+    ViewGazette360X(page.printer, page.controls, page.services, in);
+    benchmark::DoNotOptimize(page.printer.Pages().size());
+  }
+}
+BENCHMARK(BM_RecordGazette)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing

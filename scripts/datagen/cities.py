@@ -260,7 +260,8 @@ def load_geonames() -> list[GeoNamesCity]:
             if line.startswith("#") or not line.strip():
                 continue
             _, name, code, admin, feature, population, lat, lon, zone = line.rstrip("\n").split("\t")
-            rows.append(GeoNamesCity(ascii_name(name), code, admin, feature, int(population), float(lat),
+            # A record's lines are joined by commas in the master and export files.
+            rows.append(GeoNamesCity(ascii_name(name).replace(",", ""), code, admin, feature, int(population), float(lat),
                                      float(lon), zone))
     return rows
 
@@ -285,7 +286,7 @@ def geonames_cities(existing: list[City], countries: dict[str, str]) -> list[Cit
     """GeoNames' cities that are not already in the list. A city counts as
     listed when a city of its country within 25 km has its name or the start of
     it ("New York City" is New York). Names a country uses twice become one
-    city each: US cities take their state ("Springfield, IL"), elsewhere the
+    city each: US cities take their state ("Springfield (IL)"), elsewhere the
     most populous keeps the name."""
     # Districts of a city and places that are gone are no cities of their own.
     rows = [r for r in load_geonames() if r.country_code in countries and r.feature not in SKIPPED_FEATURES]
@@ -311,7 +312,7 @@ def geonames_cities(existing: list[City], countries: dict[str, str]) -> list[Cit
     for r in sorted(rows, key=lambda r: -r.population):
         name = r.name
         if uses[(name, r.country_code)] > 1 and r.country_code == "US" and r.admin:
-            name = f"{name}, {r.admin}"
+            name = f"{name} ({r.admin})"
         if (name, r.country_code) in taken:
             continue
         taken.add((name, r.country_code))

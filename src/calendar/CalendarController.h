@@ -11,6 +11,7 @@
 // today, the day change at midnight) goes through here.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,7 @@ inline constexpr int kCalendarPage = 0;
 inline constexpr int kMoonPhasesPage = 1;
 inline constexpr int kEventsPage = 2;
 inline constexpr int kAstronomyPage = 3;
+inline constexpr int kReportsPage = 9;
 inline constexpr int kJulianPage = 12;
 
 // Side-panel views.
@@ -159,6 +161,9 @@ class CalendarController {
   int SelectedMonth() const { return selectedMonth_; }
   int SelectedDay() const { return selectedDay_; }
   int SelectedWeekday() const { return selectedWeekday_; }  // 0 = Monday
+  // The 16-bit copies of month and day other tabs read.
+  std::uint16_t SelectedMonthWord() const { return static_cast<std::uint16_t>(selectedMonth_); }
+  std::uint16_t SelectedDayWord() const { return static_cast<std::uint16_t>(selectedDay_); }
   // The date the last change ended on (the one the next change is measured against).
   DateTime SelectedDate() const {
     return previous_.year == 0 ? 0 : EncodeDate(previous_.year, previous_.month, previous_.day);

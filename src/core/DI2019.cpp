@@ -28,6 +28,7 @@
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
+#include "events/gui/AlarmClockGroup.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -38,6 +39,7 @@
 #include "platform/qt/SingleInstance.h"
 #include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
+#include "tools/SystemInfo.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
@@ -50,6 +52,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStorageInfo>
 
 namespace {
 
@@ -132,7 +135,8 @@ void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& fo
     o.place.timeZone = home.timeZone;
     o.place.dstStartHour = home.dstStartHour;
     o.place.dstEndHour = home.dstEndHour;
-    tabs->calendar->Refresh();
+    // The same view again redraws the moon-phase side view in the new zone and refreshes the date.
+    tabs->calendar->SetMiniCalendarMode(o.MiniCalendarMode);
   }
   if (auto* events = form.findChild<orbisal::EventsTabs*>()) {
     events->Model().SetHome(EventsHomeOf(home, s));
@@ -151,6 +155,25 @@ void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& fo
     reports.seasons.selectedYear = form.selectedYear;
     form.reports->home = reports;
   }
+}
+
+// The favourites menu's captions and check mark, as the favourites' refresh sets them.
+void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::LocationPage& page) {
+  std::array<QString, 8> captions;
+  for (std::size_t n = 0; n < captions.size() && n < locations.favourites.size(); ++n)
+    captions[n] = QString::fromStdString(locations.favourites[n].caption);
+  page.SetFavouriteCaptions(captions, locations.home.slot);
+}
+
+// The fixed drives' space for the Calendar tab's disk panel: the local
+// file systems on a block device.
+std::vector<std::string> FixedDriveLines() {
+  std::vector<orbisal::tools::DriveSpace> drives;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
+    drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
+  }
+  return orbisal::tools::DiskSpaceLines(drives);
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
@@ -209,15 +232,31 @@ void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& for
 // The Location tab: lists, the chosen city on the globe, Store and Use.
 // A favourite stored or a new home made there reaches the world clocks, the
 // main timer and the status texts at once, not at the next start.
-void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks,
+                      const orbisal::FavouritesLoad& start) {
   auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
   page->show();
-  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks] {
+  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page] {
     const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
     ApplyLocations(locations, form);
     SpreadNewHome(locations, form);
+    ShowFavouriteCaptions(locations, *page);
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
+  });
+  ShowFavouriteCaptions(start, *page);
+  // The map area's look comes from the settings and goes back into them.
+  const orbisal::Settings& s = form.settings;
+  page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
+                   s.ShowGraticule});
+  QObject::connect(page, &orbisal::LocationPage::LookChanged, &form, [&form](const orbisal::LocationLook& look) {
+    orbisal::Settings& t = form.settings;
+    t.LocationGlobe3D = look.globe3D;
+    t.ShowTimeZoneMap = look.zoneMapShown;
+    t.LocationMarkerX = look.zoneMapLeft;
+    t.LocationMarkerY = look.zoneMapTop;
+    t.WorldColourScheme = look.colourScheme;
+    t.ShowGraticule = look.graticule;
   });
 }
 
@@ -261,7 +300,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   ApplyLocations(r.locations, form);
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
-  BuildLocationTab(folder, form, clocks);
+  BuildLocationTab(folder, form, clocks, r.locations);
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
   orbisal::printing::ReportsWiring wiring;
@@ -415,6 +454,13 @@ int MainProgram(int argc, char** argv) {
       if (previous) previous(status);
       if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
     };
+    // The Calendar tab's home chooser pops up the Location tab's favourites menu.
+    if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
+      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
+      QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
+        if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
+      });
+    }
     orbisal::InstallMoonDisplays(form, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
@@ -435,7 +481,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
-    orbisal::tools::InstallBackupOtherPress(form, folder);
+    orbisal::tools::InstallToolsAfterCore(form, folder);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
@@ -451,6 +497,7 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::InstallAlarmClockGroup(form, folder);
     const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;

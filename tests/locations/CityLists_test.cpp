@@ -45,8 +45,8 @@ TEST(CityLists, TheAlphabeticalListHoldsTheWorldsTownsOncePerCountry) {
     for (const char c : key.first) EXPECT_LE(static_cast<unsigned char>(c), 0xC3u) << key.first;
   }
   for (const auto& city : std::vector<std::pair<std::string, std::string>>{
-           {"London", "GB"}, {"Kraków", "PL"}, {"Mazar-e Sharif", "AF"}, {"Springfield, IL", "US"},
-           {"Springfield, MO", "US"}, {"Abuja", "NG"}}) {
+           {"London", "GB"}, {"Kraków", "PL"}, {"Mazar-e Sharif", "AF"}, {"Springfield (IL)", "US"},
+           {"Springfield (MO)", "US"}, {"Abuja", "NG"}}) {
     EXPECT_TRUE(seen.count(city)) << city.first;
   }
   EXPECT_FALSE(seen.count({"New York City", "US"}));  // New York is listed already

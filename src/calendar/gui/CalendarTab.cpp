@@ -175,14 +175,26 @@ void CalendarTab::BuildWidgets() {
   auto statusLine = [this](const char* name) {
     QLabel* line = TextLine(this);
     line->setObjectName(name);
-    return line;
+    return static_cast<PressLabel*>(line);
   };
-  status->addWidget(statusLine("Label493_2010"), 0, 0, 1, 4);
+  PressLabel* sunNow = statusLine("Label493_2010");
+  // A press shows the Sun tab's line of the sun now (left button) or the
+  // Astronomy tab's (other buttons) in its place.
+  sunNow->pressed = [this, sunNow](QMouseEvent* e) {
+    const char* source = e->button() == Qt::LeftButton ? "Label6" : "AstroLabel6";
+    if (const auto* line = window()->findChild<QLabel*>(source); line && line != sunNow) sunNow->setText(line->text());
+  };
+  status->addWidget(sunNow, 0, 0, 1, 4);
   status->addWidget(new QLabel("Azimuth:", this), 1, 0);
   status->addWidget(statusLine("SazText_2010"), 1, 1);
   status->addWidget(new QLabel("Altitude:", this), 1, 2);
   status->addWidget(statusLine("SaltText_2010"), 1, 3);
-  status->addWidget(statusLine("Label492_2010"), 2, 0, 1, 4);
+  PressLabel* realTime = statusLine("Label492_2010");
+  // A press switches "Real-Time Astronomy" through its Options check box.
+  realTime->pressed = [this](QMouseEvent*) {
+    if (auto* box = window()->findChild<QCheckBox*>("CheckBox20")) box->click();
+  };
+  status->addWidget(realTime, 2, 0, 1, 4);
   status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
   status->setColumnStretch(1, 1);
   status->setColumnStretch(3, 1);

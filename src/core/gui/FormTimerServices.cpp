@@ -200,6 +200,14 @@ void FormTimerServices::ReturnToToday() {
   if (form_.returnToToday) form_.returnToToday();
 }
 
+void FormTimerServices::AlarmSwitchedOff(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
+}
+
+void FormTimerServices::AlarmSnoozed(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
+}
+
 void FormTimerServices::DayChanged() {
   if (form_.dayChanged) form_.dayChanged();
 }

@@ -60,6 +60,8 @@ class FormTimerServices : public MainTimerServices {
   void ShowNewsletter(const NewsState& news, bool autoDetect) override;
   void OfferLocationUpdate() override;
   std::string YahooLocationCode(int slot) override;
+  void AlarmSwitchedOff(int slot) override;
+  void AlarmSnoozed(int slot) override;
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;

@@ -17,7 +17,10 @@
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
+#include "core/startup/StartupSequence.h"
+#include "displays/MoonTabTexts.h"
 #include "locations/gui/ClocksPage.h"
+#include "locations/gui/LocationPage.h"
 #include "locations/gui/SundialPanels.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
@@ -179,6 +182,17 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   moonLayout->setContentsMargins(0, 0, 0, 0);
   moonLayout->addWidget(moonPage);
   moonPage->report = report;
+  // The home place's lines, read again whenever the favourites change.
+  const auto homeTexts = [moonPage, window, programFolder] {
+    if (!window) return;
+    const FavouritesLoad loaded = LoadLocations(programFolder, window->settings, Now());
+    const int slot = loaded.home.slot;
+    if (slot < 1 || slot > 8) return;
+    const FavouriteLocation& home = loaded.favourites[static_cast<std::size_t>(slot - 1)];
+    moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
+  };
+  homeTexts();
+  if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();

@@ -6,17 +6,26 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <array>
+#include <cstdlib>
+#include <tuple>
 #include <utility>
 
 #include "core/pages/TabPages.h"
 #include "core/settings/NewsFile.h"
 #include "core/settings/Settings.h"
+#include "core/system/RegistryHelpers.h"
+#include "feeds/LocationMaster.h"
 #include "feeds/RtfText.h"
+#include "feeds/UpdateCheck.h"
+#include "feeds/ForecastReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/NewsTicker.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
+#include "locations/CityLists.h"
+#include "locations/LocationFiles.h"
 #include "feeds/net/EuroRatesUpdate.h"
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
@@ -179,7 +188,127 @@ bool FeedsTimerServices::WriteNewsletterDate(int day, int month, int year) {
   return old.Save();
 }
 
-void FeedsTimerServices::ShowNewsletter(const NewsState& /*news*/, bool /*autoDetect*/) {}
+void FeedsTimerServices::ShowNewsletter(const NewsState& news, bool autoDetect) {
+  if (views_.showNewsPane) views_.showNewsPane(newsletter_);
+  if (autoDetect) {
+    ShowUpdateBalloon(news.version, news.build);
+    ShowNewsletterBalloon(news);
+  }
+}
+
+void FeedsTimerServices::ShowNewsletterBalloon(const NewsState& news) {
+  if (settings_.DisableUpdateReminders) return;
+  const std::string text = "The Orbisal newsletter of " + std::to_string(news.newsDay) + "/" +
+                           std::to_string(news.newsMonth) + "/" + std::to_string(news.newsYear) +
+                           " is on the Help tab.";
+  if (!views_.balloon || !views_.balloon("Orbisal News", text)) SetDownloadStatus(">> " + text + " <<");
+}
+
+void FeedsTimerServices::ShowUpdateBalloon(const std::string& version, const std::string& build) {
+  if (settings_.DisableUpdateReminders) return;
+  if (CompareVersions(version, kProgramVersion) < 0 ||
+      (CompareVersions(version, kProgramVersion) == 0 && std::atol(build.c_str()) <= std::atol(kProgramBuild.data())))
+    return;
+  const std::string text = "Orbisal v" + version + " (Build " + build +
+                           ") is available. Updates come from your package manager.";
+  if (!views_.balloon || !views_.balloon("Orbisal Update", text)) SetDownloadStatus(">> " + text + " <<");
+}
+
+void FeedsTimerServices::CheckForNewNews() {
+  const NewsState news = ReadNews();
+  if (std::tie(news.newsYear, news.newsMonth, news.newsDay) <= std::tie(news.oldYear, news.oldMonth, news.oldDay))
+    return;
+  DownloadNewsletterThen([this, news](bool ok) {
+    if (!ok) return;
+    WriteNewsletterDate(news.newsDay, news.newsMonth, news.newsYear);
+    ShowNewsletter(news, false);
+    ShowNewsletterBalloon(news);
+  });
+}
+
+std::string FeedsTimerServices::InstalledLocationRelease() const {
+  const IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
+                    IniFile::Mode::kBatch);
+  return old.ReadString("Updates", "Locations: ", "");
+}
+
+void FeedsTimerServices::WriteUpdatePending(bool pending) {
+  RegistryStore registry = registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+  registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCAWAITINGUPDATE", pending ? "1" : "0");
+}
+
+void FeedsTimerServices::RecordPendingLocationUpdate() { WriteUpdatePending(true); }
+
+// The offer of new location data waits while update reminders are off.
+bool FeedsTimerServices::LocationUpdateHeldBack() { return settings_.DisableUpdateReminders; }
+
+void FeedsTimerServices::UpdateCheck(bool fromTimer) {
+  const IniFile file(PathResolver(folder_).Resolve(kNewsFileName).value_or(folder_ / kNewsFileName),
+                     IniFile::Mode::kBatch);
+  const UpdateNews news = ReadUpdateNews(file, settings_.InternetServer, InstalledLocationRelease());
+  if (!news.refused.empty()) SetDownloadStatus(">> " + news.refused + " <<");
+  if (news.newerProgram) {
+    ShowUpdateBalloon(news.latestVersion, news.latestBuild);
+    // Only offered: nothing is downloaded or run; the package manager
+    // brings the update.
+    if (!fromTimer && views_.ask &&
+        views_.ask("Orbisal v" + news.latestVersion + " (Build " + news.latestBuild +
+                   ") is available.\n\nUpdates come from your package manager." +
+                   (news.downloadPage.empty() ? std::string() : " Open the download page?")) &&
+        !news.downloadPage.empty() && views_.openWeb) {
+      views_.openWeb(news.downloadPage);
+    }
+  } else if (!fromTimer && views_.tell) {
+    views_.tell("You are running the latest version of Orbisal (v" + std::string(kProgramVersion) + ", Build " +
+                std::string(kProgramBuild) + ").");
+  }
+  if (news.newerLocations) {
+    // [Updates] "Automatic:" takes a newer release without asking.
+    if (settings_.AutomaticDataUpdates) SyncDataFilesSilent();
+    else if (!fromTimer) SyncDataFiles();
+  }
+}
+
+void FeedsTimerServices::PingORWebsite(std::function<void(bool)> done) { PingWebsiteThen(std::move(done)); }
+
+void FeedsTimerServices::PingORWebsiteNotifyDiagnostic(std::function<void(bool)> done) {
+  PingWebsiteThen([this, done = std::move(done)](bool available) {
+    if (!available && views_.tell) {
+      views_.tell("No Internet Connection !!\n\nOrbisal cannot access the Internet.\n\n"
+                  "Please check your LAN connection and try again!");
+    }
+    if (done) done(available);
+  });
+}
+
+void FeedsTimerServices::PingMSN2Website(std::function<void(bool)> done) {
+  // The fixed test address is the rates' host, which the program uses anyway.
+  auto answer = [this, done = std::move(done)](const PingResult& result) {
+    internetAvailable_ = result.available;
+    pingReply_ = result.text;
+    if (done) done(result.available);
+  };
+  if (!ping_.Ping(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), answer)) answer(PingResult{});
+}
+
+void FeedsTimerServices::Button10Click(std::function<void(bool, const std::string&)> done) {
+  const std::array<WeatherPlace, 8> places = FavouriteWeatherPlaces(folder_);
+  const WeatherPlace& place = places[0];
+  DownloadLimits limits;
+  limits.timeoutMs = timeoutMs_;
+  auto check = [](const std::filesystem::path& body) {
+    std::error_code ec;
+    return std::filesystem::file_size(body, ec) > 1000 ? std::string() : std::string("1000 bytes or fewer came");
+  };
+  const std::string url =
+      WeatherRequestUrl(settings_.WeatherAddress1, place.latitude, place.longitudeWest, place.code, false);
+  std::string refusal;
+  if (!weatherDownloader_.DownloadFreshUrl(
+          QUrl(QString::fromStdString(url)), folder_ / "WEATHER_TEST.TXT", limits, check,
+          [done](const DownloadResult& result) { done(result.ok, result.error); }, &refusal)) {
+    done(false, refusal);
+  }
+}
 
 std::string FeedsTimerServices::YahooLocationCode(int slot) { return weather_->Place(slot).code; }
 
@@ -314,6 +443,154 @@ void FeedsTimerServices::FetchChosenFeed() {
   const std::string& url = feedList_[static_cast<std::size_t>(chosenFeed_)].xmlUrl;
   feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(url)), folder_ / "RSSFEED.XML", limits, check,
                                    finished);
+}
+
+}  // namespace orbisal::feeds
+
+namespace orbisal::feeds {
+namespace {
+
+// The location files a master may replace: the city lists and the zone
+// table. The user's own files (favourites, user-defined places) never.
+std::vector<std::string> LocationFileNames() {
+  std::vector<std::string> names;
+  for (const CityListInfo& list : CityLists()) {
+    const std::string file = list.file;
+    if (file != "User Defined_4.TXT" && file != "Memorised Locations_4.TXT") names.push_back(file);
+  }
+  names.push_back("TimeZones.TXT");
+  return names;
+}
+
+}  // namespace
+
+std::string LocationFileProblem(const std::filesystem::path& file, const std::string& name) {
+  std::vector<std::string> lines;
+  if (!ReadTextLines(file, lines) || lines.empty()) return name + " does not read as text";
+  if (name == "TimeZones.TXT") {
+    for (const std::string& line : lines) {
+      if (line.empty()) continue;
+      const double hours = ZoneOffsetHours(line);
+      if (hours < -12 || hours > 14) return name + " holds a zone offset out of range: " + line;
+    }
+    return {};
+  }
+  // A city list, read by the Location tab's own reader where it lies.
+  const auto& lists = CityLists();
+  for (int index = 0; index < kCityListCount; ++index) {
+    if (name != lists[static_cast<std::size_t>(index)].file) continue;
+    const std::filesystem::path staged = file.parent_path() / name;
+    std::error_code ec;
+    if (!std::filesystem::equivalent(staged, file, ec)) return name + " is not where its list is read";
+    const CityList list = ReadCityList(file.parent_path(), index, {});
+    if (!list.error.empty()) return name + ": " + list.error;
+    if (!list.skipped.empty()) return name + ": " + list.skipped.front();
+    if (list.records.empty()) return name + " holds no places";
+    return {};
+  }
+  return name + " is not a location file";
+}
+
+struct FeedsTimerServices::LocationSync {
+  QUrl masterUrl;
+  LocationMaster master;
+  std::filesystem::path staging;
+};
+
+void FeedsTimerServices::SyncDataFiles() { SyncLocations(false); }
+
+void FeedsTimerServices::SyncDataFilesSilent() { SyncLocations(true); }
+
+void FeedsTimerServices::SyncLocations(bool silent) {
+  if (sync_ || locationDownloader_.Busy()) return;
+  const IniFile file(PathResolver(folder_).Resolve(kNewsFileName).value_or(folder_ / kNewsFileName),
+                     IniFile::Mode::kBatch);
+  const UpdateNews news = ReadUpdateNews(file, settings_.InternetServer, InstalledLocationRelease());
+  if (news.locationMaster.empty()) {
+    const std::string why = news.refused.empty() ? "The program's server offers no location data." : news.refused;
+    if (!silent && views_.tell) views_.tell(why);
+    return;
+  }
+  if (!silent && (!views_.ask || !views_.ask("New location data (release " + news.latestLocations +
+                                             ") is available.\n\nUpdate the location files now? The current "
+                                             "files are kept in Backups\\Data.")))
+    return;
+  sync_ = std::make_shared<LocationSync>();
+  sync_->masterUrl = QUrl(QString::fromStdString(news.locationMaster));
+  // Beside Data, so that the checked files are renamed in, not copied.
+  sync_->staging = folder_ / "Data" / ".location-update";
+  std::error_code ec;
+  std::filesystem::remove_all(sync_->staging, ec);
+  std::filesystem::create_directories(sync_->staging, ec);
+  if (ec) return LocationsDone(silent, "Unable to write to " + sync_->staging.string() + ": " + ec.message());
+
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  auto master = std::make_shared<LocationMaster>();
+  auto check = [master](const std::filesystem::path& body) {
+    *master = ReadLocationMaster(body, LocationFileNames());
+    return master->ok ? std::string() : master->error;
+  };
+  auto finished = [this, master, silent](const DownloadResult& result) {
+    if (!result.ok) return LocationsDone(silent, "the location master: " + result.error);
+    sync_->master = *master;
+    FetchLocationFile(0, silent);
+  };
+  std::string refusal;
+  if (!locationDownloader_.DownloadFreshUrl(sync_->masterUrl, sync_->staging / "LOCATIONS.INI", limits, check,
+                                            finished, &refusal))
+    LocationsDone(silent, refusal);
+}
+
+void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
+  const LocationMaster& master = sync_->master;
+  if (index == master.files.size()) {
+    const auto check = locationCheck_ ? locationCheck_ : LocationFileProblem;
+    const LocationInstall install =
+        InstallLocationFiles(master, sync_->staging, folder_ / "Data", folder_ / "Backups" / "Data", check);
+    if (install.ok) {
+      dataUpdateDone_ = true;
+      dataReleaseDate_ = master.date;
+      IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
+                  IniFile::Mode::kBatch);
+      old.WriteString("Updates", "Locations: ", master.release);
+      old.Save();
+      WriteUpdatePending(false);
+      settings_.DataUpdateDownloaded = 1;
+      if (MainTimerSchedule* schedule = Schedule()) schedule->locationUpdatePending = false;
+    }
+    return LocationsDone(silent, install.ok ? std::string() : install.error);
+  }
+  const MasterFile& file = master.files[index];
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  limits.maxBytes = DownloadLimits::kLocationDataBytes;
+  auto check = [file](const std::filesystem::path& body) { return StagedFileProblem(body, file); };
+  auto finished = [this, index, silent, name = file.name](const DownloadResult& result) {
+    if (!result.ok) return LocationsDone(silent, name + ": " + result.error);
+    FetchLocationFile(index + 1, silent);
+  };
+  // Each file lies beside the master on the server.
+  const QUrl url = sync_->masterUrl.resolved(QUrl(QString::fromStdString(file.name).replace(' ', "%20")));
+  std::string refusal;
+  if (!locationDownloader_.DownloadFreshUrl(url, sync_->staging / file.name, limits, check, finished, &refusal))
+    LocationsDone(silent, file.name + ": " + refusal);
+}
+
+void FeedsTimerServices::LocationsDone(bool silent, const std::string& error) {
+  if (sync_) {
+    std::error_code ec;
+    std::filesystem::remove_all(sync_->staging, ec);
+  }
+  const std::string release = sync_ ? sync_->master.release : std::string();
+  sync_.reset();
+  const std::string text = error.empty()
+                               ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
+                               : "The location files were not updated: " + error;
+  if (!silent && views_.tell) views_.tell(text);
+  SetDownloadStatus(">> " + text + " <<");
 }
 
 }  // namespace orbisal::feeds

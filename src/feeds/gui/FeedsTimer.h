@@ -54,7 +54,21 @@ struct FeedsViews {
   std::function<void(const std::string& date)> ratesUpdated;
   // The tray picture while a download runs.
   std::function<void(const std::string& name)> trayPicture;
+  // A Yes/No question and a message of the window; a web page opened.
+  std::function<bool(const std::string& question)> ask;
+  std::function<void(const std::string& message)> tell;
+  std::function<void(const std::string& address)> openWeb;
+  // A tray balloon; false where there is no tray to show it.
+  std::function<bool(const std::string& title, const std::string& text)> balloon;
+  // The Help tab's news pane (RichEdit1) with the newsletter's text, and
+  // the update and news tray icon.
+  std::function<void(const std::string& text)> showNewsPane;
 };
+
+// The location reader's own check of a downloaded location file: a city
+// list holds the records its first line announces, each in range; the zone
+// table's offsets are real ones. Empty when the file reads, else why not.
+std::string LocationFileProblem(const std::filesystem::path& file, const std::string& name);
 
 class FeedsTimerServices final : public QObject, public MainTimerServices {
  public:
@@ -103,6 +117,11 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   bool WriteNewsletterDate(int day, int month, int year) override;
   void ShowNewsletter(const NewsState& news, bool autoDetect) override;
   std::string YahooLocationCode(int slot) override;
+  std::string LocationsReleaseDate() override { return dataReleaseDate_; }
+  void RecordPendingLocationUpdate() override;
+  bool LocationUpdateHeldBack() override;
+  void UpdateCheck(bool fromTimer) override;
+  void OfferLocationUpdate() override { SyncDataFiles(); }
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;
@@ -114,6 +133,36 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void RefreshFeedClick();
   // The user chose another feed of the list.
   void ChooseFeed(int index);
+
+  // CheckForNewNews: a newer newsletter than OLDNEWS9.INI records is
+  // fetched, shown in the news pane and told of in a balloon.
+  void CheckForNewNews();
+  void ShowNewsletterBalloon(const NewsState& news);
+  void ShowUpdateBalloon(const std::string& version, const std::string& build);
+  // The location data release installed, as OLDNEWS9.INI records it.
+  std::string InstalledLocationRelease() const;
+  // PingORWebsite: the program's host, answering later; the diagnostic
+  // one warns when there is no answer; PingMSN2Website asks the rates' host.
+  void PingORWebsite(std::function<void(bool available)> done);
+  void PingORWebsiteNotifyDiagnostic(std::function<void(bool available)> done);
+  void PingMSN2Website(std::function<void(bool available)> done);
+  // Button10Click: one forecast of the first service into WEATHER_TEST.TXT;
+  // `done(ok)` with ok when more than 1000 bytes came and were kept.
+  void Button10Click(std::function<void(bool ok, const std::string& why)> done);
+
+  // The location data: the master the news file names and every file it
+  // lists, each checked before any installed file is replaced.
+  // SyncDataFiles asks first and tells the outcome; the silent one does not.
+  void SyncDataFiles();
+  void SyncDataFilesSilent();
+  bool DataUpdateDone() const { return dataUpdateDone_; }
+  const std::string& DataReleaseDate() const { return dataReleaseDate_; }
+  // For tests: the registry stand-in's folder (the user's own otherwise).
+  void SetRegistryFolder(std::filesystem::path folder) { registryFolder_ = std::move(folder); }
+  // For tests: the location reader's check of a downloaded file.
+  void SetLocationFileCheck(std::function<std::string(const std::filesystem::path&, const std::string&)> check) {
+    locationCheck_ = std::move(check);
+  }
 
  private:
   std::string ServerUrl(const char* path) const;
@@ -144,7 +193,19 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::vector<RSSFeed> feedItems_;
   int chosenFeed_ = 0;  // row of the chooser, from 0
 
+  void SyncLocations(bool silent);
+  void FetchLocationFile(std::size_t index, bool silent);
+  void LocationsDone(bool silent, const std::string& error);
+
   std::string help15_, help526_, weatherStatus_, newsletter_;
+  FreshDownloader locationDownloader_;
+  std::function<std::string(const std::filesystem::path&, const std::string&)> locationCheck_;
+  struct LocationSync;
+  std::shared_ptr<LocationSync> sync_;
+  std::filesystem::path registryFolder_;
+  void WriteUpdatePending(bool pending);
+  bool dataUpdateDone_ = false;
+  std::string dataReleaseDate_;
 };
 
 }  // namespace orbisal::feeds

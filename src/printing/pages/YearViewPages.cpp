@@ -43,7 +43,7 @@ bool IsAllDigits(const std::string& text) {
   return true;
 }
 
-bool HasDate(const EventLine& e, int year) { return e.month >= 1 && e.month <= 12 && e.day >= 1 && e.day <= DaysInMonth(year, e.month); }
+bool HasDate(const EventLine& e, int year) { return IsValidDate(year, e.month, e.day); }
 
 // One event row. With the system's names the stored texts print as they
 // are; otherwise the names come from the slot's own date, so they print in
@@ -72,7 +72,12 @@ void DrawEventRow(TCanvas& c, const ReportControls& controls, const EventLine& e
   c.TextOut(x + 285 * r, y, e.name);
 }
 
-// The two columns of 25 slots from (x0, y); returns the y below the column.
+void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
+  c.TextOut(CentreOffset(width, c.TextWidth(text)), y, text);
+}
+
+}  // namespace
+
 int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vector<EventLine>& events, int year,
                      int x0, int y, int r, int pitch, int secondColumn) {
   int x = x0;
@@ -90,12 +95,6 @@ int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vect
   else y -= static_cast<int>(50 - count) * pitch;
   return y;
 }
-
-void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
-  c.TextOut(CentreOffset(width, c.TextWidth(text)), y, text);
-}
-
-}  // namespace
 
 int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMonthGrid& grid, int month, int year,
                    int x, int y, int rowStep, int columnStep) {
@@ -148,6 +147,11 @@ PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls
   return result;
 }
 
+void CheckPhaseYear(int year) {
+  if (year < 1 || year > 9999)
+    throw ReportInputError("Moon phases can be listed for the years 1 to 9999: " + std::to_string(year));
+}
+
 std::vector<EventLine> EventLinesOf(const MonthEventLines& slots) {
   std::vector<EventLine> lines;
   for (std::size_t i = 1; i < slots.size(); ++i) {
@@ -158,6 +162,7 @@ std::vector<EventLine> EventLinesOf(const MonthEventLines& slots) {
 }
 
 std::vector<YearPhase> YearMoonPhases(int year, const RiseSetSettings& home) {
+  CheckPhaseYear(year);
   int count = 0;
   PhaseTimeList list;
   MonthMoonPhases(1, 1, year, home.timeZone, kAllPhases, kYearRange, home, count, list);

@@ -36,11 +36,19 @@ struct YearPhase {
   int kind = 0;
   double instant = 0;  // days since 30 December 1899
 };
+// Throws ReportInputError for a year the dates cannot hold (outside 1 to 9999).
+void CheckPhaseYear(int year);
 // All principal phases whose home clock date lies in `year`, in time order.
 std::vector<YearPhase> YearMoonPhases(int year, const RiseSetSettings& home);
 
 // Slots 1 to 50 of the events' active-event table as the pages read them.
 std::vector<EventLine> EventLinesOf(const MonthEventLines& slots);
+
+// This year's event slots in two columns of 25 from (x0, y), `pitch` apart,
+// the second column at `secondColumn`; `r` scales the offsets within a row.
+// Returns the y below the first column's 25 rows.
+int DrawEventColumns(TCanvas& canvas, const ReportControls& controls, const std::vector<EventLine>& events, int year,
+                     int x0, int y, int r, int pitch, int secondColumn);
 
 struct YearEventsInput {
   std::vector<EventLine> events;          // this year's active-event table, up to 50 slots

@@ -4,15 +4,20 @@
 #include "platform/qt/KeyState.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/GazettePage.h"
+#include "printing/pages/MonthPhaseGridPages.h"
 #include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
+#include "printing/pages/PhenomenaPages.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
 #include "printing/pages/YearViewPages.h"
 #include "printing/qt/ReportsTab.h"
 
+#include <QComboBox>
 #include <QMessageBox>
 #include <QVBoxLayout>
 
@@ -202,6 +207,98 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
   tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+  tab->RegisterBuilder("MoonPhaseCalendarClick3", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                    const ReportControls& controls) {
+    MoonPhaseYearInput in{YearMoonPhases(controls.reportYear, wiring.riseSet),
+                          wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    MoonPhaseCalendarClick3(portrait, controls, engines.services, in);
+  });
+  tab->RegisterBuilder("MoonPhaseCalendarClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                   const ReportControls& controls) {
+    LibraryMoonPhaseInput in{LibraryYearPhases(wiring.riseSet, controls.reportYear),
+                             wiring.moonPicture ? wiring.moonPicture() : nullptr, wiring.homeTimeZoneText};
+    MoonPhaseCalendarClick(portrait, controls, engines.services, in);
+  });
+  // The phenomena lists read the Planets tab's table as the dispatch just filled it.
+  using ListPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, const PhenomenaPageInput&);
+  auto listPage = [&engines, wiring](ListPage page, bool landscape) {
+    return [&engines, wiring, page, landscape](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                               const ReportControls& controls) {
+      page(landscape ? wide : portrait, controls, engines.services,
+           PhenomenaPageInput{&planets::SharedPhenomenaTable(), wiring.homeTimeZoneText});
+    };
+  };
+  tab->RegisterBuilder("MoonPhaseCalendarClick5", listPage(MoonPhaseCalendarClick5, false));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5C", listPage(MoonPhaseCalendarClick5C, false));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5B", listPage(MoonPhaseCalendarClick5B, true));
+  tab->RegisterBuilder("MoonPhaseCalendarClick5D", [&engines, wiring, tab](TPreviewPrinter&, TPreviewPrinter& wide,
+                                                                         const ReportControls& controls) {
+    const RiseSetSettings& s = wiring.riseSet;
+    const planets::SkyPlace home{s.latitude, -s.longitude, s.timeZone, s.daylightStartDay, s.daylightEndDay,
+                                 s.daylightRule, s.dstStartHour, s.dstEndHour};
+    EclipsePageInput in;
+    in.kind = EclipseKindOfItem(tab->phenomenaList()->currentIndex());
+    planets::EclipseDates dates{};
+    planets::EclipseTexts texts{};
+    planets::PrintAllSolarEclipses(controls.reportYear < 1 ? 1 : controls.reportYear, in.kind, home, Date(), dates,
+                                   texts);
+    in.dates = &dates;
+    in.texts = &texts;
+    in.homeTimeZoneText = wiring.homeTimeZoneText;
+    MoonPhaseCalendarClick5D(wide, controls, engines.services, in);
+  });
+  auto gazette = [&engines, wiring](int member) {
+    return [&engines, wiring, member](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
+      GazetteInput in;
+      if (wiring.activeEvents) in.events = wiring.activeEvents();
+      in.phases = member == 1 ? LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear,
+                                                  controls.hour24Clock)
+                              : GazettePhases(controls.selectedMonth, controls.selectedYear, wiring.riseSet);
+      in.phaseIcons = PhaseIcons(engines.services);
+      if (member == 2) in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (member == 0)
+        ViewGazette(portrait, controls, engines.services, in);
+      else if (member == 1)
+        ViewGazette360(portrait, controls, engines.services, in);
+      else
+        ViewGazette360X(portrait, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("ViewGazette", gazette(0));
+  tab->RegisterBuilder("ViewGazette360", gazette(1));
+  tab->RegisterBuilder("ViewGazette360X", gazette(2));
+  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                               const ReportControls& controls) {
+    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                 controls.weekStartsSunday, controls.changeover1752));
+    MonthEventsInput in;
+    in.phases = LibraryPhaseMarks(wiring.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
+    in.cells = &cells;
+    in.phaseIcons = PhaseIcons(engines.services);
+    if (wiring.activeEvents) in.events = wiring.activeEvents();
+    if (wiring.schemeName) in.schemeName = wiring.schemeName();
+    OneMonthWithEvents(portrait, controls, engines.services, in);
+  });
+  auto phaseGrid = [&engines, wiring](int mode) {
+    return [&engines, wiring, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
+      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
+                                                   controls.weekStartsSunday, controls.changeover1752));
+      MonthGridInput in;
+      in.cells = &cells;
+      in.phases = ProgramPhaseMarks(controls.selectedMonth, controls.selectedYear, wiring.riseSet, controls.hour24Clock);
+      in.phaseIcons = PhaseIcons(engines.services);
+      in.largePhaseIcons = LargePhaseIcons(engines.services);
+      if (mode < 0) {
+        if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+        OneMonthWithEventsAndView2X(portrait, controls, engines.services, in);
+      } else {
+        Landscape1Month(wide, controls, engines.services, mode, in);
+      }
+    };
+  };
+  tab->RegisterBuilder("OneMonthWithEventsAndView2X", phaseGrid(-1));
+  tab->RegisterBuilder("Landscape1Month(0)", phaseGrid(0));
+  tab->RegisterBuilder("Landscape1Month(1)", phaseGrid(1));
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
                                                                                 TPreviewPrinter&,

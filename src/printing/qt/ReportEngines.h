@@ -86,6 +86,8 @@ struct ReportsWiring {
   std::function<std::vector<EventLine>()> activeEvents;
   std::function<std::optional<std::string>()> schemeName;
   std::function<PictureRef()> monthPicture;
+  // The Moon tab's picture; unset: none.
+  std::function<PictureRef()> moonPicture;
 };
 
 // Puts the Reports tab on `sheet` and presses the favourite report. The tab

@@ -15,6 +15,9 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 
 #include "core/gui/DesktopServices.h"
@@ -64,8 +67,9 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   f.printer = GetDefaultPrinterName();
   if (const QScreen* screen = window.screen()) {
     f.bitsPerPixel = screen->depth();
-    f.width = screen->size().width();
-    f.height = screen->size().height();
+    // In the screen's own pixels, whatever the scale the program draws at.
+    f.width = qRound(screen->size().width() * screen->devicePixelRatio());
+    f.height = qRound(screen->size().height() * screen->devicePixelRatio());
   }
   const QLocale locale;
   f.locale.languageId = GetLocaleText(0x1001);
@@ -121,6 +125,23 @@ class OtherPressFilter final : public QObject {
 
  private:
   std::function<void()> action_;
+};
+
+// Presses on a page's own background (not on its controls).
+class BackgroundPressFilter final : public QObject {
+ public:
+  BackgroundPressFilter(QObject* parent, std::function<void(bool right)> action)
+      : QObject(parent), action_(std::move(action)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress)
+      action_(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(bool)> action_;
 };
 
 // The right press on "Diagnose": a system information program of the
@@ -202,6 +223,39 @@ void Vista_HelpJump(const std::string& topic) {
   TheHelpWindow()->ShowTopic(topic);
 }
 
+// The year's pages (bug fixes, new features) are chapters of the one manual.
+void Vista_HelpJump2(const std::string& topic) { Vista_HelpJump(topic); }
+
+// The globe's manual opens at its start, whatever topic was asked for.
+void Vista_HelpJump3(const std::string& /*topic*/) { Vista_HelpJump(kGlobeManualTopic); }
+
+void CloudsImgMouseDown(QWidget& helpSheet, bool rightButton) {
+  // Every control of the tab but the tidy view's own picture and the news
+  // pane, which keeps to its own showing.
+  for (QWidget* child : helpSheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString name = child->objectName();
+    if (name == "Image29" || name == "RichEdit1" || name == "RichEditButton") continue;
+    if (rightButton) {
+      if (child->isVisible()) {
+        child->setProperty("tidyHidden", true);
+        child->hide();
+      }
+    } else if (child->property("tidyHidden").toBool()) {
+      child->setProperty("tidyHidden", false);
+      child->show();
+    }
+  }
+  if (auto* image = helpSheet.findChild<QWidget*>("Image29", Qt::FindDirectChildrenOnly))
+    image->setVisible(rightButton);
+}
+
+void RichEditButtonClick(TForm1& form) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  for (const char* name : {"RichEdit1", "RichEditButton"})
+    if (auto* w = sheet ? sheet->findChild<QWidget*>(name) : nullptr) w->hide();
+  form.RemoveUpdateTrayIcon();
+}
+
 void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   ManualPath() = programFolder / kManualFile;
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
@@ -215,10 +269,13 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   };
   const Button buttons[] = {
       {"JvImgBtn3", "Manual",
-       [] { Vista_HelpJump(ManualTopic(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)); }},
+       [] {
+         if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) Vista_HelpJump3(kGlobeManualTopic);
+         else Vista_HelpJump(ManualTopic(false));
+       }},
       {"JvImgBtn60", "Index", [] { Vista_HelpJump(kContentsTopic); }},
-      {"JvImgBtn55", "Bug Fixes", [] { Vista_HelpJump(kBugFixesTopic); }},
-      {"JvImgBtn56", "New Features", [] { Vista_HelpJump(kNewFeaturesTopic); }},
+      {"JvImgBtn55", "Bug Fixes", [] { Vista_HelpJump2(kBugFixesTopic); }},
+      {"JvImgBtn56", "New Features", [] { Vista_HelpJump2(kNewFeaturesTopic); }},
       {"JvImgBtn57", "Tips",
        [&form, tips, programFolder] {
          if (!*tips) *tips = new TNewTipForm(programFolder / "TIPS.TXT", &form);
@@ -253,6 +310,31 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
     QObject::connect(button, &QPushButton::clicked, &form, b.action);
     ++i;
   }
+  // The news pane with its "Close Window" button, shown by the news check
+  // when there is news to read.
+  auto* news = new QTextBrowser(sheet);
+  news->setObjectName("RichEdit1");
+  news->setGeometry(4, 159, 560, 247);
+  news->setOpenLinks(false);
+  news->hide();
+  auto* closeNews = new QPushButton("Close Window", sheet);
+  closeNews->setObjectName("RichEditButton");
+  closeNews->adjustSize();
+  closeNews->move(564 - closeNews->width(), 159 + 247 - closeNews->height());
+  closeNews->hide();
+  QObject::connect(closeNews, &QPushButton::clicked, &form, [&form] { RichEditButtonClick(form); });
+
+  // The tidy view: a right press on the tab's background leaves only the
+  // picture; a small button brings the controls back.
+  auto* image29 = new QToolButton(sheet);
+  image29->setObjectName("Image29");
+  image29->setToolTip("Access Real-Time Control");
+  image29->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+  image29->move(8, 8);
+  image29->hide();
+  QObject::connect(image29, &QToolButton::clicked, sheet, [sheet] { CloudsImgMouseDown(*sheet, false); });
+  sheet->installEventFilter(new BackgroundPressFilter(sheet, [sheet](bool right) { CloudsImgMouseDown(*sheet, right); }));
+
   // F1 opens the page of the tab in front (the caption's "?" on Windows).
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &form);
   QObject::connect(f1, &QShortcut::activated, &form, [&form] {

@@ -1,3 +1,4 @@
+#include "printing/pages/GazettePage.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/qt/QtPageRender.h"
 
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace orbisal::printing {
@@ -97,6 +99,51 @@ TEST(CalendarPdf, TwoHundredYearTableReadsBackInRowsAndColumns) {
       for (std::size_t col = 0; col < 14; ++col)
         if (row[col] == expected[i]) want = static_cast<int>(col);
     EXPECT_EQ(column, want) << years[i].text;
+  }
+}
+
+TEST(CalendarPdf, GazetteReadsBackDayByDay) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  c.xOffsetText = "1.25";
+  c.yOffsetText = "1.25";
+  c.selectedMonth = 3;
+  c.selectedYear = 2027;
+  c.printerLanguage = 0;
+  GazetteInput in;
+  in.events = {{"Equinox", "", "", "", 20, 3}, {"Clocks", "", "", "", 28, 3}};
+  ViewGazette(printer, c, services, in);
+  const RecordedPage& page = printer.Pages().at(0);
+  const std::vector<Word> words = WritePdfAndRead(page, dir, "gazette.pdf");
+  std::vector<std::string> recorded, read;
+  for (auto* t : TextsOf(page))
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) recorded.push_back(w.toStdString());
+  for (const Word& w : words) read.push_back(w.text);
+  EXPECT_EQ(SortedTexts(read), SortedTexts(recorded));
+  // The large day numbers of each day column, read top to bottom.
+  for (auto [left, first, last] : {std::tuple{12.5 + 24.7, 1, 16}, std::tuple{12.5 + 99.7, 17, 31}}) {
+    std::vector<Word> column;
+    for (const Word& w : words)
+      if (std::abs(w.x - left) < 1.5) column.push_back(w);
+    std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.y < b.y; });
+    std::vector<std::string> got, want;
+    for (const Word& w : column) got.push_back(w.text);
+    for (int day = first; day <= last; ++day) want.push_back(std::to_string(day));
+    EXPECT_EQ(got, want);
+  }
+  // Each event stands on its own day's row, under the weekday's name.
+  for (auto [name, weekday] : {std::pair{"Equinox", "Saturday"}, std::pair{"Clocks", "Sunday"}}) {
+    auto event = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == name; });
+    ASSERT_NE(event, words.end()) << name;
+    bool under = false;
+    for (const Word& w : words)
+      if (w.text == weekday && std::abs(w.x - event->x) < 0.5 && event->y - w.y > 0 && event->y - w.y < 15) under = true;
+    EXPECT_TRUE(under) << name;
   }
 }
 

@@ -93,6 +93,7 @@ TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include "core/pages/TabPages.h"
@@ -112,6 +113,29 @@ TEST(HelpTab, HoldsItsButtons) {
     EXPECT_NE(sheet->findChild<QPushButton*>(name), nullptr) << name;
   QCoreApplication::processEvents();
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/help-tab.png");
+}
+
+TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallHelpTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  auto* manual = sheet->findChild<QPushButton*>("JvImgBtn3");
+  auto* image29 = sheet->findChild<QAbstractButton*>("Image29");
+  ASSERT_NE(image29, nullptr);
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  EXPECT_FALSE(manual->isVisible());
+  EXPECT_TRUE(image29->isVisible());
+  EXPECT_FALSE(sheet->findChild<QWidget*>("RichEdit1")->isVisible());  // the news pane keeps to itself
+  image29->click();
+  EXPECT_TRUE(manual->isVisible());
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(300, 300));
+  EXPECT_TRUE(manual->isVisible());
 }
 
 }  // namespace
@@ -207,7 +231,46 @@ TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
   ASSERT_TRUE(form.updateAboutCountdown);
   form.updateAboutCountdown();
   EXPECT_TRUE(line->text().contains(" Countdown: "));
-  EXPECT_EQ(line->geometry().topLeft(), QPoint(2, 393));
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/gui/FileOperationsWindow.h"
+#include "tools/gui/ToolsInstall.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
+  testing::TempDir dir;
+  dir.Write("Orbisal 2019 URLs/Sky.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  TForm1 form;
+  InstallHelpBackupControls(form, dir.path());
+  InstallToolsAfterCore(form, dir.path());
+  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
+  ASSERT_NE(backup, nullptr);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  QTest::mousePress(backup, Qt::RightButton);
+  EXPECT_TRUE(told.startsWith("Orbisal Internet links copied successfully to:")) << told.toStdString();
+  bool copied = false;
+  for (const auto& day : std::filesystem::directory_iterator(dir.path() / "Internet Favorites"))
+    copied = copied || std::filesystem::exists(day.path() / "Orbisal 2019 URLs/Sky.url");
+  EXPECT_TRUE(copied);
 }
 
 }  // namespace
