@@ -39,8 +39,9 @@ Rect PageExtent(const RecordedPage& page) {
       const bool blank = t->text.find_first_not_of(' ') == std::string::npos;
       if (!blank || t->opaque) add(t->x, t->y, t->x + t->width, t->y - t->height);
     } else if (const auto* l = std::get_if<LineItem>(&item)) {
-      // The pen's ink reaches half its width past the line's ends and sides.
-      const int half = (std::max(l->pen.width, 1) + 1) / 2;
+      // A thick pen's ink reaches half its width past the line's ends and
+      // sides; a hairline's does not count.
+      const int half = std::max(l->pen.width, 0) / 2;
       add(std::min(l->x1, l->x2) - half, std::max(l->y1, l->y2) + half, std::max(l->x1, l->x2) + half,
           std::min(l->y1, l->y2) - half);
     } else if (const auto* f = std::get_if<FillItem>(&item)) {

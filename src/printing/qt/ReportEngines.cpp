@@ -31,6 +31,21 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
 void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
+  // What the wiring leaves unset comes from the tabs once they are linked
+  // (ReportEngines::inputs), read at each click.
+  if (!wiring.monthPicture)
+    wiring.monthPicture = [&engines]() -> PictureRef {
+      return engines.inputs.monthPicture ? engines.inputs.monthPicture() : nullptr;
+    };
+  if (!wiring.activeEvents)
+    wiring.activeEvents = [&engines, year = wiring.year]() {
+      if (!engines.inputs.activeEvents) return std::vector<EventLine>{};
+      return engines.inputs.activeEvents(year ? year() : 0);
+    };
+  if (!wiring.schemeName)
+    wiring.schemeName = [&engines]() -> std::optional<std::string> {
+      return engines.inputs.schemeName ? engines.inputs.schemeName() : std::nullopt;
+    };
   ReportsTabHost h;
   h.settings = &settings;
   h.programFolder = engines.programFolder;
