@@ -25,6 +25,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
 #include "calendar/gui/MonthGridWidget.h"
+#include "core/gui/AppearancePanel.h"
 #include "core/gui/PagesF.h"
 #include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
@@ -103,6 +104,12 @@ class CalendarAppearanceFollower : public AppearanceEffects {
     o.UseOwnPicture = !path.empty();
     o.OwnPicturePath = path;
     tabs_.calendar->ChangeView();
+  }
+  void PaintText(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+  }
+  void PaintBackground(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
   }
   void ShowNaturePack(int pack, const std::string&) override {
     CalendarOptions& o = tabs_.calendar->Options();
@@ -366,6 +373,11 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   tab.weeklyDiaryRightPressed = [window] {
     if (!window) return;
     if (auto* box = window->findChild<QCheckBox*>("CheckBox1"); box && !box->isHidden()) box->click();
+  };
+  // The band colours are the Options tab's (its colour dialog and grid).
+  tab.changeBandColour = [window](int target, Qt::MouseButton button) {
+    if (!window) return;
+    if (auto* panel = window->findChild<AppearancePanel*>()) panel->ChangeBackground1Colour(target, button);
   };
   tab.yearAndMonthShown = [window](int year, int month) {
     if (window) ShowYearAndMonthElsewhere(*window, year, month);

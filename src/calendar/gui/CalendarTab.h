@@ -5,6 +5,7 @@
 // with the widget's signals blocked, so no handler runs the date change a
 // second time.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "calendar/CalendarController.h"
 
 class QCheckBox;
+class QFrame;
 class QDateEdit;
 class QTimeEdit;
 class QLabel;
@@ -64,6 +66,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void()> openJulianTab;
   // The same button in the diary views: saves the diary.
   std::function<void()> saveDiary;
+  // A press on a colour band's line: target 1 the date band, 2 the rise and set band.
+  std::function<void(int target, Qt::MouseButton button)> changeBandColour;
+  // The colours of the date band (top) or the rise and set band, as the Options tab's scheme has them.
+  void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
   // A press on the countdown line (shows the Events tab).
   std::function<void()> countdownPressed;
 
@@ -134,6 +140,12 @@ class CalendarTab : public QWidget, public CalendarView {
   PictureBox* picture_ = nullptr;
   QWidget* weekOverPicture_ = nullptr;
   QLabel* sideHeader_ = nullptr;
+  QFrame* topBand_ = nullptr;     // Shape50
+  QFrame* bottomBand_ = nullptr;  // Shape6
+  struct BandColours {
+    std::optional<QColor> text, background;
+  };
+  BandColours topColours_, bottomColours_;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};
