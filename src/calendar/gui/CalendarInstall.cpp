@@ -94,10 +94,13 @@ class CalendarAppearanceFollower : public AppearanceEffects {
  public:
   CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
   void SetCalendarFont(const std::string& name, int size) override {
-    QFont font(QString::fromStdString(name));
-    if (size > 0) font.setPointSize(size);
-    tabs_.calendarWidget->Grid()->setFont(font);
-    tabs_.julianWidget->Grid()->setFont(font);
+    // No scheme saved yet gives no name: the grids keep the window's face.
+    for (MonthGridWidget* grid : {tabs_.calendarWidget->Grid(), tabs_.julianWidget->Grid()}) {
+      QFont font = grid->font();
+      if (!name.empty()) font.setFamily(QString::fromStdString(name));
+      if (size > 0) font.setPointSize(size);
+      grid->setFont(font);
+    }
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     CalendarOptions& o = tabs_.calendar->Options();

@@ -214,8 +214,7 @@ void CalendarTab::BuildWidgets() {
   auto* miniPage = new QWidget(this);
   auto* miniLayout = new QGridLayout(miniPage);
   miniLayout->setContentsMargins(0, 0, 0, 0);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.8);
+  const QFont small = ScaledFont(font(), 0.8);
   for (int k = 0; k < 2; ++k) {
     miniTitles_[static_cast<std::size_t>(k)] = new QLabel(miniPage);
     miniTitles_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);

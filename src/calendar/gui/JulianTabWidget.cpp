@@ -140,8 +140,8 @@ void JulianTabWidget::Build() {
   silverLayout->addWidget(Line(silver, Qt::black));
   static_cast<QLabel*>(silverLayout->itemAt(0)->widget())->setText("Roman Year:");
   romanYear_ = Line(silver, Qt::black);
-  QFont big("Arial Narrow");
-  big.setPointSizeF(font().pointSizeF() * 1.8);
+  QFont big = ScaledFont(font(), 1.8);
+  big.setFamily("Arial Narrow");
   big.setBold(true);
   romanYear_->setFont(big);
   silverLayout->addWidget(romanYear_, 1);
