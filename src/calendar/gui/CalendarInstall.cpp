@@ -110,9 +110,11 @@ class CalendarAppearanceFollower : public AppearanceEffects {
   }
   void PaintText(ColourGroup group, BgrColour colour) override {
     tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
   }
   void PaintBackground(ColourGroup group, BgrColour colour) override {
     tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
   }
   void ShowNaturePack(int pack, const std::string&) override {
     CalendarOptions& o = tabs_.calendar->Options();
@@ -382,6 +384,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
     if (!window) return;
     if (auto* panel = window->findChild<AppearancePanel*>()) panel->ChangeBackground1Colour(target, button);
   };
+  julianWidget.changeBandColour = tab.changeBandColour;
   tab.yearAndMonthShown = [window](int year, int month) {
     if (window) ShowYearAndMonthElsewhere(*window, year, month);
   };

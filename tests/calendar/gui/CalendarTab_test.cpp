@@ -190,6 +190,15 @@ TEST_F(CalendarTabTest, TheColourBandsTakeTheSchemesColoursWhenReadable) {
   }
   const std::vector<std::pair<int, Qt::MouseButton>> expected = {{1, Qt::RightButton}, {2, Qt::LeftButton}};
   EXPECT_EQ(presses, expected);
+
+  // The Julian tab's colour bar works on the band chosen last.
+  julianWidget.changeBandColour = tab.changeBandColour;
+  auto* bar = julianWidget.findChild<QWidget*>("Shape45");
+  ASSERT_NE(bar, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), bar->mapToGlobal(QPointF(1, 1)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &press);
+  EXPECT_EQ(presses.back(), std::make_pair(0, Qt::RightButton));
 }
 
 }  // namespace
