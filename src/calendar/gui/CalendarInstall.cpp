@@ -347,6 +347,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   };
 
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Calendar), [&calendar] { calendar.RefreshGridMarks(); });
   form.clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };
