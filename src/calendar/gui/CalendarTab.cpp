@@ -80,7 +80,9 @@ void CalendarTab::BuildWidgets() {
   left->setContentsMargins(0, 0, 0, 0);
   picture_ = new PictureBox(this);
   picture_->setToolTip("Month Picture");
-  left->addWidget(picture_, 1);
+  pictureOrGlobe_ = new QStackedWidget(this);
+  pictureOrGlobe_->addWidget(picture_);
+  left->addWidget(pictureOrGlobe_, 1);
 
   // Right: picker and up-downs, view buttons, grid, side panel.
   auto* right = new QVBoxLayout;
@@ -421,6 +423,13 @@ void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weeken
   ShowSidePanel(sideMode_);
 }
 
+void CalendarTab::SetGlobe(QWidget* globe) {
+  if (globe_) pictureOrGlobe_->removeWidget(globe_);
+  globe_ = globe;
+  if (globe_) pictureOrGlobe_->addWidget(globe_);
+  ShowSidePanel(sideMode_);
+}
+
 void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown) {
   eventLine_->setText(event);
   countdownLine_->setText(countdown);
@@ -596,6 +605,7 @@ void CalendarTab::ShowSidePanel(int mode) {
   }
   side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
   pictureArea_->setCurrentWidget(layout.weeklyDiary && weekOverPicture_ ? weekOverPicture_ : leftPage_);
+  pictureOrGlobe_->setCurrentWidget(layout.moonPhases && globe_ ? globe_ : static_cast<QWidget*>(picture_));
   sideHeader_->setVisible(layout.header);
   sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
                        : layout.miniCalendars ? "Mini Calendars"

@@ -105,6 +105,9 @@ class CalendarTab : public QWidget, public CalendarView {
   // Saturday and Sunday (in the side panel); without `weekend` the whole
   // week shows in the side panel.
   void SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend = nullptr);
+  // The Calendar tab's globe (Globe43, the locations' widget): it covers the
+  // month picture while the side panel shows the moon phases.
+  void SetGlobe(QWidget* globe);
   // The event of the selected day (Label374) and the countdown (Label279).
   void ShowEventTexts(const QString& event, const QString& countdown);
   QLabel* EventLine() const { return eventLine_; }
@@ -139,6 +142,8 @@ class CalendarTab : public QWidget, public CalendarView {
   QWidget* leftPage_ = nullptr;
   PictureBox* picture_ = nullptr;
   QWidget* weekOverPicture_ = nullptr;
+  QStackedWidget* pictureOrGlobe_ = nullptr;  // the month picture, or Panel13 with the globe
+  QWidget* globe_ = nullptr;
   QLabel* sideHeader_ = nullptr;
   QFrame* topBand_ = nullptr;     // Shape50
   QFrame* bottomBand_ = nullptr;  // Shape6

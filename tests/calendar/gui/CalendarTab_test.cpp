@@ -160,6 +160,17 @@ TEST_F(CalendarTabTest, TheJulianTabsPageButtons) {
   EXPECT_EQ(julian.Page().sunTransit, kJulianClickHint);
 }
 
+TEST_F(CalendarTabTest, TheGlobeCoversThePictureInTheMoonPhaseView) {
+  auto* globe = new QWidget(&tab);
+  tab.SetGlobe(globe);
+  tab.show();
+  for (const auto& [mode, globeShown] : {std::pair{kViewMoonPhases, true}, {1, false}, {2, false},
+                                         {kViewDailyDiary, false}, {kViewMoonPhases, true}}) {
+    tab.ShowSidePanel(mode);
+    EXPECT_EQ(globe->isVisible(), globeShown) << mode;
+  }
+}
+
 TEST_F(CalendarTabTest, TheColourBandsTakeTheSchemesColoursWhenReadable) {
   auto* week = tab.findChild<QLabel*>("Label490_2010");
   auto* sun = tab.findChild<QLabel*>("Label487");
