@@ -101,7 +101,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                                                   const ReportControls& controls) {
     SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
-    in.year = controls.selectedYear;
+    // The year the Reports tab's year box holds, also when it was typed
+    // rather than stepped.
+    in.year = controls.reportYear;
     in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {

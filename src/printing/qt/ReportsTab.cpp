@@ -7,12 +7,14 @@
 #include "core/texts/NameTexts.h"
 #include "platform/PathResolver.h"
 #include "printing/frame/ReportFrame.h"
+#include "printing/qt/QtPageRender.h"
 #include "printing/reports/ReportsTabModel.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -47,6 +49,18 @@ QIcon Swatch(Colour colour) {
   painter.setPen(Qt::gray);
   painter.drawRect(0, 0, 13, 13);
   return QIcon(p);
+}
+
+// The program's busy cursor, the bee; the system's busy cursor when its
+// picture is missing (said, as other missing files are).
+QCursor BusyCursor(ReportServices* services) {
+  const std::string file = "Icons\\BUSY_BEE.png";
+  PictureRef bee = services ? services->LoadPicture(file) : nullptr;
+  if (!bee || bee->Empty()) {
+    if (services) services->ReportMissingFile(file);
+    return QCursor(Qt::WaitCursor);
+  }
+  return QCursor(QPixmap::fromImage(ToQImage(*bee)), bee->width / 2, bee->height / 2);
 }
 
 // Runs on leaving the scope, also when a page fails.
@@ -400,7 +414,7 @@ void ReportsTab::Run(bool print) {
   controls.ReportVariantFlag = plan.ReportVariantFlag;
   controls.ReportPreviewFlag = plan.ReportPreviewFlag;
   controls.reportYear = year;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setOverrideCursor(BusyCursor(host_.services));
   Finally restoreCursor{[] { QApplication::restoreOverrideCursor(); }};
   try {
     builder->second(*host_.portrait, *host_.landscape, controls);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -13,6 +15,7 @@
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "printing/qt/ReportEngines.h"
+#include "printing/qt/ReportsTab.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -100,6 +103,21 @@ TEST(ReportTabsLink, TheDiaryPrintsWhatIsTypedBeforeItIsSaved) {
   DiaryStore saved(w.dir.path());
   saved.Load();
   EXPECT_EQ(DiaryStoreNotes(saved).Note(2026, 69), "");
+}
+
+TEST(ReportTabsLink, ThePerigeePagePrintsTheYearTypedIntoTheYearBox) {
+  ReportWindow w;
+  int previews = 0;
+  w.form.reports->host.preview = [&previews](TPreviewPrinter&) { ++previews; };
+  ReportsTab& tab = *w.form.reports->tab;
+  tab.SelectReport(22);
+  tab.phenomenaList()->setCurrentIndex(3);  // "Perigee"
+  tab.yearEdit()->setText("2031");          // typed, not stepped: the selected year stays 2026
+  ASSERT_EQ(w.form.selectedYear, 2026);
+  tab.PreviewButton2010Click();
+  EXPECT_EQ(previews, 1);
+  const RecordedPage& page = w.form.reports->PreviewPrinter1.Pages().at(0);
+  EXPECT_EQ(TextsOf(page).at(0)->text, "2031");
 }
 
 }  // namespace

@@ -1,14 +1,18 @@
 #include "printing/qt/ReportsTab.h"
 
 #include "printing/pure/FakeReportServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -139,6 +143,24 @@ TEST(ReportsTab, ForcedSideViewComesBackWhenThePageFails) {
   EXPECT_EQ(run.settings.MiniCalendarMode, 4);
 }
 
+TEST(ReportsTab, BusyBeeWhileThePageIsMadeAndBackAfterAFailure) {
+  TabRun run;
+  std::vector<Qt::CursorShape> seen;
+  run.tab->RegisterBuilder("ViewDiary", [&](TPreviewPrinter&, TPreviewPrinter&, const ReportControls&) {
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    throw std::runtime_error("page failed");
+  });
+  run.tab->SelectReport(3);
+  EXPECT_THROW(run.tab->PreviewButton2010Click(), std::runtime_error);  // no bee in this folder
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(std::count(run.services.missing.begin(), run.services.missing.end(), "Icons\\BUSY_BEE.png"), 1);
+  run.services.pictures["Icons\\BUSY_BEE.png"] = SmallPicture(16, 16);
+  EXPECT_THROW(run.tab->PrintButton2010Click(), std::runtime_error);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(seen, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::BitmapCursor}));
+}
+
 TEST(ReportsTab, SaveMarginsRewritesTheReportsSlot) {
   TabRun run;
   run.tab->SelectReport(3);
@@ -148,6 +170,23 @@ TEST(ReportsTab, SaveMarginsRewritesTheReportsSlot) {
   EXPECT_NE(ini.find("X Offset 3:=1.25"), std::string::npos);
   EXPECT_NE(ini.find("X Offset 1:=0.7"), std::string::npos);
   EXPECT_EQ(run.settings.ReportSlots[3].XOffset, "1.25");
+}
+
+TEST(ReportsTab, AFailedSaveMarginsSaysSoAndKeepsTheFile) {
+  TabRun run;
+  run.tab->SelectReport(3);
+  run.tab->xOffsetEdit()->setText("2.75");
+  const std::string before = ReadFile(run.dir.path() / "OR2017.INI");
+  {
+    orbisal::testing::ScopedFileSizeLimit full(16);  // as a full disk would
+    EXPECT_FALSE(run.tab->SaveMarginsClick());
+  }
+  EXPECT_EQ(ReadFile(run.dir.path() / "OR2017.INI"), before);
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_TRUE(run.messages[0].contains("could not be saved"));
+  // Once the disk takes it, the same click saves.
+  ASSERT_TRUE(run.tab->SaveMarginsClick());
+  EXPECT_NE(ReadFile(run.dir.path() / "OR2017.INI").find("X Offset 3:=2.75"), std::string::npos);
 }
 
 TEST(ReportsTab, PrinterLanguageIsStored) {
