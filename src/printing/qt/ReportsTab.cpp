@@ -226,9 +226,9 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   auto* save = new QPushButton(tr("Save Margins"), this);
   save->setObjectName("SaveMargins");
   connect(save, &QPushButton::clicked, this, [this] { SaveMarginsClick(); });
-  languageButton_ = new QToolButton(this);
-  languageButton_->setText(tr("Language"));
-  languageButton_->setPopupMode(QToolButton::InstantPopup);
+  // A push button makes room for its menu's arrow beside the text.
+  languageButton_ = new QPushButton(tr("Language"), this);
+  languageButton_->setObjectName("PrinterLanguage");
   languageMenu_ = new QMenu(languageButton_);
   auto* languages = new QActionGroup(languageMenu_);
   const char* names[] = {"Default", "English", "French", "Italian", "German"};

@@ -116,7 +116,7 @@ class ReportsTab : public QWidget {
   QToolButton* RxReportButtonCentered = nullptr;
   QToolButton* DPIBut1 = nullptr;
   QToolButton* DPIBut2 = nullptr;
-  QToolButton* languageButton_ = nullptr;
+  QPushButton* languageButton_ = nullptr;
   QMenu* languageMenu_ = nullptr;
   std::map<QWidget*, QWidget*> labels_;  // control -> its label
 };

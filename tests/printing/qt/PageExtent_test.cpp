@@ -233,5 +233,30 @@ TEST(PageExtent, AnOverflowingPageIsShrunkOntoTheSheet) {
   EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
 }
 
+TEST(PageExtent, APageStartingAboveOrLeftOfTheSheetIsMovedOntoIt) {
+  struct Case {
+    Rect extent;
+    SheetFit fit;
+  } cases[] = {
+      {{50, -100, 520, -900}, {0, 0, 1.0}},       // on the sheet: as it is
+      {{0, 38, 900, -900}, {0, 38, 1.0}},         // a title 3.8 mm over the top edge
+      {{-20, 0, 900, -500}, {20, 0, 1.0}},        // a negative margin
+      {{0, 100, 500, -1900}, {0, 100, 0.5}},      // moved, then too deep: shrunk
+  };
+  for (const auto& k : cases) EXPECT_EQ(FitOntoSheet(k.extent, 1000, 1000), k.fit);
+
+  // The title of a page with margins of 0 stands over the top edge; the
+  // replay moves it onto the paper instead of cutting its top off.
+  FixedAdvanceMeasurer measurer;
+  RecordedPage page{500, 500, {}};
+  TCanvas c(page, measurer, 300);
+  c.SetBrushColour(kBlack);
+  c.FillRect({100, 50, 200, -50});  // half of it above the paper
+  QImage image = RenderPageImage(page, 254);  // one pixel per unit
+  EXPECT_EQ(image.pixelColor(150, 2), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 98), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 102), QColor(Qt::white));
+}
+
 }  // namespace
 }  // namespace orbisal::printing
