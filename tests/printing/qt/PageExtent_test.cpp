@@ -69,8 +69,9 @@ std::vector<RegisteredPage> Pages() {
   };
   auto riseSet = [](bool member) {
     return [member](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
-      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(16, 16), SmallPicture(16, 16),
-                                                       SmallPicture(16, 16), SmallPicture(16, 16)});
+      // The shipped quarter-moon icons' size.
+      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(56, 56), SmallPicture(56, 56),
+                                                       SmallPicture(56, 56), SmallPicture(56, 56)});
       DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
       RiseSetPageInput in;
       in.libraryMember = member;
@@ -88,8 +89,8 @@ std::vector<RegisteredPage> Pages() {
       in.pictureMode = mode == 1;
       in.cells = &cells;
       in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-      for (auto& icon : in.phaseIcons) icon = SmallPicture(16, 16);
-      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(32, 32);
+      for (auto& icon : in.phaseIcons) icon = SmallPicture(56, 56);
+      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(112, 112);
       in.monthPicture = SmallPicture(640, 480);
       in.schemeName = "Holidays and Observances";
       for (int i = 0; i < 50; ++i)
