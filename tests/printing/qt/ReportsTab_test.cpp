@@ -165,9 +165,11 @@ TEST(ReportsTab, SaveMarginsRewritesTheReportsSlot) {
   TabRun run;
   run.tab->SelectReport(3);
   run.tab->xOffsetEdit()->setText("1.25");
+  run.tab->DPIBut2Click();  // the resolution is kept with the print settings
   ASSERT_TRUE(run.tab->SaveMarginsClick());
   std::string ini = ReadFile(run.dir.path() / "OR2017.INI");
   EXPECT_NE(ini.find("X Offset 3:=1.25"), std::string::npos);
+  EXPECT_NE(ini.find("DPI:=360"), std::string::npos);
   EXPECT_NE(ini.find("X Offset 1:=0.7"), std::string::npos);
   EXPECT_EQ(run.settings.ReportSlots[3].XOffset, "1.25");
 }
