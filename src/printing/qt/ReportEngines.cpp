@@ -67,6 +67,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
     if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
   };
+  h.returnToToday = [&engines] {
+    if (engines.inputs.returnToToday) engines.inputs.returnToToday();
+  };
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -130,8 +131,13 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   yearLayout->addWidget(ReportYearEdit, 1);
   yearLayout->addWidget(down);
   yearLayout->addWidget(up);
+  down->setObjectName("UpDown12Back");
   connect(up, &QToolButton::clicked, this, [this] { UpDown12Click(1); });
   connect(down, &QToolButton::clicked, this, [this] { UpDown12Click(-1); });
+  yearBack_ = down;
+  yearOn_ = up;
+  down->installEventFilter(this);
+  up->installEventFilter(this);
   addRow(tr("Year"), yearRow);
 
   ComboBox2 = new QComboBox(this);
@@ -340,6 +346,17 @@ void ReportsTab::UpDown12Click(int step) {
   if (host_.setSelectedDate && host_.selectedMonth) host_.setSelectedDate(year, host_.selectedMonth());
   // The Events tab's year follows, and with it the diaries' page year.
   if (host_.setEventsYear) host_.setEventsYear(year);
+}
+
+bool ReportsTab::eventFilter(QObject* watched, QEvent* event) {
+  // A right press on the year arrows returns the whole program to today, as
+  // on the Calendar tab's up-downs.
+  if ((watched == yearBack_ || watched == yearOn_) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (host_.returnToToday) host_.returnToToday();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 ReportControls ReportsTab::Controls() const {

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
@@ -103,6 +105,19 @@ TEST(ReportTabsLink, TheDiaryPrintsWhatIsTypedBeforeItIsSaved) {
   DiaryStore saved(w.dir.path());
   saved.Load();
   EXPECT_EQ(DiaryStoreNotes(saved).Note(2026, 69), "");
+}
+
+TEST(ReportTabsLink, TheYearArrowsRightPressReturnsTheCalendarToToday) {
+  ReportWindow w;
+  ASSERT_TRUE(w.Inputs().returnToToday);
+  const QDate before = QDate::currentDate();
+  w.Inputs().returnToToday();
+  const QDate after = QDate::currentDate();
+  const CivilDate selected = CalendarTabsOf(w.form)->calendar->Selected();
+  const QDate shown(selected.year, selected.month, selected.day);
+  EXPECT_TRUE(shown == before || shown == after);
+  // The Reports tab's year follows the calendar.
+  EXPECT_EQ(w.form.reports->tab->yearEdit()->text(), QString::number(shown.year()));
 }
 
 TEST(ReportTabsLink, ThePerigeePagePrintsTheYearTypedIntoTheYearBox) {

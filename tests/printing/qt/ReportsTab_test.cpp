@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QCursor>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -42,6 +43,7 @@ struct TabRun {
   TPreviewPrinter portrait{Orientation::kPortrait, measurer, &host};
   TPreviewPrinter landscape{Orientation::kLandscape, measurer, &host};
   int year = 2015, month = 3;
+  int returnsToToday = 0;
   std::vector<QString> messages;
   std::unique_ptr<ReportsTab> tab;
   TabRun() {
@@ -63,6 +65,7 @@ struct TabRun {
       month = m;
     };
     h.eventsYear = [this] { return year; };
+    h.returnToToday = [this] { ++returnsToToday; };
     h.shiftDown = [] { return false; };
     h.ctrlDown = [] { return false; };
     h.message = [this](const QString& text) { messages.push_back(text); };
@@ -159,6 +162,24 @@ TEST(ReportsTab, BusyBeeWhileThePageIsMadeAndBackAfterAFailure) {
   EXPECT_THROW(run.tab->PrintButton2010Click(), std::runtime_error);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_EQ(seen, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::BitmapCursor}));
+}
+
+TEST(ReportsTab, ARightPressOnTheYearArrowsReturnsToToday) {
+  TabRun run;
+  auto press = [](QWidget* w, Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+  };
+  auto* on = run.tab->findChild<QToolButton*>("UpDown12");
+  auto* back = run.tab->findChild<QToolButton*>("UpDown12Back");
+  ASSERT_TRUE(on && back);
+  press(on, Qt::RightButton);
+  press(back, Qt::RightButton);
+  EXPECT_EQ(run.returnsToToday, 2);
+  EXPECT_EQ(run.tab->yearEdit()->text(), "2015");  // the arrows did not step
+  press(on, Qt::LeftButton);
+  EXPECT_EQ(run.returnsToToday, 2);
 }
 
 TEST(ReportsTab, SaveMarginsRewritesTheReportsSlot) {
