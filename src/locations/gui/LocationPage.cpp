@@ -384,6 +384,8 @@ void LocationPage::ShowCity() {
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
 }
 
+QString LocationPage::CountryText() const { return country_ ? country_->text() : QString(); }
+
 QString LocationPage::Message() const { return message_->text(); }
 
 void LocationPage::Say(const QString& text, bool problem) {

@@ -56,6 +56,8 @@ class LocationPage : public QWidget {
   const LocationRecord& ChosenCityRecord() const { return chosen_; }
   GlobeWidget* Globe() const { return globe_; }
   QString Message() const;
+  // What the country field (CountryEdit) shows now.
+  QString CountryText() const;
 
   // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
   // it home).
