@@ -165,7 +165,11 @@ void OnThisDayTab::Build(QWidget* sheet) {
     const QPixmap picture(QString::fromStdString(file->string()));
     if (!picture.isNull()) {
       pictureSize_ = picture.size();
-      OnThisDayImg->setPixmap(picture.scaled(OnThisDayImg->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      // Scaled for the screen's pixels, so that a doubled scale stays sharp.
+      const qreal ratio = OnThisDayImg->devicePixelRatioF();
+      QPixmap shown = picture.scaled(OnThisDayImg->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      shown.setDevicePixelRatio(ratio);
+      OnThisDayImg->setPixmap(shown);
     }
   }
   OnThisDayImg->installEventFilter(this);
