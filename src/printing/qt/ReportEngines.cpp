@@ -11,6 +11,7 @@
 #include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/PhenomenaPages.h"
+#include "printing/pages/PlannerPages.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
@@ -246,6 +247,21 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("OneMonthWithEventsAndView2X", phaseGrid(-1));
   tab->RegisterBuilder("Landscape1Month(0)", phaseGrid(0));
   tab->RegisterBuilder("Landscape1Month(1)", phaseGrid(1));
+  // The planners run from the month of the month list for the count of the count list.
+  auto planner = [&engines, tab](int member) {
+    return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
+      const PlannerInput in{controls.selectedMonth, tab->countList()->currentIndex() + 1};
+      if (member == 0)
+        ViewPlanner(portrait, controls, engines.services, in);
+      else if (member == 1)
+        ViewPlanner360(portrait, controls, engines.services, in);
+      else
+        ViewPlanner360X(wide, controls, engines.services, in);
+    };
+  };
+  tab->RegisterBuilder("ViewPlanner", planner(0));
+  tab->RegisterBuilder("ViewPlanner360", planner(1));
+  tab->RegisterBuilder("ViewPlanner360X", planner(2));
   // The month pages print the month grid as the Calendar tab lays it out.
   tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
                                                                                 TPreviewPrinter&,
