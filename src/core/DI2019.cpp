@@ -36,6 +36,8 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/pages/YearViewPages.h"
+#include "printing/qt/QtPageRender.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/gui/ToolsInstall.h"
 
@@ -420,6 +422,15 @@ int MainProgram(int argc, char** argv) {
       p->Edit2->setText(QString::fromStdString(yearText));
       p->ComboBox19->setCurrentIndex(kind);
       p->Button29Click();
+    };
+    // The report pages read the month picture and this year's events at the click.
+    form.reports->monthPicture = [tab = calendarTabs->calendarWidget] {
+      return tab ? orbisal::printing::FromQImage(tab->MonthPixmap().toImage()) : nullptr;
+    };
+    form.reports->activeEvents = [events] { return orbisal::printing::EventLinesOf(events->Model().SortedSlots()); };
+    form.reports->schemeName = [events] {
+      const orbisal::SchemeList& s = events->Model().Schemes();
+      return std::optional<std::string>(s.names[static_cast<std::size_t>(s.chosen)]);
     };
     // The status labels of the Astronomy, Calendar, Events and About tabs,
     // once those tabs are built.

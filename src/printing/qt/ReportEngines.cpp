@@ -32,6 +32,18 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
 void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
+  if (!wiring.monthPicture)
+    wiring.monthPicture = [&engines]() -> PictureRef { return engines.monthPicture ? engines.monthPicture() : nullptr; };
+  if (!wiring.activeEvents)
+    wiring.activeEvents = [&engines] { return engines.activeEvents ? engines.activeEvents() : std::vector<EventLine>{}; };
+  if (!wiring.schemeName)
+    wiring.schemeName = [&engines] { return engines.schemeName ? engines.schemeName() : std::nullopt; };
+  // The Moon tab shows the picture of the settings, or the lunar surface.
+  if (!wiring.moonPicture)
+    wiring.moonPicture = [&engines, &settings] {
+      PictureRef picture = settings.MoonPhaseImagePath.empty() ? nullptr : engines.services.LoadPicture(settings.MoonPhaseImagePath);
+      return picture ? picture : engines.services.LoadPicture("Backgrounds\\Lunar Surface.JPG");
+    };
   ReportsTabHost h;
   h.settings = &settings;
   h.programFolder = engines.programFolder;

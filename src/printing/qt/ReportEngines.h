@@ -34,6 +34,12 @@ struct ReportEngines {
   // list of a kind (7, 8, 9) for a year text; set once that tab exists.
   std::function<void()> refreshPlanets;
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
+  // The Calendar tab's month picture, this year's active events and the
+  // chosen scheme's name; set once those tabs exist. The wiring's own
+  // sources, when given, go first.
+  std::function<PictureRef()> monthPicture;
+  std::function<std::vector<EventLine>()> activeEvents;
+  std::function<std::optional<std::string>()> schemeName;
   ReportsTab* tab = nullptr;
 };
 
