@@ -141,7 +141,7 @@ PageResult OneMonthWithEventsAndView2X(TPreviewPrinter& printer, const ReportCon
     const int X0 = result.margins.x0, Y0 = result.margins.y0;
 
     c.StretchDraw({X0, Y0 + 40, X0 + 1905 * w, at360 ? (large ? Y0 - 2400 : Y0 - 1300) : Y0 - 1150 * w},
-                  in.monthPicture);
+                  in.StarSignImage);
     SetReportFont(c, controls, 32 * w);
     const int GT = large ? (at360 ? Y0 - 3050 : Y0 - 3120) : (at360 ? Y0 - 1650 : Y0 - 1560);
     const std::string title = Title(controls);

@@ -28,7 +28,7 @@ struct MonthGridInput {
   std::vector<PhaseMark> phases;
   std::array<PictureRef, 4> phaseIcons{};
   std::array<PictureRef, 4> largePhaseIcons{};
-  PictureRef monthPicture;
+  PictureRef StarSignImage;  // the Calendar tab's month picture
 };
 
 // "View + 1 Month Grid (A3)": twice the size on large paper.

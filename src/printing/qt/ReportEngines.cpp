@@ -249,7 +249,7 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
       if (mode < 0) {
-        if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+        if (wiring.monthPicture) in.StarSignImage = wiring.monthPicture();
         OneMonthWithEventsAndView2X(portrait, controls, engines.services, in);
       } else {
         Landscape1Month(wide, controls, engines.services, mode, in);
