@@ -1,7 +1,6 @@
 #include "printing/pages/MonthPhaseGridPages.h"
 
 #include "core/texts/NameTexts.h"
-#include "displays/MoonPhaseInstants.h"
 #include "printing/pages/YearViewPages.h"
 
 namespace orbisal::printing {
@@ -62,17 +61,6 @@ void ThickVertical(TCanvas& c, int x, int y1, int y2) {
 }
 
 }  // namespace
-
-std::vector<PhaseMark> ProgramPhaseMarks(int month, int year, const RiseSetSettings& home, bool hour24Clock) {
-  CheckPhaseYear(year);
-  int count = 0;
-  PhaseTimeList list;
-  MonthMoonPhases(1, month, year, home.timeZone, kAllPhases, kMonthRange, home, count, list);
-  std::vector<LocalPhase> phases;
-  for (int i = 1; i <= count && i < PhaseTimeList::kCapacity; ++i)
-    phases.push_back({list.codes[static_cast<std::size_t>(i)], list.instants[static_cast<std::size_t>(i)]});
-  return PhaseMarksOfLocalPhases(phases, hour24Clock);
-}
 
 PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                               const MonthEventsInput& in) {

@@ -18,9 +18,6 @@ namespace orbisal::printing::checks {
 
 namespace chr = std::chrono;
 
-// Large in either reckoning of the paper classes: taller than A3.
-inline constexpr PaperSize kPaperA2{420.0, 594.0};
-
 inline const char* const kMonthNames[] = {"January", "February", "March",     "April",   "May",      "June",
                                           "July",    "August",   "September", "October", "November", "December"};
 
