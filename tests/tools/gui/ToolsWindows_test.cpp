@@ -229,3 +229,38 @@ TEST(AutoRunWindow, ANoOrACancelChangesNothing) {
 
 }  // namespace
 }  // namespace orbisal::tools
+
+#include <QLocale>
+
+#include "tools/gui/CalcEdit.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(CalcEdit, TheDropDownCalculatorWorksOnTheFieldsNumber) {
+  QLocale::setDefault(QLocale::c());
+  QWidget window;
+  window.resize(300, 80);
+  auto* field = new CalcEdit(&window);
+  field->setGeometry(10, 10, 177, 22);
+  window.show();
+  field->SetValue(1234.5);
+  EXPECT_EQ(field->text(), "1,234.5");
+  field->DropDown();
+  EXPECT_TRUE(field->Popup()->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) field->Popup()->grab().save(QString(folder) + "/calc-popup.png");
+  for (const char key : std::string("*2")) field->PressKey(key);
+  field->Accept();
+  EXPECT_FALSE(field->Popup()->isVisible());
+  EXPECT_EQ(field->text(), "2,469");
+  EXPECT_DOUBLE_EQ(field->Value(), 2469);
+  // A division by zero leaves the field as it was.
+  field->DropDown();
+  for (const char key : std::string("/0")) field->PressKey(key);
+  field->Accept();
+  EXPECT_EQ(field->text(), "2,469");
+  QLocale::setDefault(QLocale::system());
+}
+
+}  // namespace
+}  // namespace orbisal::tools
