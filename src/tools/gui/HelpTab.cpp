@@ -135,8 +135,12 @@ class BackgroundPressFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress)
+    // A right press here is the tidy view's, not the window menu's.
+    if (event->type() == QEvent::ContextMenu) return true;
+    if (event->type() == QEvent::MouseButtonPress) {
       action_(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+      return true;
+    }
     return QObject::eventFilter(watched, event);
   }
 

@@ -30,6 +30,7 @@
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
+#include "tools/gui/AboutTab.h"
 #include "tools/gui/AutoRunWindow.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
@@ -87,6 +88,7 @@ void InstallNewYearCountdown(TForm1& form) {
 
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
   InstallBackupOtherPress(form, programFolder);
+  InstallAboutTab(form, programFolder);
 
   if (auto* options = form.findChild<OptionsPage*>()) {
     auto* row = new QWidget(options);

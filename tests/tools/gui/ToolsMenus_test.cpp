@@ -275,3 +275,53 @@ TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
 
 }  // namespace
 }  // namespace orbisal::tools
+
+#include <QLabel>
+#include <QPainter>
+
+#include "tools/gui/AboutTab.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(AboutTab, PressesOnThePictureAndTheLines) {
+  testing::TempDir dir;
+  TForm1 form;
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(QColor(30, 60, 90));
+  form.SetAboutPicture(picture);
+  form.SetVersionTexts("v1.06 (Build 1126), 26th November 2018", "help");
+  InstallAboutTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
+  auto* image = sheet->findChild<QLabel*>("AboutImg");
+  ASSERT_NE(image, nullptr);
+  const QPoint onPicture = image->geometry().topLeft() + QPoint(150, 90);
+
+  QTest::mousePress(sheet, Qt::RightButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(60, 60, 60));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(30, 60, 90));
+
+  // The build line into the processor line, and out again.
+  auto* about83 = sheet->findChild<QLabel*>("About83");
+  auto* about274 = sheet->findChild<QLabel*>("About274");
+  ASSERT_NE(about274, nullptr);
+  QTest::mousePress(sheet, Qt::RightButton, {}, about83->geometry().center());
+  EXPECT_TRUE(about274->text().startsWith("v1.06 Build 1126 - Monday 26th November 2018, "));
+  const QPoint on274 = about274->geometry().topLeft() + QPoint(2, 2);
+  QTest::mousePress(sheet, Qt::LeftButton, {}, on274);
+  EXPECT_TRUE(about274->text().isEmpty());
+
+  // The developer controls stay hidden until the title asks for them.
+  for (const char* name : {"SpeedButton3", "XPlanetCombo", "ConditionBox", "Button23", "ListBox2"}) {
+    ASSERT_NE(sheet->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_FALSE(sheet->findChild<QWidget*>(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(sheet->findChild<QWidget*>("ProgressBar2")->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/about-tab.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
