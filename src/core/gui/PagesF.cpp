@@ -419,6 +419,7 @@ void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
 }
 
 void TForm1::Close1Click() {
+  if (aboutBox) return aboutBox();
   QMessageBox::about(this, "About Orbisal",
                      QString("%1, v%2 (Build %3)").arg(kProgramTitle, kVersionText, kBuildText));
 }

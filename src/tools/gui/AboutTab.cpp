@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
@@ -24,6 +25,7 @@
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "platform/IniFile.h"
+#include "platform/Version.h"
 #include "tools/AboutTexts.h"
 #include "tools/RiseTimeBenchmark.h"
 #include "tools/SystemInfo.h"
@@ -212,7 +214,10 @@ struct About {
     } else if (name == "About348" || name == "About208") {
       if (!right) SessionStart();
     } else if (name == "About209") {
-      if (right && !beeCursor) QApplication::setOverrideCursor(Qt::BusyCursor);
+      if (right && !beeCursor) {
+        const QPixmap bee(QString::fromStdString((folder / "Icons/BUSY_BEE.png").string()));
+        QApplication::setOverrideCursor(bee.isNull() ? QCursor(Qt::BusyCursor) : QCursor(bee));
+      }
       if (!right && beeCursor) QApplication::restoreOverrideCursor();
       beeCursor = right;
     } else if (name == "About651") {
@@ -323,6 +328,17 @@ void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
   MakeDeveloperControls(sheet);
 
   sheet->installEventFilter(new PagePresses(sheet, about));
+
+  // The About box: the program's About picture, its name and release.
+  form.aboutBox = [&form, icon = programFolder / "Icons/ABOUTICON.png"] {
+    QMessageBox box(QMessageBox::NoIcon, "About Orbisal",
+                    QString("%1\nv%2, made by the Orbisal developers. Build %3.")
+                        .arg(kProgramTitle, kVersionText, kBuildText),
+                    QMessageBox::Ok, &form);
+    const QPixmap picture(QString::fromStdString(icon.string()));
+    if (!picture.isNull()) box.setIconPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box.exec();
+  };
   const int page = static_cast<int>(TabPageIndex::About);
   form.SetPageShowHook(page, [about, previous = form.PageShowHook(page)] {
     if (previous) previous();

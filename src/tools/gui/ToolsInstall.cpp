@@ -86,6 +86,35 @@ void InstallNewYearCountdown(TForm1& form) {
   form.updateAboutCountdown();
 }
 
+namespace {
+
+QCheckBox* DesktopIconsBox(TForm1& form) {
+  auto* options = form.findChild<OptionsPage*>();
+  return options ? options->Switch("CheckBox1") : nullptr;
+}
+
+// Sets the Options box as a click would, so its handler does the work.
+void SetDesktopIconsBox(TForm1& form, bool hidden) {
+  QCheckBox* box = DesktopIconsBox(form);
+  if (box && !box->isHidden() && box->isChecked() != hidden) box->click();
+}
+
+}  // namespace
+
+void HideDesktopIconsInMenuClick(TForm1& form) {
+  if (QCheckBox* box = DesktopIconsBox(form)) SetDesktopIconsBox(form, !box->isChecked());
+}
+
+void HideWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, true);
+  form.AddTrayIcon();
+}
+
+void ShowWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, false);
+  form.AddTrayIcon();
+}
+
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
   InstallBackupOtherPress(form, programFolder);
   InstallAboutTab(form, programFolder);
@@ -119,9 +148,7 @@ void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFol
       };
       caption();
       QObject::connect(box, &QCheckBox::toggled, item, caption);
-      QObject::connect(item, &QAction::triggered, box, [check] {
-        if (check) check->click();
-      });
+      QObject::connect(item, &QAction::triggered, &form, [&form] { HideDesktopIconsInMenuClick(form); });
     }
   }
 }

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "support/TempDir.h"
 #include "tools/EuroConv.h"
@@ -53,6 +55,20 @@ TEST(ConvertTab, ShowsEveryGroupAtOnce) {
   for (QLineEdit* e : edits) fahrenheit |= e->text() == "32.00000000";
   EXPECT_TRUE(fahrenheit);
   Snapshot(page, "convert-tab");
+}
+
+TEST(ConvertTab, TheLoanButtonsRightPressOpensThePercentageChange) {
+  std::vector<int> modes;
+  ConvertTabPage::Actions actions;
+  actions.calculator = [&modes](int mode) { modes.push_back(mode); };
+  ConvertTabPage page(std::move(actions));
+  page.show();
+  auto* loan = page.findChild<QPushButton*>("LoanCalculatorButton");
+  ASSERT_NE(loan, nullptr);
+  QTest::mouseClick(loan, Qt::LeftButton);
+  QTest::mousePress(loan, Qt::RightButton);
+  QTest::mouseClick(page.findChild<QPushButton*>("JvImgBtn9"), Qt::LeftButton);
+  EXPECT_EQ(modes, (std::vector<int>{5, 15, 15}));
 }
 
 TEST(FinancialCalculator, LoanPaymentAndASchedule) {
