@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QMenu>
 
@@ -321,6 +324,39 @@ TEST(AboutTab, PressesOnThePictureAndTheLines) {
   }
   EXPECT_FALSE(sheet->findChild<QWidget*>("ProgressBar2")->isVisible());
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/about-tab.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpTab, DiagnoseChecksTheConnectionThenWritesTheReport) {
+  testing::TempDir dir;
+  TForm1 form;
+  form.settings.InternetServer.clear();  // no server: nothing to ping, no reply
+  InstallHelpTab(form, dir.path());
+  form.show();
+  QStringList told;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&told] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    told << box->text();
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) cancel->click();  // do not open the file
+    else box->accept();
+  });
+  closer.start();
+  form.Sheet(static_cast<int>(TabPageIndex::Help))->findChild<QPushButton*>("JvImgBtn53")->click();
+  closer.stop();
+  ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+  EXPECT_TRUE(told[0].startsWith("Orbisal cannot access the Internet !!"));
+  EXPECT_TRUE(told[1].startsWith("Orbisal diagnostics successfully saved!"));
+  std::ifstream report(dir.path() / "DIAGNOSTICS/DIAGNOSE.TXT", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(report), {}};
+  EXPECT_NE(text.find(">>> Internet not responding !! Firewall blocking Orbisal ?? <<<"), std::string::npos);
 }
 
 }  // namespace
