@@ -161,6 +161,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   tools->euro = std::make_unique<EuroConv>(tools->registry);
   tools->euro->ReadEuroRates(factoryFolder / "EURORATE2.INI");
   tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
+  form.euroRatesWritten = [tools](const std::string& date) {
+    tools->euro->ReadEuroRates(tools->programFolder / "EURORATE2.INI");
+    if (tools->convertForm) tools->convertForm->SetRatesDate(QString::fromStdString(date));
+  };
   // The slider's position is a setting: the start-up read it, the settings
   // save writes it back.
   form.settings.CommissionPosition = std::clamp(form.settings.CommissionPosition, 0, 40);
