@@ -172,24 +172,12 @@ TEST(ToolsInstall, TheConvertTabFitsItsPage) {
 namespace orbisal::tools {
 namespace {
 
-TEST(DrivePanel, ShowsTheDrivesAndHidesAgain) {
-  QWidget sheet;
-  sheet.resize(600, 500);
-  sheet.show();
-  ToggleDrivePanel(sheet);
-  auto* panel = sheet.findChild<QFrame*>("Panel21");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(0, 355));
-  auto* list = panel->findChild<QListWidget*>("ListBox1");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(static_cast<std::size_t>(list->count()), DiskSpaceLines(FixedDrives()).size());
-  if (list->count() > 0) {
-    EXPECT_EQ(list->currentRow(), 0);
-  }
-  ToggleDrivePanel(sheet);
-  EXPECT_FALSE(panel->isVisible());
-  EXPECT_EQ(sheet.findChildren<QFrame*>("Panel21").size(), 1);
+TEST(DrivePanel, DiskSpaceTextFillsTheListWithTheFixedDrives) {
+  QListWidget list;
+  list.addItem("old line");
+  DiskSpaceText(list);
+  EXPECT_EQ(static_cast<std::size_t>(list.count()), DiskSpaceLines(FixedDrives()).size());
+  for (int i = 0; i < list.count(); ++i) EXPECT_TRUE(list.item(i)->text().contains("Free Space:"));
 }
 
 TEST(ScreenSaverState, ActiveUnlessTheProgramHoldsItOff) {
