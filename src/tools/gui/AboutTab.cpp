@@ -111,6 +111,15 @@ void ShowDeveloperControls(QWidget* sheet, bool show) {
   }
 }
 
+QImage GrayscaleBitmap(const QImage& colour) {
+  QImage picture = colour.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < picture.height(); ++y) {
+    auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+    for (int x = 0; x < picture.width(); ++x) row[x] = GreyPixel(row[x]);
+  }
+  return picture;
+}
+
 struct About {
   About(TForm1& f, std::filesystem::path programFolder, QWidget* page)
       : form(f), folder(std::move(programFolder)), sheet(page) {}
@@ -132,19 +141,22 @@ struct About {
                  564, 320);
   }
 
-  void Picture(bool grey) {
-    auto* image = sheet->findChild<QLabel*>("AboutImg");
+  QLabel* AboutImg() const { return sheet->findChild<QLabel*>("AboutImg"); }
+
+  // The picture in grey until the colour one is asked for again (or the
+  // main timer shows the picture of the hour).
+  void AboutGrayscale() {
+    QLabel* image = AboutImg();
     if (!image) return;
-    QImage picture = image->property("picture").value<QImage>();
-    if (picture.isNull()) return;
-    if (grey) {
-      picture = picture.convertToFormat(QImage::Format_ARGB32);
-      for (int y = 0; y < picture.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) row[x] = GreyPixel(row[x]);
-      }
-    }
-    image->setPixmap(QPixmap::fromImage(picture));
+    const QImage picture = image->property("picture").value<QImage>();
+    if (!picture.isNull()) image->setPixmap(QPixmap::fromImage(GrayscaleBitmap(picture)));
+  }
+
+  void AboutColour() {
+    QLabel* image = AboutImg();
+    if (!image) return;
+    const QImage picture = image->property("picture").value<QImage>();
+    if (!picture.isNull()) image->setPixmap(QPixmap::fromImage(picture));
   }
 
   void LocationFiles() {
@@ -225,8 +237,10 @@ struct About {
     } else if (name == "Label645") {
       if (button == Qt::LeftButton && shift) ShowDeveloperControls(sheet, true);
       else if (right && !shift) ShowDeveloperControls(sheet, false);
+    } else if (right) {
+      AboutGrayscale();
     } else {
-      Picture(right);
+      AboutColour();
     }
   }
 
