@@ -130,6 +130,7 @@ struct About {
   QProgressBar* progress = nullptr;
   std::unique_ptr<QSoundEffect> tune;
   bool benchmarkRunning = false;
+  qint64 lastMinute = -1;
   bool beeCursor = false;
 
   void SystemLines() {
@@ -353,11 +354,14 @@ void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
     if (!picture.isNull()) box.setIconPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.exec();
   };
-  const int page = static_cast<int>(TabPageIndex::About);
-  form.SetPageShowHook(page, [about, previous = form.PageShowHook(page)] {
-    if (previous) previous();
+  // The system lines follow the minute (the uptime moves on).
+  form.minuteStatusShown = [about, previous = form.minuteStatusShown](const MinuteStatus& status) {
+    if (previous) previous(status);
+    const qint64 minute = QDateTime::currentSecsSinceEpoch() / 60;
+    if (minute == about->lastMinute) return;
+    about->lastMinute = minute;
     about->SystemLines();
-  });
+  };
 }
 
 }  // namespace orbisal::tools
