@@ -17,6 +17,7 @@
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
+#include "core/system/WebAddress.h"
 #include "core/system/WindowsVersion.h"
 #include "displays/gui/DisplaysInstall.h"
 #include "feeds/gui/FeedsInstall.h"
@@ -25,6 +26,7 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
 #include "locations/gui/DeskClock.h"
+#include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
@@ -162,6 +164,18 @@ void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::Lo
   page.SetFavouriteCaptions(captions, locations.home.slot);
 }
 
+// What the Location tab's favourite blocks need of each favourite beyond its clock row.
+void ShowBlockPlaces(const orbisal::FavouritesLoad& locations, const orbisal::Settings& s,
+                     orbisal::FavouriteBlocks& blocks) {
+  std::array<orbisal::FavouriteBlockPlace, 8> places;
+  for (std::size_t n = 0; n < places.size() && n < locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = locations.favourites[n];
+    places[n] = {QString::fromStdString(s.ShowDegreesMinutes ? f.coordDegMinText : f.coordText), f.weatherCode,
+                 f.latitude, f.longitude};
+  }
+  blocks.SetPlaces(places);
+}
+
 // The fixed drives' space for the Calendar tab's disk panel: the local
 // file systems on a block device.
 std::vector<std::string> FixedDriveLines() {
@@ -238,10 +252,31 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
     ApplyLocations(locations, form);
     SpreadNewHome(locations, form);
     ShowFavouriteCaptions(locations, *page);
+    ShowBlockPlaces(locations, form.settings, *page->Blocks());
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
   ShowFavouriteCaptions(start, *page);
+  // The favourite blocks follow the world clocks; their lines open pages,
+  // the coordinates or the compare window.
+  orbisal::FavouriteBlocks* blocks = page->Blocks();
+  ShowBlockPlaces(start, form.settings, *blocks);
+  blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
+  blocks->ShowRows(clocks->Rows(), clocks->Inputs());
+  QObject::connect(clocks, &orbisal::ClocksPage::Refreshed, blocks,
+                   [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
+  auto opener = std::make_shared<orbisal::DesktopWebOpener>(&form);
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
+    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
+                   [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
+    auto* compare = form.findChild<orbisal::TForm4*>();
+    if (!compare) return;
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
+    if (const QScreen* screen = form.screen()) orbisal::PlaceCompareWindow(form, *compare, b, screen->geometry());
+  });
   // The map area's look comes from the settings and goes back into them.
   const orbisal::Settings& s = form.settings;
   page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,

@@ -20,6 +20,7 @@
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
+#include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
@@ -106,8 +107,13 @@ QColor GlobeSchemeColour(int scheme) {
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
   ReadTextLines(data_ / "TimeZones.TXT", zones_);
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(4, 4, 4, 4);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(4, 4, 4, 4);
+  page->setSpacing(3);
+  blocks_ = new FavouriteBlocks(this);
+  page->addWidget(blocks_);
+  auto* outer = new QHBoxLayout;
+  page->addLayout(outer, 1);
   auto* left = new QVBoxLayout;
   auto* pick = new QGridLayout;
   pick->addWidget(new QLabel("Continent", this), 0, 0);
@@ -133,7 +139,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   countryHeading_->installEventFilter(this);
   left->addLayout(pick);
   globe_ = new GlobeWidget(this);
-  globe_->setMinimumSize(300, 220);
+  globe_->setMinimumSize(240, 160);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
     globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data_ / "TGStates_Green.lyr"))
@@ -163,6 +169,9 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   details_->setMinimumWidth(170);
+  QFont detailsFont = details_->font();
+  detailsFont.setPointSizeF(detailsFont.pointSizeF() * 0.9);
+  details_->setFont(detailsFont);
   right->addWidget(details_);
   auto* store = new QPushButton("Store", this);
   store->setToolTip("Store Chosen Location");
@@ -183,7 +192,14 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   cursorButton_->setObjectName("RxSpeedButton47");
   cursorButton_->setCheckable(true);
   cursorButton_->setToolTip("Show the place under the pointer");
-  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) right->addWidget(b);
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(2);
+  int at = 0;
+  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) {
+    buttons->addWidget(b, at / 2, at % 2);
+    ++at;
+  }
+  right->addLayout(buttons);
   store_ = store;
   edit_ = edit;
   store->setObjectName("StoreButton");
@@ -361,13 +377,13 @@ void LocationPage::ShowCity() {
                                    ? zones_[static_cast<std::size_t>(zone - 1)]
                                    : std::string("(unknown zone)");
   const bool dst = Line(r, kLocDaylight) == "Yes";
-  details_->setText(QString::fromStdString(Line(r, kLocCity) + "\n" + Line(r, kLocCountry)) +
-                    QString("\n\nLat: %1 %2\nLon: %3 %4\n\n")
+  details_->setText(QString::fromStdString(Line(r, kLocCity) + ", " + Line(r, kLocCountry)) +
+                    QString("\nLat: %1 %2, Lon: %3 %4\n")
                         .arg(QString::fromStdString(Line(r, kLocLatitude)))
                         .arg(QString::fromStdString(Line(r, kLocNorthSouth)))
                         .arg(QString::fromStdString(Line(r, kLocLongitude)))
                         .arg(QString::fromStdString(Line(r, kLocEastWest))) +
-                    QString::fromStdString(zoneLine) + "\n\nDST Begins: " +
+                    QString::fromStdString(zoneLine) + "\nDST Begins: " +
                     (dst ? RuleText(r, kLocStartOccurrence) : "N/A") +
                     "\nDST Ends: " + (dst ? RuleText(r, kLocEndOccurrence) : "N/A"));
   const double lat = SignedLatitude(r), lon = EastLongitude(r);

@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace orbisal {
 
+class FavouriteBlocks;
 class GlobeWidget;
 class ZoneMapView;
 
@@ -110,6 +111,7 @@ class LocationPage : public QWidget {
   void RxSpeedButton46Click(bool shown);
   void RxSpeedButton47Click(bool shown);
   ZoneMapView* ZoneMap() const { return zoneMap_; }
+  FavouriteBlocks* Blocks() const { return blocks_; }
 
  signals:
   void FavouritesChanged();
@@ -145,6 +147,7 @@ class LocationPage : public QWidget {
   LocationLook look_;
   QStackedWidget* mapArea_ = nullptr;
   ZoneMapView* zoneMap_ = nullptr;
+  FavouriteBlocks* blocks_ = nullptr;
   QPushButton* zoneButton_ = nullptr;    // RxSpeedButton46
   QPushButton* cursorButton_ = nullptr;  // RxSpeedButton47
   QLabel* hoverText_ = nullptr;          // StaticText1
