@@ -269,6 +269,13 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
   QObject::connect(blocks, &orbisal::FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
     orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
   });
+  const orbisal::NewsValues& web = form.settings.News;
+  page->SetSites({QString::fromStdString(web.WebText("CIA")), QString::fromStdString(web.WebText("Getty")),
+                  QString::fromStdString(web.WebText("DSTNews")), QString::fromStdString(web.WebText("DSTNews2")), {},
+                  {}});
+  QObject::connect(page, &orbisal::LocationPage::OpenPage, &form, [opener, folder](const QUrl& url) {
+    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
   QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
   QObject::connect(blocks, &orbisal::FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {

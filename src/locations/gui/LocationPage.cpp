@@ -116,7 +116,9 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   page->addLayout(outer, 1);
   auto* left = new QVBoxLayout;
   auto* pick = new QGridLayout;
-  pick->addWidget(new QLabel("Continent", this), 0, 0);
+  auto* continent = new QLabel("Continent", this);
+  continent->setObjectName("Label494");
+  pick->addWidget(continent, 0, 0);
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
@@ -157,6 +159,36 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   mapArea_->addWidget(globe_);
   mapArea_->addWidget(zoneMap_);
   left->addWidget(mapArea_, 1);
+  // The row under the map: home, country facts, place search, daylight-saving
+  // news, zoom and the whole-page view.
+  auto* tools = new QHBoxLayout;
+  tools->setSpacing(2);
+  const auto tool = [this, tools](const char* name, const char* text, const char* tip) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    tools->addWidget(b);
+    return b;
+  };
+  QToolButton* home = tool("JvImgBtn48", "Home", "Select Home Location");
+  QToolButton* facts = tool("JvImgBtn49", "Info", "Country Information");
+  QToolButton* find = tool("FindButton", "Find", "Find Place");
+  QToolButton* news = tool("DSTNewsButton", "DST", "DST News");
+  tools->addStretch(1);
+  QToolButton* zoomOut = tool("JvBitBtn41", "-", "Zoom Out");
+  QToolButton* zoomIn = tool("JvBitBtn40", "+", "Zoom In");
+  fullScreen_ = tool("JvBitBtn45", "Full", "Full Screen");
+  fullScreen_->setCheckable(true);
+  left->addLayout(tools);
+  connect(home, &QToolButton::clicked, this, &LocationPage::JvImgBtn48Click);
+  connect(facts, &QToolButton::clicked, this, [this] { OpenSite(sites_.factbook); });
+  connect(find, &QToolButton::clicked, this, [this] { OpenSite(sites_.placeSearch); });
+  connect(news, &QToolButton::clicked, this, [this] { OpenSite(sites_.dstNews); });
+  for (QToolButton* b : {facts, find, news}) b->installEventFilter(this);
+  connect(zoomOut, &QToolButton::clicked, this, [this] { Zoom(1 / 1.25); });
+  connect(zoomIn, &QToolButton::clicked, this, [this] { Zoom(1.25); });
+  connect(fullScreen_, &QToolButton::toggled, this, &LocationPage::JvBitBtn45Click);
   hoverText_ = new QLabel(globe_);
   hoverText_->setObjectName("StaticText1");
   hoverText_->setStyleSheet("background: rgba(255, 255, 225, 220); color: black; padding: 1px 3px");
@@ -172,6 +204,14 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   QFont detailsFont = details_->font();
   detailsFont.setPointSizeF(detailsFont.pointSizeF() * 0.9);
   details_->setFont(detailsFont);
+  chosenLine_ = new QLabel(this);
+  chosenLine_->setObjectName("Label24");
+  chosenLine_->setWordWrap(true);
+  chosenLine_->setTextFormat(Qt::PlainText);
+  chosenLine_->setCursor(Qt::PointingHandCursor);
+  chosenLine_->setToolTip("The country's page");
+  chosenLine_->installEventFilter(this);
+  right->addWidget(chosenLine_);
   right->addWidget(details_);
   auto* store = new QPushButton("Store", this);
   store->setToolTip("Store Chosen Location");
@@ -273,6 +313,19 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 
 bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  if (watched == chosenLine_ && event->type() == QEvent::MouseButtonPress) {
+    const QUrl url = CountryPageUrl(sites_.factbook, Line(chosen_, kLocCode));
+    if (!url.isEmpty()) emit OpenPage(url);
+    return true;
+  }
+  // The second buttons of the page buttons open their other pages.
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    const QString name = watched->objectName();
+    if (name == "DSTNewsButton") OpenSite(sites_.dstNews2);
+    if (name == "JvImgBtn49") OpenSite(sites_.atlas);
+    if (name == "FindButton") OpenSite(sites_.codeLookup);
+    if (name == "DSTNewsButton" || name == "JvImgBtn49" || name == "FindButton") return true;
+  }
   if ((watched == cityHeading_ || watched == countryHeading_) && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     if (watched == cityHeading_)
@@ -377,8 +430,13 @@ void LocationPage::ShowCity() {
                                    ? zones_[static_cast<std::size_t>(zone - 1)]
                                    : std::string("(unknown zone)");
   const bool dst = Line(r, kLocDaylight) == "Yes";
-  details_->setText(QString::fromStdString(Line(r, kLocCity) + ", " + Line(r, kLocCountry)) +
-                    QString("\nLat: %1 %2, Lon: %3 %4\n")
+  // The chosen-city line: bold, underlined while the city keeps daylight saving.
+  chosenLine_->setText(cities_->currentText() + ", " + country_->text());
+  QFont bold = chosenLine_->font();
+  bold.setBold(true);
+  bold.setUnderline(dst && DaylightNow(r));
+  chosenLine_->setFont(bold);
+  details_->setText(QString("Lat: %1 %2, Lon: %3 %4\n")
                         .arg(QString::fromStdString(Line(r, kLocLatitude)))
                         .arg(QString::fromStdString(Line(r, kLocNorthSouth)))
                         .arg(QString::fromStdString(Line(r, kLocLongitude)))
@@ -512,6 +570,47 @@ void LocationPage::UseButtonClick() {
           (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
       !keysSaved);
   emit FavouritesChanged();
+}
+
+void LocationPage::OpenSite(const QString& address) {
+  const QUrl url(address.trimmed());
+  if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http")) emit OpenPage(url);
+}
+
+void LocationPage::Zoom(double factor) {
+  GlobeView v = globe_->View();
+  v.zoom = std::clamp(v.zoom * factor, 0.5, 64.0);
+  globe_->SetView(v);
+}
+
+void LocationPage::JvImgBtn48Click() {
+  SelectRememberedCity();
+  FavouritesMenu()->popup(mapToGlobal(QPoint(width() / 2, height() / 2)));
+}
+
+// The whole page for the map: the blocks and the right column step aside.
+void LocationPage::JvBitBtn45Click(bool enlarged) {
+  blocks_->setVisible(!enlarged);
+  for (QWidget* w : {static_cast<QWidget*>(lists_), static_cast<QWidget*>(cities_), static_cast<QWidget*>(country_),
+                     static_cast<QWidget*>(cityHeading_), static_cast<QWidget*>(countryHeading_),
+                     static_cast<QWidget*>(chosenLine_), static_cast<QWidget*>(details_), static_cast<QWidget*>(message_)})
+    w->setVisible(!enlarged);
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setVisible(!enlarged);
+  if (QWidget* continent = findChild<QLabel*>("Label494")) continent->setVisible(!enlarged);
+  fullScreen_->setVisible(true);
+}
+
+bool LocationPage::DaylightNow(const LocationRecord& r) const {
+  const DateTime now = Now();
+  const CivilDate today = DecodeDate(now);
+  const int start = DstSideDayOfYear(LeadingInteger(Line(r, kLocStartOccurrence)), LeadingInteger(Line(r, kLocStartWeekday)),
+                                     LeadingInteger(Line(r, kLocStartMonth)), today.year);
+  const int end = DstSideDayOfYear(LeadingInteger(Line(r, kLocEndOccurrence)), LeadingInteger(Line(r, kLocEndWeekday)),
+                                   LeadingInteger(Line(r, kLocEndMonth)), today.year);
+  const double seconds = (now - std::floor(now)) * 86400;
+  return DaylightInForce(start, end, 0, ClockTextHours(Line(r, kLocStartTime)), ClockTextHours(Line(r, kLocEndTime)),
+                         today.year, today.month, today.day, static_cast<int>(seconds / 3600),
+                         static_cast<int>(seconds / 60) % 60);
 }
 
 void LocationPage::ApplyLook(const LocationLook& look) {
