@@ -72,6 +72,9 @@ orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::FavouritesLoad& lo
   in.hour24Clock = s.Hour24Clock;
   in.twilightKind = s.TwilightKind;
   in.distanceUnit = s.DistanceUnit;
+  in.ramadanMoroccoActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+  in.ramadanStart = s.News.RamadanStart;
+  in.ramadanEnd = s.News.RamadanEnd;
   return in;
 }
 
