@@ -109,8 +109,8 @@ void TForm6::BuildSettingsPanel() {
   onTop_->setObjectName("CheckBox2");
   autoOpen_ = new QCheckBox("Auto Open?", settingsPanel_);
   autoOpen_->setObjectName("CheckBox1");
-  grid->addWidget(onTop_, 2, 1);
-  grid->addWidget(autoOpen_, 3, 1);
+  grid->addWidget(onTop_, 4, 0);
+  grid->addWidget(autoOpen_, 4, 1);
   connect(onTop_, &QCheckBox::toggled, this, [this](bool on) { settings_.onTop = on; });
   connect(autoOpen_, &QCheckBox::toggled, this, [this](bool on) { settings_.autoOpen = on; });
 
@@ -130,7 +130,7 @@ void TForm6::BuildSettingsPanel() {
     positions->addWidget(b);
     connect(b, &QToolButton::clicked, this, [this, i] { settings_.position = i; });
   }
-  grid->addWidget(positionRow, 4, 0, 1, 2);
+  grid->addWidget(positionRow, 5, 0, 1, 2);
 
   fontChooser_ = new QFontComboBox(settingsPanel_);
   fontChooser_->setObjectName("dxfFontNameComboBox1");
@@ -141,7 +141,7 @@ void TForm6::BuildSettingsPanel() {
   auto* fontRow = new QHBoxLayout;
   fontRow->addWidget(fontChooser_, 1);
   fontRow->addWidget(fontSize_);
-  grid->addLayout(fontRow, 5, 0, 1, 2);
+  grid->addLayout(fontRow, 6, 0, 1, 2);
   connect(fontChooser_, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
     settings_.fontName = f.family().toStdString();
     Layout();
@@ -154,8 +154,8 @@ void TForm6::BuildSettingsPanel() {
   holiday_ = new QComboBox(settingsPanel_);
   holiday_->setObjectName("HolidayComboBox");
   holiday_->setToolTip("Holiday Location: the second clock of the 2x1 strip");
-  grid->addWidget(new QLabel("Holiday Location", settingsPanel_), 6, 0);
-  grid->addWidget(holiday_, 6, 1);
+  grid->addWidget(new QLabel("Holiday Location", settingsPanel_), 7, 0);
+  grid->addWidget(holiday_, 7, 1);
   connect(holiday_, &QComboBox::activated, this, [this](int index) {
     deskClockSlot = index + 1;
     Timer1Timer();
@@ -177,10 +177,10 @@ void TForm6::BuildSettingsPanel() {
   minimize->setToolTip("Minimize");
   QPushButton* save = button("Button6", "Save");
   QPushButton* close = button("Button5", "Close");
-  grid->addLayout(buttons, 7, 0, 1, 2);
+  grid->addLayout(buttons, 8, 0, 1, 2);
   readout_ = new QLabel(settingsPanel_);
   readout_->setObjectName("Label2");
-  grid->addWidget(readout_, 8, 0, 1, 2);
+  grid->addWidget(readout_, 9, 0, 1, 2);
   connect(foreground, &QPushButton::clicked, this, [this] {
     const QColor c = QColorDialog::getColor(FromBgr(settings_.foreground), this, "Foreground");
     if (!c.isValid()) return;
