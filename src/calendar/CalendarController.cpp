@@ -7,6 +7,7 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "calendar/DateStatistics.h"
 #include "calendar/DaylightDays.h"
+#include "calendar/JewishDateText.h"
 #include "calendar/MonthPictures.h"
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
@@ -135,6 +136,11 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
 
   const CivilDate today = Today();
   grid_ = FillCalendarGrid(y, m, d, today, options_.WeekStartsSunday);
+  MarkEventDays(grid_, services_.events->EventsOfMonth(y, m));
+  // Under a permanent saving there is no change day to mark.
+  if (options_.place.daylightRule == 0) {
+    MarkDaylightDays(grid_, y, m, options_.place.daylightStartDay, options_.place.daylightEndDay);
+  }
   view_.OldCalDisplay(grid_);
   if (PrefCalPending_) {
     services_.preview->PrefCalDisplay(grid_);
@@ -219,6 +225,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
   if (!julianMode) {
     if (InDiaryYears(today.year)) view_.SetDiaryButtonsEnabled(true, true);
     WithTextsShown(today, {});
+    if (options_.ShowQuotations) view_.ShowCurrentQuotation();
   }
   services_.moon->UpdateSunGraphButtonClick(today);
 }
@@ -332,6 +339,14 @@ void CalendarController::Label81MouseDown() {
 }
 
 void CalendarController::DayChanged() { DateTimePicker1Change(Selected()); }
+
+std::string CalendarController::JewishDateConversion() {
+  const int mode = options_.MiniCalendarMode;
+  if ((mode == kViewDailyDiary || mode == kViewWeeklyDiary) && KeepDiaryText()) {
+    services_.diary->LoadDiaryPosition(Selected(), mode);
+  }
+  return orbisal::JewishDateConversion(Selected());
+}
 
 void CalendarController::SetMiniCalendarMode(int mode) {
   options_.MiniCalendarMode = std::clamp(mode, 0, 4);

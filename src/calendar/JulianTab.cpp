@@ -130,6 +130,11 @@ void JulianTab::SetChangeover1752(bool on) {
   if (page_.julianMode) RootJulianCal(true);
 }
 
+void JulianTab::ToolButton12MouseDown() {
+  ToReformMonth();
+  if (page_.julianMode) RootJulianCal(true);
+}
+
 void JulianTab::RxSpeedButton5Click() {
   if (!page_.julianMode) {
     calendar_.SpeedButton13Click();

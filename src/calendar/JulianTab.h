@@ -53,6 +53,10 @@ class JulianTab {
   void ToolButton9Click(bool on);
   // Another page is shown: back to normal mode.
   void ClearJulianCalendar();
+  // A right press on the Help button: the reform month again, drawn with
+  // all its texts in Julian mode (the page then shows what it holds); in
+  // normal mode only the month Julian mode will open on.
+  void ToolButton12MouseDown();
   // "AD 1752 Changeover": the page moves to the reform month.
   void SetChangeover1752(bool on);
 

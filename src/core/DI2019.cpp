@@ -30,6 +30,7 @@
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
+#include "events/gui/AlarmClockGroup.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -38,11 +39,13 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/SystemInfo.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -357,6 +360,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   wiring.seasons.selectedYear = r.selected.year;
   wiring.riseSet = reportsHome.riseSet;
   wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
+  wiring.homeLocationText6 = home.text6;
+  wiring.homeDaylightText = home.daylightText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }
@@ -401,6 +406,12 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // The windows are laid out for an 11-pixel sans serif, the classic desktop
+  // dialog size; the desktop's larger default would push every page's
+  // controls past the fixed client area.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(11);
+  QApplication::setFont(windowFont);
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
@@ -515,6 +526,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
+    orbisal::tools::InstallToolsAfterCore(form, folder);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
@@ -530,6 +542,7 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
+    orbisal::InstallAlarmClockGroup(form, folder);
     const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;
@@ -541,9 +554,14 @@ int MainProgram(int argc, char** argv) {
       }
     });
     events->Start();
-    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
-      errors.ReportProblems({text}, "Diary");
-    });
+    orbisal::CalendarDiaryPages* diaryPages =
+        orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+          errors.ReportProblems({text}, "Diary");
+        });
+    orbisal::printing::LinkReportsToTabs(form, *events, diaryPages);
+    form.reports->services.onMissingFile = [&errors](const std::string& path) {
+      errors.ReportProblems({"The file \"" + path + "\" is missing."}, "Reports");
+    };
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(
@@ -551,6 +569,7 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
+    orbisal::InstallCalendarQuotations(form);
     const orbisal::PlanetsPages planetsPages = orbisal::InstallPlanetsPages(form, SkyPlaceOf(r.locations.home, r.settings));
     // The perigee page puts the Planets tab back to now; the phenomena
     // reports first fill that tab's list.

@@ -68,9 +68,15 @@ void CalendarTab::BuildWidgets() {
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(6, 6, 6, 6);
 
-  // Left: the month picture, and below it the sun and moon lines and the statistics.
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left, 1);
+  // Left: the month picture, and below it the sun and moon lines and the
+  // statistics. The weekly diary's Monday to Friday lie over all of it: the
+  // column is narrow, and five memos need its whole height to be usable.
+  pictureArea_ = new QStackedWidget(this);
+  columns->addWidget(pictureArea_, 1);
+  leftPage_ = new QWidget(pictureArea_);
+  pictureArea_->addWidget(leftPage_);
+  auto* left = new QVBoxLayout(leftPage_);
+  left->setContentsMargins(0, 0, 0, 0);
   picture_ = new PictureBox(this);
   picture_->setToolTip("Month Picture");
   left->addWidget(picture_, 1);
@@ -169,14 +175,26 @@ void CalendarTab::BuildWidgets() {
   auto statusLine = [this](const char* name) {
     QLabel* line = TextLine(this);
     line->setObjectName(name);
-    return line;
+    return static_cast<PressLabel*>(line);
   };
-  status->addWidget(statusLine("Label493_2010"), 0, 0, 1, 4);
+  PressLabel* sunNow = statusLine("Label493_2010");
+  // A press shows the Sun tab's line of the sun now (left button) or the
+  // Astronomy tab's (other buttons) in its place.
+  sunNow->pressed = [this, sunNow](QMouseEvent* e) {
+    const char* source = e->button() == Qt::LeftButton ? "Label6" : "AstroLabel6";
+    if (const auto* line = window()->findChild<QLabel*>(source); line && line != sunNow) sunNow->setText(line->text());
+  };
+  status->addWidget(sunNow, 0, 0, 1, 4);
   status->addWidget(new QLabel("Azimuth:", this), 1, 0);
   status->addWidget(statusLine("SazText_2010"), 1, 1);
   status->addWidget(new QLabel("Altitude:", this), 1, 2);
   status->addWidget(statusLine("SaltText_2010"), 1, 3);
-  status->addWidget(statusLine("Label492_2010"), 2, 0, 1, 4);
+  PressLabel* realTime = statusLine("Label492_2010");
+  // A press switches "Real-Time Astronomy" through its Options check box.
+  realTime->pressed = [this](QMouseEvent*) {
+    if (auto* box = window()->findChild<QCheckBox*>("CheckBox20")) box->click();
+  };
+  status->addWidget(realTime, 2, 0, 1, 4);
   status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
   status->setColumnStretch(1, 1);
   status->setColumnStretch(3, 1);
@@ -208,15 +226,21 @@ void CalendarTab::BuildWidgets() {
   // Below both: the sun and moon lines and the statistics.
   auto* texts2 = new QGridLayout;
   sunCaption_ = new PressLabel("Sun", this);
-  auto* moonCaption = new QLabel("Moon", this);
+  auto* moonCaption = new PressLabel("Moon", this);
+  moonCaption_ = moonCaption;
   QFont boldFont = font();
   boldFont.setBold(true);
   sunCaption_->setFont(boldFont);
   moonCaption->setFont(boldFont);
   sunLine_ = TextLine(this);
   moonLine_ = TextLine(this);
+  // An empty line keeps the height of one, so its pop-up menu (the way to
+  // switch the times back on) can still be reached.
+  for (QLabel* line : {sunLine_, moonLine_}) line->setMinimumHeight(line->fontMetrics().height());
   statistics1_ = TextLine(this);
+  statistics1_->setObjectName("Label109");
   statistics2_ = TextLine(this);
+  statistics2_->setObjectName("Label102");
   texts2->addWidget(sunCaption_, 0, 0, Qt::AlignTop);
   texts2->addWidget(sunLine_, 0, 1);
   texts2->addWidget(moonCaption, 1, 0, Qt::AlignTop);
@@ -278,8 +302,8 @@ void CalendarTab::Connect() {
           });
   connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
     if (!controller_) return;
-    const CivilDate d = controller_->Selected();
-    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
+    const std::string text = controller_->JewishDateConversion();
+    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(text));
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
     if (controller_ && button == Qt::RightButton) controller_->Label81MouseDown();
@@ -346,22 +370,39 @@ void CalendarTab::Connect() {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
   static_cast<PressLabel*>(moonLine_)->pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+      SunPopup(e->globalPosition().toPoint());
+      return;
+    }
+    // The Moon tab's line of the moon now, in a box of its own.
+    if (const auto* now = window()->findChild<QLabel*>("RXMoonLabel198")) {
+      QMessageBox::information(this, "Orbisal 2019", now->text());
+    }
+  };
+  static_cast<PressLabel*>(moonCaption_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
 }
 
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
 
-void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly) {
+void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend) {
   const int shown = side_->currentIndex();
+  // Without a weekend half the whole week stays in the side panel.
+  QWidget* sidePages[2] = {daily, weekend ? weekend : weekly};
   QWidget* old[2] = {dailyMemo_, weeklyMemo_};
-  QWidget* pages[2] = {daily, weekly};
   for (int k = 0; k < 2; ++k) {
-    side_->insertWidget(2 + k, pages[k]);
+    side_->insertWidget(2 + k, sidePages[k]);
     side_->removeWidget(old[k]);
     old[k]->hide();
   }
   side_->setCurrentIndex(shown);
+  if (weekend) {
+    if (weekOverPicture_) pictureArea_->removeWidget(weekOverPicture_);
+    weekOverPicture_ = weekly;
+    pictureArea_->addWidget(weekly);
+  }
+  ShowSidePanel(sideMode_);
 }
 
 void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown) {
@@ -453,7 +494,14 @@ void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& 
   if (julian_) julian_->ShowNormalSunTexts(sun, transit, twilight);
 }
 
-void CalendarTab::ShowMoonLine(const std::string& text) { moonLine_->setText(QString::fromStdString(text)); }
+void CalendarTab::ShowMoonLine(const std::string& text) {
+  moonLine_->setText(QString::fromStdString(text));
+  // With the moonrise times off the line stays empty; the heading says why.
+  const QString hint = text.empty() ? QStringLiteral("Moonrise times are off: right-click for \"View Moonrise Times\"")
+                                    : QString();
+  moonLine_->setToolTip(hint);
+  moonCaption_->setToolTip(hint);
+}
 
 void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
                                       const std::string& nextPhase) {
@@ -478,6 +526,16 @@ void CalendarTab::SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) {
   diaryJulianButton_->setEnabled(julianButton);
 }
 
+void CalendarTab::ShowCurrentQuotation() {
+  if (!currentQuotation) return;
+  if (const auto quotation = currentQuotation()) ShowQuotation(quotation->first, quotation->second);
+}
+
+void CalendarTab::ShowQuotation(const QString& quotation, const QString& author) {
+  statistics1_->setText("\"" + quotation + "\"");
+  statistics2_->setText(author);
+}
+
 void CalendarTab::WeekStartChanged(bool weekStartsSunday) {
   if (weekStartChanged) weekStartChanged(weekStartsSunday);
 }
@@ -492,6 +550,7 @@ void CalendarTab::ShowSidePanel(int mode) {
     viewButtons_[k]->setChecked(kButtons[k] == layout.buttonDown);
   }
   side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
+  pictureArea_->setCurrentWidget(layout.weeklyDiary && weekOverPicture_ ? weekOverPicture_ : leftPage_);
   sideHeader_->setVisible(layout.header);
   sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
                        : layout.miniCalendars ? "Mini Calendars"

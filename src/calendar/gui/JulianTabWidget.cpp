@@ -2,6 +2,7 @@
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -147,16 +148,37 @@ void JulianTabWidget::Build() {
   left->addWidget(silver);
   left->addStretch(1);
 
-  // Right: the page buttons over the picture.
+  // Right: the page buttons over the picture, in rows that fit the half page.
   auto* right = new QVBoxLayout;
   columns->addLayout(right, 1);
-  auto* toolbar = new QHBoxLayout;
-  calendarButton_ = Button(this, "Calendar", "Calendar");
-  modeButton_ = Button(this, "Julian Mode", "Julian or Gregorian reckoning of the selected date");
+  auto* toolbar = new QGridLayout;
+  toolbar->setSpacing(2);
+  const struct {
+    const char* name;
+    const char* text;
+    int page;
+  } pages[] = {{"ToolButton2", "Calendar", kCalendarPage},  {"ToolButton3", "Moon Phases", kMoonPhasesPage},
+               {"ToolButton4", "Events", kEventsPage},      {"ToolButton5", "On This Day", 4},
+               {"ToolButton6", "Astronomy", kAstronomyPage}, {"ToolButton7", "Location", 5},
+               {"ToolButton8", "Clocks", 7},                {"ToolButton10", "Reports", kReportsPage},
+               {"ToolButton11", "Options", 18},             {"ToolButton12", "Help", 20}};
+  int place = 0;
+  for (const auto& page : pages) {
+    QToolButton* b = Button(this, page.text, page.text);
+    b->setObjectName(page.name);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pageButtons_[static_cast<std::size_t>(place)] = {b, page.page};
+    toolbar->addWidget(b, place / 3, place % 3);
+    ++place;
+  }
+  calendarButton_ = pageButtons_[0].button;
+  reportsButton_ = pageButtons_[7].button;
+  helpButton_ = pageButtons_[9].button;
+  modeButton_ = Button(this, "Julian Mode", "Julian or Gregorian reckoning");
+  modeButton_->setObjectName("ToolButton9");
   modeButton_->setCheckable(true);
-  toolbar->addWidget(calendarButton_);
-  toolbar->addWidget(modeButton_);
-  toolbar->addStretch(1);
+  modeButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  toolbar->addWidget(modeButton_, place / 3, place % 3, 1, 3 - place % 3);
   right->addLayout(toolbar);
   picture_ = new PictureBox(this);
   right->addWidget(picture_, 1);
@@ -166,8 +188,19 @@ void JulianTabWidget::Connect() {
   connect(modeButton_, &QToolButton::toggled, this, [this](bool on) {
     if (julian_) julian_->ToolButton9Click(on);
   });
-  connect(calendarButton_, &QToolButton::clicked, this, [this] {
-    if (showPage) showPage(kCalendarPage);
+  for (const PageButton& page : pageButtons_) {
+    if (page.button == reportsButton_) continue;
+    connect(page.button, &QToolButton::clicked, this, [this, page] {
+      // The Calendar tab opens with the side-view button of its view down.
+      if (page.page == kCalendarPage && calendarSideView) calendarSideView();
+      if (showPage) showPage(page.page);
+    });
+  }
+  connect(reportsButton_, &QToolButton::clicked, this, [this] { ToolButton10Click(); });
+  // A right press on Help puts the reform month back on the page.
+  helpButton_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(helpButton_, &QToolButton::customContextMenuRequested, this, [this] {
+    if (julian_) julian_->ToolButton12MouseDown();
   });
   connect(yearBack_, &QToolButton::clicked, this, [this] {
     if (julian_) julian_->RxSpeedButton8Click();
@@ -216,6 +249,15 @@ bool JulianTabWidget::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
+void JulianTabWidget::ToolButton10Click() {
+  // In Julian mode the button prints the shown year; otherwise it opens the Reports tab.
+  if (julianMode_) {
+    if (printJulianYear && julian_) printJulianYear(julian_->Page().JulianYear);
+  } else if (showPage) {
+    showPage(kReportsPage);
+  }
+}
+
 void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* calendar) {
   julian_ = julian;
   calendar_ = calendar;
@@ -232,6 +274,8 @@ void JulianTabWidget::ShowMode(bool julian) {
     const QSignalBlocker block(modeButton_);
     modeButton_->setChecked(julian);
   }
+  reportsButton_->setText(julian ? "Year Page" : "Reports");
+  reportsButton_->setToolTip(julian ? "The one-year Julian calendar page of the shown year" : "Reports");
   picker_->setVisible(!julian);
   monthLabel_->setVisible(julian);
   yearEdit_->setVisible(julian);

@@ -31,6 +31,12 @@ class JulianTabWidget : public QWidget, public JulianView {
   // The Prague clock shown in Julian mode.
   void SetClockPicture(const QPixmap& picture);
   std::function<void(int)> showPage;
+  // Sets the Calendar tab's side-view button of its view down (before that tab shows).
+  std::function<void()> calendarSideView;
+  // The one-year Julian calendar page of a year, in the print preview.
+  std::function<void(int julianYear)> printJulianYear;
+  // ToolButton10: that page in Julian mode, the Reports tab otherwise.
+  void ToolButton10Click();
 
   // JulianView
   void JulCalDisplay(const JulianPage& page) override;
@@ -68,7 +74,14 @@ class JulianTabWidget : public QWidget, public JulianView {
   std::array<std::string, 8> normalTexts_;  // sun, transit, twilight, moon, transit, phase, roman, easter
 
   QToolButton* modeButton_ = nullptr;  // ToolButton9
+  struct PageButton {
+    QToolButton* button = nullptr;
+    int page = 0;
+  };
+  std::array<PageButton, 10> pageButtons_{};  // ToolButton2 .. ToolButton12 (without 9)
   QToolButton* calendarButton_ = nullptr;
+  QToolButton* reportsButton_ = nullptr;
+  QToolButton* helpButton_ = nullptr;
   QToolButton* yearBack_ = nullptr;
   QToolButton* monthBack_ = nullptr;
   QToolButton* monthForward_ = nullptr;

@@ -25,6 +25,8 @@ struct MonthGridPicture {
   bool showWeekNumbers = true;
   int selectedCell = -1;  // the navy marker; -1: none
   int todayCell = -1;     // the yellow marker; -1: hidden
+  std::array<std::uint8_t, 42> marks{};  // GridMark bits: event days, daylight-saving changes
+  std::array<std::string, 42> notes;     // their tooltips
 };
 
 class MonthGridWidget : public QWidget {
@@ -53,6 +55,7 @@ class MonthGridWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QSize CellSize() const;

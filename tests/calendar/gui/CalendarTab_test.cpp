@@ -104,5 +104,60 @@ TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
 }
 
+TEST_F(CalendarTabTest, TheWeeklyDiaryLiesOverThePictureAndTheSidePanel) {
+  auto* daily = new QWidget(&tab);
+  auto* weekdays = new QWidget(&tab);
+  auto* weekend = new QWidget(&tab);
+  tab.SetDiaryPages(daily, weekdays, weekend);
+  tab.show();
+  tab.ShowSidePanel(kViewWeeklyDiary);
+  EXPECT_TRUE(weekdays->isVisible());
+  EXPECT_TRUE(weekend->isVisible());
+  EXPECT_FALSE(tab.Grid()->isHidden());
+  // Monday to Friday take the left column, Saturday and Sunday stand under the grid.
+  EXPECT_LT(weekdays->mapTo(&tab, QPoint(0, 0)).x(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).x());
+  EXPECT_GT(weekend->mapTo(&tab, QPoint(0, 0)).y(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).y());
+  tab.ShowSidePanel(kViewDailyDiary);
+  EXPECT_FALSE(weekdays->isVisible());
+  EXPECT_FALSE(weekend->isVisible());
+  EXPECT_TRUE(daily->isVisible());
+}
+
+TEST_F(CalendarTabTest, TheJulianTabsPageButtons) {
+  std::vector<int> pages;
+  std::vector<int> printed;
+  julianWidget.showPage = [&pages](int page) { pages.push_back(page); };
+  julianWidget.printJulianYear = [&printed](int year) { printed.push_back(year); };
+  auto button = [this](const char* name) { return julianWidget.findChild<QToolButton*>(name); };
+  const struct {
+    const char* name;
+    int page;
+  } kPages[] = {{"ToolButton2", 0},  {"ToolButton3", 1},  {"ToolButton4", 2},  {"ToolButton5", 4},
+                {"ToolButton6", 3},  {"ToolButton7", 5},  {"ToolButton8", 7},  {"ToolButton10", 9},
+                {"ToolButton11", 18}, {"ToolButton12", 20}};
+  for (const auto& k : kPages) {
+    ASSERT_NE(button(k.name), nullptr) << k.name;
+    pages.clear();
+    button(k.name)->click();
+    EXPECT_EQ(pages, std::vector<int>{k.page}) << k.name;
+  }
+  EXPECT_TRUE(printed.empty());
+
+  // In Julian mode the Reports button previews the shown year instead.
+  julian.ToolButton9Click(true);
+  julian.RxSpeedButton8Click();  // 1751 (the 1752 reform)
+  pages.clear();
+  button("ToolButton10")->click();
+  EXPECT_TRUE(pages.empty());
+  EXPECT_EQ(printed, std::vector<int>{1751});
+
+  // A right press on Help brings back the reform month with its texts.
+  julian.RxSpeedButton8Click();
+  emit button("ToolButton12")->customContextMenuRequested({});
+  EXPECT_EQ(julian.Page().JulianYear, 1752);
+  EXPECT_EQ(julian.Page().JulianMonth, 9);
+  EXPECT_EQ(julian.Page().sunTransit, kJulianClickHint);
+}
+
 }  // namespace
 }  // namespace orbisal
