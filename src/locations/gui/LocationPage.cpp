@@ -95,6 +95,14 @@ QString TitleCaseWords(const QString& text) {
 
 }  // namespace
 
+std::optional<double> ListZoom(int list) {
+  // The regions' scales; Africa's shows the whole globe.
+  static constexpr double kScale[11] = {4.2438e-6,  4.2438e-6, 1.73286e-6, 7.7889e-7, 7.1199e-7, 1.11248e-6,
+                                        1.3906e-6,  1.11248e-6, 1.38626e-6, 4.2438e-6, 4.2438e-6};
+  if (list < 0 || list > 10) return std::nullopt;
+  return kWholeGlobeZoom * kScale[list] / kScale[4];
+}
+
 QColor GlobeSchemeColour(int scheme) {
   switch (scheme) {
     case 0: return QColor(0, 255, 255);
@@ -188,6 +196,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   for (QToolButton* b : {facts, find, news}) b->installEventFilter(this);
   connect(zoomOut, &QToolButton::clicked, this, [this] { Zoom(1 / 1.25); });
   connect(zoomIn, &QToolButton::clicked, this, [this] { Zoom(1.25); });
+  zoomIn->installEventFilter(this);
   connect(fullScreen_, &QToolButton::toggled, this, &LocationPage::JvBitBtn45Click);
   hoverText_ = new QLabel(globe_);
   hoverText_->setObjectName("StaticText1");
@@ -287,7 +296,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   connect(globe_, &GlobeWidget::ClickedAt, this, [this](double, double, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     GlobeView v = globe_->View();
-    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? 0.95 : 1;
+    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? kWholeGlobeZoom : 1;
     globe_->SetView(v);
   });
   connect(globe_, &GlobeWidget::PointerMoved, this, [this](double lat, double lon, bool onSurface) {
@@ -324,6 +333,15 @@ bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
     if (name == "DSTNewsButton") OpenSite(sites_.dstNews2);
     if (name == "JvImgBtn49") OpenSite(sites_.atlas);
     if (name == "FindButton") OpenSite(sites_.codeLookup);
+    // The second button of Zoom In: the list's own zoom again.
+    if (name == "JvBitBtn40") {
+      if (const auto zoom = ListZoom(listIndex_)) {
+        GlobeView v = globe_->View();
+        v.zoom = *zoom;
+        globe_->SetView(v);
+      }
+      return true;
+    }
     if (name == "DSTNewsButton" || name == "JvImgBtn49" || name == "FindButton") return true;
   }
   if ((watched == cityHeading_ || watched == countryHeading_) && event->type() == QEvent::MouseButtonPress &&
@@ -416,6 +434,17 @@ void LocationPage::ChooseCity(int position) {
     cities_->setCurrentIndex(position);
   }
   chosen_ = list_.records[static_cast<std::size_t>(position)];
+  // The globe comes close for a region's city; with the cursor texts on it
+  // shows the whole Earth.
+  GlobeView v = globe_->View();
+  if (v.kind == GlobeProjectionKind::kOrthographic) {
+    if (cursorButton_->isChecked()) {
+      v.zoom = kWholeGlobeZoom;
+    } else if (const auto zoom = ListZoom(listIndex_)) {
+      v.zoom = *zoom;
+    }
+    globe_->SetView(v);
+  }
   // The second name of the list's record: the country, or in the lists that
   // name the country first, the city.
   const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
@@ -449,7 +478,6 @@ void LocationPage::ShowCity() {
   if (v.kind == GlobeProjectionKind::kOrthographic) {
     v.centreLatitude = lat;
     v.centreLongitude = lon;
-    v.zoom = 0.95;
   } else {
     v.centreLongitude = lon;
   }

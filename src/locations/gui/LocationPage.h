@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -53,6 +54,12 @@ struct LocationSites {
   QString atlas;        // country information, second button
   QString codeLookup;   // place search, second button: location codes
 };
+
+// The Location globe's zoom for a city of list `list` (the regions come
+// close, the favourites and the user's places as close as the British
+// Isles); none for the lists that span the world (11 and above).
+inline constexpr double kWholeGlobeZoom = 0.95;
+std::optional<double> ListZoom(int list);
 
 // The globes' sea colour of a scheme (any other value is black).
 QColor GlobeSchemeColour(int scheme);

@@ -287,5 +287,26 @@ TEST(LocationPage, FullScreenZoomAndTheCountryPage) {
   EXPECT_EQ(opened[1].toStdString(), "https://dst.example.org/");
 }
 
+// A region's city brings the globe close by the list's zoom; a world-wide
+// list leaves the zoom as it was; with the cursor texts on, the whole Earth.
+TEST(LocationPage, ChoosingACityZoomsByItsList) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "Africa_4.TXT", dir.path() / "Africa_4.TXT");
+  fs::copy_file(ShippedData() / "CAPITALS_4.TXT", dir.path() / "CAPITALS_4.TXT");
+  LocationPage page(dir.path());
+  page.ChooseList(4);
+  EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
+  page.ChooseList(1);
+  const double europe = page.Globe()->View().zoom;
+  EXPECT_NEAR(europe, kWholeGlobeZoom * 4.2438e-6 / 7.1199e-7, 1e-9);
+  page.ChooseList(11);
+  EXPECT_NEAR(page.Globe()->View().zoom, europe, 1e-9);
+  EXPECT_FALSE(ListZoom(11).has_value());
+  page.findChild<QPushButton*>("RxSpeedButton47")->click();
+  page.ChooseList(1);
+  EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
+}
+
 }  // namespace
 }  // namespace orbisal
