@@ -274,7 +274,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   connect(projection_, &QPushButton::toggled, this, [this](bool map) {
     GlobeView v = globe_->View();
     v.kind = map ? GlobeProjectionKind::kEquirectangular : GlobeProjectionKind::kOrthographic;
-    v.zoom = 1;
+    v.zoom = map ? 1 : ListZoom(listIndex_).value_or(kWholeGlobeZoom);
     projection_->setText(map ? "Globe" : "Map");
     globe_->SetView(v);
     // The flat map has no cursor texts.
@@ -651,7 +651,7 @@ void LocationPage::ApplyLook(const LocationLook& look) {
   }
   GlobeView v = globe_->View();
   v.kind = look.globe3D ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
-  v.zoom = 1;
+  v.zoom = look.globe3D ? ListZoom(listIndex_).value_or(kWholeGlobeZoom) : 1;
   globe_->SetView(v);
   mapArea_->setCurrentWidget(look.zoneMapShown ? static_cast<QWidget*>(zoneMap_) : globe_);
   const QImage picture = [this] {
