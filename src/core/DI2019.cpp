@@ -527,6 +527,16 @@ int MainProgram(int argc, char** argv) {
         if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
       });
     }
+    // The desk clock's information column follows the minute's sun and moon texts.
+    if (auto* desk = form.findChild<orbisal::TForm6*>()) {
+      form.minuteStatusShown = [desk, previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
+        if (previous) previous(status);
+        const orbisal::MinuteStatusTexts& t = status.texts;
+        const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+        desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
+                              q(t.AstroLabel12), q(t.MoonFraction_2010)});
+      };
+    }
     orbisal::InstallMoonDisplays(form, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDBusConnection>
+#include <QDate>
+#include <QLocale>
 #include <QFontComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -73,6 +75,31 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, &TForm6::Timer1Timer);
   timer_->start();
+  information_ = new QWidget(this);
+  information_->setObjectName("Panel11");
+  information_->setAutoFillBackground(true);
+  {
+    QPalette green = information_->palette();
+    green.setColor(QPalette::Window, QColor(192, 220, 192));  // money green
+    green.setColor(QPalette::WindowText, Qt::black);
+    information_->setPalette(green);
+    auto* column = new QVBoxLayout(information_);
+    column->setContentsMargins(3, 2, 3, 2);
+    column->setSpacing(1);
+    const char* const names[7] = {"Label23", "Label25", "Label40", "Label30", "Label26", "Label31", "Label37"};
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    for (std::size_t k = 0; k < informationLines_.size(); ++k) {
+      auto* line = new QLabel(information_);
+      line->setObjectName(names[k]);
+      line->setWordWrap(true);
+      line->setFont(small);
+      column->addWidget(line);
+      informationLines_[k] = line;
+    }
+    column->addStretch(1);
+  }
+  information_->hide();
   BuildSettingsPanel();
   SetStyle(static_cast<DeskClockStyle>(std::clamp(settings_.style, 0, 6)));
   // The desktop's screen saver hides the clock (where the session has one).
@@ -85,6 +112,21 @@ void TForm6::OnScreenSaverActiveChanged(bool active) { ScreenSaverActiveChanged(
 
 void TForm6::ScreenSaverActiveChanged(bool active) {
   if (active) hide();
+}
+
+void TForm6::SetInformation(const DeskClockInformation& in) {
+  informationLines_[0]->setText("Sun: " + in.sunPlace);
+  informationLines_[1]->setText(in.sunTimes);
+  informationLines_[2]->setText(in.sunCountdown);
+  informationLines_[3]->setText("Moon: " + in.moonPlace);
+  informationLines_[4]->setText(in.moonTimes);
+  informationLines_[5]->setText(in.moonFraction);
+}
+
+void TForm6::Image6MouseDown() {
+  settings_.fullSize = !settings_.fullSize;
+  Layout();
+  Button6Click();
 }
 
 void TForm6::BuildSettingsPanel() {
@@ -243,6 +285,13 @@ void TForm6::Layout() {
   int w = 0, h = 0;
   DeskClockSize(style, 0, w, h);
   clockArea_->setGeometry(0, 0, w, h);
+  // The 1x8 strip at full size carries its information column below.
+  const bool column = style == DeskClockStyle::kOneByEight && settings_.fullSize;
+  information_->setVisible(column);
+  if (column) {
+    information_->setGeometry(0, h, w, 162);
+    h += 162;
+  }
   if (settingsOpen_ && settingsPanel_) {
     const int panelWidth = std::max(w, kSettingsWidth);
     const int panelHeight = settingsPanel_->sizeHint().height();
@@ -310,6 +359,7 @@ void TForm6::Timer1Timer() {
                      .arg(kMonths[d.month - 1])
                      .arg(d.year)
                      .arg(Two(t.hour), Two(t.minute), Two(t.second)));
+  informationLines_[6]->setText(QLocale::c().toString(QDate(d.year, d.month, d.day), "dddd d MMM yyyy"));
   const auto style = static_cast<DeskClockStyle>(settings_.style);
   if (style < DeskClockStyle::kTwoByOne || !rows_) return;
   const std::array<WorldClockRow, 8> rows = rows_();
@@ -407,6 +457,12 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
   translucent->setChecked(windowOpacity() < 1.0);
   connect(translucent, &QAction::toggled, this, [this](bool on) { setWindowOpacity(on ? 171 / 255.0 : 1.0); });
   menu.addAction("Settings ...", this, &TForm6::Image1Click);
+  if (settings_.style == static_cast<int>(DeskClockStyle::kOneByEight)) {
+    QAction* full = menu.addAction("Full Size");
+    full->setCheckable(true);
+    full->setChecked(settings_.fullSize);
+    connect(full, &QAction::triggered, this, &TForm6::Image6MouseDown);
+  }
   menu.addAction("Save", this, [this] { Button6Click(); });
   menu.addAction("Close", this, &QWidget::hide);
   menu.exec(event->globalPos());

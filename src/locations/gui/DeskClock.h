@@ -26,6 +26,17 @@ class QToolButton;
 
 namespace orbisal {
 
+// The 1x8 strip's information column: the home's sun and moon now, as the
+// main window's minute refresh words them.
+struct DeskClockInformation {
+  QString sunPlace;        // azimuth and altitude
+  QString sunTimes;        // sunrise, transit, sunset
+  QString sunCountdown;    // the next sunrise or sunset
+  QString moonPlace;       // azimuth and altitude
+  QString moonTimes;       // moon rise, transit, set
+  QString moonFraction;    // lit fraction
+};
+
 class TForm6 : public QWidget {
   Q_OBJECT
 
@@ -48,6 +59,11 @@ class TForm6 : public QWidget {
   bool Button6Click();
   // The screen saver started (hides the clock) or stopped.
   void ScreenSaverActiveChanged(bool active);
+  // The information column's texts (shown in the 1x8 style at full size).
+  void SetInformation(const DeskClockInformation& information);
+  // Full size of the 1x8 style: the information column below the clocks,
+  // saved at once (`Image6`).
+  void Image6MouseDown();
   // The one-second tick: the texts.
   void Timer1Timer();
   // The slot (1..8) shown beside home in the 2x1 strip.
@@ -81,6 +97,8 @@ class TForm6 : public QWidget {
   QFontComboBox* fontChooser_ = nullptr;  // dxfFontNameComboBox1
   QComboBox* holiday_ = nullptr;      // HolidayComboBox
   QLabel* readout_ = nullptr;         // Label2
+  QWidget* information_ = nullptr;    // Panel11
+  std::array<QLabel*, 7> informationLines_{};
   std::function<std::array<WorldClockRow, 8>()> rows_;
   std::function<DateTime()> now_;
   DeskClockSettings settings_;

@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -95,6 +96,33 @@ TEST(TForm6, TheSettingsViewChangesAndSavesTheSettings) {
   EXPECT_TRUE(desk.isVisible());
   desk.ScreenSaverActiveChanged(true);
   EXPECT_FALSE(desk.isVisible());
+}
+
+// At full size the 1x8 strip carries the sun and moon column below its
+// clocks; the switch is saved at once.
+TEST(TForm6, TheOneByEightColumnAtFullSize) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  const int strip = desk.height();
+  auto* column = desk.findChild<QWidget*>("Panel11");
+  EXPECT_TRUE(column->isHidden());
+  desk.Image6MouseDown();
+  EXPECT_FALSE(column->isHidden());
+  EXPECT_GT(desk.height(), strip);
+  EXPECT_TRUE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
+  desk.SetInformation({"146.7° SSE, 8.8° Up", "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59", "Sunset in 3 hrs",
+                       "20.1° E, -30.2° Down", "Rise: 14:10, Set: 06:55", "Lit: 78%"});
+  desk.Timer1Timer();
+  EXPECT_EQ(desk.findChild<QLabel*>("Label25")->text().toStdString(), "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59");
+  EXPECT_EQ(desk.findChild<QLabel*>("Label37")->text().toStdString(), "Tuesday 29 Dec 2026");
+  desk.Image6MouseDown();
+  EXPECT_TRUE(column->isHidden());
+  EXPECT_EQ(desk.height(), strip);
+  EXPECT_FALSE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
 }
 
 }  // namespace
