@@ -17,9 +17,8 @@ const char* const kDateTimeNames[8] = {"Label499", "Label107", "Label108", "Labe
 const char* const kShapeNames[8] = {"Shape27", "Shape11", "Shape12", "Shape14",
                                     "Shape15", "Shape16", "Shape17", "Shape18"};
 
-bool IsWebAddress(const QUrl& url) {
-  return url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http");
-}
+// Pages built from a place's name or code go over https only.
+bool IsWebAddress(const QUrl& url) { return url.isValid() && !url.host().isEmpty() && url.scheme() == "https"; }
 
 // The site's address with `path` added below it.
 QUrl Below(const QString& site, const QString& path) {

@@ -34,7 +34,7 @@ struct FavouriteBlockSites {
 
 // The country page of a location code: the factbook's "geos/" page of the
 // code's first two letters in lower case; empty for "XXXXXXXX" or a code
-// without two letters, or when the factbook address is not http(s).
+// without two letters, or when the factbook address is not https.
 QUrl CountryPageUrl(const QString& factbook, const std::string& code);
 // The map search for a text, the text escaped as the query's value.
 QUrl MapSearchUrl(const QString& site, const QString& text);

@@ -16,6 +16,7 @@ TEST(FavouriteBlocks, PagesAreBuiltFromCheckedAddressesAndEscapedTexts) {
   for (const char* code : {"XXXXXXXX", "U", "1X000000"}) EXPECT_TRUE(CountryPageUrl(factbook, code).isEmpty()) << code;
   EXPECT_TRUE(CountryPageUrl("javascript:alert(1)", "UKXX0085").isEmpty());
   EXPECT_TRUE(CountryPageUrl("", "UKXX0085").isEmpty());
+  EXPECT_TRUE(CountryPageUrl("http://www.example.org/factbook/", "UKXX0085").isEmpty());  // https only
 
   const QString typed = "Land's End & Co #1 = 50% +";
   const QUrl search = MapSearchUrl("https://maps.example.com/", typed);
