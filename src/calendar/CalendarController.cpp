@@ -136,11 +136,7 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
 
   const CivilDate today = Today();
   grid_ = FillCalendarGrid(y, m, d, today, options_.WeekStartsSunday);
-  MarkEventDays(grid_, services_.events->EventsOfMonth(y, m));
-  // Under a permanent saving there is no change day to mark.
-  if (options_.place.daylightRule == 0) {
-    MarkDaylightDays(grid_, y, m, options_.place.daylightStartDay, options_.place.daylightEndDay);
-  }
+  MarkGrid();
   view_.OldCalDisplay(grid_);
   if (PrefCalPending_) {
     services_.preview->PrefCalDisplay(grid_);
@@ -339,6 +335,23 @@ void CalendarController::Label81MouseDown() {
 }
 
 void CalendarController::DayChanged() { DateTimePicker1Change(Selected()); }
+
+void CalendarController::MarkGrid() {
+  grid_.marks = {};
+  grid_.notes = {};
+  MarkEventDays(grid_, services_.events->EventsOfMonth(selectedYear_, selectedMonth_));
+  // Under a permanent saving there is no change day to mark.
+  if (options_.place.daylightRule == 0) {
+    MarkDaylightDays(grid_, selectedYear_, selectedMonth_, options_.place.daylightStartDay,
+                     options_.place.daylightEndDay);
+  }
+}
+
+void CalendarController::RefreshGridMarks() {
+  if (grid_.monthLength == 0) return;  // no date change yet
+  MarkGrid();
+  view_.OldCalDisplay(grid_);
+}
 
 std::string CalendarController::JewishDateConversion() {
   const int mode = options_.MiniCalendarMode;

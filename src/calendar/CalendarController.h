@@ -153,6 +153,9 @@ class CalendarController {
   // selected date (typed text saved first), then the text of the message
   // converting that date to the Jewish calendar.
   std::string JewishDateConversion();
+  // The grid's event and daylight-saving marks again (this year's events
+  // may have changed on another tab), without a date change.
+  void RefreshGridMarks();
   // The side-panel view (0..4); the panel's widgets follow the view.
   void SetMiniCalendarMode(int mode);
 
@@ -205,6 +208,7 @@ class CalendarController {
   // false (and said) when it could not be saved.
   bool KeepDiaryText();
   void DiaryControlsForYear(int year);
+  void MarkGrid();
 
   CalendarView& view_;
   CalendarCollaborators services_;

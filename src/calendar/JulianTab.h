@@ -79,6 +79,9 @@ class JulianTab {
   // Right press on the grid's background.
   void Panel8MouseDown();
 
+  // The colour bar's line: now and the day of the year with the days left
+  // ("Tue, 29 Dec, 2026 at 9:30:12 am, Day: 363-2").
+  static std::string ClockLine(DateTime now, bool hour24Clock);
   // Julian Easter for years the page shows in Julian reckoning, Gregorian after the reform.
   static std::string EasterText(int year, bool changeover1752);
   // The Gregorian date of a day of the page (Julian-reckoned before the reform).

@@ -261,6 +261,15 @@ TEST_F(CalendarControllerTest, TheGridMarksThisYearsEventsAndKeepsTheDaysColours
   controller.DateTimePicker1Change({2026, 12, 11});
   EXPECT_EQ(view.grid.cells[26].DayText, "25");
   EXPECT_EQ(view.grid.marks[26], kGridMarkEvent);
+
+  // An event switched off elsewhere: the marks follow without a date change.
+  services.events.erase(services.events.begin(), services.events.begin() + 2);
+  log.steps.clear();
+  controller.RefreshGridMarks();
+  EXPECT_EQ(log.steps, std::vector<std::string>{"grid"});
+  EXPECT_EQ(view.grid.marks[26], 0);
+  EXPECT_TRUE(view.grid.notes[26].empty());
+  EXPECT_EQ(view.grid.marks[32], kGridMarkEvent);  // 31 December
 }
 
 TEST_F(CalendarControllerTest, TheGridMarksTheDaylightSavingChangeDays) {

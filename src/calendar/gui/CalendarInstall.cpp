@@ -25,6 +25,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
 #include "calendar/gui/MonthGridWidget.h"
+#include "core/gui/AppearancePanel.h"
 #include "core/gui/PagesF.h"
 #include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
@@ -93,16 +94,27 @@ class CalendarAppearanceFollower : public AppearanceEffects {
  public:
   CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
   void SetCalendarFont(const std::string& name, int size) override {
-    QFont font(QString::fromStdString(name));
-    if (size > 0) font.setPointSize(size);
-    tabs_.calendarWidget->Grid()->setFont(font);
-    tabs_.julianWidget->Grid()->setFont(font);
+    // No scheme saved yet gives no name: the grids keep the window's face.
+    for (MonthGridWidget* grid : {tabs_.calendarWidget->Grid(), tabs_.julianWidget->Grid()}) {
+      QFont font = grid->font();
+      if (!name.empty()) font.setFamily(QString::fromStdString(name));
+      if (size > 0) font.setPointSize(size);
+      grid->setFont(font);
+    }
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     CalendarOptions& o = tabs_.calendar->Options();
     o.UseOwnPicture = !path.empty();
     o.OwnPicturePath = path;
     tabs_.calendar->ChangeView();
+  }
+  void PaintText(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+  }
+  void PaintBackground(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
   }
   void ShowNaturePack(int pack, const std::string&) override {
     CalendarOptions& o = tabs_.calendar->Options();
@@ -335,6 +347,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   };
 
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Calendar), [&calendar] { calendar.RefreshGridMarks(); });
   form.clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };
@@ -367,6 +380,12 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
     if (!window) return;
     if (auto* box = window->findChild<QCheckBox*>("CheckBox1"); box && !box->isHidden()) box->click();
   };
+  // The band colours are the Options tab's (its colour dialog and grid).
+  tab.changeBandColour = [window](int target, Qt::MouseButton button) {
+    if (!window) return;
+    if (auto* panel = window->findChild<AppearancePanel*>()) panel->ChangeBackground1Colour(target, button);
+  };
+  julianWidget.changeBandColour = tab.changeBandColour;
   tab.yearAndMonthShown = [window](int year, int month) {
     if (window) ShowYearAndMonthElsewhere(*window, year, month);
   };

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFrame>
 #include <QTimeEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -79,7 +80,9 @@ void CalendarTab::BuildWidgets() {
   left->setContentsMargins(0, 0, 0, 0);
   picture_ = new PictureBox(this);
   picture_->setToolTip("Month Picture");
-  left->addWidget(picture_, 1);
+  pictureOrGlobe_ = new QStackedWidget(this);
+  pictureOrGlobe_->addWidget(picture_);
+  left->addWidget(pictureOrGlobe_, 1);
 
   // Right: picker and up-downs, view buttons, grid, side panel.
   auto* right = new QVBoxLayout;
@@ -170,7 +173,12 @@ void CalendarTab::BuildWidgets() {
   auto* moonColumn = new QVBoxLayout(moonPage);
   moonColumn->setContentsMargins(0, 0, 0, 0);
   moonColumn->addWidget(moonPhases_, 1);
-  auto* status = new QGridLayout;
+  // The date band (Shape50): the sun now, its place, the Julian date and
+  // the week, in the colours of the band's group.
+  topBand_ = new QFrame(this);
+  topBand_->setObjectName("Shape50");
+  auto* status = new QGridLayout(topBand_);
+  status->setContentsMargins(2, 1, 2, 1);
   status->setVerticalSpacing(0);
   auto statusLine = [this](const char* name) {
     QLabel* line = TextLine(this);
@@ -195,17 +203,20 @@ void CalendarTab::BuildWidgets() {
     if (auto* box = window()->findChild<QCheckBox*>("CheckBox20")) box->click();
   };
   status->addWidget(realTime, 2, 0, 1, 4);
-  status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
+  PressLabel* week = statusLine("Label490_2010");
+  week->pressed = [this](QMouseEvent* e) {
+    if (changeBandColour) changeBandColour(1, e->button());
+  };
+  status->addWidget(week, 3, 0, 1, 4);
   status->setColumnStretch(1, 1);
   status->setColumnStretch(3, 1);
-  moonColumn->addLayout(status);
+  moonColumn->addWidget(topBand_);
   moonScroll->setWidget(moonPage);
   side_->addWidget(moonScroll);
   auto* miniPage = new QWidget(this);
   auto* miniLayout = new QGridLayout(miniPage);
   miniLayout->setContentsMargins(0, 0, 0, 0);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.8);
+  const QFont small = ScaledFont(font(), 0.8);
   for (int k = 0; k < 2; ++k) {
     miniTitles_[static_cast<std::size_t>(k)] = new QLabel(miniPage);
     miniTitles_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
@@ -245,16 +256,20 @@ void CalendarTab::BuildWidgets() {
   texts2->addWidget(sunLine_, 0, 1);
   texts2->addWidget(moonCaption, 1, 0, Qt::AlignTop);
   texts2->addWidget(moonLine_, 1, 1);
-  texts2->addWidget(statistics1_, 2, 0, 1, 2);
-  texts2->addWidget(statistics2_, 3, 0, 1, 2);
+  texts2->setColumnStretch(1, 1);
+  left->addLayout(texts2);
+  // The rise and set band (Shape6): the statistics and the day's event.
+  bottomBand_ = new QFrame(this);
+  bottomBand_->setObjectName("Shape6");
+  auto* bottom = new QVBoxLayout(bottomBand_);
+  bottom->setContentsMargins(2, 1, 2, 1);
   eventLine_ = TextLine(this);
   eventLine_->setObjectName("Label374");
   countdownLine_ = TextLine(this);
   countdownLine_->setObjectName("Label279");
-  texts2->addWidget(eventLine_, 4, 0, 1, 2);
-  texts2->addWidget(countdownLine_, 5, 0, 1, 2);
-  texts2->setColumnStretch(1, 1);
-  left->addLayout(texts2);
+  for (QLabel* line : {statistics1_, statistics2_, eventLine_, countdownLine_}) bottom->addWidget(line);
+  left->addWidget(bottomBand_);
+  sunLine_->setObjectName("Label487");
 
   sunMenu_ = new QMenu(this);
   QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
@@ -331,6 +346,9 @@ void CalendarTab::Connect() {
       openJulianTab();
     }
   });
+  static_cast<PressLabel*>(eventLine_)->pressed = [this](QMouseEvent* e) {
+    if (changeBandColour) changeBandColour(2, e->button());
+  };
   static_cast<PressLabel*>(countdownLine_)->pressed = [this](QMouseEvent*) {
     if (countdownPressed) countdownPressed();
   };
@@ -402,6 +420,13 @@ void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weeken
     weekOverPicture_ = weekly;
     pictureArea_->addWidget(weekly);
   }
+  ShowSidePanel(sideMode_);
+}
+
+void CalendarTab::SetGlobe(QWidget* globe) {
+  if (globe_) pictureOrGlobe_->removeWidget(globe_);
+  globe_ = globe;
+  if (globe_) pictureOrGlobe_->addWidget(globe_);
   ShowSidePanel(sideMode_);
 }
 
@@ -483,8 +508,37 @@ void CalendarTab::OldCalDisplay(const CalendarMonthGrid& grid) {
 }
 
 void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::string& line) {
-  statistics1_->setText(QString::fromStdString(weekdayText));
-  statistics2_->setText(QString::fromStdString(line));
+  // While the news ticker runs in the second line's place, the statistics
+  // line takes the first and the weekday counts go.
+  const auto* ticker = window()->findChild<QWidget*>("TextFader1");
+  const bool tickerShown = ticker && !ticker->isHidden();
+  statistics1_->setText(QString::fromStdString(tickerShown ? line : weekdayText));
+  statistics2_->setText(tickerShown ? QString() : QString::fromStdString(line));
+  statistics2_->setVisible(!tickerShown);
+}
+
+void CalendarTab::PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background) {
+  BandColours& colours = top ? topColours_ : bottomColours_;
+  if (text) colours.text = text;
+  if (background) colours.background = background;
+  QWidget* band = top ? static_cast<QWidget*>(topBand_) : bottomBand_;
+  std::vector<QWidget*> painted{band};
+  for (QLabel* label : band->findChildren<QLabel*>()) painted.push_back(label);
+  if (top) painted.push_back(sunLine_);
+  if (!top) {
+    if (auto* ticker = window()->findChild<QWidget*>("TextFader1")) painted.push_back(ticker);
+  }
+  // Text in the colour of its ground cannot be read (the settings hold no
+  // colours before a scheme is saved): the band keeps the page's colours.
+  const bool readable = !(colours.text && colours.background && *colours.text == *colours.background);
+  for (QWidget* w : painted) {
+    const bool ground = w == band || w == sunLine_;
+    QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+    if (readable && colours.text) palette.setColor(QPalette::WindowText, *colours.text);
+    if (readable && colours.background && ground) palette.setColor(QPalette::Window, *colours.background);
+    w->setPalette(palette);
+    if (ground) w->setAutoFillBackground(readable && colours.background.has_value());
+  }
 }
 
 void CalendarTab::ShowSunLine(const std::string& text) { sunLine_->setText(QString::fromStdString(text)); }
@@ -551,6 +605,7 @@ void CalendarTab::ShowSidePanel(int mode) {
   }
   side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
   pictureArea_->setCurrentWidget(layout.weeklyDiary && weekOverPicture_ ? weekOverPicture_ : leftPage_);
+  pictureOrGlobe_->setCurrentWidget(layout.moonPhases && globe_ ? globe_ : static_cast<QWidget*>(picture_));
   sideHeader_->setVisible(layout.header);
   sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
                        : layout.miniCalendars ? "Mini Calendars"

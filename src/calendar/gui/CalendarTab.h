@@ -5,6 +5,7 @@
 // with the widget's signals blocked, so no handler runs the date change a
 // second time.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
@@ -15,6 +16,7 @@
 #include "calendar/CalendarController.h"
 
 class QCheckBox;
+class QFrame;
 class QDateEdit;
 class QTimeEdit;
 class QLabel;
@@ -64,6 +66,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void()> openJulianTab;
   // The same button in the diary views: saves the diary.
   std::function<void()> saveDiary;
+  // A press on a colour band's line: target 1 the date band, 2 the rise and set band.
+  std::function<void(int target, Qt::MouseButton button)> changeBandColour;
+  // The colours of the date band (top) or the rise and set band, as the Options tab's scheme has them.
+  void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
   // A press on the countdown line (shows the Events tab).
   std::function<void()> countdownPressed;
 
@@ -99,6 +105,9 @@ class CalendarTab : public QWidget, public CalendarView {
   // Saturday and Sunday (in the side panel); without `weekend` the whole
   // week shows in the side panel.
   void SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend = nullptr);
+  // The Calendar tab's globe (Globe43, the locations' widget): it covers the
+  // month picture while the side panel shows the moon phases.
+  void SetGlobe(QWidget* globe);
   // The event of the selected day (Label374) and the countdown (Label279).
   void ShowEventTexts(const QString& event, const QString& countdown);
   QLabel* EventLine() const { return eventLine_; }
@@ -133,7 +142,15 @@ class CalendarTab : public QWidget, public CalendarView {
   QWidget* leftPage_ = nullptr;
   PictureBox* picture_ = nullptr;
   QWidget* weekOverPicture_ = nullptr;
+  QStackedWidget* pictureOrGlobe_ = nullptr;  // the month picture, or Panel13 with the globe
+  QWidget* globe_ = nullptr;
   QLabel* sideHeader_ = nullptr;
+  QFrame* topBand_ = nullptr;     // Shape50
+  QFrame* bottomBand_ = nullptr;  // Shape6
+  struct BandColours {
+    std::optional<QColor> text, background;
+  };
+  BandColours topColours_, bottomColours_;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};

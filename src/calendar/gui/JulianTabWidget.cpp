@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -75,6 +77,22 @@ void JulianTabWidget::Build() {
   left->setSpacing(4);
   columns->addLayout(left, 1);
 
+  // Panel5: the colour bar with now and the day of the year.
+  colourBar_ = Panel(this, QColor(192, 192, 192));
+  colourBar_->setObjectName("Shape45");
+  auto* barLayout = new QHBoxLayout(colourBar_);
+  barLayout->setContentsMargins(4, 1, 4, 1);
+  clockLine_ = Line(colourBar_, Qt::black);
+  clockLine_->setObjectName("Label447");
+  clockLine_->setWordWrap(false);
+  barLayout->addWidget(clockLine_);
+  colourBar_->installEventFilter(this);
+  clockLine_->installEventFilter(this);
+  left->addWidget(colourBar_);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setInterval(1000);
+  connect(clockTimer_, &QTimer::timeout, this, &JulianTabWidget::ShowClockLine);
+
   auto* nav = new QHBoxLayout;
   yearBack_ = Button(this, "<<", "Year back");
   monthBack_ = Button(this, "<", "Month back");
@@ -140,8 +158,8 @@ void JulianTabWidget::Build() {
   silverLayout->addWidget(Line(silver, Qt::black));
   static_cast<QLabel*>(silverLayout->itemAt(0)->widget())->setText("Roman Year:");
   romanYear_ = Line(silver, Qt::black);
-  QFont big("Arial Narrow");
-  big.setPointSizeF(font().pointSizeF() * 1.8);
+  QFont big = ScaledFont(font(), 1.8);
+  big.setFamily("Arial Narrow");
   big.setBold(true);
   romanYear_->setFont(big);
   silverLayout->addWidget(romanYear_, 1);
@@ -242,11 +260,63 @@ void JulianTabWidget::Connect() {
 }
 
 bool JulianTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == colourBar_ || watched == clockLine_)) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (watched == clockLine_ && button == Qt::RightButton) {
+      // A right press on the line centres the window on its screen.
+      if (const QScreen* screen = window()->screen()) {
+        const QRect area = screen->geometry();
+        window()->move(area.x() + (area.width() - window()->width()) / 2,
+                       area.y() + (area.height() - window()->height()) / 2);
+      }
+    } else if (changeBandColour) {
+      changeBandColour(0, button);
+    }
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && showPage) {
     if (watched == sunLine_) showPage(kEventsPage);
     if (watched == moonLine_) showPage(kAstronomyPage);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void JulianTabWidget::ShowClockLine() {
+  const bool hour24 = calendar_ && calendar_->Options().place.hour24Clock != 0;
+  clockLine_->setText(QString::fromStdString(JulianTab::ClockLine(CurrentClock().Now(), hour24)));
+}
+
+void JulianTabWidget::showEvent(QShowEvent* event) {
+  ShowClockLine();
+  clockTimer_->start();
+  QWidget::showEvent(event);
+}
+
+void JulianTabWidget::hideEvent(QHideEvent* event) {
+  clockTimer_->stop();
+  QWidget::hideEvent(event);
+}
+
+void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background) {
+  if (top) {
+    if (text) barText_ = text;
+    if (background) barBack_ = background;
+    // Text in the colour of its ground cannot be read: the bar keeps its own colours then.
+    const bool readable = !(barText_ && barBack_ && *barText_ == *barBack_);
+    QPalette bar = colourBar_->palette();
+    bar.setColor(QPalette::Window, readable && barBack_ ? *barBack_ : QColor(192, 192, 192));
+    colourBar_->setPalette(bar);
+    QPalette line = clockLine_->palette();
+    line.setColor(QPalette::WindowText, readable && barText_ ? *barText_ : QColor(Qt::black));
+    clockLine_->setPalette(line);
+    return;
+  }
+  // The sun line stands on the yellow panel: only a colour that differs from it.
+  if (text && *text != QColor(255, 255, 192)) {
+    QPalette line = sunLine_->palette();
+    line.setColor(QPalette::WindowText, *text);
+    sunLine_->setPalette(line);
+  }
 }
 
 void JulianTabWidget::ToolButton10Click() {

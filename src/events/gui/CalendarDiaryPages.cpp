@@ -1,5 +1,7 @@
 #include "events/gui/CalendarDiaryPages.h"
 
+#include <algorithm>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -81,7 +83,12 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
     weekLabels_[i] = Caption(owner);
     weekLabels_[i]->setWordWrap(true);  // the long date in a narrow column
     QFont small = weekLabels_[i]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // The window's font may be sized in pixels.
+    if (small.pixelSize() > 0) {
+      small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
+    } else {
+      small.setPointSizeF(small.pointSizeF() * 0.85);
+    }
     weekLabels_[i]->setFont(small);
     weekMemos_[i] = Memo(owner, kNames[k]);
     small.setBold(false);
