@@ -44,6 +44,7 @@
 #include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/SystemInfo.h"
+#include "tools/gui/DesktopFacts.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
@@ -56,7 +57,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStorageInfo>
 
 namespace {
 
@@ -186,16 +186,8 @@ void ShowBlockPlaces(const orbisal::FavouritesLoad& locations, const orbisal::Se
   blocks.SetPlaces(places);
 }
 
-// The fixed drives' space for the Calendar tab's disk panel: the local
-// file systems on a block device.
-std::vector<std::string> FixedDriveLines() {
-  std::vector<orbisal::tools::DriveSpace> drives;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
-    drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
-  }
-  return orbisal::tools::DiskSpaceLines(drives);
-}
+// The fixed drives' space for the Calendar tab's disk panel.
+std::vector<std::string> FixedDriveLines() { return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives()); }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
 orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
