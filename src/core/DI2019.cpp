@@ -21,6 +21,7 @@
 #include "core/system/WindowsVersion.h"
 #include "displays/gui/DisplaysInstall.h"
 #include "feeds/gui/FeedsInstall.h"
+#include "feeds/gui/FeedsTimer.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
 #include "locations/gui/CalendarGlobe.h"
@@ -277,6 +278,10 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
                   {}});
   QObject::connect(page, &orbisal::LocationPage::OpenPage, &form, [opener, folder](const QUrl& url) {
     orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  // "Synchronize" runs the feeds' location update, which asks first and tells the outcome.
+  QObject::connect(page, &orbisal::LocationPage::SynchronizeRequested, &form, [&form] {
+    if (auto* feeds = form.findChild<orbisal::feeds::FeedsTimerServices*>()) feeds->SyncDataFiles();
   });
   QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });

@@ -183,6 +183,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   QToolButton* facts = tool("JvImgBtn49", "Info", "Country Information");
   QToolButton* find = tool("FindButton", "Find", "Find Place");
   QToolButton* news = tool("DSTNewsButton", "DST", "DST News");
+  QToolButton* sync = tool("JvImgBtn17", "Sync", "Synchronize: update the location files from the program's server");
   tools->addStretch(1);
   QToolButton* zoomOut = tool("JvBitBtn41", "-", "Zoom Out");
   QToolButton* zoomIn = tool("JvBitBtn40", "+", "Zoom In");
@@ -190,6 +191,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   fullScreen_->setCheckable(true);
   left->addLayout(tools);
   connect(home, &QToolButton::clicked, this, &LocationPage::JvImgBtn48Click);
+  connect(sync, &QToolButton::clicked, this, &LocationPage::SynchronizeRequested);
   connect(facts, &QToolButton::clicked, this, [this] { OpenSite(sites_.factbook); });
   connect(find, &QToolButton::clicked, this, [this] { OpenSite(sites_.placeSearch); });
   connect(news, &QToolButton::clicked, this, [this] { OpenSite(sites_.dstNews); });

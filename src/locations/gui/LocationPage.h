@@ -143,6 +143,8 @@ class LocationPage : public QWidget {
   void HomeChosenFromMenu();
   void LookChanged(const LocationLook& look);
   void OpenPage(const QUrl& url);
+  // "Synchronize": the location files are to be brought up to date.
+  void SynchronizeRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
