@@ -359,10 +359,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   orbisal::printing::ReportsWiring wiring;
   wiring.year = [&form] { return form.selectedYear; };
   wiring.month = [&form] { return form.selectedMonth; };
-  wiring.setDate = [&form](int year, int month) {
-    form.selectedYear = year;
-    form.selectedMonth = month;
-  };
+  wiring.setDate = [&form](int year, int month) { orbisal::ShowReportsDate(form, year, month); };
   const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
   wiring.seasons = reportsHome.seasons;
   wiring.seasons.selectedYear = r.selected.year;

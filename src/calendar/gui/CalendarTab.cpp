@@ -107,6 +107,10 @@ void CalendarTab::BuildWidgets() {
   });
   monthMenuButton_->setMenu(monthMenu_);
   monthMenuButton_->setPopupMode(QToolButton::InstantPopup);
+  // The style's menu arrow sits in the corner over the text; the caption
+  // carries its own arrow instead.
+  monthMenuButton_->setText(QString("Month ") + QChar(0x25BE));
+  monthMenuButton_->setStyleSheet("QToolButton::menu-indicator { image: none; width: 0px; }");
   pickerRow->addWidget(picker_, 1);
   pickerRow->addWidget(yearSpin_);
   pickerRow->addWidget(monthSpin_);
