@@ -132,7 +132,6 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
-  views.trayPicture = [&form](const std::string& name) { form.SetTrayPicture(QString::fromStdString(name)); };
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
   views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {

@@ -347,11 +347,14 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
                                                          std::to_string(static_cast<long long>(elapsedMs)) + " ms"));
   }
   // UpdateWeatherImages: the desk clock shows the home slot, or the first.
-  if (views_.deskClockWeather) {
-    const int slot = views_.homeSlot ? views_.homeSlot() : 0;
-    const int home = slot >= 1 && slot <= 8 ? slot : 1;
-    views_.deskClockWeather(weather_->Slot(home), weather_->Place(home).name);
-  }
+  const int slot = views_.homeSlot ? views_.homeSlot() : 0;
+  const int home = slot >= 1 && slot <= 8 ? slot : 1;
+  CivilDate today;
+  ClockTime time;
+  DecodeDateTime(when, today, time);
+  deskClock_ = DeskClockWeatherOf(weather_->Slot(home), WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph},
+                                  today.year, today.month, today.day);
+  if (views_.deskClockWeather) views_.deskClockWeather(deskClock_);
 }
 
 void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {

@@ -20,6 +20,7 @@
 
 #include "core/timer/MainTimer.h"
 #include "feeds/FeedReader.h"
+#include "feeds/WeatherTexts.h"
 #include "feeds/net/ConnectionCheck.h"
 #include "feeds/net/FreshDownload.h"
 #include "feeds/net/WeatherFeeds.h"
@@ -47,13 +48,11 @@ struct FeedsViews {
   std::function<bool()> weatherTabActive;
   // The home location's slot (1..8; 0 none: the first slot stands in).
   std::function<int()> homeSlot;
-  // The weather of the home slot for the desk clock (UpdateWeatherImages).
-  std::function<void(const WeatherSlot&, const std::string& place)> deskClockWeather;
+  // UpdateWeatherImages: the home slot's weather block for the desk clock.
+  std::function<void(const DeskClockWeather&)> deskClockWeather;
   // The rates file was rewritten: the conversions read it again and return
   // the rates' date for their caption.
   std::function<void(const std::string& date)> ratesUpdated;
-  // The tray picture while a download runs.
-  std::function<void(const std::string& name)> trayPicture;
   // A Yes/No question and a message of the window; a web page opened.
   std::function<bool(const std::string& question)> ask;
   std::function<void(const std::string& message)> tell;
@@ -95,6 +94,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   const std::string& WeatherStatusText() const { return weatherStatus_; }
   const std::string& NewsletterText() const { return newsletter_; }
   const std::string& PingReplyText() const { return pingReply_; }
+  // The desk clock's copy of the home slot, as the last success made it.
+  const DeskClockWeather& DeskClockCopy() const { return deskClock_; }
   bool InternetAvailable() const { return internetAvailable_; }
   const WeatherFeeds& Weather() const { return *weather_; }
   const std::vector<RSSBlog>& FeedList() const { return feedList_; }
@@ -198,6 +199,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void LocationsDone(bool silent, const std::string& error);
 
   std::string help15_, help526_, weatherStatus_, newsletter_;
+  DeskClockWeather deskClock_;
   FreshDownloader locationDownloader_;
   std::function<std::string(const std::filesystem::path&, const std::string&)> locationCheck_;
   struct LocationSync;

@@ -147,6 +147,10 @@ TEST_F(ChainFixture, TheSecond45ChainAndTheWeatherRunAgainstTheServer) {
   EXPECT_TRUE(services.Weather().Slot(8).loaded);
   EXPECT_EQ(services.Help15Text().rfind(">> Weather Downloaded: Tuesday, 29 December 2026 at 9:0", 0), 0u)
       << services.Help15Text();
+  // The desk clock's copy is the home slot's (the first without a home).
+  EXPECT_EQ(services.DeskClockCopy().summary, services.Weather().Slot(1).summary);
+  EXPECT_EQ(services.DeskClockCopy().date, "Tuesday 29 Dec 2026");
+  EXPECT_NE(services.DeskClockCopy().lines[0].rfind("Wind: ", 0), std::string::npos);
 
   // The rates file took the download's rates; the feed's items are read.
   EXPECT_NE(ReadFile(dir.path() / "EURORATE2.INI").find("USD:="), std::string::npos);
