@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -78,7 +79,6 @@ QPlainTextEdit* NewsPane(TForm1& form) {
   auto* close = new QPushButton("Close Window", help);
   close->setObjectName("RichEditButton");
   close->adjustSize();
-  close->move(4 + 560 - close->width(), 159 + 247 + 2);
   pane->hide();
   close->hide();
   // RichEditButtonClick: the pane and the news icon go; the next news
@@ -95,10 +95,18 @@ void ShowNewsPane(TForm1& form, const std::string& text) {
   QPlainTextEdit* pane = NewsPane(form);
   if (!pane) return;
   pane->setPlainText(QString::fromStdString(text));
-  auto reveal = [&form, pane] {
+  auto reveal = [pane] {
+    // Below the Help tab's buttons, down to the button that closes it; on
+    // this page's height rather than a fixed one, so nothing is cut off.
+    QWidget* sheet = pane->parentWidget();
+    auto* close = sheet->findChild<QPushButton*>("RichEditButton");
+    const int top = 166, buttonHeight = close ? close->height() : 0;
+    const int height = std::max(120, sheet->height() - top - buttonHeight - 8);
+    pane->setGeometry(4, top, 560, height);
     pane->show();
     pane->raise();
-    if (auto* close = pane->parentWidget()->findChild<QPushButton*>("RichEditButton")) {
+    if (close) {
+      close->move(4, top + height + 4);  // left: the version line sits on the right
       close->show();
       close->raise();
     }

@@ -14,6 +14,8 @@
 #include "core/pages/TabPages.h"
 #include "core/settings/NewsFile.h"
 #include "core/settings/Settings.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
 #include "core/system/RegistryHelpers.h"
 #include "feeds/LocationMaster.h"
 #include "feeds/RtfText.h"
@@ -232,8 +234,20 @@ std::string FeedsTimerServices::InstalledLocationRelease() const {
   return old.ReadString("Updates", "Locations: ", "");
 }
 
+RegistryStore FeedsTimerServices::Registry() const {
+  return registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+}
+
+std::string FeedsTimerServices::LocationsReleaseDate() {
+  if (dataReleaseDate_.empty())
+    Registry().ReadString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCDATARELEASE", dataReleaseDate_);
+  if (!dataReleaseDate_.empty()) return dataReleaseDate_;
+  const std::string release = InstalledLocationRelease();
+  return release.empty() ? std::string("as installed") : "Release " + release;
+}
+
 void FeedsTimerServices::WriteUpdatePending(bool pending) {
-  RegistryStore registry = registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+  RegistryStore registry = Registry();
   registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCAWAITINGUPDATE", pending ? "1" : "0");
 }
 
@@ -352,8 +366,8 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
   CivilDate today;
   ClockTime time;
   DecodeDateTime(when, today, time);
-  deskClock_ = DeskClockWeatherOf(weather_->Slot(home), WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph},
-                                  today.year, today.month, today.day);
+  const WeatherUnits units{!settings_.WeatherCelsius, settings_.WeatherSpeedMph};
+  deskClock_ = DeskClockWeatherOf(weather_->Slot(home), units, today.year, today.month, today.day);
   if (views_.deskClockWeather) views_.deskClockWeather(deskClock_);
 }
 
@@ -555,12 +569,15 @@ void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
     if (install.ok) {
       dataUpdateDone_ = true;
       dataReleaseDate_ = master.date;
+      RegistryStore registry = Registry();
+      registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCDATARELEASE", master.date);
       IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
                   IniFile::Mode::kBatch);
       old.WriteString("Updates", "Locations: ", master.release);
       old.Save();
       WriteUpdatePending(false);
       settings_.DataUpdateDownloaded = 1;
+      WriteSettingKey(folder_, settings_, kUpdateCheck, "OR2014.INI", "Updates", "Downloaded:");
       if (MainTimerSchedule* schedule = Schedule()) schedule->locationUpdatePending = false;
     }
     return LocationsDone(silent, install.ok ? std::string() : install.error);
@@ -589,9 +606,9 @@ void FeedsTimerServices::LocationsDone(bool silent, const std::string& error) {
   }
   const std::string release = sync_ ? sync_->master.release : std::string();
   sync_.reset();
-  const std::string text = error.empty()
-                               ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
-                               : "The location files were not updated: " + error;
+  const std::string text =
+      error.empty() ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
+                    : "The location files were not updated: " + error;
   if (!silent && views_.tell) views_.tell(text);
   SetDownloadStatus(">> " + text + " <<");
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/timer/MainTimer.h"
+#include "platform/RegistryStore.h"
 #include "feeds/FeedReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/net/ConnectionCheck.h"
@@ -118,7 +119,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   bool WriteNewsletterDate(int day, int month, int year) override;
   void ShowNewsletter(const NewsState& news, bool autoDetect) override;
   std::string YahooLocationCode(int slot) override;
-  std::string LocationsReleaseDate() override { return dataReleaseDate_; }
+  // The date of the location data installed by the last update (kept with
+  // the pending mark), else its release number as OLDNEWS9.INI knows it.
+  std::string LocationsReleaseDate() override;
   void RecordPendingLocationUpdate() override;
   bool LocationUpdateHeldBack() override;
   void UpdateCheck(bool fromTimer) override;
@@ -206,6 +209,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::shared_ptr<LocationSync> sync_;
   std::filesystem::path registryFolder_;
   void WriteUpdatePending(bool pending);
+  RegistryStore Registry() const;
   bool dataUpdateDone_ = false;
   std::string dataReleaseDate_;
 };

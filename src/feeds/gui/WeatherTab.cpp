@@ -70,7 +70,8 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   prompt_ = new QFrame(this);
   prompt_->setFrameShape(QFrame::StyledPanel);
   auto* promptLayout = new QHBoxLayout(prompt_);
-  auto* promptText = new QPushButton(">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
+  auto* promptText = new QPushButton(
+      ">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
   promptText->setFlat(true);
   promptLayout->addWidget(promptText);
   connect(promptText, &QPushButton::clicked, this, [this] {

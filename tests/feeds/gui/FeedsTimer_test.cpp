@@ -217,6 +217,23 @@ TEST(LocationFileProblem, TheShippedFilesReadAndDamagedOnesDoNot) {
   EXPECT_NE(LocationFileProblem(zones, "TimeZones.TXT"), "");
 }
 
+TEST_F(ChainFixture, TheForecastTestKeepsOnlyADocumentOfMoreThan1000Bytes) {
+  struct Case {
+    int bytes;
+    bool ok;
+  };
+  for (const Case& c : {Case{1000, false}, Case{1001, true}}) {
+    SCOPED_TRACE(c.bytes);
+    std::filesystem::remove(dir.path() / "WEATHER_TEST.TXT");
+    server.Answer("/om/1.0000/1.0000", QByteArray(c.bytes, 'x'));
+    int result = -1;
+    services.Button10Click([&](bool ok, const std::string&) { result = ok; });
+    Wait([&] { return result >= 0; });
+    EXPECT_EQ(result, c.ok ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"), c.ok);
+  }
+}
+
 std::string Sha(const std::string& bytes) {
   return QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
 }
@@ -316,6 +333,12 @@ TEST_F(ChainFixture, LocationDataIsReplacedOnlyWhenEveryFileChecksOut) {
     EXPECT_EQ(ReadFile(dir.path() / "Data/TimeZones.TXT"), replaced ? zones : "old zones\r\n");
     if (replaced) {
       EXPECT_EQ(services.DataReleaseDate(), "01/12/2026");
+      // A later start reads the date back from the registry stand-in.
+      Settings later;
+      FeedsTimerServices again(dir.path(), later);
+      again.SetRegistryFolder(dir.path() / "registry");
+      EXPECT_EQ(again.LocationsReleaseDate(), "01/12/2026");
+      EXPECT_NE(ReadFile(dir.path() / "OR2014.INI").find("Downloaded:=1"), std::string::npos);
       EXPECT_EQ(ReadFile(dir.path() / "Backups/Data/Europe_4.TXT"), "old europe\r\n");
       EXPECT_NE(ReadFile(dir.path() / "OLDNEWS9.INI").find("Locations: =43"), std::string::npos);
     } else {
