@@ -90,7 +90,9 @@ std::string FeedsTimerServices::ServerUrl(const char* path) const {
   return base + path;
 }
 
-void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
+void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) { PingHostThen(PingHost(), std::move(done)); }
+
+void FeedsTimerServices::PingHostThen(const QString& host, std::function<void(bool)> done) {
   // A ping already out answers every step that asked for one.
   pingWaiting_.push_back(std::move(done));
   if (ping_.Busy()) return;
@@ -98,9 +100,10 @@ void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
     internetAvailable_ = result.available;
     pingReply_ = result.text;
     auto waiting = std::exchange(pingWaiting_, {});
-    for (auto& reply : waiting) reply(result.available);
+    for (auto& reply : waiting)
+      if (reply) reply(result.available);
   };
-  if (!ping_.Ping(PingHost(), answer)) answer(PingResult{});
+  if (!ping_.Ping(host, answer)) answer(PingResult{});
 }
 
 void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
@@ -297,12 +300,7 @@ void FeedsTimerServices::PingORWebsiteNotifyDiagnostic(std::function<void(bool)>
 
 void FeedsTimerServices::PingMSN2Website(std::function<void(bool)> done) {
   // The fixed test address is the rates' host, which the program uses anyway.
-  auto answer = [this, done = std::move(done)](const PingResult& result) {
-    internetAvailable_ = result.available;
-    pingReply_ = result.text;
-    if (done) done(result.available);
-  };
-  if (!ping_.Ping(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), answer)) answer(PingResult{});
+  PingHostThen(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), std::move(done));
 }
 
 void FeedsTimerServices::Button10Click(std::function<void(bool, const std::string&)> done) {

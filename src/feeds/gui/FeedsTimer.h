@@ -170,6 +170,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
  private:
   std::string ServerUrl(const char* path) const;
+  void PingHostThen(const QString& host, std::function<void(bool)> done);
   void SetLabel(const char* name, const std::string& text);
   void LoadFeedList(const std::string& document);
   void FetchChosenFeed();

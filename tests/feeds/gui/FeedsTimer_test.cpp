@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QTcpServer>
 #include <QDeadlineTimer>
 #include <QUrl>
 
@@ -231,6 +232,32 @@ TEST_F(ChainFixture, TheForecastTestKeepsOnlyADocumentOfMoreThan1000Bytes) {
     Wait([&] { return result >= 0; });
     EXPECT_EQ(result, c.ok ? 1 : 0);
     EXPECT_EQ(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"), c.ok);
+  }
+}
+
+TEST_F(ChainFixture, TheDiagnosticPingWarnsOnlyWithoutAnAnswer) {
+  quint16 closed = 0;
+  {
+    QTcpServer probe;  // a port that nobody listens on once it is closed
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    closed = probe.serverPort();
+  }
+  const quint16 open = static_cast<quint16>(QUrl(server.Url("/")).port());
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers);
+    services.Ping().SetFallbackPort(answers ? open : closed);
+    std::string warning;
+    FeedsViews views;
+    views.tell = [&](const std::string& text) { warning = text; };
+    services.SetViews(views);
+    int available = -1, again = -1;
+    services.PingORWebsiteNotifyDiagnostic([&](bool ok) { available = ok; });
+    services.PingMSN2Website([&](bool ok) { again = ok; });  // joins the ping that is out
+    Wait([&] { return available >= 0 && again >= 0; });
+    EXPECT_EQ(available, answers ? 1 : 0);
+    EXPECT_EQ(again, available);
+    EXPECT_EQ(services.InternetAvailable(), answers);
+    EXPECT_EQ(warning.rfind("No Internet Connection !!", 0) == 0, !answers) << warning;
   }
 }
 
