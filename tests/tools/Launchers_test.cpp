@@ -49,6 +49,13 @@ TEST(Launchers, ItemsShowByCapabilityAndScreenHeight) {
         << c.caption << " at " << c.height;
 }
 
+TEST(Launchers, TheSystemInformationToolIsAKnownProgram) {
+  const auto command = ResolveLauncher(SystemInformationLauncher(), Installed({"gnome-control-center"}));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->arguments, std::vector<std::string>{"info-overview"});
+  EXPECT_FALSE(ResolveLauncher(SystemInformationLauncher(), Installed({"msinfo32.exe"})));
+}
+
 TEST(Launchers, EveryItemHasAHandlerAndAMenu) {
   std::set<std::string> items;
   for (const LauncherEntry& entry : LauncherTable()) {

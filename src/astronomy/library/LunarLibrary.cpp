@@ -53,6 +53,22 @@ TAstronomy AtLocal(double localDateTime, double latitude, double westLongitude, 
 
 double DateTimeOfJulianDay(double jd) { return JulianDayToDateTime(jd); }
 
+// The moon's lit fraction from the sun's and moon's places (Meeus AA 48.2
+// and 48.3), unrounded: the astronomy object keeps only three decimals, too
+// coarse for a per cent with decimals or for telling waxing from waning
+// near the full moon.
+double LitFraction(const TSunRec& sun, const TMoonRec& moon) {
+  const double a0 = sun.ApparentEquatorial.First * 15.0 * kDegToRad, d0 = sun.ApparentEquatorial.Second * kDegToRad;
+  const double a = moon.Equatorial.First * 15.0 * kDegToRad, d = moon.Equatorial.Second * kDegToRad;
+  const double cosPsi =
+      std::clamp(std::sin(d0) * std::sin(d) + std::cos(d0) * std::cos(d) * std::cos(a0 - a), -1.0, 1.0);
+  const double psi = std::acos(cosPsi);
+  const double sunKm = (sun.Distance > 0 ? sun.Distance : 1.0) * 149597870.7;
+  const double moonKm = moon.Distance > 0 ? moon.Distance : 384400.0;
+  const double i = std::atan2(sunKm * std::sin(psi), moonKm - sunKm * cosPsi);
+  return (1.0 + std::cos(i)) / 2.0;
+}
+
 }  // namespace
 
 void NowTimes(std::uint8_t daylightSaving, int /*mode*/, double& v0, double jd, double latitude, double longitude,
@@ -70,7 +86,7 @@ void NowTimes(std::uint8_t daylightSaving, int /*mode*/, double& v0, double jd, 
   v[4] = sun.ApparentHorizontal.First;
   v[5] = moon.Horizontal.Second;
   v[6] = moon.Horizontal.First;
-  v[7] = moon.Phase * 100.0;
+  v[7] = LitFraction(sun, moon) * 100.0;
   // Parallactic angle (Meeus AA 14.1) from the moon's hour angle.
   const double h = (a.LST * 360.0 - moon.Equatorial.First * 15.0) * kDegToRad;
   const double dec = moon.Equatorial.Second * kDegToRad;
@@ -89,7 +105,9 @@ void CalcMoonsFraction(double& fraction, double jd) {
   const TAstronomy a = AtLocal(DateTimeOfJulianDay(jd), 0, 0, 0, 0);
   TMoonRec moon;
   a.MoonPosition(moon);
-  fraction = moon.Phase;
+  TSunRec sun;
+  a.SunPosition(sun);
+  fraction = LitFraction(sun, moon);
 }
 
 namespace {

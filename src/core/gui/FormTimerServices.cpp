@@ -76,6 +76,10 @@ DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 
+void FormTimerServices::UpdateAboutCountdown() {
+  if (form_.updateAboutCountdown) form_.updateAboutCountdown();
+}
+
 void FormTimerServices::UpdateScreenLayout() {
   // A panel along the top of a small screen pushes the centred window down.
   const QScreen* screen = form_.screen();
@@ -185,7 +189,8 @@ void FormTimerServices::EndSession(AlarmAction action) {
     tick.start(1000);
     return box.exec() == QMessageBox::Ok;
   };
-  if (EndSessionForAlarm(static_cast<int>(action), confirm, logind, error) == PowerRequest::kNone && !error.empty()) {
+  LoginManager& manager = form_.alarmSessionManager ? *form_.alarmSessionManager : logind;
+  if (EndSessionForAlarm(static_cast<int>(action), confirm, manager, error) == PowerRequest::kNone && !error.empty()) {
     QMessageBox::warning(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
                          QString::fromStdString("The alarm could not end the session: " + error));
   }
@@ -193,6 +198,14 @@ void FormTimerServices::EndSession(AlarmAction action) {
 
 void FormTimerServices::ReturnToToday() {
   if (form_.returnToToday) form_.returnToToday();
+}
+
+void FormTimerServices::AlarmSwitchedOff(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
+}
+
+void FormTimerServices::AlarmSnoozed(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
 }
 
 void FormTimerServices::DayChanged() {

@@ -27,6 +27,7 @@ class FormTimerServices : public MainTimerServices {
 
   DateTime Now() override;
   void AddTrayIcon() override;
+  void UpdateAboutCountdown() override;
   void UpdateScreenLayout() override;
   void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;
@@ -59,6 +60,8 @@ class FormTimerServices : public MainTimerServices {
   void ShowNewsletter(const NewsState& news, bool autoDetect) override;
   void OfferLocationUpdate() override;
   std::string YahooLocationCode(int slot) override;
+  void AlarmSwitchedOff(int slot) override;
+  void AlarmSnoozed(int slot) override;
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;

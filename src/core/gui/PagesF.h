@@ -158,11 +158,18 @@ class TForm1 : public QMainWindow {
   std::function<void(const std::string& date)> euroRatesWritten;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
+  // The main timer snoozed or switched off alarm 1..4 (the alarm controls follow).
+  std::function<void(int slot)> alarmChanged;
   // The main timer's daylight states of the favourites (slots 1..8) and the
   // home, whenever one changes, for the world clocks.
   std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
   // The main timer's clock check with the time server (see MainTimerServices).
   std::function<std::string()> synchronisePcClock;
+  // What the alarm clocks end the session through, as the tools install it
+  // (their power commands); unset, logind is asked directly.
+  std::shared_ptr<LoginManager> alarmSessionManager;
+  // The main timer's every-tick New Year countdown, as the clocks install it.
+  std::function<void()> updateAboutCountdown;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.

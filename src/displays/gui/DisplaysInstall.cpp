@@ -2,7 +2,9 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QDesktopServices>
 #include <QPointer>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -14,6 +16,12 @@
 #include "displays/gui/MoonPanel.h"
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
+#include "displays/gui/SundialPage.h"
+#include "core/startup/StartupSequence.h"
+#include "displays/MoonTabTexts.h"
+#include "locations/gui/ClocksPage.h"
+#include "locations/gui/LocationPage.h"
+#include "locations/gui/SundialPanels.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 
@@ -50,6 +58,66 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
   const RiseSetSettings* home_;
   QPointer<QLabel> view_;
 };
+
+// The city before the first comma of a favourite's caption.
+std::string CityOf(const std::string& caption) { return caption.substr(0, caption.find(',')); }
+
+SundialHome SundialHomeFrom(const WorldClockInputs& in, bool hour24Clock) {
+  SundialHome h;
+  for (std::size_t n = 0; n < in.places.size(); ++n) {
+    const FavouriteClockInput& f = in.places[n];
+    h.favourites[n] = {CityOf(f.caption), f.latitude, f.longitude};
+  }
+  const int home = std::clamp(in.homeSlot, 1, 8);
+  h.home = h.favourites[static_cast<std::size_t>(home - 1)];
+  h.hour24Clock = hour24Clock;
+  return h;
+}
+
+// The Sundial tab, its world-city panels fed by the world clocks' rows.
+void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Sundial));
+  if (!sheet) return;
+  auto* page = new SundialPage(programFolder);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(page);
+  QPointer<TForm1> window(&form);
+  auto* clocks = form.findChild<ClocksPage*>();
+  const auto refresh = [page, clocks, window] {
+    if (!clocks || !window) return;
+    page->SetHome(SundialHomeFrom(clocks->Inputs(), window->settings.Hour24Clock));
+    page->Panels()->SetRows(clocks->Rows());
+  };
+  refresh();
+  if (clocks) QObject::connect(clocks, &ClocksPage::Refreshed, page, refresh);
+  QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
+                   [](const QUrl& address) { QDesktopServices::openUrl(address); });
+  page->Restore(form.settings.GlobeRegion, form.settings.SundialGlobe3D, form.settings.EnlargedSundial);
+  page->choicesChanged = [page, window] {
+    if (!window) return;
+    window->settings.GlobeRegion = page->GlobeRegion();
+    window->settings.SundialGlobe3D = page->SundialGlobe3D();
+    window->settings.EnlargedSundial = page->EnlargedSundial();
+  };
+  // The enlarged layout fills the screen's free area; leaving it puts the
+  // window back where it was.
+  auto previous = std::make_shared<QRect>();
+  page->enlargeWindow = [window, previous](bool on) {
+    if (!window) return;
+    if (on) {
+      *previous = window->geometry();
+      if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    } else if (previous->isValid()) {
+      window->setGeometry(*previous);
+    }
+  };
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
+    refresh();
+    if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
+    page->Redraw();
+  });
+}
 
 }  // namespace
 
@@ -114,6 +182,17 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   moonLayout->setContentsMargins(0, 0, 0, 0);
   moonLayout->addWidget(moonPage);
   moonPage->report = report;
+  // The home place's lines, read again whenever the favourites change.
+  const auto homeTexts = [moonPage, window, programFolder] {
+    if (!window) return;
+    const FavouritesLoad loaded = LoadLocations(programFolder, window->settings, Now());
+    const int slot = loaded.home.slot;
+    if (slot < 1 || slot > 8) return;
+    const FavouriteLocation& home = loaded.favourites[static_cast<std::size_t>(slot - 1)];
+    moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
+  };
+  homeTexts();
+  if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();
@@ -129,6 +208,8 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();
   });
+
+  InstallSundial(form, programFolder);
 }
 
 void ShowMoonWindow(TForm1& form) {

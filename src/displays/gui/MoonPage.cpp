@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <vector>
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,8 +20,37 @@ namespace {
 constexpr int kPictureLeft = 4;
 constexpr int kPictureTop = 4;
 constexpr int kTextLeft = 300;
-constexpr const char* kTextNames[] = {"age", "fraction", "tilt", "cusp1", "cusp2", "angle", "parallactic",
-                                      "azimuth", "altitude", "distance", "last", "next"};
+// The text column, row by row: one to three texts share a row; the phase
+// lines take two rows each, and a small gap parts the moon, home, sun and
+// moon-events groups.
+struct TextRow {
+  std::vector<const char*> names;
+  int rows = 1;
+  bool gapBefore = false;
+};
+const std::vector<TextRow>& TextRows() {
+  static const std::vector<TextRow> kRows = {
+      {{"age"}},
+      {{"fraction"}},
+      {{"tilt", "angle"}},
+      {{"cusp1", "cusp2"}},
+      {{"parallactic"}},
+      {{"azimuth", "altitude"}},
+      {{"distance"}},
+      {{"last"}, 2},
+      {{"next"}, 2},
+      {{"home"}, 1, true},
+      {{"coords"}},
+      {{"zone"}},
+      {{"sunrise", "sunset"}, 1, true},
+      {{"sunTransit", "daylight"}},
+      {{"sunAzimuth"}},
+      {{"sunAltitude"}},
+      {{"moonrise", "moonset"}, 1, true},
+      {{"moonTransit"}},
+  };
+  return kRows;
+}
 
 // The scheme's bright and dark discs.
 const char* BrightPicture(int scheme) {
@@ -73,17 +104,26 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
   minuteBar_->hide();
   dayBar_->hide();
 
-  int y = 6;
-  for (const char* name : kTextNames) {
-    auto* label = new QLabel(this);
-    const bool phase = name == std::string("last") || name == std::string("next");
-    // The phase lines are the longest: two lines each where they need them.
-    label->setGeometry(kTextLeft + 16, y, 570 - kTextLeft - 20, phase ? 36 : 20);
-    label->setWordWrap(phase);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    texts_[name] = label;
-    y += phase ? 40 : name == std::string("parallactic") || name == std::string("distance") ? 30 : 22;
+  constexpr int kRowHeight = 15, kColumnWidth = 570 - kTextLeft;
+  int y = 4;
+  for (const TextRow& row : TextRows()) {
+    if (row.gapBefore) y += 5;
+    const int width = kColumnWidth / static_cast<int>(row.names.size());
+    for (std::size_t k = 0; k < row.names.size(); ++k) {
+      auto* label = new QLabel(this);
+      QFont f = label->font();
+      f.setPointSizeF(f.pointSizeF() * 0.85);
+      label->setFont(f);
+      label->setGeometry(kTextLeft + 4 + static_cast<int>(k) * width, y, width - 2, kRowHeight * row.rows);
+      label->setWordWrap(row.rows > 1);
+      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+      texts_[row.names[k]] = label;
+    }
+    y += kRowHeight * row.rows;
   }
+  // The home line switches the real-time astronomy, as on the Options tab.
+  texts_["home"]->setObjectName("StaticText16");
+  texts_["home"]->installEventFilter(this);
 
   connect(switch_, &QCheckBox::toggled, this, [this](bool on) { SetChosenInstant(on); });
   connect(minuteBar_, &QScrollBar::valueChanged, this, [this](int minute) {
@@ -113,7 +153,9 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
   minute_ = new QTimer(this);
   minute_->setInterval(60 * 1000);
   connect(minute_, &QTimer::timeout, this, [this] {
-    if (!ChosenInstant() && isVisible()) UpdateMoonWindow2016();
+    if (!isVisible()) return;
+    UpdateMoonWindow();
+    if (!ChosenInstant()) UpdateMoonImage();
   });
   minute_->start();
 }
@@ -197,19 +239,57 @@ void MoonPage::UpdateMoonImage() {
   image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void MoonPage::UpdateMoonWindow2016() {
-  // The editors follow the present minute while the switch is off.
+void MoonPage::ShowTexts(bool roundToMinute) {
   if (!ChosenInstant()) EditorsToPresent();
   const DateTime at = Instant();
   figures_ = ComputeMoonFigures(at, home_, std::floor(now()));
+  day_ = MoonTabDayTextsAt(at, home_, roundToMinute, daylightActive_);
   const MoonFigures& f = figures_;
   const std::map<std::string, std::string> shown = {
-      {"age", f.ageText},         {"fraction", f.fractionText},   {"tilt", f.tiltText},
-      {"cusp1", f.cusp1Text},     {"cusp2", f.cusp2Text},         {"angle", f.angleText},
-      {"parallactic", f.parallacticText}, {"azimuth", f.azimuthText}, {"altitude", f.altitudeText},
-      {"distance", f.distanceText}, {"last", f.lastText},         {"next", f.nextText}};
+      {"age", f.ageText},
+      {"fraction", f.fractionText},
+      {"tilt", f.tiltText},
+      {"cusp1", f.cusp1Text},
+      {"cusp2", f.cusp2Text},
+      {"angle", f.angleText},
+      {"parallactic", f.parallacticText},
+      {"azimuth", f.azimuthText},
+      {"altitude", f.altitudeText},
+      {"distance", f.distanceText},
+      {"last", f.lastText},
+      {"next", f.nextText},
+      {"home", homeTexts_.caption},
+      {"coords", homeTexts_.coordinates},
+      {"zone", homeTexts_.zone},
+      {"sunrise", day_.sunrise},
+      {"sunTransit", day_.sunTransit},
+      {"sunset", day_.sunset},
+      {"daylight", day_.daylight},
+      {"sunAzimuth", day_.sunAzimuth},
+      {"sunAltitude", day_.sunAltitude},
+      {"moonrise", day_.moonrise},
+      {"moonTransit", day_.moonTransit},
+      {"moonset", day_.moonset}};
   for (const auto& [name, text] : shown) texts_[name]->setText(QString::fromStdString(text));
+}
+
+void MoonPage::UpdateMoonWindow2016() {
+  ShowTexts(false);
   UpdateMoonImage();
+}
+
+void MoonPage::UpdateMoonWindow() { ShowTexts(true); }
+
+void MoonPage::SetHomeTexts(const MoonHomeTexts& texts) {
+  homeTexts_ = texts;
+  texts_["home"]->setText(QString::fromStdString(texts.caption));
+  texts_["coords"]->setText(QString::fromStdString(texts.coordinates));
+  texts_["zone"]->setText(QString::fromStdString(texts.zone));
+}
+
+bool MoonPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == texts_["home"] && event->type() == QEvent::MouseButtonPress && homeLineClicked) homeLineClicked();
+  return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orbisal

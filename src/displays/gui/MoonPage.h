@@ -15,6 +15,7 @@
 
 #include "displays/MoonFigures.h"
 #include "displays/MoonPicture.h"
+#include "displays/MoonTabTexts.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -25,6 +26,12 @@ class QTimer;
 
 namespace orbisal {
 
+// The home place's lines: `FavouriteCaption`, `FavouriteCoordText` and the
+// zone line (HomeZoneText).
+struct MoonHomeTexts {
+  std::string caption, coordinates, zone;
+};
+
 class MoonPage : public QWidget {
   Q_OBJECT
 
@@ -34,6 +41,10 @@ class MoonPage : public QWidget {
   void SetHome(const RiseSetSettings& home) { home_ = home; }
   // Redraws the texts and the picture for the chosen or present instant.
   void UpdateMoonWindow2016();
+  // The minute's refresh: the texts only, the events to the minute.
+  void UpdateMoonWindow();
+  void SetHomeTexts(const MoonHomeTexts& texts);
+  const MoonTabDayTexts& DayTexts() const { return day_; }
   // The instant shown (home clock time).
   DateTime Instant() const;
   bool ChosenInstant() const;
@@ -46,17 +57,25 @@ class MoonPage : public QWidget {
 
   std::function<DateTime()> now;                   // the PC clock
   std::function<void(const std::string&)> report;  // a picture that does not load
+  std::function<void()> homeLineClicked;           // switches the real-time astronomy
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // The Moons\ picture, loaded once; null when it does not load.
   const MoonBitmap* Bitmap(const std::string& path);
   void UpdateMoonImage();
+  void ShowTexts(bool roundToMinute);
   void DayBarsFromEditors();
   void EditorsToPresent();
 
   std::filesystem::path folder_;
   RiseSetSettings home_;
   MoonFigures figures_;
+  MoonTabDayTexts day_;
+  MoonHomeTexts homeTexts_;
+  int daylightActive_ = 0;
   QImage picture_;
   std::map<std::string, MoonBitmap> bitmaps_;
   QLabel* image_ = nullptr;

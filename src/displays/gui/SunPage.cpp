@@ -9,13 +9,16 @@
 #include <QPushButton>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
 
 namespace orbisal {
 
 namespace {
 
 constexpr int kGraphLeft = 40;
-constexpr int kGraphTop = 8;
+constexpr int kGraphTop = 4;
+// The day panel's lines under the time axis.
+constexpr int kDayTop = kGraphTop + kGraphHorizonY + 17, kDayLine = 13;
 
 QColor SkyTop(SkyBand b) {
   return b == SkyBand::Day ? QColor(30, 120, 180) : b == SkyBand::Twilight ? QColor(30, 80, 120) : QColor(10, 30, 60);
@@ -118,24 +121,47 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   moonKey->setStyleSheet("color: #6080ff; font-weight: bold;");
   moonKey->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop + 20, 48, 18);
 
+  // The mouse readouts stand in the graph's sky, over its top left.
   transit_ = new QLabel(this);
-  transit_->setGeometry(kGraphLeft, 318, 500, 18);
-  timeText_ = new QLabel(this);
-  timeText_->setGeometry(kGraphLeft, 338, 120, 18);
-  sunText_ = new QLabel(this);
-  sunText_->setGeometry(kGraphLeft + 110, 338, 420, 18);
-  moonText_ = new QLabel(this);
-  moonText_->setGeometry(kGraphLeft + 110, 358, 420, 18);
-
+  transit_->hide();
+  const auto overGraph = [this](int row, int width) {
+    auto* l = new QLabel(this);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setStyleSheet("color: white; background: transparent;");
+    l->setGeometry(kGraphLeft + 4, kGraphTop + 2 + 15 * row, width, 16);
+    return l;
+  };
+  timeText_ = overGraph(0, 120);
+  sunText_ = overGraph(1, 470);
+  moonText_ = overGraph(2, 470);
+  // The day panel: twilight, sun, sun at transit and moon's lit fraction,
+  // moon; the moon's altitude at transit beside the date controls.
+  const char* const kNames[] = {"Label6", "Label40", "Label50", "Label55", "Label74", "Label194"};
+  for (std::size_t k = 0; k < dayTexts_.size(); ++k) {
+    auto* l = new QLabel(this);
+    l->setObjectName(kNames[k]);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    l->setFont(f);
+    dayTexts_[k] = l;
+  }
+  dayTexts_[0]->setGeometry(4, kDayTop, 570, kDayLine);
+  dayTexts_[1]->setGeometry(4, kDayTop + kDayLine, 570, kDayLine);
+  dayTexts_[2]->setGeometry(4, kDayTop + 2 * kDayLine, 260, kDayLine);
+  dayTexts_[3]->setGeometry(268, kDayTop + 2 * kDayLine, 306, kDayLine);
+  dayTexts_[4]->setGeometry(4, kDayTop + 3 * kDayLine, 570, kDayLine);
+  const int controlsTop = kDayTop + 4 * kDayLine + 1;
+  dayTexts_[5]->setGeometry(292, controlsTop, 282, 24);
   switch_ = new QCheckBox("Chosen date", this);
   switch_->setToolTip("Real-Time On/Off Switch");
-  switch_->setGeometry(kGraphLeft, 382, 110, 22);
+  switch_->setGeometry(4, controlsTop, 104, 24);
   date_ = new QDateEdit(this);
   date_->setDisplayFormat("dd MMM yyyy");
-  date_->setGeometry(kGraphLeft + 116, 381, 110, 24);
+  date_->setGeometry(108, controlsTop, 106, 24);
   date_->setEnabled(false);
   auto* update = new QPushButton("Update", this);
-  update->setGeometry(kGraphLeft + 236, 381, 70, 24);
+  update->setGeometry(218, controlsTop, 70, 24);
+  update->setObjectName("UpdateSunGraphButton");
   connect(update, &QPushButton::clicked, this, [this] { UpdateSunGraphButtonClick(); });
   connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
     date_->setEnabled(on);
@@ -172,6 +198,21 @@ void SunPage::UpdateSunGraphButtonClick() {
   const CivilDate date = ShownDate();
   if (!switch_->isChecked()) date_->setDate(QDate(date.year, date.month, date.day));
   graph_ = ComputeSunGraph(date, home_);
+  day_ = SunMoonRiseSetTexts(date.day, date.month, date.year, home_, daylightActive_);
+  std::string sunAtTransit = day_.sunAltitudeAtTransit, moonAtTransit = day_.moonAltitudeAtTransit;
+  // A sun or moon that never sets has its transit read from the day's curve.
+  const auto fromCurve = [](const AltitudeCurve& curve, int column) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.2f", curve[static_cast<std::size_t>(column)].altitude);
+    return "Transit: " + ColumnTimeText(column) + ", Altitude: " + text + "°";
+  };
+  if (day_.sunStatus == ">> Sun constantly above the horizon! <<")
+    sunAtTransit = fromCurve(graph_.sun, graph_.sunTransitColumn);
+  if (day_.moonStatus == ">> Moon constantly above the horizon! <<")
+    moonAtTransit = fromCurve(graph_.moon, graph_.moonTransitColumn);
+  const std::array<std::string, 6> texts = {day_.twilight, SunRiseTransitSetLine(day_), sunAtTransit,
+                                            day_.moonFractionAtNoon, day_.moonRiseTransitSet, moonAtTransit};
+  for (std::size_t k = 0; k < texts.size(); ++k) dayTexts_[k]->setText(QString::fromStdString(texts[k]));
   // Each label stands at the height of its own value (the 10-degree steps
   // of the 4-pixel scale are 40 pixels apart).
   const int step = graph_.scale == 15 ? 3 : graph_.scale == 9 ? 5 : graph_.scale == 4 ? 10 : 15;

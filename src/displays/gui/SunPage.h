@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "displays/SunGraph.h"
+#include "displays/SunMoonRiseSet.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -32,6 +33,10 @@ class SunPage : public QWidget {
   // Today's date, or the chosen one while the switch is on.
   CivilDate ShownDate() const;
   const SunGraph& Graph() const { return graph_; }
+  // The day panel's texts of the last drawing.
+  const SunMoonDayTexts& DayTexts() const { return day_; }
+  // The short altitude-at-transit text other displays show.
+  const std::string& SunTransitAltitudeText() const { return day_.sunShortAltitudeAtTransit; }
   // The mouse readouts at a column of the graph.
   void ReadOut(int column);
   // The present minute's column while the graph shows today, else -1.
@@ -43,6 +48,9 @@ class SunPage : public QWidget {
   friend class SunGraphView;
   RiseSetSettings home_;
   SunGraph graph_;
+  SunMoonDayTexts day_;
+  int daylightActive_ = 0;
+  std::array<QLabel*, 6> dayTexts_{};
   SunGraphView* view_ = nullptr;
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;

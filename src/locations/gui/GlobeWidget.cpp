@@ -122,6 +122,11 @@ void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
   update();
 }
 
+void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
+  surfacePainter_ = std::move(painter);
+  update();
+}
+
 QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
   for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
     if (l->layer->kind != GlobeLayerKind::kPolygon) continue;
@@ -342,13 +347,22 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   // antialiasing, so it keeps up with the pointer; the next still frame is full.
   p.setRenderHint(QPainter::Antialiasing, !quick);
   const QPainterPath surface = SurfacePath(projection);
-  const bool pictures = !day_.isNull();
+  const bool pictures = !day_.isNull() || surfacePainter_;
   p.save();
   const bool globe = view_.kind == GlobeProjectionKind::kOrthographic;
   // Everything drawn on the globe lies inside its disc already; the map
   // needs its rectangle, a cheap clip (a path clip slows every fill).
   if (!globe) p.setClipRect(surface.boundingRect());
-  if (pictures && globe) {
+  if (surfacePainter_) {
+    const double dpr = devicePixelRatioF();
+    const QSize size = this->size() * dpr;
+    if (surfacePicture_.size() != size) surfacePicture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+    surfacePicture_.setDevicePixelRatio(1);
+    surfacePicture_.fill(Qt::transparent);
+    surfacePainter_(GlobeProjection(view_, size.width(), size.height()), surfacePicture_);
+    surfacePicture_.setDevicePixelRatio(dpr);
+    p.drawImage(0, 0, surfacePicture_);
+  } else if (pictures && globe) {
     DrawGlobePicture(p, projection);
   } else if (pictures) {
     const ScreenPoint c = projection.centre();

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPen>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -65,6 +66,12 @@ class GlobeWidget : public QWidget {
   // Pictures of the whole Earth (equirectangular, 180°W at the left): the
   // day picture covers the surface, the night one the night side.
   void SetEarthPictures(QImage day, QImage night);
+  // Lets the caller draw the surface picture instead (day and night blended
+  // its own way): called each frame with the projection of the widget's
+  // device pixels and a transparent picture of that size. The land layers
+  // are then not filled; lines, points and markers are drawn over it.
+  using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
+  void SetSurfacePainter(SurfacePainter painter);
 
   // The title of the topmost polygon of the layers under a place ("" none).
   QString ObjectTitleAt(double latitude, double longitude) const;
@@ -112,6 +119,8 @@ class GlobeWidget : public QWidget {
   std::vector<GlobeMarker> markers_;
   std::optional<GeoPoint> subSolar_;
   QImage day_, night_;
+  SurfacePainter surfacePainter_;
+  mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;

@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "locations/gui/WidgetColours.h"
 
@@ -74,6 +75,12 @@ void SundialPanels::SetRows(const std::array<WorldClockRow, 8>& rows) {
     PaintWidget(panels_[n], QColor(r.colours.background.red, r.colours.background.green, r.colours.background.blue),
                 QColor(r.colours.text.red, r.colours.text.green, r.colours.text.blue));
   }
+}
+
+void SundialPanels::SetRowGap(int pixels) {
+  pixels = std::max(pixels, 0);
+  for (int k = 4; k < 8; ++k) panels_[static_cast<std::size_t>(k)]->move((k % 4) * 142, 66 + pixels);
+  setMinimumSize(4 * 142, 2 * 66 + pixels);
 }
 
 void SundialPanels::SetWeather(const std::array<FavouriteWeatherCodes, 8>& codes, bool loaded, bool forecastSource) {

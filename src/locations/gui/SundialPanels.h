@@ -38,6 +38,9 @@ class SundialPanels : public QWidget {
   explicit SundialPanels(QWidget* parent = nullptr);
 
   void SetRows(const std::array<WorldClockRow, 8>& rows);
+  // Room between the upper and the lower row of four, for what a page
+  // places there (0: the rows touch).
+  void SetRowGap(int pixels);
   void SetWeather(const std::array<FavouriteWeatherCodes, 8>& codes, bool loaded, bool forecastSource);
   // A press on line `line` (0 city .. 4 time) of favourite `slot` (1..8).
   void LineMouseDown(int slot, int line, Qt::MouseButton button);

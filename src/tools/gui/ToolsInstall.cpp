@@ -6,20 +6,31 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "core/system/WebAddress.h"
 #include "platform/IniFile.h"
 #include "tools/ConvertTab.h"
+#include "tools/Countdown.h"
 #include "tools/EuroConv.h"
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
+#include "tools/gui/AutoRunWindow.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
@@ -42,6 +53,76 @@ struct Tools {
 };
 
 }  // namespace
+
+void InstallNewYearCountdown(TForm1& form) {
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  if (!sheet) return;
+  auto* label = new QLabel(sheet);
+  label->setObjectName("Label83");
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  QPointer<QLabel> line = label;
+  QPointer<QWidget> page = sheet;
+  form.updateAboutCountdown = [line, page] {
+    if (!line || !page) return;
+    // The page's bottom line, whatever the page's size (the world clocks
+    // above leave it free).
+    const int height = std::max(QFontMetrics(line->font()).height() + 2, 16);
+    const QRect place(2, page->height() - height, page->width() - 4, height);
+    if (line->geometry() != place) {
+      line->setGeometry(place);
+      line->raise();
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    line->setText(QString::fromStdString(NewYearCountdownText(
+        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+  };
+  form.updateAboutCountdown();
+}
+
+void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
+  InstallBackupOtherPress(form, programFolder);
+
+  if (auto* options = form.findChild<OptionsPage*>()) {
+    auto* row = new QWidget(options);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* autorun = new QPushButton("Auto-Run Editor", row);
+    autorun->setObjectName("JvImgBtn7");
+    autorun->setToolTip("Auto-Run Editor");
+    layout->addWidget(autorun);
+    layout->addStretch(1);
+    options->AddSection(row);
+    QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+
+    // "Hide Desktop Icons" turns the Options box, which does the work; where
+    // the desktop has no such setting the box is hidden, and so is the item.
+    QCheckBox* box = options->Switch("CheckBox1");
+    QMenu* window = form.MainMenu1();
+    if (box && window && !box->isHidden()) {
+      QAction* before = nullptr;
+      for (QAction* a : window->actions())
+        if (a->objectName() == "PreventScreenSaver2") before = a;
+      auto* item = new QAction(window);
+      item->setObjectName("HideDesktopIcons1");
+      window->insertAction(before, item);
+      QPointer<QCheckBox> check = box;
+      auto caption = [item, check] {
+        if (check) item->setText(check->isChecked() ? "Show Desktop Icons" : "Hide Desktop Icons");
+      };
+      caption();
+      QObject::connect(box, &QCheckBox::toggled, item, caption);
+      QObject::connect(item, &QAction::triggered, box, [check] {
+        if (check) check->click();
+      });
+    }
+  }
+}
 
 void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
                   const std::filesystem::path& factoryFolder) {
@@ -110,7 +191,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   }
   sheet->layout()->addWidget(page);
   InstallHelpTab(form, programFolder);
-  InstallToolsMenus(form, std::make_shared<LogindPower>());
+  auto power = std::make_shared<LogindPower>();
+  InstallToolsMenus(form, power);
+  form.alarmSessionManager = std::make_shared<PowerLoginManager>(power);
+  InstallNewYearCountdown(form);
   InstallSnapshotKeys(form, programFolder);
 
   // The first start puts the program among the desktop's applications.

@@ -57,6 +57,22 @@ TEST(LunarLibraryTest, MoonFractionAndPhaseAngle) {
   EXPECT_LT(angle, 340);
   EXPECT_GT(v[7], 40);  // first quarter on 15 April
   EXPECT_LT(v[7], 70);
+  // The per cent keeps its decimals and agrees with the fraction.
+  double fraction = 0;
+  CalcMoonsFraction(fraction, jd);
+  EXPECT_NEAR(v[7], fraction * 100, 0.01);
+  double sum = 0;
+  for (int k = 0; k < 10; ++k) {
+    NowTimes(0, 3, v0, jd + k * 0.0137, 51.5, 0.13, 0, v);
+    sum += std::fabs(v[7] * 10 - std::nearbyint(v[7] * 10));
+  }
+  EXPECT_GT(sum, 0.5);  // not whole tenths of a per cent
+  // Near the full moon a tenth of a day still tells waxing from waning.
+  double before = 0, after = 0;
+  GregToJul(4, 2024, jd, 23 + (23 + 49 / 60.0) / 24.0 - 0.3);
+  CalcMoonsFraction(before, jd);
+  CalcMoonsFraction(after, jd + 0.1);
+  EXPECT_GT(after, before);
 }
 
 TEST(LunarLibraryTest, SunRiseTransitSetAndPolarStatus) {

@@ -1,0 +1,484 @@
+#include "displays/gui/SundialPage.h"
+
+#include <QActionGroup>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPainter>
+#include <QToolButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimeZone>
+#include <QTimer>
+#include <cmath>
+#include <numbers>
+
+#include "locations/gui/GlobeWidget.h"
+#include "locations/gui/SundialPanels.h"
+#include "locations/sntp/SntpClient.h"
+#include "locations/world/SubSolarPoint.h"
+#include "platform/DateTimeFormat.h"
+
+namespace orbisal {
+namespace {
+
+constexpr int kPanelHeight = 64, kPanelStep = 66, kBarHeight = 24, kDateLineHeight = 18;
+// The size the views' scales were chosen for in the normal layout: there a
+// view keeps its framing whatever the widget's size.
+constexpr int kDesignWidth = 566, kDesignHeight = 253;
+constexpr double kMetresPerDegree = 111195.0;  // of a great circle
+
+QDateTime ToQDateTime(DateTime value, const QTimeZone& zone) {
+  CivilDate d;
+  ClockTime t;
+  DecodeDateTime(value, d, t);
+  return QDateTime(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second), zone);
+}
+
+EarthPicture PictureFrom(const QImage& image) {
+  EarthPicture p;
+  if (image.isNull()) return p;
+  const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+  p.width = rgb.width();
+  p.height = rgb.height();
+  p.pixels.resize(static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height));
+  for (int y = 0; y < p.height; ++y) {
+    const auto* line = reinterpret_cast<const std::uint32_t*>(rgb.constScanLine(y));
+    std::copy(line, line + p.width, p.pixels.begin() + static_cast<std::ptrdiff_t>(y) * p.width);
+  }
+  return p;
+}
+
+QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool checkable, const char* name) {
+  auto* b = new QToolButton(parent);
+  b->setText(QString::fromUtf8(text));
+  b->setToolTip(QString::fromUtf8(tip));
+  b->setCheckable(checkable);
+  b->setObjectName(name);
+  b->setFocusPolicy(Qt::NoFocus);
+  b->setFixedHeight(kBarHeight - 2);
+  return b;
+}
+
+}  // namespace
+
+DateTime LocalToUtc(DateTime local) {
+  const QDateTime at = ToQDateTime(local, QTimeZone::systemTimeZone());
+  // The offset in force at that instant, so a trip across a change of
+  // summer time lands on the right hour.
+  return local - at.offsetFromUtc() / kSecondsPerDay;
+}
+
+// Over the globe: the one-inch scale bar and, while time travelling on the
+// flat map, the names of the two bars.
+class SundialPage::Overlay : public QWidget {
+ public:
+  explicit Overlay(SundialPage* page, QWidget* parent) : QWidget(parent), page_(page) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const GlobeProjection projection = page_->globe_->Projection();
+    const double ppd = projection.view().kind == GlobeProjectionKind::kOrthographic
+                           ? projection.radius() * std::numbers::pi / 180
+                           : projection.pixelsPerDegree();
+    const int inch = std::max(logicalDpiX(), 1);
+    const int x = width() - (inch + 50), y = height() - 25;
+    p.setPen(Qt::white);
+    const QFontMetrics fm(font());
+    const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
+    p.drawText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), "0");
+    p.drawText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), text);
+    p.drawPolyline(QPolygonF({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20),
+                              QPointF(x + inch, y + 15)}));
+    if (page_->timeTravel_ && !page_->globe3D_) {
+      QFont f = font();
+      f.setPointSize(9);
+      p.setFont(f);
+      const QPoint origin = page_->globe_->pos();
+      const QRect time = page_->sbtime_->geometry().translated(-origin),
+                  date = page_->sbdate_->geometry().translated(-origin);
+      p.drawText(QPointF(time.left(), time.top() - 4), "Time");
+      p.drawText(QPointF(date.left(), date.top() - 4), "Date");
+    }
+  }
+
+ private:
+  SundialPage* page_;
+};
+
+SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* parent) : QWidget(parent) {
+  setObjectName("SunDialTabSheet");
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, Qt::black);
+  setPalette(pal);
+
+  panels_ = new SundialPanels(this);
+  bar_ = new QWidget(this);
+  selectArea_ = BarButton(bar_, "Area", "Select Area", false, "JvImgBtn35");
+  cursorButton_ = BarButton(bar_, "XY", "Show the cursor position", true, "RxSpeedButton49");
+  timeButton_ = BarButton(bar_, "Time", "Time travel", true, "RxSpeedButton4");
+  globeButton_ = BarButton(bar_, "3D", "Globe or flat map", true, "RxSpeedButton22");
+  title_ = new QLabel(bar_);
+  title_->setObjectName("Label488New");
+  title_->setAlignment(Qt::AlignCenter);
+  title_->setStyleSheet("QLabel { background: black; color: white; }");
+  QFont titleFont = title_->font();
+  titleFont.setPointSizeF(titleFont.pointSizeF() * 0.85);
+  title_->setFont(titleFont);
+  largeButton_ = BarButton(bar_, "Big", "Enlarged Sundial", true, "RxLargeSundialButton2010");
+  zoomOut_ = BarButton(bar_, "-", "Zoom Out", false, "JvImgBtn37");
+  zoomIn_ = BarButton(bar_, "+", "Zoom In", false, "JvImgBtn38");
+  zoomControl_ = new QSpinBox(bar_);
+  zoomControl_->setObjectName("UpDown13");
+  zoomControl_->setToolTip("Zoom Control");
+  zoomControl_->setRange(0, 100);
+  zoomControl_->setValue(lastZoomPosition_);
+  zoomControl_->setFixedHeight(kBarHeight - 2);
+  zoomControl_->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+
+  globe_ = new GlobeWidget(this);
+  globe_->setObjectName("Globe41");
+  globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
+  const auto earth = programFolder / "Earth";
+  dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earth / "EarthDay.jpg").string()))),
+                        PictureFrom(QImage(QString::fromStdString((earth / "EarthNight.jpg").string()))));
+  auto layer = std::make_shared<GlobeLayer>();
+  std::string error;
+  if (ReadGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", *layer, error))
+    globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
+  globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
+    dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
+                     reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
+  });
+  overlay_ = new Overlay(this, globe_);
+  compass_ = new QLabel(this);
+  compass_->setObjectName("Compass");
+  compass_->setStyleSheet("QLabel { color: white; background: transparent; }");
+  compass_->hide();
+  dateLine_ = new QLabel(this);
+  dateLine_->setObjectName("Datetime77");
+  dateLine_->setAlignment(Qt::AlignCenter);
+  dateLine_->setStyleSheet("QLabel { color: white; }");
+  sbtime_ = new QScrollBar(Qt::Horizontal, this);
+  sbtime_->setObjectName("sbtime");
+  sbtime_->setRange(0, 1439);
+  sbtime_->setPageStep(60);
+  sbdate_ = new QScrollBar(Qt::Horizontal, this);
+  sbdate_->setObjectName("sbdate");
+  sbdate_->setPageStep(30);
+  sbtime_->hide();
+  sbdate_->hide();
+
+  regions_ = new QMenu(this);
+  regions_->setObjectName("PopupMenu3");
+  auto* group = new QActionGroup(regions_);
+  for (int code : {0, 10, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9}) {
+    QAction* a = regions_->addAction(SundialRegionCaption(code), this, [this, code] { RegionMenuClick(code); });
+    a->setCheckable(true);
+    a->setData(code);
+    group->addAction(a);
+    if (code == kRegionAtlantic || code == kRegionIndian) a->setVisible(false);
+  }
+
+  connect(selectArea_, &QToolButton::clicked, this,
+          [this] { regions_->popup(selectArea_->mapToGlobal(QPoint(0, selectArea_->height()))); });
+  connect(cursorButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton49Click);
+  connect(timeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton4Click);
+  connect(globeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton22Click);
+  connect(largeButton_, &QToolButton::toggled, this, &SundialPage::RxLargeSundialButton2010Click);
+  connect(zoomOut_, &QToolButton::clicked, this, &SundialPage::JvImgBtn37Click);
+  connect(zoomIn_, &QToolButton::clicked, this, &SundialPage::JvImgBtn38Click);
+  connect(zoomControl_, &QSpinBox::valueChanged, this, &SundialPage::UpDown13Click);
+  connect(sbtime_, &QScrollBar::valueChanged, this, &SundialPage::sbChange);
+  connect(sbdate_, &QScrollBar::valueChanged, this, &SundialPage::sbChange);
+  connect(globe_, &GlobeWidget::PointerMoved, this, &SundialPage::ShowHover);
+  connect(globe_, &GlobeWidget::ClickedAt, this, [this](double lat, double lon, Qt::MouseButton button) {
+    Globe41MouseDown(lat, lon, button, QGuiApplication::keyboardModifiers());
+  });
+  connect(globe_, &GlobeWidget::ViewChanged, overlay_, [this] { overlay_->update(); });
+
+  globeDateTime_ = Now();
+  globeYearStart_ = EncodeDate(DecodeDate(globeDateTime_).year, 1, 1);
+  timer_ = new QTimer(this);
+  timer_->setInterval(40000);
+  connect(timer_, &QTimer::timeout, this, [this] {
+    if (isVisible()) Redraw();
+  });
+  timer_->start();
+  Redraw();
+  Layout();
+}
+
+void SundialPage::SetHome(const SundialHome& home) {
+  home_ = home;
+  UpdateMarkers();
+}
+
+void SundialPage::Restore(int region, bool globe3D, bool enlarged) {
+  region_ = region >= 0 && region < kSundialRegionCount ? region : 0;
+  if (!enlarged && (region_ == kRegionAtlantic || region_ == kRegionIndian)) region_ = kRegionHome;
+  globe3D_ = globe3D;
+  {
+    const QSignalBlocker b1(globeButton_), b2(largeButton_);
+    globeButton_->setChecked(globe3D);
+    largeButton_->setChecked(enlarged);
+  }
+  enlarged_ = enlarged;
+  for (QAction* a : regions_->actions()) {
+    a->setChecked(a->data().toInt() == region_);
+    const int code = a->data().toInt();
+    if (code == kRegionAtlantic || code == kRegionIndian) a->setVisible(enlarged_);
+  }
+  // The start-up view: the home meridian, then the chosen region over it.
+  SundialViewSetting start;
+  start.latitude = globe3D_ ? home_.home.latitude : 16;
+  start.longitudeEast = -home_.home.longitudeWest;
+  if (!globe3D_) start.scale = 2.9e-07;
+  ApplySetting(start);
+  if (region_ == kRegionWorld) {
+    SundialViewSetting world;
+    world.moveCentre = !globe3D_;
+    world.latitude = 16;
+    if (!globe3D_) world.scale = 2.9e-07;
+    ApplySetting(world);
+  } else if (region_ != kRegionHome) {
+    ApplyRegion(region_, SundialApply::kMenu);
+  }
+  Layout();
+}
+
+void SundialPage::ApplySetting(const SundialViewSetting& setting) {
+  GlobeView v = globe_->View();
+  v.kind = globe3D_ ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
+  if (setting.moveCentre) {
+    v.centreLatitude = setting.latitude;
+    v.centreLongitude = setting.longitudeEast;
+  }
+  if (setting.scale) {
+    // Normal layout: the framing the scales were chosen for. Enlarged: the
+    // scales are screen pixels, chosen by screen size.
+    int w = kDesignWidth, h = kDesignHeight;
+    if (enlarged_) {
+      const QScreen* s = screen();
+      const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+      w = area.width();
+      h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
+    }
+    v.zoom = std::clamp(ZoomForScale(*setting.scale, v.kind, w, h), 0.3, 200.0);
+  }
+  globe_->SetView(v);
+}
+
+void SundialPage::ApplyRegion(int code, SundialApply by) {
+  SundialScreen s;
+  if (const QScreen* sc = screen()) s = {sc->geometry().width(), sc->geometry().height(), enlarged_};
+  s.enlarged = enlarged_;
+  if (code == kRegionHome || code == kRegionWorld) {
+    ApplySetting(HomeWorldView(code, by, globe3D_, s, home_.home.latitude, home_.home.longitudeWest));
+  } else if (const auto v = FixedRegionView(code, s)) {
+    ApplySetting(*v);
+  }
+}
+
+void SundialPage::RegionMenuClick(int code) {
+  region_ = code;
+  for (QAction* a : regions_->actions()) a->setChecked(a->data().toInt() == code);
+  ApplyRegion(code, SundialApply::kMenu);
+  if (choicesChanged) choicesChanged();
+}
+
+void SundialPage::JvImgBtn37Click() {
+  GlobeView v = globe_->View();
+  v.zoom = std::max(v.zoom / 2, 0.3);
+  globe_->SetView(v);
+}
+
+void SundialPage::JvImgBtn38Click() {
+  GlobeView v = globe_->View();
+  v.zoom = std::min(v.zoom * 2, 200.0);
+  globe_->SetView(v);
+}
+
+void SundialPage::UpDown13Click(int position) {
+  GlobeView v = globe_->View();
+  v.zoom = std::clamp(position > lastZoomPosition_ ? v.zoom * 1.05 : v.zoom / 1.05, 0.3, 200.0);
+  lastZoomPosition_ = position;
+  globe_->SetView(v);
+}
+
+void SundialPage::RxSpeedButton22Click(bool down) {
+  globe3D_ = down;
+  ApplyRegion(region_, SundialApply::kProjectionSwitch);
+  overlay_->update();
+  if (choicesChanged) choicesChanged();
+}
+
+void SundialPage::RxSpeedButton4Click(bool down) {
+  timeTravel_ = down;
+  if (down) {
+    const QSignalBlocker b1(sbtime_), b2(sbdate_);
+    sbdate_->setRange(0, DateBarMaximum(DecodeDate(globeYearStart_).year));
+    sbdate_->setValue(DayNumberOf(globeDateTime_) - DayNumberOf(globeYearStart_));
+    sbtime_->setValue(static_cast<int>(std::lround(TimeOf(globeDateTime_) * 1440)) % 1440);
+    sbtime_->show();
+    sbdate_->show();
+    sbtime_->raise();
+    sbdate_->raise();
+    sbChange();
+  } else {
+    sbtime_->hide();
+    sbdate_->hide();
+    globeDateTime_ = Now();
+    globeYearStart_ = EncodeDate(DecodeDate(globeDateTime_).year, 1, 1);
+    timeTravelLongitude_ = 0;
+    const QSignalBlocker b1(sbtime_), b2(sbdate_);
+    sbtime_->setValue(static_cast<int>(std::lround(TimeOf(globeDateTime_) * 1440)));
+    sbdate_->setValue(DayNumberOf(globeDateTime_) - DayNumberOf(globeYearStart_));
+    title_->clear();
+    Redraw();
+  }
+  overlay_->update();
+}
+
+void SundialPage::RxSpeedButton49Click(bool down) {
+  showCursor_ = down;
+  compass_->setVisible(down);
+  if (down) compass_->raise();
+}
+
+void SundialPage::RxLargeSundialButton2010Click(bool down) {
+  enlarged_ = down;
+  for (QAction* a : regions_->actions()) {
+    const int code = a->data().toInt();
+    if (code == kRegionAtlantic || code == kRegionIndian) a->setVisible(down);
+  }
+  if (enlargeWindow) enlargeWindow(down);
+  Layout();
+  if (region_ == kRegionAtlantic || region_ == kRegionIndian) {
+    region_ = kRegionHome;
+    for (QAction* a : regions_->actions()) a->setChecked(a->data().toInt() == kRegionHome);
+  }
+  ApplyRegion(region_, SundialApply::kEnlargeToggle);
+  if (choicesChanged) choicesChanged();
+}
+
+void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
+                                   Qt::KeyboardModifiers modifiers) {
+  (void)latitude;
+  if (button == Qt::RightButton) {
+    if (globe3D_) {
+      SundialViewSetting home;
+      home.latitude = home_.home.latitude;
+      home.longitudeEast = -home_.home.longitudeWest;
+      ApplySetting(home);
+    } else {
+      ApplyRegion(region_, SundialApply::kRightClick);
+    }
+    return;
+  }
+  if (button == Qt::LeftButton && (modifiers & Qt::ControlModifier) && timeTravel_) {
+    timeTravelLongitude_ = longitude;
+    sbChange();
+  }
+}
+
+void SundialPage::sbChange() {
+  if (!timeTravel_) return;
+  globeDateTime_ = TimeTravelInstant(globeYearStart_, sbdate_->value(), sbtime_->value());
+  subSolar_ = SubSolarPoint(LocalToUtc(globeDateTime_));
+  UpdateMarkers();
+  title_->setText(QString::fromStdString(TimeTravelCaption(globeDateTime_, timeTravelLongitude_, home_.hour24Clock)));
+  globe_->update();
+}
+
+GeoPoint SundialPage::SunNow() const {
+  // A minute ahead, so the picture stays right until the next redraw.
+  return SubSolarPoint(SystemUtcDateTime() + 1.0 / 1440);
+}
+
+void SundialPage::Redraw() {
+  if (!timeTravel_) subSolar_ = SunNow();
+  UpdateMarkers();
+  UpdateDateLine();
+  globe_->update();
+}
+
+void SundialPage::UpdateMarkers() {
+  std::vector<GlobeMarker> markers;
+  for (std::size_t n = 0; n < home_.favourites.size(); ++n) {
+    const SundialPlace& f = home_.favourites[n];
+    if (f.name.empty() || (f.name == home_.home.name && f.latitude == home_.home.latitude)) continue;
+    markers.push_back({f.latitude, -f.longitudeWest, QString::fromStdString(f.name), QColor(255, 220, 0), {}});
+  }
+  if (!home_.home.name.empty())
+    markers.push_back({home_.home.latitude, -home_.home.longitudeWest, QString::fromStdString(home_.home.name),
+                       Qt::white, {150, 10}});
+  markers.push_back({subSolar_.latitude, subSolar_.longitude, "S", QColor(255, 255, 0), {}});
+  globe_->SetMarkers(std::move(markers));
+}
+
+void SundialPage::UpdateDateLine() {
+  dateLine_->setText(QString::fromStdString(FormatDateTime("dddd, d mmmm yyyy", Now())));
+}
+
+void SundialPage::ShowHover(double latitude, double longitude, bool onSurface) {
+  if (!onSurface) return;
+  std::string text = GlobeAngleText(latitude, true) + ", " + GlobeAngleText(longitude, false);
+  const QString object = globe_->ObjectTitleAt(latitude, longitude);
+  if (!object.isEmpty()) text += " - " + TitleCaseWords(object.toStdString());
+  if (showCursor_) {
+    compass_->setText(QString::fromStdString(text));
+    compass_->adjustSize();
+    if (!timeTravel_) title_->setText(QString::fromStdString(text));
+  }
+}
+
+void SundialPage::resizeEvent(QResizeEvent*) { Layout(); }
+
+void SundialPage::Layout() {
+  const int w = width(), h = height();
+  const int globeTop = enlarged_ ? kBarHeight : kPanelHeight + kBarHeight;
+  const int globeBottom = enlarged_ ? h - kDateLineHeight : h - kDateLineHeight - kPanelHeight - 2;
+  panels_->setVisible(!enlarged_);
+  const int px = std::max(0, (w - 4 * 142) / 2);
+  panels_->setGeometry(px, 0, 4 * 142, h - kDateLineHeight);
+  panels_->SetRowGap(std::max(0, globeBottom + 2 - kPanelStep));
+  bar_->setGeometry(0, enlarged_ ? 0 : kPanelHeight, w, kBarHeight);
+  // The bar: four buttons, the title, the enlarge toggle and the zoom.
+  int x = 2;
+  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_}) {
+    const int bw = std::max(b->sizeHint().width() + 6, 30);
+    b->setGeometry(x, 1, bw, kBarHeight - 2);
+    x += bw + 1;
+  }
+  int right = w - 2;
+  const int spinWidth = zoomControl_->sizeHint().width();
+  zoomControl_->setGeometry(right - spinWidth, 1, spinWidth, kBarHeight - 2);
+  right -= spinWidth + 1;
+  for (QToolButton* b : {zoomIn_, zoomOut_, largeButton_}) {
+    const int bw = std::max(b->sizeHint().width() + 6, 24);
+    b->setGeometry(right - bw, 1, bw, kBarHeight - 2);
+    right -= bw + 1;
+  }
+  title_->setGeometry(x + 2, 1, std::max(0, right - x - 4), kBarHeight - 2);
+  globe_->setGeometry(0, globeTop, w, std::max(40, globeBottom - globeTop));
+  globe_->raise();
+  overlay_->setGeometry(globe_->rect());
+  dateLine_->setGeometry(0, h - kDateLineHeight, w, kDateLineHeight);
+  compass_->move(4, globeTop + 2);
+  compass_->raise();
+  const int barsTop = globeBottom - 26;
+  sbtime_->setGeometry(14, barsTop, 144, 16);
+  sbdate_->setGeometry(182, barsTop, 231, 16);
+  sbtime_->raise();
+  sbdate_->raise();
+}
+
+}  // namespace orbisal

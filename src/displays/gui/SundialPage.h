@@ -1,0 +1,126 @@
+#pragma once
+
+// The Sundial tab: the day-and-night globe or flat map between the two rows
+// of world-city panels, with the region menu, zoom, the cursor readout, the
+// scale bar and the time travel through the current year. Day and night are
+// blended per pixel by the sun's computed altitude.
+
+#include <QDateTime>
+#include <QWidget>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "displays/DayNightMap.h"
+#include "displays/Sundial.h"
+
+class QLabel;
+class QMenu;
+class QToolButton;
+class QScrollBar;
+class QSpinBox;
+class QTimer;
+
+namespace orbisal {
+
+class GlobeWidget;
+class SundialPanels;
+
+struct SundialPlace {
+  std::string name;
+  double latitude = 0, longitudeWest = 0;  // north and west positive
+};
+
+struct SundialHome {
+  SundialPlace home;
+  std::array<SundialPlace, 8> favourites;  // slot n at index n - 1
+  bool hour24Clock = true;
+};
+
+class SundialPage : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `programFolder`: where Earth\ and Data\ are.
+  explicit SundialPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+
+  void SetHome(const SundialHome& home);
+  // Restores the choices kept in the settings (start-up).
+  void Restore(int region, bool globe3D, bool enlarged);
+  int GlobeRegion() const { return region_; }
+  bool SundialGlobe3D() const { return globe3D_; }
+  bool EnlargedSundial() const { return enlarged_; }
+  SundialPanels* Panels() const { return panels_; }
+  GlobeWidget* Globe() const { return globe_; }
+  QLabel* TitleLabel() const { return title_; }
+
+  // The region menu's items; the tab's buttons.
+  void ApplyRegion(int code, SundialApply by);
+  void RegionMenuClick(int code);
+  void JvImgBtn37Click();  // Zoom Out
+  void JvImgBtn38Click();  // Zoom In
+  void UpDown13Click(int position);
+  void RxSpeedButton22Click(bool down);  // globe or flat map
+  void RxSpeedButton4Click(bool down);   // time travel
+  void RxSpeedButton49Click(bool down);  // cursor position
+  void RxLargeSundialButton2010Click(bool down);
+  void Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
+  void sbChange();
+  bool TimeTravel() const { return timeTravel_; }
+  DateTime GlobeDateTime() const { return globeDateTime_; }
+  // Redraws day and night for now (the tab's own timer does it every 40 seconds).
+  void Redraw();
+
+  // The region or the layouts' choices changed (for the settings).
+  std::function<void()> choicesChanged;
+  // Asked to fill the screen (true) or to go back (false) with the window.
+  std::function<void(bool)> enlargeWindow;
+
+ protected:
+  void resizeEvent(QResizeEvent*) override;
+
+ private:
+  void Layout();
+  void ApplySetting(const SundialViewSetting& setting);
+  void UpdateMarkers();
+  void UpdateDateLine();
+  void ShowHover(double latitude, double longitude, bool onSurface);
+  GeoPoint SunNow() const;
+  class Overlay;
+
+  SundialHome home_;
+  DayNightMap dayNight_;
+  GeoPoint subSolar_{};
+  int region_ = 0;
+  bool globe3D_ = false, enlarged_ = false, timeTravel_ = false, showCursor_ = false;
+  DateTime globeDateTime_ = 0, globeYearStart_ = 0;
+  double timeTravelLongitude_ = 0;  // degrees east
+  int lastZoomPosition_ = 50;
+
+  SundialPanels* panels_ = nullptr;
+  QWidget* bar_ = nullptr;
+  QToolButton* selectArea_ = nullptr;
+  QToolButton* cursorButton_ = nullptr;
+  QToolButton* timeButton_ = nullptr;
+  QToolButton* globeButton_ = nullptr;
+  QLabel* title_ = nullptr;
+  QToolButton* largeButton_ = nullptr;
+  QToolButton* zoomOut_ = nullptr;
+  QToolButton* zoomIn_ = nullptr;
+  QSpinBox* zoomControl_ = nullptr;
+  GlobeWidget* globe_ = nullptr;
+  Overlay* overlay_ = nullptr;
+  QLabel* compass_ = nullptr;
+  QLabel* dateLine_ = nullptr;
+  QScrollBar* sbtime_ = nullptr;
+  QScrollBar* sbdate_ = nullptr;
+  QMenu* regions_ = nullptr;
+  QTimer* timer_ = nullptr;
+};
+
+// The UTC instant of a local date-time, with the PC zone's offset that
+// applies at that instant (summer or winter time as it falls).
+DateTime LocalToUtc(DateTime local);
+
+}  // namespace orbisal
