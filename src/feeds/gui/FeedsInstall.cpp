@@ -4,7 +4,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -13,7 +13,6 @@
 #include <QPalette>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -66,23 +65,22 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
-// The Help tab's news pane (RichEdit1) and its "Close Window" button, made
-// the first time news arrives.
-QPlainTextEdit* NewsPane(TForm1& form) {
+// The Help tab's news pane (RichEdit1) and its "Close Window" button, as
+// the Help tab made them; made here only where it did not.
+QTextEdit* NewsPane(TForm1& form) {
   TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help));
   if (!help) return nullptr;
-  if (auto* pane = help->findChild<QPlainTextEdit*>("RichEdit1")) return pane;
-  auto* pane = new QPlainTextEdit(help);
+  if (auto* pane = help->findChild<QTextEdit*>("RichEdit1")) return pane;
+  auto* pane = new QTextEdit(help);
   pane->setObjectName("RichEdit1");
   pane->setReadOnly(true);
   pane->setGeometry(4, 159, 560, 247);
   auto* close = new QPushButton("Close Window", help);
   close->setObjectName("RichEditButton");
   close->adjustSize();
+  close->move(564 - close->width(), 159 + 247 - close->height());
   pane->hide();
   close->hide();
-  // RichEditButtonClick: the pane and the news icon go; the next news
-  // check puts the icon up again.
   QObject::connect(close, &QPushButton::clicked, &form, [&form, pane, close] {
     pane->hide();
     close->hide();
@@ -92,21 +90,13 @@ QPlainTextEdit* NewsPane(TForm1& form) {
 }
 
 void ShowNewsPane(TForm1& form, const std::string& text) {
-  QPlainTextEdit* pane = NewsPane(form);
+  QTextEdit* pane = NewsPane(form);
   if (!pane) return;
   pane->setPlainText(QString::fromStdString(text));
   auto reveal = [pane] {
-    // Below the Help tab's buttons, down to the button that closes it; on
-    // this page's height rather than a fixed one, so nothing is cut off.
-    QWidget* sheet = pane->parentWidget();
-    auto* close = sheet->findChild<QPushButton*>("RichEditButton");
-    const int top = 166, buttonHeight = close ? close->height() : 0;
-    const int height = std::max(120, sheet->height() - top - buttonHeight - 8);
-    pane->setGeometry(4, top, 560, height);
     pane->show();
     pane->raise();
-    if (close) {
-      close->move(4, top + height + 4);  // left: the version line sits on the right
+    if (auto* close = pane->parentWidget()->findChild<QPushButton*>("RichEditButton")) {
       close->show();
       close->raise();
     }
