@@ -1,9 +1,11 @@
 #include "feeds/gui/FeedsTimer.h"
+#include "feeds/gui/NewsTicker.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QMouseEvent>
 #include <QTcpServer>
 #include <QDeadlineTimer>
 #include <QUrl>
@@ -259,6 +261,70 @@ TEST_F(ChainFixture, TheDiagnosticPingWarnsOnlyWithoutAnAnswer) {
     EXPECT_EQ(services.InternetAvailable(), answers);
     EXPECT_EQ(warning.rfind("No Internet Connection !!", 0) == 0, !answers) << warning;
   }
+}
+
+TEST_F(ChainFixture, AFeedListFileOfTheProgramFolderFillsTheTickerAndPreventIsHonoured) {
+  dir.Write("Data/FEEDS.OPML", "<?xml version=\"1.0\"?><opml version=\"2.0\"><body><outline text=\"Local\" xmlUrl=\"" +
+                                   server.Url("/feed.xml").toStdString() + "\"/></body></opml>");
+  settings.FeedListAddress = "Data\\FEEDS.OPML";
+  NewsTicker ticker;
+  FeedsViews views;
+  views.ticker = &ticker;
+  services.SetViews(views);
+
+  settings.PreventRss = true;
+  services.DownloadFeedsClick();
+  services.RefreshFeedClick();
+  EXPECT_TRUE(server.Requests().isEmpty());
+  EXPECT_TRUE(ticker.isHidden());
+
+  settings.PreventRss = false;
+  services.DownloadFeedsClick();
+  Wait([&] { return !services.FeedItems().empty(); });
+  ASSERT_EQ(services.FeedList().size(), 1u);
+  EXPECT_EQ(services.FeedList()[0].text, "Local");
+  EXPECT_TRUE(schedule.rssListDownloaded && schedule.rssFeedDownloaded && schedule.rssFeedLoaded);
+  EXPECT_EQ(schedule.lastRssTime, now);
+  EXPECT_FALSE(ticker.isHidden());
+  EXPECT_EQ(ticker.text().toStdString(), services.FeedItems()[0].title);
+  // RefreshFeedClick reads the chosen feed again, not the list.
+  services.RefreshFeedClick();
+  Wait([&] { return Requested("/feed.xml") == 2; });
+  EXPECT_EQ(Requested("/feed.xml"), 2);
+}
+
+TEST(NewsTicker, ShowsOneTitleAtATimeAndRunsOnlyWhileShownWithMore) {
+  QWidget page;  // the Calendar tab, not on screen yet
+  NewsTicker& ticker = *new NewsTicker(&page);
+  ticker.SetItems({});
+  EXPECT_TRUE(ticker.isHidden());
+  std::vector<RSSFeed> items(3);
+  items[0].title = "One";
+  items[1].title = "<b>Two</b>";
+  items[2].title = "Three";
+  items[2].link = "https://news.example/3";
+  ticker.SetItems(items);
+  EXPECT_FALSE(ticker.isHidden());
+  EXPECT_EQ(ticker.textFormat(), Qt::PlainText);
+  EXPECT_EQ(ticker.text(), "One");
+  ticker.Next();
+  EXPECT_EQ(ticker.text(), "<b>Two</b>");
+  ticker.Next();
+  ticker.Next();
+  EXPECT_EQ(ticker.text(), "One");  // round again
+  EXPECT_FALSE(ticker.Running());   // not on screen: no timer
+  page.show();
+  EXPECT_TRUE(ticker.Running());
+  ticker.SetItems({items[0]});
+  EXPECT_FALSE(ticker.Running());  // one title: nothing to change
+  page.hide();
+  std::string opened;
+  ticker.OnOpenLink([&](const std::string& link) { opened = link; });
+  ticker.SetItems({items[2]});
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&ticker, &press);
+  EXPECT_EQ(opened, "https://news.example/3");
 }
 
 std::string Sha(const std::string& bytes) {
