@@ -1,7 +1,9 @@
 #include "feeds/gui/FeedsInstall.h"
 
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QFile>
+#include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
 #include <QTextEdit>
@@ -204,10 +206,28 @@ void ShowWeatherMaps(TForm1& form) {
 
 NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder) {
   auto* ticker = new NewsTicker();
-  ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
   auto opener = std::make_shared<DesktopWebOpener>(ticker);
   ticker->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  PutOnSheet(form, TabPageIndex::Calendar, ticker);
+  // In the rise and set band, in the second statistics line's place (the
+  // Calendar tab moves that line up while the ticker shows); at the foot of
+  // the page where the band is not there.
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Calendar));
+  auto* band = sheet ? sheet->findChild<QFrame*>("Shape6") : nullptr;
+  auto* line = band ? band->findChild<QLabel*>("Label102") : nullptr;
+  auto* layout = band ? qobject_cast<QBoxLayout*>(band->layout()) : nullptr;
+  const int at = layout && line ? layout->indexOf(line) : -1;
+  if (at >= 0) {
+    ticker->setWordWrap(true);
+    ticker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ticker->setFixedHeight(ticker->fontMetrics().lineSpacing() * 2 + 2);
+    layout->insertWidget(at + 1, ticker);
+    ticker->OnShown([line = QPointer<QLabel>(line)](bool shown) {
+      if (line) line->setVisible(!shown);
+    });
+  } else {
+    ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
+    PutOnSheet(form, TabPageIndex::Calendar, ticker);
+  }
   ticker->hide();  // until a feed has been read
   return ticker;
 }
