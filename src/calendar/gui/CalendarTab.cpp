@@ -163,7 +163,10 @@ void CalendarTab::BuildWidgets() {
   auto* moonPage = new QWidget;
   auto* moonColumn = new QVBoxLayout(moonPage);
   moonColumn->setContentsMargins(0, 0, 0, 0);
-  moonColumn->addWidget(moonPhases_, 1);
+  moonRow_ = new QHBoxLayout;
+  moonRow_->setContentsMargins(0, 0, 0, 0);
+  moonRow_->addWidget(moonPhases_, 1);
+  moonColumn->addLayout(moonRow_, 1);
   auto* status = new QGridLayout;
   status->setVerticalSpacing(0);
   auto statusLine = [this](const char* name) {
@@ -481,6 +484,8 @@ void CalendarTab::SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) {
 void CalendarTab::WeekStartChanged(bool weekStartsSunday) {
   if (weekStartChanged) weekStartChanged(weekStartsSunday);
 }
+
+void CalendarTab::SetMoonPicture(QWidget* picture) { moonRow_->addWidget(picture, 0, Qt::AlignTop); }
 
 void CalendarTab::ShowSidePanel(int mode) {
   sideMode_ = mode;

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QDateEdit;
+class QHBoxLayout;
 class QTimeEdit;
 class QLabel;
 class QMenu;
@@ -86,6 +87,8 @@ class CalendarTab : public QWidget, public CalendarView {
   void ShowSidePanel(int miniCalendarMode);
   // The moon-phase side view's text (filled by the moon displays).
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
+  // The moon displays' small moon picture, beside the moon-phase list.
+  void SetMoonPicture(QWidget* picture);
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
   // The diary's own daily and weekly pages in place of the plain memos.
   void SetDiaryPages(QWidget* daily, QWidget* weekly);
@@ -123,6 +126,7 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* sideHeader_ = nullptr;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
+  QHBoxLayout* moonRow_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};
   std::array<MonthGridWidget*, 2> minis_{};
   QPlainTextEdit* dailyMemo_ = nullptr;

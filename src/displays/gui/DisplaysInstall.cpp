@@ -3,10 +3,17 @@
 #include <QLabel>
 #include <QMenu>
 #include <QDesktopServices>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <memory>
+#include <vector>
+
+#include "astronomy/calendar/DaylightSaving.h"
+#include "displays/MoonFigures.h"
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
@@ -57,6 +64,98 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
  private:
   const RiseSetSettings* home_;
   QPointer<QLabel> view_;
+};
+
+QLabel* SmallLine(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  QFont f = l->font();
+  f.setPointSizeF(f.pointSizeF() * 0.8);
+  l->setFont(f);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
+}
+
+// The scheme's colour around the disc: night, day, twilight.
+QColor SchemeBackground(int scheme) {
+  return scheme == 1 ? QColor(153, 204, 255) : scheme == 2 ? QColor(0, 0, 85) : QColor(Qt::black);
+}
+
+// The Calendar tab's small moon picture with the moon's place under it,
+// drawn by the main timer's minute; a left click tells the moon's figures.
+class SmallMoonPicture : public QWidget {
+ public:
+  SmallMoonPicture(TForm1& form, MoonPage* page) : form_(&form), page_(page) {
+    setObjectName("Shape13");
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
+    image_ = new QLabel(this);
+    image_->setObjectName("Image1");
+    image_->setFixedSize(103, 103);
+    image_->setCursor(Qt::PointingHandCursor);
+    image_->setToolTip("Click for the moon's figures");
+    column->addWidget(image_, 0, Qt::AlignHCenter);
+    for (const char* name : {"MoonFraction_2010", "MazText_2010", "MaltText_2010"}) {
+      QLabel* line = SmallLine(this, name);
+      column->addWidget(line);
+      lines_.push_back(line);
+    }
+    lines_[0]->setToolTip("The moon's illuminated fraction");
+    lines_[1]->setToolTip("The moon's azimuth");
+    lines_[2]->setToolTip("The moon's altitude");
+    {
+    }
+    SetScheme(0);
+  }
+
+  void Show(const MoonPictureState& state) {
+    if (!page_) return;
+    const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
+    QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
+    if (picture.isNull()) return;  // the last picture stays; the page reported the file
+    if (!ResizeGraphicByPercent(picture, -75)) return;
+    image_->setPixmap(QPixmap::fromImage(picture));
+    SetScheme(scheme);
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.3f%%", state.illuminatedPercent);
+    lines_[0]->setText(text);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !form_ || !image_->geometry().contains(event->position().toPoint()))
+      return;
+    const MinuteStatus& m = form_->minuteStatus;
+    const auto fixed = [](double v, int decimals) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%3.*f", decimals, v);
+      return std::string(text);
+    };
+    std::string age = m.texts.AstroLabel644;
+    if (!age.empty() && age.front() == '\r') age.erase(0, 1);
+    const std::string text = "Fraction: " + lines_[0]->text().toStdString() + "\r\r" + age + "\r\r" +
+                             "Moon Angle: " + fixed(m.moonAngle, 3) + "°" + "\r" + "Parallactic Angle: " +
+                             fixed(m.moonParallactic, 2) + "°" + "\r\r" + "Cusp 1: " + fixed(m.moonAngleA, 3) +
+                             "°, Cusp 2: " + fixed(m.moonAngleB, 3) + "°" + "\r\r" + "Tilt: " + fixed(m.moonTilt, 3);
+    QString shown = QString::fromStdString(text);
+    shown.replace('\r', '\n');
+    QMessageBox::information(this, window()->windowTitle(), shown);
+  }
+
+ private:
+  void SetScheme(int scheme) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, SchemeBackground(scheme));
+    p.setColor(QPalette::WindowText, scheme == 1 ? Qt::black : Qt::white);
+    setPalette(p);
+  }
+
+  QPointer<TForm1> form_;
+  QPointer<MoonPage> page_;
+  QLabel* image_ = nullptr;
+  std::vector<QLabel*> lines_;
 };
 
 // The city before the first comma of a favourite's caption.
@@ -193,6 +292,30 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   };
   homeTexts();
   if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
+  // The main timer's moon: the Calendar tab's small picture and the moon's
+  // place, phases and age for the status lines.
+  auto* small = new SmallMoonPicture(form, moonPage);
+  tabs->calendarWidget->SetMoonPicture(small);
+  form.statusHooks.moonPicture = [small](const MoonPictureState& state) { small->Show(state); };
+  form.statusHooks.moonPosition = [window](DateTime at, bool realTime) -> MinuteStatusHooks::MoonPosition {
+    if (!window) return {};
+    const RiseSetSettings& home = window->statusSettings.place;
+    const CivilDate d = DecodeDate(at);
+    const ClockTime t = DecodeTime(at);
+    const bool daylight = DaylightInForce(home.daylightStartDay, home.daylightEndDay, home.daylightRule,
+                                          home.dstStartHour, home.dstEndHour, d.year, d.month, d.day, t.hour, t.minute);
+    const MoonAzimuthAltitude m = MoonAzimuthAltitudeText(at, daylight, home);
+    if (realTime) return {m.azimuthValueText, m.altitudeValueText};
+    return {m.azimuthShort, m.altitudeShortDirText};
+  };
+  form.statusHooks.moonPhases = [window](DateTime now) -> MinuteStatusHooks::MoonPhases {
+    if (!window) return {};
+    const RiseSetSettings& home = window->statusSettings.place;
+    const LastNextPhases phases = LastNextPhaseText(now, home);
+    const MoonAgeParts age = CalcMoonAge(now, home);
+    return {phases.lastText, phases.nextText, age.days, age.hours, age.minutes};
+  };
+
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();

@@ -220,23 +220,37 @@ const MoonBitmap* MoonPage::Bitmap(const std::string& path) {
   return &bitmaps_.emplace(path, std::move(bitmap)).first->second;
 }
 
-void MoonPage::UpdateMoonImage() {
-  const int scheme = MoonSchemeForSunAltitude(figures_.sunAltitude);
+QImage MoonPage::MoonPictureFor(bool waxing, double percent, double tilt, int scheme) {
   const MoonBitmap* bright = Bitmap(BrightPicture(scheme));
   const MoonBitmap* dark = Bitmap(DarkPicture(scheme));
-  const MoonBitmap* base = Bitmap(figures_.waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
-  if (!bright || !dark || !base) return;
-  const MoonBitmap out =
-      MoonImage(*base, *bright, *dark, figures_.litPercent, figures_.tilt, home_.latitude, scheme);
+  const MoonBitmap* base = Bitmap(waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
+  if (!bright || !dark || !base) return {};
+  const MoonBitmap out = MoonImage(*base, *bright, *dark, percent, tilt, home_.latitude, scheme);
   QImage image(out.width, out.height, QImage::Format_ARGB32);
   for (int y = 0; y < out.height; ++y) {
     std::copy(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width,
               out.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * out.width,
               reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
   }
+  return image;
+}
+
+void MoonPage::UpdateMoonImage() {
+  const QImage image = MoonPictureFor(figures_.waxing, figures_.litPercent, figures_.tilt,
+                                      MoonSchemeForSunAltitude(figures_.sunAltitude));
+  if (image.isNull()) return;  // the last picture stays
   picture_ = image;
   const int size = ChosenInstant() ? 270 : 288;
   image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
+
+bool ResizeGraphicByPercent(QImage& picture, int percent) {
+  if (picture.isNull()) return false;
+  const int width = picture.width() + static_cast<int>(std::lround(picture.width() * percent / 100.0));
+  const int height = picture.height() + static_cast<int>(std::lround(picture.height() * percent / 100.0));
+  if (width <= 0 || height <= 0) return false;
+  picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return true;
 }
 
 void MoonPage::ShowTexts(bool roundToMinute) {
