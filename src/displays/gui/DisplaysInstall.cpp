@@ -233,12 +233,29 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   layout->addWidget(page);
   page->SetHome(calendar.Options().place);
   page->report = report;
-  const PathResolver files(programFolder);
-  auto background = files.Resolve(form.settings.MoonPhaseImagePath);
-  if (!background) background = files.Resolve("Backgrounds\\Lunar Surface.JPG");
-  if (background) page->SetBackground(QPixmap(QString::fromStdString(background->string())));
-
   QPointer<TForm1> window(&form);
+  // The chosen picture, else the stock one; looked at again when the tab is
+  // shown, since the Options tab may have chosen another. An empty setting
+  // or a file that does not decode counts as none.
+  auto shownBackground = std::make_shared<std::string>();
+  const auto background = [page, window, programFolder, shownBackground] {
+    if (!window) return;
+    const PathResolver files(programFolder);
+    for (const std::string& name : {window->settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
+      if (name.empty()) continue;
+      const auto file = files.Resolve(name);
+      std::error_code ec;
+      if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
+      if (file->string() == *shownBackground) return;
+      const QPixmap picture(QString::fromStdString(file->string()));
+      if (picture.isNull()) continue;
+      page->SetBackground(picture);
+      *shownBackground = file->string();
+      return;
+    }
+  };
+  background();
+
   page->selectedDate = [&calendar] { return calendar.Selected(); };
   page->openDate = [window, &calendar](CivilDate date) {
     calendar.DateTimePicker1Change(date);
@@ -257,7 +274,8 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     }
     menu.exec(at);
   };
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar] {
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar, background] {
+    background();
     page->SetHome(calendar.Options().place);
     page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
   });
