@@ -2,10 +2,13 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -14,6 +17,7 @@
 
 #include "astronomy/calendar/DaylightSaving.h"
 #include "displays/MoonFigures.h"
+#include "displays/NamedMoons.h"
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
@@ -262,6 +266,10 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
   };
   page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
+  page->fridayMessage = [&calendar] {
+    const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    return FridayThirteenthMessage(DecodeDate(Now()), calendar.Selected(), shift);
+  };
   // The month menu: the month of the selected year, shown here too.
   page->showMonthMenu = [page, &calendar](QPoint at) {
     QMenu menu;
@@ -309,6 +317,11 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
   };
   homeTexts();
+  // The home line switches the real-time astronomy through the Options tab's box.
+  moonPage->homeLineClicked = [window] {
+    if (!window) return;
+    if (auto* box = window->findChild<QAbstractButton*>("CheckBox20")) box->click();
+  };
   if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
   // The main timer's moon: the Calendar tab's small picture and the moon's
   // place, phases and age for the status lines.
@@ -351,6 +364,17 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   });
 
   InstallSundial(form, programFolder);
+
+  // The About tab's "Show Moon": the moon window with the Moon tab's picture.
+  if (QWidget* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
+    auto* show = new QPushButton("Show Moon", about);
+    show->setObjectName("BitBtn1");
+    show->adjustSize();
+    show->move(8, 300);
+    QObject::connect(show, &QPushButton::clicked, &form, [window] {
+      if (window) ShowMoonWindow(*window);
+    });
+  }
 }
 
 void ShowMoonWindow(TForm1& form) {

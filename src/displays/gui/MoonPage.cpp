@@ -2,7 +2,9 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
 #include <vector>
 #include <QLabel>
 #include <QPainter>
@@ -121,6 +123,15 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
     }
     y += kRowHeight * row.rows;
   }
+  // How long the picture took: shown by a press of another button than the
+  // left on the switch, hidden by a left press or a click on it.
+  timing_ = new QLabel(this);
+  timing_->setObjectName("Label259");
+  timing_->setGeometry(kPictureLeft + 190, 300, 90, 22);
+  timing_->hide();
+  timing_->installEventFilter(this);
+  switch_->installEventFilter(this);
+
   // The home line switches the real-time astronomy, as on the Options tab.
   texts_["home"]->setObjectName("StaticText16");
   texts_["home"]->installEventFilter(this);
@@ -236,12 +247,15 @@ QImage MoonPage::MoonPictureFor(bool waxing, double percent, double tilt, int sc
 }
 
 void MoonPage::UpdateMoonImage() {
+  QElapsedTimer started;
+  started.start();
   const QImage image = MoonPictureFor(figures_.waxing, figures_.litPercent, figures_.tilt,
                                       MoonSchemeForSunAltitude(figures_.sunAltitude));
   if (image.isNull()) return;  // the last picture stays
   picture_ = image;
   const int size = ChosenInstant() ? 270 : 288;
   image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  timing_->setText(QString("%1 ms").arg(started.elapsed(), 2, 10, QChar('0')));
 }
 
 bool ResizeGraphicByPercent(QImage& picture, int percent) {
@@ -302,6 +316,14 @@ void MoonPage::SetHomeTexts(const MoonHomeTexts& texts) {
 }
 
 bool MoonPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto button = static_cast<QMouseEvent*>(event)->button();
+    if (watched == switch_) {
+      timing_->setVisible(button != Qt::LeftButton);
+      if (button != Qt::LeftButton) return true;  // only the left press switches
+    }
+    if (watched == timing_) timing_->hide();
+  }
   if (watched == texts_["home"] && event->type() == QEvent::MouseButtonPress && homeLineClicked) homeLineClicked();
   return QWidget::eventFilter(watched, event);
 }

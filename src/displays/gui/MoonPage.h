@@ -82,6 +82,7 @@ class MoonPage : public QWidget {
   QImage picture_;
   std::map<std::string, MoonBitmap> bitmaps_;
   QLabel* image_ = nullptr;
+  QLabel* timing_ = nullptr;
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;
   QTimeEdit* time_ = nullptr;
