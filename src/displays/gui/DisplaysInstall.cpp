@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QScreen>
 #include <QVBoxLayout>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
+#include "core/options/Appearance.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
 #include "locations/gui/ClocksPage.h"
@@ -222,6 +224,24 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
   });
 }
 
+// The Options tab's choice of the Moon Phases picture and its brightness.
+class MoonPhasesAppearance : public AppearanceEffects {
+ public:
+  explicit MoonPhasesAppearance(MoonPhasesPage* page) : page_(page) {}
+  void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
+    if (picture != HeaderPicture::MoonPhases || !page_) return;
+    const QPixmap shown(QString::fromStdString(path));
+    if (!shown.isNull()) page_->SetBackground(shown);
+    page_->SetBrightness(brightness);
+  }
+  void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
+    if (picture == HeaderPicture::MoonPhases && page_) page_->SetBrightness(brightness);
+  }
+
+ private:
+  QPointer<MoonPhasesPage> page_;
+};
+
 }  // namespace
 
 void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolder,
@@ -259,6 +279,21 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     }
   };
   background();
+  page->SetBrightness(form.settings.MoonContrast);
+  page->brightnessChanged = [window](int value) {
+    if (window) window->settings.MoonContrast = value;
+  };
+  if (auto* image22 = page->findChild<QToolButton*>("Image22")) {
+    // One brightness bar at a time: the Events tab's goes.
+    QObject::connect(image22, &QToolButton::clicked, &form, [window] {
+      if (!window) return;
+      if (auto* other = window->findChild<QWidget*>("TrackBar1")) other->hide();
+      if (auto* value = window->findChild<QWidget*>("dxfLabel15")) value->hide();
+    });
+  }
+  auto appearance = std::make_shared<MoonPhasesAppearance>(page);
+  form.appearanceFollowers.push_back(appearance.get());
+  QObject::connect(&form, &QObject::destroyed, [appearance] {});
 
   page->selectedDate = [&calendar] { return calendar.Selected(); };
   page->openDate = [window, &calendar](CivilDate date) {
