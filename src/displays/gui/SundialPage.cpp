@@ -256,23 +256,25 @@ void SundialPage::Restore(int region, bool globe3D, bool enlarged) {
 
 void SundialPage::ApplySetting(const SundialViewSetting& setting) {
   GlobeView v = globe_->View();
+  const GlobeProjectionKind before = v.kind;
   v.kind = globe3D_ ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
   if (setting.moveCentre) {
     v.centreLatitude = setting.latitude;
     v.centreLongitude = setting.longitudeEast;
   }
-  if (setting.scale) {
-    // Normal layout: the framing the scales were chosen for. Enlarged: the
-    // scales are screen pixels, chosen by screen size.
-    int w = kDesignWidth, h = kDesignHeight;
-    if (enlarged_) {
-      const QScreen* s = screen();
-      const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-      w = area.width();
-      h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
-    }
-    v.zoom = std::clamp(ZoomForScale(*setting.scale, v.kind, w, h), 0.3, 200.0);
+  // Normal layout: the framing the scales were chosen for. Enlarged: the
+  // scales are screen pixels, chosen by screen size.
+  int w = kDesignWidth, h = kDesignHeight;
+  if (enlarged_) {
+    const QScreen* s = screen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    w = area.width();
+    h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
   }
+  // A scale left as it was stays the same scale when the projection
+  // changes, as the globe and the map measure it alike.
+  const double scale = setting.scale ? *setting.scale : ScaleForZoom(v.zoom, before, w, h);
+  v.zoom = std::clamp(ZoomForScale(scale, v.kind, w, h), 0.3, 200.0);
   globe_->SetView(v);
 }
 
