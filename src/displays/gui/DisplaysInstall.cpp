@@ -30,6 +30,7 @@
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
 #include "core/options/Appearance.h"
+#include "core/options/OptionsTab.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
 #include "locations/gui/ClocksPage.h"
@@ -164,6 +165,19 @@ class SmallMoonPicture : public QWidget {
   std::vector<QLabel*> lines_;
 };
 
+// The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged
+// layout; ticking it only takes effect when the tab is next shown.
+class SundialOptions : public OptionsEffects {
+ public:
+  explicit SundialOptions(SundialPage* page) : page_(page) {}
+  void SetEnlargedSundialButton(bool down) override {
+    if (page_ && !down && page_->EnlargedSundial()) page_->SetEnlarged(false);
+  }
+
+ private:
+  QPointer<SundialPage> page_;
+};
+
 // The city before the first comma of a favourite's caption.
 std::string CityOf(const std::string& caption) { return caption.substr(0, caption.find(',')); }
 
@@ -204,7 +218,15 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
     window->settings.GlobeRegion = page->GlobeRegion();
     window->settings.SundialGlobe3D = page->SundialGlobe3D();
     window->settings.EnlargedSundial = page->EnlargedSundial();
+    // The Options tab's box mirrors the layout.
+    if (auto* box = window->findChild<QAbstractButton*>("CheckBox14")) {
+      const QSignalBlocker block(box);
+      box->setChecked(page->EnlargedSundial());
+    }
   };
+  auto options = std::make_shared<SundialOptions>(page);
+  form.optionFollowers.push_back(options.get());
+  QObject::connect(&form, &QObject::destroyed, [options] {});
   // The enlarged layout fills the screen's free area; leaving it puts the
   // window back where it was.
   auto previous = std::make_shared<QRect>();

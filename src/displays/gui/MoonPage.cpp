@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QMouseEvent>
+#include <array>
 #include <vector>
 #include <QLabel>
 #include <QPainter>
@@ -123,6 +124,16 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
     }
     y += kRowHeight * row.rows;
   }
+  // The last and next phases' small pictures, at the end of their lines.
+  for (const char* name : {"last", "next"}) {
+    QLabel* text = texts_[name];
+    text->resize(text->width() - 32, text->height());
+    auto* picture = new QLabel(this);
+    picture->setObjectName(name == std::string("last") ? "M29" : "M30");
+    picture->setGeometry(text->geometry().right() + 4, text->y(), 28, 28);
+    phasePictures_[name == std::string("last") ? 0 : 1] = picture;
+  }
+
   // How long the picture took: shown by a press of another button than the
   // left on the switch, hidden by a left press or a click on it.
   timing_ = new QLabel(this);
@@ -299,6 +310,20 @@ void MoonPage::ShowTexts(bool roundToMinute) {
       {"moonTransit", day_.moonTransit},
       {"moonset", day_.moonset}};
   for (const auto& [name, text] : shown) texts_[name]->setText(QString::fromStdString(text));
+  // The phases' pictures change only with the phases.
+  static const char* const kPhasePictures[4] = {"Backgrounds\\MOON4b.BMP", "Backgrounds\\MOON1b.BMP",
+                                                "Backgrounds\\MOON3.BMP", "Backgrounds\\MOON2b.BMP"};
+  const std::array<std::pair<DateTime, PhaseIndex>, 2> phases = {std::pair{f.lastPhase, f.lastIndex},
+                                                                  std::pair{f.nextPhase, f.nextIndex}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (phases[k].first == phaseShown_[k]) continue;
+    phaseShown_[k] = phases[k].first;
+    QPixmap picture;
+    if (const auto file = PathResolver(folder_).Resolve(kPhasePictures[phases[k].second & 3]))
+      picture.load(QString::fromStdString(file->string()));
+    phasePictures_[k]->setPixmap(picture.isNull() ? QPixmap()
+                                                  : picture.scaled(28, 28, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
 }
 
 void MoonPage::UpdateMoonWindow2016() {

@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -83,6 +84,8 @@ class MoonPage : public QWidget {
   std::map<std::string, MoonBitmap> bitmaps_;
   QLabel* image_ = nullptr;
   QLabel* timing_ = nullptr;
+  std::array<QLabel*, 2> phasePictures_{};  // `M29`, `M30`
+  std::array<DateTime, 2> phaseShown_{};    // `LastPhaseShown`, `NextPhaseShown`
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;
   QTimeEdit* time_ = nullptr;

@@ -371,6 +371,8 @@ void SundialPage::RxLargeSundialButton2010Click(bool down) {
   if (choicesChanged) choicesChanged();
 }
 
+void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
+
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
                                    Qt::KeyboardModifiers modifiers) {
   (void)latitude;
