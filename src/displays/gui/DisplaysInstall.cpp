@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
@@ -227,18 +228,41 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
   auto options = std::make_shared<SundialOptions>(page);
   form.optionFollowers.push_back(options.get());
   QObject::connect(&form, &QObject::destroyed, [options] {});
-  // The enlarged layout fills the screen's free area; leaving it puts the
-  // window back where it was.
-  auto previous = std::make_shared<QRect>();
-  page->enlargeWindow = [window, previous](bool on) {
-    if (!window) return;
-    if (on) {
-      *previous = window->geometry();
-      if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
-    } else if (previous->isValid()) {
-      window->setGeometry(*previous);
-    }
+  // The enlarged layout fills the screen's free area; leaving it, or
+  // leaving the tab, puts the window back as it was.
+  struct Enlarged {
+    bool on = false;
+    QRect window;
+    QSize client;
   };
+  auto enlarged = std::make_shared<Enlarged>();
+  const auto enlargeWindow = [window, enlarged](bool on) {
+    if (!window || on == enlarged->on) return;
+    QWidget* client = window->centralWidget();
+    if (!client) return;
+    if (on) {
+      const QScreen* screen = window->screen();
+      if (!screen) return;
+      enlarged->window = window->geometry();
+      enlarged->client = client->size();
+      const QRect area = screen->availableGeometry();
+      const int frame = std::max(0, window->frameGeometry().height() - window->geometry().height());
+      const int side = std::max(0, window->frameGeometry().width() - window->geometry().width());
+      client->setFixedSize(area.width() - side, area.height() - frame);
+      window->move(area.topLeft());
+    } else {
+      client->setFixedSize(enlarged->client);
+      window->adjustSize();
+      window->move(enlarged->window.topLeft());
+    }
+    enlarged->on = on;
+  };
+  page->enlargeWindow = enlargeWindow;
+  if (auto* pages = form.findChild<QStackedWidget*>("PageControl1")) {
+    QObject::connect(pages, &QStackedWidget::currentChanged, page, [enlargeWindow](int index) {
+      if (index != static_cast<int>(TabPageIndex::Sundial)) enlargeWindow(false);
+    });
+  }
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
     refresh();
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
