@@ -67,7 +67,13 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
     return orbisal::LastNextPhaseTextForDate(date, *home_);
   }
 
+  // Back to today on the Calendar tab: the Sun tab shows today too.
+  void UpdateSunGraphButtonClick(CivilDate) override {
+    if (sunPage && sunPage->isVisible()) sunPage->UpdateSunGraphButtonClick();
+  }
+
   QPointer<MoonPhasesPage> page;
+  QPointer<SunPage> sunPage;
 
  private:
   const RiseSetSettings* home_;
@@ -439,6 +445,7 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   auto* sunLayout = new QVBoxLayout(sunSheet);
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
+  moon->sunPage = sunPage;
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();

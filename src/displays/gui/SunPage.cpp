@@ -208,8 +208,10 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   dayTexts_[5]->setGeometry(292, controlsTop, 282, 24);
   switch_ = new QCheckBox("Chosen date", this);
   switch_->setToolTip("Real-Time On/Off Switch");
+  switch_->setObjectName("JvSwitch2");
   switch_->setGeometry(4, controlsTop, 104, 24);
   date_ = new QDateEdit(this);
+  date_->setObjectName("DateTimePicker8");
   date_->setDisplayFormat("dd MMM yyyy");
   date_->setGeometry(108, controlsTop, 106, 24);
   date_->setEnabled(false);
@@ -254,7 +256,14 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   auto* minute = new QTimer(this);
   minute->setInterval(60 * 1000);
   connect(minute, &QTimer::timeout, this, [this] {
-    if (isVisible()) view_->update();  // the time line moves on
+    if (!isVisible()) return;
+    // A new day draws the new day's graph; otherwise the time line moves on.
+    const CivilDate today = DecodeDate(now());
+    if (!switch_->isChecked() && date_->date() != QDate(today.year, today.month, today.day)) {
+      UpdateSunGraphButtonClick();
+    } else {
+      view_->update();
+    }
   });
   minute->start();
 }
@@ -311,7 +320,7 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
     filling_ = false;
   }
   graph_ = ComputeSunGraph(date, home_);
-  planetShown_ = switch_->isChecked() && planets_->isVisible() && planetChoice_ >= 0 && planetChoice_ < 8;
+  planetShown_ = switch_->isChecked() && !planets_->isHidden() && planetChoice_ >= 0 && planetChoice_ < 8;
   if (planetShown_) {
     planet_ = CalculateAltitudeCurve(planetChoice_, date, home_);
     // The scale fits the planet too.
