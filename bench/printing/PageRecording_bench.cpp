@@ -76,7 +76,7 @@ void BM_RecordRiseSetGrid(benchmark::State& state) {
     AstronomyRiseSetSources sources(place, false);
     DayCells cells = DayCellsOf(GenerateCalendar(3, 2026, false, 1));
     RiseSetPageInput in;
-    in.phases = LibraryPhaseMarks(place, 3, 2026, true);
+    in.phases = ProgramPhaseMarks(place, 3, 2026, true);
     in.cells = &cells;
     in.sources = &sources;
     OneMonthWithAstroPDSX(printer, c, services, in);

@@ -1,20 +1,29 @@
 """City records, time zones and daylight-saving rules for the program folder.
 
-Source: the tz database as Debian's tzdata ships it (public domain):
+Sources: the tz database as Debian's tzdata ships it (public domain):
 zone.tab gives one representative city per zone with its coordinates and
 iso3166.tab the country names; the zone's offsets and daylight-saving changes
 come from the compiled zone files through Python's zoneinfo. A short table of
 further cities (UK towns and capitals that are no zone's name) adds places the
-tz database has no entry for; each names the zone whose clock it keeps.
+tz database has no entry for; each names the zone whose clock it keeps. The
+world's cities of at least 100 000 people come from GeoNames (CC BY 4.0)
+through data/sources/geonames_cities.tsv, which geonames_cities.mjs writes
+with each city's zone from its coordinates.
 """
 from __future__ import annotations
 
 import calendar
 import datetime as dt
+import functools
+import math
+import os
+import unicodedata
 from dataclasses import dataclass, field
 from zoneinfo import ZoneInfo
 
 ZONEINFO = "/usr/share/zoneinfo"
+GEONAMES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "sources",
+                        "geonames_cities.tsv")
 
 # Cities the zone table lacks: name, country code, latitude, longitude (east
 # positive, degrees), zone whose clock they keep.
@@ -211,9 +220,105 @@ def region_of(code: str, zone: str) -> int:
     return -1
 
 
+# Letters outside Latin-1 with no decomposition to a Latin-1 base letter.
+FOLDED_LETTERS = {"ı": "i", "ł": "l", "Ł": "L", "đ": "d", "Đ": "D", "ħ": "h", "Ħ": "H", "ŧ": "t",
+                  "œ": "oe", "Œ": "OE", "ə": "a", "Ə": "A", "ʼ": "'", "‘": "'", "’": "'", "ʻ": "'",
+                  "ʿ": "'", "ʾ": "'", "–": "-", "—": "-"}
+
+
 def ascii_name(text: str) -> str:
-    """Names stay within Latin-1, so they also fit the single-byte forms of the files."""
-    return text.encode("latin-1", "replace").decode("latin-1").replace("?", "")
+    """Names stay within Latin-1, so they also fit the single-byte forms of the
+    files: other letters lose their accents ("Mazār-e Sharīf" reads "Mazar-e Sharif")."""
+    out = []
+    for ch in text:
+        if ord(ch) < 256:
+            out.append(ch)
+        elif ch in FOLDED_LETTERS:
+            out.append(FOLDED_LETTERS[ch])
+        else:
+            base = "".join(c for c in unicodedata.normalize("NFKD", ch) if ord(c) < 256 and not unicodedata.combining(c))
+            out.append(base)
+    return " ".join("".join(out).split())
+
+
+@dataclass
+class GeoNamesCity:
+    name: str
+    country_code: str
+    admin: str
+    feature: str
+    population: int
+    latitude: float
+    longitude: float
+    zone: str
+
+
+def load_geonames() -> list[GeoNamesCity]:
+    rows = []
+    with open(GEONAMES, encoding="utf-8") as f:
+        for line in f:
+            if line.startswith("#") or not line.strip():
+                continue
+            _, name, code, admin, feature, population, lat, lon, zone = line.rstrip("\n").split("\t")
+            # A record's lines are joined by commas in the master and export files.
+            rows.append(GeoNamesCity(ascii_name(name).replace(",", ""), code, admin, feature, int(population), float(lat),
+                                     float(lon), zone))
+    return rows
+
+
+SKIPPED_FEATURES = {"PPLX", "PPLH", "PPLQ", "PPLW"}
+
+
+def match_key(name: str) -> str:
+    """A name without accents, case, spaces or punctuation: "São Paulo" is "saopaulo"."""
+    plain = unicodedata.normalize("NFKD", name)
+    return "".join(c for c in plain.lower() if c.isalnum() and not unicodedata.combining(c))
+
+
+def distance_km(lat1: float, lon1: float, lat2: float, lon2: float) -> float:
+    p1, p2 = math.radians(lat1), math.radians(lat2)
+    dl = math.radians(lon2 - lon1)
+    c = math.sin(p1) * math.sin(p2) + math.cos(p1) * math.cos(p2) * math.cos(dl)
+    return 6371.0 * math.acos(max(-1.0, min(1.0, c)))
+
+
+def geonames_cities(existing: list[City], countries: dict[str, str]) -> list[City]:
+    """GeoNames' cities that are not already in the list. A city counts as
+    listed when a city of its country within 25 km has its name or the start of
+    it ("New York City" is New York). Names a country uses twice become one
+    city each: US cities take their state ("Springfield (IL)"), elsewhere the
+    most populous keeps the name."""
+    # Districts of a city and places that are gone are no cities of their own.
+    rows = [r for r in load_geonames() if r.country_code in countries and r.feature not in SKIPPED_FEATURES]
+    by_country: dict[str, list[City]] = {}
+    for c in existing:
+        by_country.setdefault(c.country_code, []).append(c)
+
+    def listed(r: GeoNamesCity) -> bool:
+        b = match_key(r.name)
+        for c in by_country.get(r.country_code, []):
+            a = match_key(c.name)
+            km = distance_km(c.latitude, c.longitude, r.latitude, r.longitude)
+            if (a.startswith(b) or b.startswith(a)) and km < 25 or a[:4] == b[:4] and km < 5:
+                return True
+        return False
+
+    rows = [r for r in rows if not listed(r)]
+    uses: dict[tuple[str, str], int] = {}
+    for r in rows:
+        uses[(r.name, r.country_code)] = uses.get((r.name, r.country_code), 0) + 1
+    taken = {(c.name, c.country_code) for c in existing}
+    added = []
+    for r in sorted(rows, key=lambda r: -r.population):
+        name = r.name
+        if uses[(name, r.country_code)] > 1 and r.country_code == "US" and r.admin:
+            name = f"{name} ({r.admin})"
+        if (name, r.country_code) in taken:
+            continue
+        taken.add((name, r.country_code))
+        added.append(City(name, r.country_code, ascii_name(countries[r.country_code]), r.latitude, r.longitude,
+                          r.zone, extra={"feature": r.feature, "population": r.population}))
+    return added
 
 
 def load_cities() -> list[City]:
@@ -237,6 +342,10 @@ def load_cities() -> list[City]:
         if (name, code) not in seen:
             seen.add((name, code))
             cities.append(City(name, code, ascii_name(countries[code]), lat, lon, zone))
+    cities += geonames_cities(cities, countries)
+    # Countries the capitals' table leaves out take GeoNames' capital.
+    for city in sorted((c for c in cities if c.extra.get("feature") == "PPLC"), key=lambda c: -c.extra["population"]):
+        CAPITALS.setdefault(city.country_code, city.name)
     for city in cities:
         city.region = region_of(city.country_code, city.zone)
     cities = [c for c in cities if c.region >= 0]
@@ -323,6 +432,7 @@ def _standard_changes(zone_name: str, year: int):
     return std, result[0], result[1]
 
 
+@functools.lru_cache(maxsize=None)
 def zone_rule(zone_name: str) -> tuple[float, DstRule | None]:
     """Standard offset in hours and the daylight-saving rule of a zone, or None.
 
@@ -404,7 +514,9 @@ def time_zone_lines(cities: list[City]) -> list[str]:
     lines = []
     for number, hours in enumerate(offsets, start=1):
         members = [c for c in cities if c.std_offset == hours]
-        preferred = [c for c in members if CAPITALS.get(c.country_code) == c.name] or members
+        # The zone's own cities name it before the towns GeoNames adds.
+        members_named = [c for c in members if not c.extra] or members
+        preferred = [c for c in members_named if CAPITALS.get(c.country_code) == c.name] or members_named
         names = sorted({c.name for c in preferred})[:4]
         lines.append(f"({offset_text(hours)}) {clock_text(hours)} {', '.join(names)}")
         for c in members:

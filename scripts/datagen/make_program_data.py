@@ -451,7 +451,8 @@ def main() -> None:
     all_cities = citylib.load_cities()
     location = make_locations(all_cities)
     make_zone_fixture(all_cities)
-    make_layers(all_cities)
+    # The globe's city layers keep the zones' cities; the lists add the world's towns.
+    make_layers([c for c in all_cities if not c.extra])
     make_events()
     make_texts()
     make_settings(location)

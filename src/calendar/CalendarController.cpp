@@ -7,6 +7,7 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "calendar/DateStatistics.h"
 #include "calendar/DaylightDays.h"
+#include "calendar/JewishDateText.h"
 #include "calendar/MonthPictures.h"
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
@@ -135,6 +136,7 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
 
   const CivilDate today = Today();
   grid_ = FillCalendarGrid(y, m, d, today, options_.WeekStartsSunday);
+  MarkGrid();
   view_.OldCalDisplay(grid_);
   if (PrefCalPending_) {
     services_.preview->PrefCalDisplay(grid_);
@@ -219,6 +221,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
   if (!julianMode) {
     if (InDiaryYears(today.year)) view_.SetDiaryButtonsEnabled(true, true);
     WithTextsShown(today, {});
+    if (options_.ShowQuotations) view_.ShowCurrentQuotation();
   }
   services_.moon->UpdateSunGraphButtonClick(today);
 }
@@ -332,6 +335,31 @@ void CalendarController::Label81MouseDown() {
 }
 
 void CalendarController::DayChanged() { DateTimePicker1Change(Selected()); }
+
+void CalendarController::MarkGrid() {
+  grid_.marks = {};
+  grid_.notes = {};
+  MarkEventDays(grid_, services_.events->EventsOfMonth(selectedYear_, selectedMonth_));
+  // Under a permanent saving there is no change day to mark.
+  if (options_.place.daylightRule == 0) {
+    MarkDaylightDays(grid_, selectedYear_, selectedMonth_, options_.place.daylightStartDay,
+                     options_.place.daylightEndDay);
+  }
+}
+
+void CalendarController::RefreshGridMarks() {
+  if (grid_.monthLength == 0) return;  // no date change yet
+  MarkGrid();
+  view_.OldCalDisplay(grid_);
+}
+
+std::string CalendarController::JewishDateConversion() {
+  const int mode = options_.MiniCalendarMode;
+  if ((mode == kViewDailyDiary || mode == kViewWeeklyDiary) && KeepDiaryText()) {
+    services_.diary->LoadDiaryPosition(Selected(), mode);
+  }
+  return orbisal::JewishDateConversion(Selected());
+}
 
 void CalendarController::SetMiniCalendarMode(int mode) {
   options_.MiniCalendarMode = std::clamp(mode, 0, 4);

@@ -11,6 +11,7 @@
 // today, the day change at midnight) goes through here.
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -27,6 +28,7 @@ inline constexpr int kCalendarPage = 0;
 inline constexpr int kMoonPhasesPage = 1;
 inline constexpr int kEventsPage = 2;
 inline constexpr int kAstronomyPage = 3;
+inline constexpr int kReportsPage = 9;
 inline constexpr int kJulianPage = 12;
 
 // Side-panel views.
@@ -87,6 +89,9 @@ class CalendarView {
   virtual void ReportProblem(const std::string& text) = 0;
   // The diary buttons of the side panel.
   virtual void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) = 0;
+  // The quotation editor's current quotation into the statistics lines
+  // (the return to today with "Show Quotations" on).
+  virtual void ShowCurrentQuotation() {}
   // The week start changed (the Options tab's check box follows it).
   virtual void WeekStartChanged(bool weekStartsSunday) { (void)weekStartsSunday; }
 };
@@ -144,6 +149,13 @@ class CalendarController {
   // The PC's date moved on (midnight): today's colours, markers and the
   // statistics follow, the selected date and any typed diary text stay.
   void DayChanged();
+  // The double click on a day: the diary views refill their memos for the
+  // selected date (typed text saved first), then the text of the message
+  // converting that date to the Jewish calendar.
+  std::string JewishDateConversion();
+  // The grid's event and daylight-saving marks again (this year's events
+  // may have changed on another tab), without a date change.
+  void RefreshGridMarks();
   // The side-panel view (0..4); the panel's widgets follow the view.
   void SetMiniCalendarMode(int mode);
 
@@ -152,6 +164,9 @@ class CalendarController {
   int SelectedMonth() const { return selectedMonth_; }
   int SelectedDay() const { return selectedDay_; }
   int SelectedWeekday() const { return selectedWeekday_; }  // 0 = Monday
+  // The 16-bit copies of month and day other tabs read.
+  std::uint16_t SelectedMonthWord() const { return static_cast<std::uint16_t>(selectedMonth_); }
+  std::uint16_t SelectedDayWord() const { return static_cast<std::uint16_t>(selectedDay_); }
   // The date the last change ended on (the one the next change is measured against).
   DateTime SelectedDate() const {
     return previous_.year == 0 ? 0 : EncodeDate(previous_.year, previous_.month, previous_.day);
@@ -193,6 +208,7 @@ class CalendarController {
   // false (and said) when it could not be saved.
   bool KeepDiaryText();
   void DiaryControlsForYear(int year);
+  void MarkGrid();
 
   CalendarView& view_;
   CalendarCollaborators services_;

@@ -34,6 +34,7 @@ CalendarMonthGrid FillCalendarGrid(int year, int month, int day, CivilDate today
   grid.monthLength = data.MonthLength;
   grid.weekNumbers = data.WeekNumbers;
   grid.showWeekNumbers = !weekStartsSunday;
+  grid.weekStartsSunday = weekStartsSunday;
   grid.headers = WeekdayHeaders(weekStartsSunday);
 
   const int prevMonth = month == 1 ? 12 : month - 1;
@@ -75,6 +76,47 @@ CalendarMonthGrid FillCalendarGrid(int year, int month, int day, CivilDate today
   }
   grid.todayShown = grid.todayCell >= 0;
   return grid;
+}
+
+namespace {
+
+// The cell of a day of the shown month, or -1.
+int CellOfDay(const CalendarMonthGrid& grid, int day, bool weekStartsSunday) {
+  if (day < 1 || day > grid.monthLength) return -1;
+  return grid.firstWeekday + (weekStartsSunday ? 1 : 0) + day - 1;
+}
+
+void AddNote(CalendarMonthGrid& grid, int cell, std::uint8_t mark, const std::string& note) {
+  auto& marks = grid.marks[static_cast<std::size_t>(cell)];
+  std::string& notes = grid.notes[static_cast<std::size_t>(cell)];
+  marks = static_cast<std::uint8_t>(marks | mark);
+  if (note.empty()) return;
+  if (!notes.empty()) notes += '\n';
+  notes += note;
+}
+
+}  // namespace
+
+void MarkEventDays(CalendarMonthGrid& grid, const std::vector<CalendarDayEvent>& events) {
+  for (const CalendarDayEvent& event : events) {
+    const int cell = CellOfDay(grid, event.day, grid.weekStartsSunday);
+    if (cell >= 0) AddNote(grid, cell, kGridMarkEvent, event.name);
+  }
+}
+
+void MarkDaylightDays(CalendarMonthGrid& grid, int year, int month, int startDayOfYear, int endDayOfYear) {
+  const int first = DayNumberOfYear(1, month, year, kGregorian);
+  const struct {
+    int dayOfYear;
+    std::uint8_t mark;
+    const char* note;
+  } changes[] = {{startDayOfYear, kGridMarkDaylightStart, "Daylight saving starts"},
+                 {endDayOfYear, kGridMarkDaylightEnd, "Daylight saving ends"}};
+  for (const auto& change : changes) {
+    if (change.dayOfYear <= 0) continue;
+    const int cell = CellOfDay(grid, change.dayOfYear - first + 1, grid.weekStartsSunday);
+    if (cell >= 0) AddNote(grid, cell, change.mark, change.note);
+  }
 }
 
 int DayOfGridPosition(int position, int firstWeekday, bool weekStartsSunday, int monthLength) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/CalendarGrid.h"
 #include "platform/DateTime.h"
@@ -26,6 +27,13 @@ class CalendarEvents {
   // The event and saint of the selected date and the countdown to the next
   // event, after every date change.
   virtual void ShowDayInfo(CivilDate date) { (void)date; }
+  // This year's active events that fall in the month (its holidays among
+  // them), for the marks of the month grid.
+  virtual std::vector<CalendarDayEvent> EventsOfMonth(int year, int month) {
+    (void)year;
+    (void)month;
+    return {};
+  }
 };
 
 // The diary memos of the side panel (daily and weekly).
@@ -47,6 +55,11 @@ class CalendarDiary {
     (void)weekly;
   }
   virtual void ClearDailyMemo() {}
+  // Refills the diary memos for the date before a message about it (the
+  // double click on a day); the date change's refill serves.
+  virtual void LoadDiaryPosition(CivilDate date, int miniCalendarMode) {
+    ShowDiaryForSelectedDate(date, miniCalendarMode);
+  }
 };
 
 // The moon displays.

@@ -1,5 +1,7 @@
 #include "calendar/JulianTab.h"
 
+#include "platform/DateTimeFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -12,6 +14,7 @@
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
 #include "core/texts/TimeTexts.h"
+#include "platform/DateTimeFormat.h"
 
 namespace orbisal {
 
@@ -126,6 +129,20 @@ void JulianTab::ClearJulianCalendar() {
 
 void JulianTab::SetChangeover1752(bool on) {
   changeover1752_ = on;
+  ToReformMonth();
+  if (page_.julianMode) RootJulianCal(true);
+}
+
+std::string JulianTab::ClockLine(DateTime now, bool hour24Clock) {
+  constexpr CalendarMode kGregorianDays{0, 0};
+  const CivilDate d = DecodeDate(now);
+  const int n = DayNumberOfYear(d.day, d.month, d.year, kGregorianDays);
+  const int left = DaysRemainingInYear(n, d.year, kGregorianDays);
+  const char* pattern = hour24Clock ? "ddd, d mmm, yyyy \"at\" hh:nn:ss" : "ddd, d mmm, yyyy \"at\" h:nn:ss am/pm";
+  return FormatDateTime(pattern, now) + ", Day: " + std::to_string(n) + "-" + std::to_string(left);
+}
+
+void JulianTab::ToolButton12MouseDown() {
   ToReformMonth();
   if (page_.julianMode) RootJulianCal(true);
 }

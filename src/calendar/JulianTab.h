@@ -53,6 +53,10 @@ class JulianTab {
   void ToolButton9Click(bool on);
   // Another page is shown: back to normal mode.
   void ClearJulianCalendar();
+  // A right press on the Help button: the reform month again, drawn with
+  // all its texts in Julian mode (the page then shows what it holds); in
+  // normal mode only the month Julian mode will open on.
+  void ToolButton12MouseDown();
   // "AD 1752 Changeover": the page moves to the reform month.
   void SetChangeover1752(bool on);
 
@@ -75,6 +79,9 @@ class JulianTab {
   // Right press on the grid's background.
   void Panel8MouseDown();
 
+  // The colour bar's line: now and the day of the year with the days left
+  // ("Tue, 29 Dec, 2026 at 9:30:12 am, Day: 363-2").
+  static std::string ClockLine(DateTime now, bool hour24Clock);
   // Julian Easter for years the page shows in Julian reckoning, Gregorian after the reform.
   static std::string EasterText(int year, bool changeover1752);
   // The Gregorian date of a day of the page (Julian-reckoned before the reform).

@@ -28,6 +28,7 @@
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
+#include "events/gui/AlarmClockGroup.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
@@ -36,10 +37,13 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
+#include "tools/SystemInfo.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
+#include <QFont>
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QImage>
@@ -48,6 +52,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QStorageInfo>
 
 namespace {
 
@@ -84,6 +89,91 @@ void ApplyLocations(const orbisal::FavouritesLoad& locations, orbisal::TForm1& f
     t.favouriteNames[n] = f.country;
   }
   orbisal::ApplyStatusSettings(form.settings, home, form.statusSettings);
+}
+
+// The home's parts each tab reads, from the start-up and from a new home alike.
+orbisal::EventsHome EventsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::EventsHome events;
+  events.latitude = home.latitude;
+  events.seasons.timeZone = home.timeZone;
+  events.seasons.daylightRule = s.DaylightRule;
+  events.seasons.daylightStartDay = home.daylightStartDay;
+  events.seasons.daylightEndDay = home.daylightEndDay;
+  events.seasons.dstStartHour = home.dstStartHour;
+  events.seasons.dstEndHour = home.dstEndHour;
+  return events;
+}
+
+orbisal::planets::SkyPlace SkyPlaceOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  return {home.latitude, -home.longitude, home.timeZone, home.daylightStartDay, home.daylightEndDay, s.DaylightRule,
+          home.dstStartHour, home.dstEndHour};
+}
+
+orbisal::printing::ReportsHome ReportsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
+  orbisal::printing::ReportsHome r;
+  r.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, 0};
+  r.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
+               home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
+  r.homeTimeZoneText = home.text5;
+  return r;
+}
+
+// A new home chosen on the Location tab reaches every tab that shows the
+// home's sky, seasons or events now, not at the next start: the Calendar tab
+// (and the Sun, Moon and moon-phase tabs, which read its place when shown),
+// the events, the planets and the reports.
+void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
+  const orbisal::HomeLocationState& home = locations.home;
+  const orbisal::Settings& s = form.settings;
+  if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form); tabs && tabs->calendar) {
+    orbisal::CalendarOptions& o = tabs->calendar->Options();
+    o.HomeCountryText = home.countryText;
+    o.HomeLocationFields = home.fields;
+    o.place.latitude = home.latitude;
+    o.place.longitude = home.longitude;
+    o.place.timeZone = home.timeZone;
+    o.place.dstStartHour = home.dstStartHour;
+    o.place.dstEndHour = home.dstEndHour;
+    // The same view again redraws the moon-phase side view in the new zone and refreshes the date.
+    tabs->calendar->SetMiniCalendarMode(o.MiniCalendarMode);
+  }
+  if (auto* events = form.findChild<orbisal::EventsTabs*>()) {
+    events->Model().SetHome(EventsHomeOf(home, s));
+    events->Refresh();
+  }
+  const orbisal::planets::SkyPlace sky = SkyPlaceOf(home, s);
+  if (auto* planets = form.findChild<orbisal::PlanetsPage*>()) {
+    planets->SetHome(sky);
+    planets->DisplayPlanetsClick();
+    planets->DisplayPlanets2016();
+  }
+  if (auto* lists = form.findChild<orbisal::AstronomyLists*>()) lists->SetHome(sky);
+  if (auto* phenomena = form.findChild<orbisal::PhenomenaControls*>()) phenomena->SetHome(sky);
+  if (form.reports) {
+    orbisal::printing::ReportsHome reports = ReportsHomeOf(home, s);
+    reports.seasons.selectedYear = form.selectedYear;
+    form.reports->home = reports;
+  }
+}
+
+// The favourites menu's captions and check mark, as the favourites' refresh sets them.
+void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::LocationPage& page) {
+  std::array<QString, 8> captions;
+  for (std::size_t n = 0; n < captions.size() && n < locations.favourites.size(); ++n)
+    captions[n] = QString::fromStdString(locations.favourites[n].caption);
+  page.SetFavouriteCaptions(captions, locations.home.slot);
+}
+
+// The fixed drives' space for the Calendar tab's disk panel: the local
+// file systems on a block device.
+std::vector<std::string> FixedDriveLines() {
+  std::vector<orbisal::tools::DriveSpace> drives;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
+    drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
+  }
+  return orbisal::tools::DiskSpaceLines(drives);
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
@@ -142,14 +232,31 @@ void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& for
 // The Location tab: lists, the chosen city on the globe, Store and Use.
 // A favourite stored or a new home made there reaches the world clocks, the
 // main timer and the status texts at once, not at the next start.
-void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
+void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks,
+                      const orbisal::FavouritesLoad& start) {
   auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
   page->show();
-  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks] {
+  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page] {
     const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
     ApplyLocations(locations, form);
+    SpreadNewHome(locations, form);
+    ShowFavouriteCaptions(locations, *page);
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
+  });
+  ShowFavouriteCaptions(start, *page);
+  // The map area's look comes from the settings and goes back into them.
+  const orbisal::Settings& s = form.settings;
+  page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
+                   s.ShowGraticule});
+  QObject::connect(page, &orbisal::LocationPage::LookChanged, &form, [&form](const orbisal::LocationLook& look) {
+    orbisal::Settings& t = form.settings;
+    t.LocationGlobe3D = look.globe3D;
+    t.ShowTimeZoneMap = look.zoneMapShown;
+    t.LocationMarkerX = look.zoneMapLeft;
+    t.LocationMarkerY = look.zoneMapTop;
+    t.WorldColourScheme = look.colourScheme;
+    t.ShowGraticule = look.graticule;
   });
 }
 
@@ -193,7 +300,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   ApplyLocations(r.locations, form);
   orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
   BuildClockWindows(folder, form, clocks);
-  BuildLocationTab(folder, form, clocks);
+  BuildLocationTab(folder, form, clocks, r.locations);
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
   orbisal::printing::ReportsWiring wiring;
@@ -203,11 +310,13 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
     form.selectedYear = year;
     form.selectedMonth = month;
   };
-  wiring.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, r.selected.year};
-  wiring.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
-                    home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
-  wiring.homeTimeZoneText = home.text5;
+  const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
+  wiring.seasons = reportsHome.seasons;
+  wiring.seasons.selectedYear = r.selected.year;
+  wiring.riseSet = reportsHome.riseSet;
+  wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
+  wiring.homeLocationText6 = home.text6;
+  wiring.homeDaylightText = home.daylightText;
   orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
                                        form.settings, std::move(wiring));
 }
@@ -252,6 +361,12 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // The windows are laid out for an 11-pixel sans serif, the classic desktop
+  // dialog size; the desktop's larger default would push every page's
+  // controls past the fixed client area.
+  QFont windowFont(QStringLiteral("Liberation Sans"));
+  windowFont.setPixelSize(11);
+  QApplication::setFont(windowFont);
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
@@ -339,6 +454,13 @@ int MainProgram(int argc, char** argv) {
       if (previous) previous(status);
       if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
     };
+    // The Calendar tab's home chooser pops up the Location tab's favourites menu.
+    if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
+      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
+      QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
+        if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
+      });
+    }
     orbisal::InstallMoonDisplays(form, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
@@ -359,6 +481,7 @@ int MainProgram(int argc, char** argv) {
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
     });
     orbisal::InstallHelpBackupControls(form, folder);
+    orbisal::tools::InstallToolsAfterCore(form, folder);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);
@@ -374,14 +497,8 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
-    orbisal::EventsHome home;
-    home.latitude = r.locations.home.latitude;
-    home.seasons.timeZone = r.locations.home.timeZone;
-    home.seasons.daylightRule = r.settings.DaylightRule;
-    home.seasons.daylightStartDay = r.locations.home.daylightStartDay;
-    home.seasons.daylightEndDay = r.locations.home.daylightEndDay;
-    home.seasons.dstStartHour = r.locations.home.dstStartHour;
-    home.seasons.dstEndHour = r.locations.home.dstEndHour;
+    orbisal::InstallAlarmClockGroup(form, folder);
+    const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
     auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
       form.selectedYear = year;
       form.selectedMonth = month;
@@ -392,9 +509,14 @@ int MainProgram(int argc, char** argv) {
       }
     });
     events->Start();
-    orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
-      errors.ReportProblems({text}, "Diary");
-    });
+    orbisal::CalendarDiaryPages* diaryPages =
+        orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+          errors.ReportProblems({text}, "Diary");
+        });
+    orbisal::printing::LinkReportsToTabs(form, *events, diaryPages);
+    form.reports->services.onMissingFile = [&errors](const std::string& path) {
+      errors.ReportProblems({"The file \"" + path + "\" is missing."}, "Reports");
+    };
     const int contactFilter = r.settings.FavouriteContact;
     auto* pim = new orbisal::PimTab(form, folder,
                                     static_cast<orbisal::ContactKindFilter>(
@@ -402,10 +524,8 @@ int MainProgram(int argc, char** argv) {
     pim->Start();
     auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
     onThisDay->Start();
-    const orbisal::HomeLocationState& sky = r.locations.home;
-    const orbisal::PlanetsPages planetsPages =
-        orbisal::InstallPlanetsPages(form, {sky.latitude, -sky.longitude, sky.timeZone, sky.daylightStartDay,
-                                            sky.daylightEndDay, r.settings.DaylightRule, sky.dstStartHour, sky.dstEndHour});
+    orbisal::InstallCalendarQuotations(form);
+    const orbisal::PlanetsPages planetsPages = orbisal::InstallPlanetsPages(form, SkyPlaceOf(r.locations.home, r.settings));
     // The perigee page puts the Planets tab back to now; the phenomena
     // reports first fill that tab's list.
     form.reports->refreshPlanets = [p = planetsPages.planets] {

@@ -58,6 +58,8 @@ class DiaryPanel {
   DiaryStore::SaveReport Save();
   // Whether anything typed is not on disk yet.
   bool Unsaved() const;
+  // The store the memos keep their text in (the printed diary reads it).
+  const DiaryStore& Store() const { return store_; }
 
  private:
   void KeepEdits();

@@ -24,6 +24,11 @@ std::vector<EventListLine> DateOrderLines(const MonthEventLines& sortedSlots, in
 EventsModel::EventsModel(std::filesystem::path programFolder, EventsHome home)
     : folder_(std::move(programFolder)), home_(home) {}
 
+std::vector<std::string> EventsModel::SetHome(const EventsHome& home) {
+  home_ = home;
+  return Evaluate();
+}
+
 std::vector<std::string> EventsModel::Start(int year) {
   schemes_ = ReadSchemeList(folder_);
   return ReadEvents(year);

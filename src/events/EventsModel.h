@@ -68,6 +68,9 @@ class EventsModel {
                  std::size_t* savedIndex = nullptr);
   bool DeleteEvent(std::size_t record, std::string& message);
 
+  // A new home location: the season times and the hemisphere's events follow.
+  std::vector<std::string> SetHome(const EventsHome& home);
+
  private:
   std::vector<std::string> Evaluate();
   bool WriteEventsToDisk(std::vector<EventRecord> next, std::string& message);

@@ -24,6 +24,9 @@ std::string WindText(const WeatherSlot& slot, const WeatherUnits& units);
 std::string HumidityText(const WeatherSlot& slot);
 // "Pressure: 1012 hPa"
 std::string PressureText(const WeatherSlot& slot);
+// Label3 when the second service is chosen while "Weather 2: " is empty.
+inline constexpr const char* kNoSecondServiceText =
+    ">> No second weather service is set (OR2018.INI, Weather 2:): the first service is used. <<";
 // Label3 when the chain stopped at the favourite `place`.
 std::string WeatherFailedText(const std::string& place);
 // "Tue 29 Dec" from the day's "yyyy-mm-dd"; empty without a date.

@@ -19,6 +19,11 @@ struct CityListInfo {
   const char* file;  // under Data
 };
 inline constexpr int kCityListCount = 16;
+
+// The city lists hold GeoNames' cities, whose licence (CC BY 4.0) asks for
+// this credit wherever the program names its sources.
+inline constexpr const char* kCityListsCredit =
+    "City lists: GeoNames (geonames.org), CC BY 4.0; time zones from the tz database.";
 const std::array<CityListInfo, kCityListCount>& CityLists();
 
 struct CityList {

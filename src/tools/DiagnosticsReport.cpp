@@ -2,6 +2,7 @@
 #include "tools/TextFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -235,6 +236,54 @@ DiagnosticsWritten WriteDiagnosticsReport(const DiagnosticFacts& facts, const st
   const std::string text = DiagnosticsReportText(facts, reportFolder, listedFolder, timeText);
   written.ok = WriteFileAtomically(written.file, text, &written.error, ParentFolders::kCreate);
   return written;
+}
+
+std::string SystemInformationText(const DiagnosticFacts& f) {
+  std::string text = f.versionText + (f.is64Bit ? " (64 bit)" : " (32 bit)") + "\n" + f.memoryText + "\n\n";
+  for (const DriveSpace& d : f.drives)
+    text += d.root + " Size: " + std::to_string(Megabytes(d.total)) + " MB, Free: " +
+            std::to_string(Megabytes(d.free)) + " MB\n";
+  text += "\n";
+  text += f.mouse ? "Mouse located.\n" : "Mouse not found!\n";
+  text += f.soundCard ? "Sound Card located.\n" : "Sound Card not found!\n";
+  text += "Default Printer: " + f.printer + "\n";
+  text += "Video Mode: " + std::to_string(f.bitsPerPixel) + " bit, " + std::to_string(f.width) + " x " +
+          std::to_string(f.height);
+  return text;
+}
+
+std::string PingHostOf(const std::string& serverAddress) {
+  std::string host = serverAddress;
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!host.empty() && blank(host.front())) host.erase(host.begin());
+  while (!host.empty() && blank(host.back())) host.pop_back();
+  if (const auto scheme = host.find("://"); scheme != std::string::npos) host.erase(0, scheme + 3);
+  host = host.substr(0, host.find_first_of("/?#"));
+  if (const auto at = host.rfind('@'); at != std::string::npos) host.erase(0, at + 1);
+  if (!host.empty() && host.front() == '[') {
+    // An IPv6 literal keeps its colons; a port follows the bracket.
+    const auto close = host.find(']');
+    if (close == std::string::npos) return {};
+    const std::string literal = host.substr(1, close - 1);
+    for (const char c : literal)
+      if (!(std::isxdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.')) return {};
+    return literal;
+  }
+  host = host.substr(0, host.find(':'));
+  // Nothing a ping could take for an option, and nothing but a name.
+  if (host.empty() || host.front() == '-') return {};
+  for (const char c : host)
+    if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == '_')) return {};
+  return host;
+}
+
+ConnectionCheckBox DiagnoseConnectionBox(const std::optional<std::string>& reply, bool offline) {
+  if (reply)
+    return {true, "Orbisal Internet connection okay !!\r\r" + *reply + "\r\r" +
+                      (offline ? "Internet Explorer Offline!" : "Internet Explorer Online!")};
+  return {false,
+          "Orbisal cannot access the Internet !!\r\rFile DI2019.EXE needs inbound and outbound access.\r\r"
+          "Please check your LAN connection/firewall settings and try again!"};
 }
 
 std::string DiagnosticsSavedText(const std::filesystem::path& file) {

@@ -73,6 +73,24 @@ DiagnosticsWritten WriteDiagnosticsReport(const DiagnosticFacts& facts, const st
                                           const std::filesystem::path& listedFolder,
                                           const FileTimeText& timeText = LocalFileTimeText);
 
+// The machine's facts for the system information box the program shows
+// where the desktop has no such program: version, memory, drives, devices
+// and the video mode, one per line.
+std::string SystemInformationText(const DiagnosticFacts& facts);
+
+// The host the connection check pings: the host part of the program's web
+// server address (an address with or without its scheme); empty when no
+// server is set, and then there is nothing to ping.
+std::string PingHostOf(const std::string& serverAddress);
+
+// The box the connection check ends with, before the report is written:
+// the reply when one came (`ok`, an information box), else the warning.
+struct ConnectionCheckBox {
+  bool ok = false;
+  std::string text;
+};
+ConnectionCheckBox DiagnoseConnectionBox(const std::optional<std::string>& reply, bool offline);
+
 // The closing message of a written report, and the one of a failed write.
 std::string DiagnosticsSavedText(const std::filesystem::path& file);
 std::string DiagnosticsFailedText(const DiagnosticsWritten& written);

@@ -65,6 +65,21 @@ const std::vector<LauncherEntry>& LauncherTable() {
   return kTable;
 }
 
+const LauncherEntry& SystemInformationLauncher() {
+  static const LauncherEntry kEntry = {"System Information", nullptr, nullptr, "JvImgBtn53MouseDown",
+                                       LaunchKind::kProgram,
+                                       {{"hardinfo2", {}}, {"hardinfo", {}}, {"kinfocenter", {}},
+                                        {"gnome-control-center", {"info-overview"}}}};
+  return kEntry;
+}
+
+const LauncherEntry& SwitchUserLauncher() {
+  static const LauncherEntry kEntry = {"Switch User", "SwitchUser1", nullptr, "SwitchUser1Click",
+                                       LaunchKind::kProgram,
+                                       {{"dm-tool", {"switch-to-greeter"}}, {"gdmflexiserver", {}}}};
+  return kEntry;
+}
+
 const LauncherEntry* FindLauncher(std::string_view caption) {
   for (const LauncherEntry& entry : LauncherTable())
     if (caption == entry.caption) return &entry;

@@ -58,6 +58,15 @@ std::optional<LaunchCommand> ResolveLauncher(const LauncherEntry& entry, const E
 bool LauncherShown(const LauncherEntry& entry, const ExecutableFinder& find, int screenHeight,
                    bool hasOpticalDrive);
 
+// The system information program the Help tab's "Diagnose" button starts
+// with the right mouse button (in no menu). A path stored by an older
+// release is never run, and no disk is searched: only these known tools.
+const LauncherEntry& SystemInformationLauncher();
+
+// "Switch User": the display manager's greeter, where it offers one
+// (LightDM's dm-tool, GDM's flexiserver); no such command, no item.
+const LauncherEntry& SwitchUserLauncher();
+
 // The search engine the "Internet Explorer" items open.
 inline constexpr const char* kSearchEngineAddress = "https://duckduckgo.com/";
 

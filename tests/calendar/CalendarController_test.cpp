@@ -241,5 +241,66 @@ TEST_F(CalendarControllerTest, WeekStartToggleReturnsToToday) {
   EXPECT_EQ(view.grid.headers[0], "Su");
 }
 
+TEST_F(CalendarControllerTest, TheGridMarksThisYearsEventsAndKeepsTheDaysColours) {
+  services.events = {{{2026, 12, 25}, "Christmas Day"},
+                     {{2026, 12, 25}, "Our Wedding Day"},
+                     {{2026, 12, 31}, "New Year's Eve"},
+                     {{2026, 11, 26}, "Thanksgiving"}};
+  controller.DateTimePicker1Change({2026, 12, 10});
+  // December 2026 begins on a Tuesday: with Monday first the 25th is cell 25.
+  EXPECT_EQ(view.grid.cells[25].DayText, "25");
+  EXPECT_EQ(view.grid.marks[25], kGridMarkEvent);
+  EXPECT_EQ(view.grid.notes[25], "Christmas Day\nOur Wedding Day");
+  EXPECT_EQ(view.grid.cells[25].Colour, kGridWeekdayColour);
+  EXPECT_EQ(view.grid.marks[31], kGridMarkEvent);
+  int marked = 0;
+  for (std::uint8_t mark : view.grid.marks) marked += mark != 0;
+  EXPECT_EQ(marked, 2);  // November's event is not on December's grid, not even on a silver day
+
+  controller.Options().WeekStartsSunday = true;
+  controller.DateTimePicker1Change({2026, 12, 11});
+  EXPECT_EQ(view.grid.cells[26].DayText, "25");
+  EXPECT_EQ(view.grid.marks[26], kGridMarkEvent);
+
+  // An event switched off elsewhere: the marks follow without a date change.
+  services.events.erase(services.events.begin(), services.events.begin() + 2);
+  log.steps.clear();
+  controller.RefreshGridMarks();
+  EXPECT_EQ(log.steps, std::vector<std::string>{"grid"});
+  EXPECT_EQ(view.grid.marks[26], 0);
+  EXPECT_TRUE(view.grid.notes[26].empty());
+  EXPECT_EQ(view.grid.marks[32], kGridMarkEvent);  // 31 December
+}
+
+TEST_F(CalendarControllerTest, TheGridMarksTheDaylightSavingChangeDays) {
+  // Amsterdam 2026: saving from Sunday 29 March to Sunday 25 October.
+  controller.DateTimePicker1Change({2026, 3, 10});
+  EXPECT_EQ(view.grid.cells[34].DayText, "29");
+  EXPECT_EQ(view.grid.marks[34], kGridMarkDaylightStart);
+  EXPECT_EQ(view.grid.notes[34], "Daylight saving starts");
+  controller.DateTimePicker1Change({2026, 10, 1});
+  EXPECT_EQ(view.grid.cells[27].DayText, "25");
+  EXPECT_EQ(view.grid.marks[27], kGridMarkDaylightEnd);
+
+  // A permanent saving has no change days.
+  controller.Options().place.daylightRule = 1;
+  controller.DateTimePicker1Change({2026, 3, 11});
+  for (std::uint8_t mark : view.grid.marks) EXPECT_EQ(mark, 0);
+}
+
+TEST_F(CalendarControllerTest, TheJewishDateMessageRefillsTheDiaryViewsFirst) {
+  controller.DateTimePicker1Change({2026, 3, 10});
+  const int refills = log.Count("diary");
+  const std::string text = controller.JewishDateConversion();
+  EXPECT_NE(text.find("Christian to Jewish Calendar Conversion."), std::string::npos);
+  EXPECT_EQ(log.Count("diary"), refills);  // the moon-phase view has no memos
+
+  controller.Options().MiniCalendarMode = kViewWeeklyDiary;
+  services.unsaved = true;
+  controller.JewishDateConversion();
+  EXPECT_EQ(log.steps.end()[-2], "diary save");  // typed text goes to disk before the refill
+  EXPECT_EQ(log.steps.back(), "diary");
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -4,6 +4,7 @@
 // order, what the date change asks of them.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "calendar/CalendarController.h"
@@ -100,6 +101,13 @@ class RecordingServices : public CalendarEvents,
   void SortByNameButton2010Click() override { log_.Add("sort by name"); }
   void SortByDateButton2010Click() override { log_.Add("sort by date"); }
   void FillEventRows() override { log_.Add("event rows"); }
+  std::vector<CalendarDayEvent> EventsOfMonth(int year, int month) override {
+    std::vector<CalendarDayEvent> days;
+    for (const auto& [date, name] : events) {
+      if (date.year == year && date.month == month) days.push_back({date.day, name});
+    }
+    return days;
+  }
   bool HasUnsavedText() override { return unsaved; }
   bool SaveUnsavedText() override {
     log_.Add("diary save");
@@ -121,6 +129,7 @@ class RecordingServices : public CalendarEvents,
   }
   CalendarCollaborators All() { return {this, this, this, this, this, nullptr}; }
 
+  std::vector<std::pair<CivilDate, std::string>> events;  // this year's active events
   bool unsaved = false, saveWorks = true, missing = false;
   bool dailyEditable = true, weeklyEditable = true;
 

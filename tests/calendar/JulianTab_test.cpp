@@ -226,5 +226,14 @@ TEST_F(JulianTabTest, NormalModeForwardsToTheCalendarTab) {
   EXPECT_FALSE(page.page.julianMode);
 }
 
+TEST(JulianClockLine, NowAndTheDaysOfTheYear) {
+  EXPECT_EQ(JulianTab::ClockLine(EncodeDateTime(2026, 12, 29, 9, 30, 12), false),
+            "Tue, 29 Dec, 2026 at 9:30:12 am, Day: 363-2");
+  EXPECT_EQ(JulianTab::ClockLine(EncodeDateTime(2024, 12, 31, 21, 5, 0), true),
+            "Tue, 31 Dec, 2024 at 21:05:00, Day: 366-0");
+  EXPECT_EQ(JulianTab::ClockLine(EncodeDateTime(2025, 1, 1, 0, 0, 7), false),
+            "Wed, 1 Jan, 2025 at 12:00:07 am, Day: 1-364");
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -27,6 +27,27 @@ TEST(OnThisDay, EveryDateMapsToItsLeapYearDayFile) {
   for (const Case& c : cases) EXPECT_EQ(OnThisDayBase(c.y, c.m, c.d), c.base);
 }
 
+// The shipped day files are what the lookup finds for every date, each
+// holding its ten lines of the shipped source; late December is not blank.
+TEST(OnThisDay, EveryDateOfTheShippedFolderFindsItsDayOfTheSource) {
+  const fs::path shipped = ORBISAL_SHIPPED_DATA;
+  const std::vector<std::string> source = SplitRecordLines(ReadFile(shipped / "Data/OTHISDAY.TXT"));
+  ASSERT_EQ(source.size(), 3660u);
+  for (const int year : {2024, 2026}) {
+    for (int n = DayNumber(year, 1, 1); CivilFromDayNumber(n).year == year; ++n) {
+      const CivilDate d = CivilFromDayNumber(n);
+      const int number = OnThisDayNumber(d.year, d.month, d.day);
+      const OnThisDayText day = LoadOnThisDay(shipped, OnThisDayBase(d.year, d.month, d.day));
+      ASSERT_FALSE(day.missing) << d.year << "-" << d.month << "-" << d.day;
+      const std::vector<std::string> lines = SplitRecordLines(day.text);
+      ASSERT_EQ(lines.size(), 10u) << number;
+      for (std::size_t k = 0; k < 10; ++k)
+        EXPECT_EQ(lines[k], source[static_cast<std::size_t>(number - 1) * 10 + k]) << number;
+    }
+  }
+  EXPECT_NE(LoadOnThisDay(shipped, OnThisDayBase(2026, 12, 29)).text.find("Becket"), std::string::npos);
+}
+
 TEST(OnThisDay, TheSourceIsSplitIntoTenLinesADayAndBackupsAreKept) {
   TempDir dir;
   std::string source;

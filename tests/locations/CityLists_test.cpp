@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -25,6 +27,30 @@ TEST(CityLists, EveryShippedListReadsWhole) {
   EXPECT_EQ(capitals.shown.front(), "Afghanistan");
   EXPECT_EQ(Line(capitals.records.front(), kLocCity), "Kabul");
   EXPECT_EQ(Line(capitals.records.front(), kLocCode), "AFXXXXXX");
+}
+
+// The alphabetical list holds the world's larger towns besides the zones'
+// cities, each once per country (the clocks test and the lists tell cities
+// apart by name and country), with names the single-byte files can hold.
+TEST(CityLists, TheAlphabeticalListHoldsTheWorldsTownsOncePerCountry) {
+  std::vector<std::string> zones;
+  ASSERT_TRUE(ReadTextLines(ShippedData() / "TimeZones.TXT", zones));
+  const CityList alpha = ReadCityList(ShippedData(), 12, zones);
+  EXPECT_GE(alpha.records.size(), 4000u);
+  std::set<std::pair<std::string, std::string>> seen;
+  for (const LocationRecord& r : alpha.records) {
+    const std::pair<std::string, std::string> key{Line(r, kLocCity), Line(r, kLocCode).substr(0, 2)};
+    EXPECT_TRUE(seen.insert(key).second) << key.first << " (" << key.second << ") twice";
+    // In UTF-8 a letter beyond Latin-1 starts with a byte above 0xC3.
+    for (const char c : key.first) EXPECT_LE(static_cast<unsigned char>(c), 0xC3u) << key.first;
+  }
+  for (const auto& city : std::vector<std::pair<std::string, std::string>>{
+           {"London", "GB"}, {"Kraków", "PL"}, {"Mazar-e Sharif", "AF"}, {"Springfield (IL)", "US"},
+           {"Springfield (MO)", "US"}, {"Abuja", "NG"}}) {
+    EXPECT_TRUE(seen.count(city)) << city.first;
+  }
+  EXPECT_FALSE(seen.count({"New York City", "US"}));  // New York is listed already
+  EXPECT_FALSE(seen.count({"São Paulo", "BR"}));      // as Sao Paulo
 }
 
 TEST(CityLists, ACountBeyondTheRecordsAndABadRecordAreReported) {

@@ -95,5 +95,47 @@ TEST(DiagnosticsReport, SizesBeyondFourGigabytesStayPositive) {
   EXPECT_NE(text.find("big.bin - 3221225472\r\n"), std::string::npos);
 }
 
+TEST(DiagnosticsReport, TheSystemInformationBoxListsTheFacts) {
+  EXPECT_EQ(SystemInformationText(FakeFacts()),
+            "Debian GNU/Linux v12 Build 6.1.0-18-amd64 (64 bit)\n" + FormatMemorySize(16ull << 30) +
+                "\n\n/ Size: 102400 MB, Free: 25600 MB\n/home Size: 9 MB, Free: 5 MB\n\n"
+                "Mouse located.\nSound Card not found!\nDefault Printer: Office\nVideo Mode: 32 bit, 1920 x 1080");
+}
+
+TEST(DiagnosticsReport, PingsTheHostOfTheServerAddress) {
+  const struct {
+    const char* server;
+    const char* host;
+  } cases[] = {
+      {"", ""},
+      {"   ", ""},
+      {"https://www.example.org/news/", "www.example.org"},
+      {" http://user:secret@example.org:8080/x?y#z ", "example.org"},
+      {"example.org", "example.org"},
+      {"example.org/path", "example.org"},
+      {"http://[2001:db8::1]:80/", "2001:db8::1"},
+      {"http://[::1;rm]/", ""},
+      {"-oProxyCommand=x", ""},
+      {"https://-f/", ""},
+      {"exa mple.org", ""},
+      {"host;reboot", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(PingHostOf(c.server), c.host) << c.server;
+}
+
+TEST(DiagnosticsReport, TheConnectionBoxNamesTheReplyOrWarns) {
+  const ConnectionCheckBox okBox = DiagnoseConnectionBox(std::string("Reply from 192.0.2.1: time=12 ms"), false);
+  EXPECT_TRUE(okBox.ok);
+  EXPECT_EQ(okBox.text,
+            "Orbisal Internet connection okay !!\r\rReply from 192.0.2.1: time=12 ms\r\rInternet Explorer Online!");
+  EXPECT_EQ(DiagnoseConnectionBox(std::string(), true).text,
+            "Orbisal Internet connection okay !!\r\r\r\rInternet Explorer Offline!");
+  const ConnectionCheckBox warning = DiagnoseConnectionBox(std::nullopt, false);
+  EXPECT_FALSE(warning.ok);
+  EXPECT_EQ(warning.text,
+            "Orbisal cannot access the Internet !!\r\rFile DI2019.EXE needs inbound and outbound access.\r\r"
+            "Please check your LAN connection/firewall settings and try again!");
+}
+
 }  // namespace
 }  // namespace orbisal::tools

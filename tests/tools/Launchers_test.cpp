@@ -49,6 +49,21 @@ TEST(Launchers, ItemsShowByCapabilityAndScreenHeight) {
         << c.caption << " at " << c.height;
 }
 
+TEST(Launchers, TheSystemInformationToolIsAKnownProgram) {
+  const auto command = ResolveLauncher(SystemInformationLauncher(), Installed({"gnome-control-center"}));
+  ASSERT_TRUE(command);
+  EXPECT_EQ(command->arguments, std::vector<std::string>{"info-overview"});
+  EXPECT_FALSE(ResolveLauncher(SystemInformationLauncher(), Installed({"msinfo32.exe"})));
+}
+
+TEST(Launchers, SwitchUserAsksTheDisplayManager) {
+  const auto lightdm = ResolveLauncher(SwitchUserLauncher(), Installed({"dm-tool", "gdmflexiserver"}));
+  ASSERT_TRUE(lightdm);
+  EXPECT_EQ(lightdm->program, "/usr/bin/dm-tool");
+  EXPECT_EQ(lightdm->arguments, std::vector<std::string>{"switch-to-greeter"});
+  EXPECT_FALSE(ResolveLauncher(SwitchUserLauncher(), Installed({})));
+}
+
 TEST(Launchers, EveryItemHasAHandlerAndAMenu) {
   std::set<std::string> items;
   for (const LauncherEntry& entry : LauncherTable()) {

@@ -6,6 +6,7 @@
 //
 //   orbisal_picturegen <program folder> <folder of coastlines.txt>
 #include "core/startup/StartupManifest.h"
+#include "printing/reports/ReportDispatch.h"
 
 #include <QDir>
 #include <QFile>
@@ -465,6 +466,113 @@ void ReportPreview(const ShippedFile& f) {
         }
       }
   });
+}
+
+// The Reports tab's picture of a report: a small sheet with a sketch of the
+// report's page, drawn at twice the size the tab shows (120 x 84).
+void ReportPicture(const orbisal::printing::ReportInfo& report) {
+  constexpr int kWidth = 240, kHeight = 168;
+  const int n = report.number;
+  const bool landscape = n == 9 || n == 13;
+  QImage image = Canvas(kWidth, kHeight, QColor(214, 218, 226));
+  QPainter p(&image);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double pageH = kHeight - 16.0, pageW = landscape ? pageH * 1.414 : pageH / 1.414;
+  const QRectF page((kWidth - pageW) / 2, 8, pageW, pageH);
+  p.fillRect(page.translated(3, 3), QColor(130, 134, 146));
+  p.fillRect(page, Qt::white);
+  const QRectF body = page.adjusted(8, 8, -8, -8);
+  const QColor navy(0, 0, 128), ink(60, 60, 70), grey(190, 190, 198);
+  p.setPen(navy);
+  // The caption whole: a long one in smaller type.
+  const QString caption = QString::fromUtf8(report.caption);
+  double size = 7;
+  while (size > 4 && QFontMetrics(Font(size)).horizontalAdvance(caption) > body.width() + 8) size -= 0.5;
+  p.setFont(Font(size));
+  p.drawText(QRectF(body.left() - 4, body.top() - 2, body.width() + 8, 10), Qt::AlignCenter, caption);
+  const QRectF area = body.adjusted(0, 12, 0, 0);
+  auto monthGrid = [&](QRectF r, bool redWeekend) {
+    const double cw = r.width() / 7, ch = r.height() / 6;
+    for (int row = 0; row < 6; ++row)
+      for (int col = 0; col < 7; ++col) {
+        const QRectF cell(r.left() + col * cw, r.top() + row * ch, cw, ch);
+        p.setPen(QPen(grey, 0.5));
+        p.drawRect(cell);
+        p.fillRect(QRectF(cell.center().x() - cw * 0.2, cell.top() + ch * 0.2, cw * 0.4, ch * 0.3),
+                   redWeekend && col >= 5 ? QColor(200, 40, 40) : ink);
+      }
+  };
+  auto smallMonths = [&](QRectF r, int columns, int rows) {
+    const double w = r.width() / columns, h = r.height() / rows;
+    for (int i = 0; i < columns * rows; ++i) {
+      const QRectF m(r.left() + (i % columns) * w + 2, r.top() + (i / columns) * h + 2, w - 4, h - 4);
+      p.fillRect(QRectF(m.left(), m.top(), m.width(), 2), navy);
+      for (int row = 0; row < 5; ++row)
+        for (int col = 0; col < 7; ++col)
+          p.fillRect(QRectF(m.left() + col * m.width() / 7, m.top() + 4 + row * (m.height() - 4) / 5, m.width() / 10,
+                            1.2),
+                     col >= 5 ? QColor(200, 40, 40) : ink);
+    }
+  };
+  auto lines = [&](QRectF r, int count, bool shaded) {
+    const double step = r.height() / count;
+    for (int i = 0; i < count; ++i) {
+      const QRectF row(r.left(), r.top() + i * step, r.width(), step);
+      if (shaded && i % 7 >= 5) p.fillRect(row, QColor(205, 205, 210));
+      p.setPen(QPen(grey, 0.5));
+      p.drawLine(row.bottomLeft(), row.bottomRight());
+      p.fillRect(QRectF(row.left() + 2, row.center().y() - 0.6, r.width() * (0.35 + 0.5 * ((i * 37) % 10) / 10.0), 1.2),
+                 ink);
+    }
+  };
+  auto picture = [&](QRectF r) {
+    Sky(p, r, QColor(90, 150, 220), QColor(200, 230, 250));
+    QPainterPath hills;
+    hills.moveTo(r.bottomLeft());
+    for (int x = 0; x <= 20; ++x)
+      hills.lineTo(r.left() + r.width() * x / 20, r.bottom() - r.height() * (0.3 + 0.12 * std::sin(x / 2.5)));
+    hills.lineTo(r.bottomRight());
+    p.fillPath(hills, QColor(70, 140, 60));
+  };
+  const double h = area.height();
+  switch (n) {
+    case 1: case 8: case 21:  // a year of months, with a picture or the events
+      if (n == 8) picture(QRectF(area.left(), area.top(), area.width(), h * 0.35));
+      smallMonths(n == 8 ? area.adjusted(0, h * 0.38, 0, 0) : n == 21 ? area.adjusted(0, 0, 0, -h * 0.3) : area, 3, 4);
+      if (n == 21) lines(area.adjusted(0, h * 0.72, 0, 0), 6, false);
+      break;
+    case 17: smallMonths(area, 10, 10); break;
+    case 23: smallMonths(area, 6, 4); break;
+    case 24: smallMonths(area, 9, 4); break;
+    case 25: smallMonths(area, 3, 12); break;
+    case 2: case 12: case 18: case 19:  // the month picture over the grid
+      picture(QRectF(area.left(), area.top(), area.width(), h * 0.42));
+      if (n == 18) {
+        smallMonths(area.adjusted(0, h * 0.46, 0, 0), 3, 1);
+      } else {
+        monthGrid(area.adjusted(0, h * 0.46, 0, n == 19 ? -h * 0.2 : 0), true);
+        if (n == 19) lines(area.adjusted(0, h * 0.82, 0, 0), 4, false);
+      }
+      break;
+    case 5: smallMonths(area.adjusted(0, 0, 0, -h * 0.55), 3, 1); lines(area.adjusted(0, h * 0.5, 0, 0), 10, false); break;
+    case 6: monthGrid(area.adjusted(0, 0, 0, -h * 0.35), true); lines(area.adjusted(0, h * 0.68, 0, 0), 8, false); break;
+    case 7: monthGrid(area.adjusted(0, 0, 0, -h * 0.55), true); lines(area.adjusted(0, h * 0.48, 0, 0), 16, false); break;
+    case 9: case 10: monthGrid(area, true); break;
+    case 3: lines(area, 37, true); break;
+    case 13: case 26: {  // planners: columns of days
+      const int columns = n == 13 ? 6 : 3;
+      for (int c = 0; c < columns; ++c)
+        lines(QRectF(area.left() + c * area.width() / columns + 1, area.top(), area.width() / columns - 2, area.height()),
+              31, true);
+      break;
+    }
+    case 4: smallMonths(area, 4, 3); break;
+    default: lines(area, 18, false); break;  // the lists and gazettes
+  }
+  p.end();
+  char name[40];
+  std::snprintf(name, sizeof name, "Backgrounds\\Report %02d.jpg", n);
+  Save(image, name);
 }
 
 void CloudSky(const ShippedFile& f, int style) {
@@ -986,5 +1094,6 @@ int main(int argc, char** argv) {
       default: break;
     }
   }
+  for (const orbisal::printing::ReportInfo& report : orbisal::printing::kReports) ReportPicture(report);
   return g_ok ? 0 : 1;
 }

@@ -1,8 +1,19 @@
 #include "calendar/gui/CalendarInstall.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDateTime>
+#include <QMouseEvent>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLocale>
+#include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
 #include <QVariant>
@@ -14,13 +25,19 @@
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
 #include "calendar/gui/MonthGridWidget.h"
+#include "core/gui/AppearancePanel.h"
 #include "core/gui/PagesF.h"
 #include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
+#include "core/timer/MainTimer.h"
 #include "core/startup/StartupSequence.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "printing/frame/ReportFrame.h"
+#include "printing/pages/YearCalendarPages.h"
+#include "printing/qt/ReportEngines.h"
+#include "printing/qt/ReportsTab.h"
 
 namespace orbisal {
 
@@ -77,16 +94,27 @@ class CalendarAppearanceFollower : public AppearanceEffects {
  public:
   CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
   void SetCalendarFont(const std::string& name, int size) override {
-    QFont font(QString::fromStdString(name));
-    if (size > 0) font.setPointSize(size);
-    tabs_.calendarWidget->Grid()->setFont(font);
-    tabs_.julianWidget->Grid()->setFont(font);
+    // No scheme saved yet gives no name: the grids keep the window's face.
+    for (MonthGridWidget* grid : {tabs_.calendarWidget->Grid(), tabs_.julianWidget->Grid()}) {
+      QFont font = grid->font();
+      if (!name.empty()) font.setFamily(QString::fromStdString(name));
+      if (size > 0) font.setPointSize(size);
+      grid->setFont(font);
+    }
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     CalendarOptions& o = tabs_.calendar->Options();
     o.UseOwnPicture = !path.empty();
     o.OwnPicturePath = path;
     tabs_.calendar->ChangeView();
+  }
+  void PaintText(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, ToQColor(colour), std::nullopt);
+  }
+  void PaintBackground(ColourGroup group, BgrColour colour) override {
+    tabs_.calendarWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
+    tabs_.julianWidget->PaintBand(group == ColourGroup::Top, std::nullopt, ToQColor(colour));
   }
   void ShowNaturePack(int pack, const std::string&) override {
     CalendarOptions& o = tabs_.calendar->Options();
@@ -134,10 +162,63 @@ void FollowSettings(CalendarTabs& tabs, const Settings& s) {
   }
 }
 
+// The Events and Reports tabs' year and month controls follow the selected
+// date; the Reports month stays while a year-long report is chosen.
+void ShowYearAndMonthElsewhere(TForm1& form, int year, int month) {
+  if (auto* events = form.findChild<QSpinBox*>("UpDown5")) {
+    const QSignalBlocker block(events);
+    events->setValue(year);
+  }
+  if (auto* label = form.findChild<QLabel*>("Label195")) label->setText(QString::number(year));
+  if (auto* reportYear = form.findChild<QLineEdit*>("ReportYearEdit")) {
+    const QSignalBlocker block(reportYear);
+    reportYear->setText(QString::number(year));
+  }
+  for (const char* yearLong : {"RxReportButton12Months", "RxReportButtonYearlyMoonPhases", "RxReportButton3YearVertical",
+                               "RxReportButton3YearHorizontal", "RxReportButton24MonthCalendar"}) {
+    if (const auto* button = form.findChild<QAbstractButton*>(yearLong); button && button->isChecked()) return;
+  }
+  if (auto* reportMonth = form.findChild<QComboBox*>("ComboBox2"); reportMonth && reportMonth->count() >= 12) {
+    const QSignalBlocker block(reportMonth);
+    reportMonth->setCurrentIndex(month - 1);
+  }
+}
+
+// A right press on the window's bare background returns the calendar to today.
+class FormMouseDown : public QObject {
+ public:
+  FormMouseDown(TForm1& form, std::function<void()> returnToToday)
+      : QObject(&form), form_(form), returnToToday_(std::move(returnToToday)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &form_ && event->type() == QEvent::MouseButtonPress) {
+      const auto* press = static_cast<QMouseEvent*>(event);
+      if (press->button() == Qt::RightButton && !form_.childAt(press->position().toPoint())) {
+        returnToToday_();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  TForm1& form_;
+  std::function<void()> returnToToday_;
+};
+
 void Fill(QWidget* sheet, QWidget* content) {
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(content);
+}
+
+// The editor's shown quotation and author; none while the editor is empty.
+std::optional<std::pair<QString, QString>> EditorQuotation(TForm1& form) {
+  const auto* text = form.findChild<QPlainTextEdit*>("Memo3");
+  const auto* author = form.findChild<QLineEdit*>("AuthorEdit");
+  if (!text || !author || (text->toPlainText().isEmpty() && author->text().isEmpty())) return std::nullopt;
+  return std::pair(text->toPlainText(), author->text());
 }
 
 }  // namespace
@@ -252,8 +333,21 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   julianWidget.showPage = [window](int page) {
     if (window) window->SetActivePage(page);
   };
+  julianWidget.calendarSideView = [&tab, &calendar] { tab.ShowSidePanel(calendar.Options().MiniCalendarMode); };
+  // With the Reports tab's page settings (margins, font, dpi), in its preview.
+  julianWidget.printJulianYear = [window](int julianYear) {
+    if (!window || !window->reports || !window->reports->tab) return;
+    printing::ReportEngines& reports = *window->reports;
+    try {
+      printing::OneYearJulianCalendar360Click(reports.PreviewPrinter1, reports.tab->Controls(), reports.services,
+                                              julianYear);
+    } catch (const printing::ReportInputError& e) {
+      QMessageBox::information(window, "Reports", QString::fromUtf8(e.what()));
+    }
+  };
 
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::Calendar), [&calendar] { calendar.RefreshGridMarks(); });
   form.clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };
@@ -265,6 +359,39 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   form.appearanceFollowers.push_back(tabs->appearance.get());
   form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
   form.dayChanged = [&calendar] { calendar.DayChanged(); };
+  // The moon choosers: the next main-timer tick recomputes every text, and
+  // the Sundial and Moon tabs follow the chosen moment (where they exist).
+  tab.forceRefresh = [window] {
+    if (window && window->Schedule()) window->Schedule()->forceRefresh = true;
+  };
+  tab.moonChooserMoved = [window](DateTime when, bool dateAndTime) {
+    if (!window) return;
+    const CivilDate d = DecodeDate(when);
+    if (auto* sundial = window->findChild<QDateTimeEdit*>("DateTimePicker5")) sundial->setDate(QDate(d.year, d.month, d.day));
+    if (!dateAndTime) return;
+    const ClockTime t = DecodeTime(when);
+    if (auto* moonTime = window->findChild<QDateTimeEdit*>("DateTimePicker11")) {
+      moonTime->setTime(QTime(t.hour, t.minute, t.second));
+    }
+  };
+  // A right press on the Weekly Diary button: the "Hide Desk Icons" option,
+  // where the desktop lets it be switched.
+  tab.weeklyDiaryRightPressed = [window] {
+    if (!window) return;
+    if (auto* box = window->findChild<QCheckBox*>("CheckBox1"); box && !box->isHidden()) box->click();
+  };
+  // The band colours are the Options tab's (its colour dialog and grid).
+  tab.changeBandColour = [window](int target, Qt::MouseButton button) {
+    if (!window) return;
+    if (auto* panel = window->findChild<AppearancePanel*>()) panel->ChangeBackground1Colour(target, button);
+  };
+  julianWidget.changeBandColour = tab.changeBandColour;
+  tab.yearAndMonthShown = [window](int year, int month) {
+    if (window) ShowYearAndMonthElsewhere(*window, year, month);
+  };
+  form.installEventFilter(new FormMouseDown(form, [&calendar, &julian] {
+    calendar.RightButtonCal(julian.Page().julianMode);
+  }));
 
   tab.ShowSidePanel(calendar.Options().MiniCalendarMode);
   if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
@@ -272,6 +399,34 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   }
   calendar.DateTimePicker1Change(started.selected);
   return tabs;
+}
+
+void InstallCalendarQuotations(TForm1& form) {
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  auto* random = form.findChild<QPushButton*>("RandomButton");
+  if (!tabs || !random) return;
+  CalendarTab& tab = *tabs->calendarWidget;
+  QPointer<TForm1> window(&form);
+  tab.currentQuotation = [window]() -> std::optional<std::pair<QString, QString>> {
+    if (!window) return std::nullopt;
+    return EditorQuotation(*window);
+  };
+  // After the editor's own handler (connected first) has shown its record.
+  auto showEditorQuotation = [&tab] { tab.ShowCurrentQuotation(); };
+  for (const char* name : {"RandomButton", "JvImgBtn27", "JvImgBtn28", "JvImgBtn29", "JvImgBtn30", "Button20"}) {
+    if (auto* button = form.findChild<QPushButton*>(name)) {
+      QObject::connect(button, &QPushButton::clicked, &tab, showEditorQuotation);
+    }
+  }
+  if (auto* save = form.findChild<QPushButton*>("Button20")) {
+    QObject::connect(save, &QWidget::customContextMenuRequested, &tab, showEditorQuotation);
+  }
+  // `TForm1::RandomButtonClick`: the editor's Random, which shows its draw here.
+  QPointer<QPushButton> button(random);
+  tab.statisticsPressed = [button] {
+    if (button) button->click();
+  };
+  random->click();
 }
 
 }  // namespace orbisal

@@ -47,4 +47,10 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
                                   const std::filesystem::path& programFolder,
                                   std::function<void(const std::string&)> report);
 
+// The Calendar tab's quotation labels and the quotation editor (on the On
+// This Day tab, which must exist): a press on either statistics line draws
+// a random quotation, the editor's browsing, random, save and dump show
+// theirs there, and one is drawn now, as the program starts.
+void InstallCalendarQuotations(TForm1& form);
+
 }  // namespace orbisal

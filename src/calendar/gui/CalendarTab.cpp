@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDateTime>
+#include <QFrame>
 #include <QTimeEdit>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -68,12 +69,20 @@ void CalendarTab::BuildWidgets() {
   auto* columns = new QHBoxLayout(this);
   columns->setContentsMargins(6, 6, 6, 6);
 
-  // Left: the month picture, and below it the sun and moon lines and the statistics.
-  auto* left = new QVBoxLayout;
-  columns->addLayout(left, 1);
+  // Left: the month picture, and below it the sun and moon lines and the
+  // statistics. The weekly diary's Monday to Friday lie over all of it: the
+  // column is narrow, and five memos need its whole height to be usable.
+  pictureArea_ = new QStackedWidget(this);
+  columns->addWidget(pictureArea_, 1);
+  leftPage_ = new QWidget(pictureArea_);
+  pictureArea_->addWidget(leftPage_);
+  auto* left = new QVBoxLayout(leftPage_);
+  left->setContentsMargins(0, 0, 0, 0);
   picture_ = new PictureBox(this);
   picture_->setToolTip("Month Picture");
-  left->addWidget(picture_, 1);
+  pictureOrGlobe_ = new QStackedWidget(this);
+  pictureOrGlobe_->addWidget(picture_);
+  left->addWidget(pictureOrGlobe_, 1);
 
   // Right: picker and up-downs, view buttons, grid, side panel.
   auto* right = new QVBoxLayout;
@@ -167,30 +176,50 @@ void CalendarTab::BuildWidgets() {
   moonRow_->setContentsMargins(0, 0, 0, 0);
   moonRow_->addWidget(moonPhases_, 1);
   moonColumn->addLayout(moonRow_, 1);
-  auto* status = new QGridLayout;
+  // The date band (Shape50): the sun now, its place, the Julian date and
+  // the week, in the colours of the band's group.
+  topBand_ = new QFrame(this);
+  topBand_->setObjectName("Shape50");
+  auto* status = new QGridLayout(topBand_);
+  status->setContentsMargins(2, 1, 2, 1);
   status->setVerticalSpacing(0);
   auto statusLine = [this](const char* name) {
     QLabel* line = TextLine(this);
     line->setObjectName(name);
-    return line;
+    return static_cast<PressLabel*>(line);
   };
-  status->addWidget(statusLine("Label493_2010"), 0, 0, 1, 4);
+  PressLabel* sunNow = statusLine("Label493_2010");
+  // A press shows the Sun tab's line of the sun now (left button) or the
+  // Astronomy tab's (other buttons) in its place.
+  sunNow->pressed = [this, sunNow](QMouseEvent* e) {
+    const char* source = e->button() == Qt::LeftButton ? "Label6" : "AstroLabel6";
+    if (const auto* line = window()->findChild<QLabel*>(source); line && line != sunNow) sunNow->setText(line->text());
+  };
+  status->addWidget(sunNow, 0, 0, 1, 4);
   status->addWidget(new QLabel("Azimuth:", this), 1, 0);
   status->addWidget(statusLine("SazText_2010"), 1, 1);
   status->addWidget(new QLabel("Altitude:", this), 1, 2);
   status->addWidget(statusLine("SaltText_2010"), 1, 3);
-  status->addWidget(statusLine("Label492_2010"), 2, 0, 1, 4);
-  status->addWidget(statusLine("Label490_2010"), 3, 0, 1, 4);
+  PressLabel* realTime = statusLine("Label492_2010");
+  // A press switches "Real-Time Astronomy" through its Options check box.
+  realTime->pressed = [this](QMouseEvent*) {
+    if (auto* box = window()->findChild<QCheckBox*>("CheckBox20")) box->click();
+  };
+  status->addWidget(realTime, 2, 0, 1, 4);
+  PressLabel* week = statusLine("Label490_2010");
+  week->pressed = [this](QMouseEvent* e) {
+    if (changeBandColour) changeBandColour(1, e->button());
+  };
+  status->addWidget(week, 3, 0, 1, 4);
   status->setColumnStretch(1, 1);
   status->setColumnStretch(3, 1);
-  moonColumn->addLayout(status);
+  moonColumn->addWidget(topBand_);
   moonScroll->setWidget(moonPage);
   side_->addWidget(moonScroll);
   auto* miniPage = new QWidget(this);
   auto* miniLayout = new QGridLayout(miniPage);
   miniLayout->setContentsMargins(0, 0, 0, 0);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.8);
+  const QFont small = ScaledFont(font(), 0.8);
   for (int k = 0; k < 2; ++k) {
     miniTitles_[static_cast<std::size_t>(k)] = new QLabel(miniPage);
     miniTitles_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
@@ -211,29 +240,39 @@ void CalendarTab::BuildWidgets() {
   // Below both: the sun and moon lines and the statistics.
   auto* texts2 = new QGridLayout;
   sunCaption_ = new PressLabel("Sun", this);
-  auto* moonCaption = new QLabel("Moon", this);
+  auto* moonCaption = new PressLabel("Moon", this);
+  moonCaption_ = moonCaption;
   QFont boldFont = font();
   boldFont.setBold(true);
   sunCaption_->setFont(boldFont);
   moonCaption->setFont(boldFont);
   sunLine_ = TextLine(this);
   moonLine_ = TextLine(this);
+  // An empty line keeps the height of one, so its pop-up menu (the way to
+  // switch the times back on) can still be reached.
+  for (QLabel* line : {sunLine_, moonLine_}) line->setMinimumHeight(line->fontMetrics().height());
   statistics1_ = TextLine(this);
+  statistics1_->setObjectName("Label109");
   statistics2_ = TextLine(this);
+  statistics2_->setObjectName("Label102");
   texts2->addWidget(sunCaption_, 0, 0, Qt::AlignTop);
   texts2->addWidget(sunLine_, 0, 1);
   texts2->addWidget(moonCaption, 1, 0, Qt::AlignTop);
   texts2->addWidget(moonLine_, 1, 1);
-  texts2->addWidget(statistics1_, 2, 0, 1, 2);
-  texts2->addWidget(statistics2_, 3, 0, 1, 2);
+  texts2->setColumnStretch(1, 1);
+  left->addLayout(texts2);
+  // The rise and set band (Shape6): the statistics and the day's event.
+  bottomBand_ = new QFrame(this);
+  bottomBand_->setObjectName("Shape6");
+  auto* bottom = new QVBoxLayout(bottomBand_);
+  bottom->setContentsMargins(2, 1, 2, 1);
   eventLine_ = TextLine(this);
   eventLine_->setObjectName("Label374");
   countdownLine_ = TextLine(this);
   countdownLine_->setObjectName("Label279");
-  texts2->addWidget(eventLine_, 4, 0, 1, 2);
-  texts2->addWidget(countdownLine_, 5, 0, 1, 2);
-  texts2->setColumnStretch(1, 1);
-  left->addLayout(texts2);
+  for (QLabel* line : {statistics1_, statistics2_, eventLine_, countdownLine_}) bottom->addWidget(line);
+  left->addWidget(bottomBand_);
+  sunLine_->setObjectName("Label487");
 
   sunMenu_ = new QMenu(this);
   QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
@@ -281,8 +320,8 @@ void CalendarTab::Connect() {
           });
   connect(grid_, &MonthGridWidget::CellDoubleClicked, this, [this](int) {
     if (!controller_) return;
-    const CivilDate d = controller_->Selected();
-    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(JewishDateConversion(d)));
+    const std::string text = controller_->JewishDateConversion();
+    QMessageBox::information(this, "Orbisal 2019", QString::fromStdString(text));
   });
   connect(grid_, &MonthGridWidget::HeaderPressed, this, [this](int, Qt::MouseButton button) {
     if (controller_ && button == Qt::RightButton) controller_->Label81MouseDown();
@@ -310,6 +349,9 @@ void CalendarTab::Connect() {
       openJulianTab();
     }
   });
+  static_cast<PressLabel*>(eventLine_)->pressed = [this](QMouseEvent* e) {
+    if (changeBandColour) changeBandColour(2, e->button());
+  };
   static_cast<PressLabel*>(countdownLine_)->pressed = [this](QMouseEvent*) {
     if (countdownPressed) countdownPressed();
   };
@@ -349,22 +391,46 @@ void CalendarTab::Connect() {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
   static_cast<PressLabel*>(moonLine_)->pressed = [this](QMouseEvent* e) {
+    if (e->button() == Qt::RightButton) {
+      SunPopup(e->globalPosition().toPoint());
+      return;
+    }
+    // The Moon tab's line of the moon now, in a box of its own.
+    if (const auto* now = window()->findChild<QLabel*>("RXMoonLabel198")) {
+      QMessageBox::information(this, "Orbisal 2019", now->text());
+    }
+  };
+  static_cast<PressLabel*>(moonCaption_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
   };
 }
 
 void CalendarTab::SunPopup(QPoint at) { sunMenu_->popup(at); }
 
-void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly) {
+void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend) {
   const int shown = side_->currentIndex();
+  // Without a weekend half the whole week stays in the side panel.
+  QWidget* sidePages[2] = {daily, weekend ? weekend : weekly};
   QWidget* old[2] = {dailyMemo_, weeklyMemo_};
-  QWidget* pages[2] = {daily, weekly};
   for (int k = 0; k < 2; ++k) {
-    side_->insertWidget(2 + k, pages[k]);
+    side_->insertWidget(2 + k, sidePages[k]);
     side_->removeWidget(old[k]);
     old[k]->hide();
   }
   side_->setCurrentIndex(shown);
+  if (weekend) {
+    if (weekOverPicture_) pictureArea_->removeWidget(weekOverPicture_);
+    weekOverPicture_ = weekly;
+    pictureArea_->addWidget(weekly);
+  }
+  ShowSidePanel(sideMode_);
+}
+
+void CalendarTab::SetGlobe(QWidget* globe) {
+  if (globe_) pictureOrGlobe_->removeWidget(globe_);
+  globe_ = globe;
+  if (globe_) pictureOrGlobe_->addWidget(globe_);
+  ShowSidePanel(sideMode_);
 }
 
 void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown) {
@@ -445,8 +511,37 @@ void CalendarTab::OldCalDisplay(const CalendarMonthGrid& grid) {
 }
 
 void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::string& line) {
-  statistics1_->setText(QString::fromStdString(weekdayText));
-  statistics2_->setText(QString::fromStdString(line));
+  // While the news ticker runs in the second line's place, the statistics
+  // line takes the first and the weekday counts go.
+  const auto* ticker = window()->findChild<QWidget*>("TextFader1");
+  const bool tickerShown = ticker && !ticker->isHidden();
+  statistics1_->setText(QString::fromStdString(tickerShown ? line : weekdayText));
+  statistics2_->setText(tickerShown ? QString() : QString::fromStdString(line));
+  statistics2_->setVisible(!tickerShown);
+}
+
+void CalendarTab::PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background) {
+  BandColours& colours = top ? topColours_ : bottomColours_;
+  if (text) colours.text = text;
+  if (background) colours.background = background;
+  QWidget* band = top ? static_cast<QWidget*>(topBand_) : bottomBand_;
+  std::vector<QWidget*> painted{band};
+  for (QLabel* label : band->findChildren<QLabel*>()) painted.push_back(label);
+  if (top) painted.push_back(sunLine_);
+  if (!top) {
+    if (auto* ticker = window()->findChild<QWidget*>("TextFader1")) painted.push_back(ticker);
+  }
+  // Text in the colour of its ground cannot be read (the settings hold no
+  // colours before a scheme is saved): the band keeps the page's colours.
+  const bool readable = !(colours.text && colours.background && *colours.text == *colours.background);
+  for (QWidget* w : painted) {
+    const bool ground = w == band || w == sunLine_;
+    QPalette palette = w->parentWidget() ? w->parentWidget()->palette() : QPalette();
+    if (readable && colours.text) palette.setColor(QPalette::WindowText, *colours.text);
+    if (readable && colours.background && ground) palette.setColor(QPalette::Window, *colours.background);
+    w->setPalette(palette);
+    if (ground) w->setAutoFillBackground(readable && colours.background.has_value());
+  }
 }
 
 void CalendarTab::ShowSunLine(const std::string& text) { sunLine_->setText(QString::fromStdString(text)); }
@@ -456,7 +551,14 @@ void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& 
   if (julian_) julian_->ShowNormalSunTexts(sun, transit, twilight);
 }
 
-void CalendarTab::ShowMoonLine(const std::string& text) { moonLine_->setText(QString::fromStdString(text)); }
+void CalendarTab::ShowMoonLine(const std::string& text) {
+  moonLine_->setText(QString::fromStdString(text));
+  // With the moonrise times off the line stays empty; the heading says why.
+  const QString hint = text.empty() ? QStringLiteral("Moonrise times are off: right-click for \"View Moonrise Times\"")
+                                    : QString();
+  moonLine_->setToolTip(hint);
+  moonCaption_->setToolTip(hint);
+}
 
 void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
                                       const std::string& nextPhase) {
@@ -481,6 +583,16 @@ void CalendarTab::SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) {
   diaryJulianButton_->setEnabled(julianButton);
 }
 
+void CalendarTab::ShowCurrentQuotation() {
+  if (!currentQuotation) return;
+  if (const auto quotation = currentQuotation()) ShowQuotation(quotation->first, quotation->second);
+}
+
+void CalendarTab::ShowQuotation(const QString& quotation, const QString& author) {
+  statistics1_->setText("\"" + quotation + "\"");
+  statistics2_->setText(author);
+}
+
 void CalendarTab::WeekStartChanged(bool weekStartsSunday) {
   if (weekStartChanged) weekStartChanged(weekStartsSunday);
 }
@@ -497,6 +609,8 @@ void CalendarTab::ShowSidePanel(int mode) {
     viewButtons_[k]->setChecked(kButtons[k] == layout.buttonDown);
   }
   side_->setCurrentIndex(layout.moonPhases ? 0 : layout.miniCalendars ? 1 : layout.dailyDiary ? 2 : 3);
+  pictureArea_->setCurrentWidget(layout.weeklyDiary && weekOverPicture_ ? weekOverPicture_ : leftPage_);
+  pictureOrGlobe_->setCurrentWidget(layout.moonPhases && globe_ ? globe_ : static_cast<QWidget*>(picture_));
   sideHeader_->setVisible(layout.header);
   sideHeader_->setText(layout.moonPhases      ? "Moon Phases"
                        : layout.miniCalendars ? "Mini Calendars"

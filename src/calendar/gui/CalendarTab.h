@@ -5,14 +5,18 @@
 // with the widget's signals blocked, so no handler runs the date change a
 // second time.
 
+#include <QColor>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 #include "calendar/CalendarController.h"
 
 class QCheckBox;
+class QFrame;
 class QDateEdit;
 class QHBoxLayout;
 class QTimeEdit;
@@ -49,6 +53,8 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void(int year, int month)> yearAndMonthShown;
   // A press on either statistics line (a new random quotation).
   std::function<void()> statisticsPressed;
+  // The quotation editor's quotation and author, when there is one.
+  std::function<std::optional<std::pair<QString, QString>>()> currentQuotation;
   // A right press on the Weekly Diary button (hide or show the desktop icons).
   std::function<void()> weeklyDiaryRightPressed;
   // The moon date and time choosers (a right press on the Moon Phases view
@@ -61,6 +67,10 @@ class CalendarTab : public QWidget, public CalendarView {
   std::function<void()> openJulianTab;
   // The same button in the diary views: saves the diary.
   std::function<void()> saveDiary;
+  // A press on a colour band's line: target 1 the date band, 2 the rise and set band.
+  std::function<void(int target, Qt::MouseButton button)> changeBandColour;
+  // The colours of the date band (top) or the rise and set band, as the Options tab's scheme has them.
+  void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
   // A press on the countdown line (shows the Events tab).
   std::function<void()> countdownPressed;
 
@@ -82,6 +92,9 @@ class CalendarTab : public QWidget, public CalendarView {
   void ReportProblem(const std::string& text) override;
   void SetDiaryButtonsEnabled(bool viewButtons, bool julianButton) override;
   void WeekStartChanged(bool weekStartsSunday) override;
+  void ShowCurrentQuotation() override;
+  // The quotation labels: the quotation between double quotes over its author.
+  void ShowQuotation(const QString& quotation, const QString& author);
 
   // The side panel follows the view 0..4.
   void ShowSidePanel(int miniCalendarMode);
@@ -90,8 +103,14 @@ class CalendarTab : public QWidget, public CalendarView {
   // The moon displays' small moon picture, beside the moon-phase list.
   void SetMoonPicture(QWidget* picture);
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
-  // The diary's own daily and weekly pages in place of the plain memos.
-  void SetDiaryPages(QWidget* daily, QWidget* weekly);
+  // The diary's own pages in place of the plain memos: the daily page and
+  // the weekly view's Monday to Friday (over the month picture) and
+  // Saturday and Sunday (in the side panel); without `weekend` the whole
+  // week shows in the side panel.
+  void SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weekend = nullptr);
+  // The Calendar tab's globe (Globe43, the locations' widget): it covers the
+  // month picture while the side panel shows the moon phases.
+  void SetGlobe(QWidget* globe);
   // The event of the selected day (Label374) and the countdown (Label279).
   void ShowEventTexts(const QString& event, const QString& countdown);
   QLabel* EventLine() const { return eventLine_; }
@@ -122,8 +141,19 @@ class CalendarTab : public QWidget, public CalendarView {
   std::array<QToolButton*, 4> viewButtons_{};
   QToolButton* diaryJulianButton_ = nullptr;
   MonthGridWidget* grid_ = nullptr;
+  QStackedWidget* pictureArea_ = nullptr;
+  QWidget* leftPage_ = nullptr;
   PictureBox* picture_ = nullptr;
+  QWidget* weekOverPicture_ = nullptr;
+  QStackedWidget* pictureOrGlobe_ = nullptr;  // the month picture, or Panel13 with the globe
+  QWidget* globe_ = nullptr;
   QLabel* sideHeader_ = nullptr;
+  QFrame* topBand_ = nullptr;     // Shape50
+  QFrame* bottomBand_ = nullptr;  // Shape6
+  struct BandColours {
+    std::optional<QColor> text, background;
+  };
+  BandColours topColours_, bottomColours_;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
   QHBoxLayout* moonRow_ = nullptr;
@@ -134,6 +164,7 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* sunCaption_ = nullptr;  // Label13
   QLabel* sunLine_ = nullptr;     // Label487
   QLabel* moonLine_ = nullptr;    // Label3New
+  QLabel* moonCaption_ = nullptr;
   QLabel* statistics1_ = nullptr; // Label109
   QLabel* statistics2_ = nullptr; // Label102
   QLabel* eventLine_ = nullptr;   // Label374

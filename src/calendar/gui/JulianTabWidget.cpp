@@ -2,12 +2,15 @@
 
 #include <QDateEdit>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -74,6 +77,22 @@ void JulianTabWidget::Build() {
   left->setSpacing(4);
   columns->addLayout(left, 1);
 
+  // Panel5: the colour bar with now and the day of the year.
+  colourBar_ = Panel(this, QColor(192, 192, 192));
+  colourBar_->setObjectName("Shape45");
+  auto* barLayout = new QHBoxLayout(colourBar_);
+  barLayout->setContentsMargins(4, 1, 4, 1);
+  clockLine_ = Line(colourBar_, Qt::black);
+  clockLine_->setObjectName("Label447");
+  clockLine_->setWordWrap(false);
+  barLayout->addWidget(clockLine_);
+  colourBar_->installEventFilter(this);
+  clockLine_->installEventFilter(this);
+  left->addWidget(colourBar_);
+  clockTimer_ = new QTimer(this);
+  clockTimer_->setInterval(1000);
+  connect(clockTimer_, &QTimer::timeout, this, &JulianTabWidget::ShowClockLine);
+
   auto* nav = new QHBoxLayout;
   yearBack_ = Button(this, "<<", "Year back");
   monthBack_ = Button(this, "<", "Month back");
@@ -139,24 +158,45 @@ void JulianTabWidget::Build() {
   silverLayout->addWidget(Line(silver, Qt::black));
   static_cast<QLabel*>(silverLayout->itemAt(0)->widget())->setText("Roman Year:");
   romanYear_ = Line(silver, Qt::black);
-  QFont big("Arial Narrow");
-  big.setPointSizeF(font().pointSizeF() * 1.8);
+  QFont big = ScaledFont(font(), 1.8);
+  big.setFamily("Arial Narrow");
   big.setBold(true);
   romanYear_->setFont(big);
   silverLayout->addWidget(romanYear_, 1);
   left->addWidget(silver);
   left->addStretch(1);
 
-  // Right: the page buttons over the picture.
+  // Right: the page buttons over the picture, in rows that fit the half page.
   auto* right = new QVBoxLayout;
   columns->addLayout(right, 1);
-  auto* toolbar = new QHBoxLayout;
-  calendarButton_ = Button(this, "Calendar", "Calendar");
-  modeButton_ = Button(this, "Julian Mode", "Julian or Gregorian reckoning of the selected date");
+  auto* toolbar = new QGridLayout;
+  toolbar->setSpacing(2);
+  const struct {
+    const char* name;
+    const char* text;
+    int page;
+  } pages[] = {{"ToolButton2", "Calendar", kCalendarPage},  {"ToolButton3", "Moon Phases", kMoonPhasesPage},
+               {"ToolButton4", "Events", kEventsPage},      {"ToolButton5", "On This Day", 4},
+               {"ToolButton6", "Astronomy", kAstronomyPage}, {"ToolButton7", "Location", 5},
+               {"ToolButton8", "Clocks", 7},                {"ToolButton10", "Reports", kReportsPage},
+               {"ToolButton11", "Options", 18},             {"ToolButton12", "Help", 20}};
+  int place = 0;
+  for (const auto& page : pages) {
+    QToolButton* b = Button(this, page.text, page.text);
+    b->setObjectName(page.name);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    pageButtons_[static_cast<std::size_t>(place)] = {b, page.page};
+    toolbar->addWidget(b, place / 3, place % 3);
+    ++place;
+  }
+  calendarButton_ = pageButtons_[0].button;
+  reportsButton_ = pageButtons_[7].button;
+  helpButton_ = pageButtons_[9].button;
+  modeButton_ = Button(this, "Julian Mode", "Julian or Gregorian reckoning");
+  modeButton_->setObjectName("ToolButton9");
   modeButton_->setCheckable(true);
-  toolbar->addWidget(calendarButton_);
-  toolbar->addWidget(modeButton_);
-  toolbar->addStretch(1);
+  modeButton_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  toolbar->addWidget(modeButton_, place / 3, place % 3, 1, 3 - place % 3);
   right->addLayout(toolbar);
   picture_ = new PictureBox(this);
   right->addWidget(picture_, 1);
@@ -166,8 +206,19 @@ void JulianTabWidget::Connect() {
   connect(modeButton_, &QToolButton::toggled, this, [this](bool on) {
     if (julian_) julian_->ToolButton9Click(on);
   });
-  connect(calendarButton_, &QToolButton::clicked, this, [this] {
-    if (showPage) showPage(kCalendarPage);
+  for (const PageButton& page : pageButtons_) {
+    if (page.button == reportsButton_) continue;
+    connect(page.button, &QToolButton::clicked, this, [this, page] {
+      // The Calendar tab opens with the side-view button of its view down.
+      if (page.page == kCalendarPage && calendarSideView) calendarSideView();
+      if (showPage) showPage(page.page);
+    });
+  }
+  connect(reportsButton_, &QToolButton::clicked, this, [this] { ToolButton10Click(); });
+  // A right press on Help puts the reform month back on the page.
+  helpButton_->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(helpButton_, &QToolButton::customContextMenuRequested, this, [this] {
+    if (julian_) julian_->ToolButton12MouseDown();
   });
   connect(yearBack_, &QToolButton::clicked, this, [this] {
     if (julian_) julian_->RxSpeedButton8Click();
@@ -209,11 +260,72 @@ void JulianTabWidget::Connect() {
 }
 
 bool JulianTabWidget::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == colourBar_ || watched == clockLine_)) {
+    const Qt::MouseButton button = static_cast<QMouseEvent*>(event)->button();
+    if (watched == clockLine_ && button == Qt::RightButton) {
+      // A right press on the line centres the window on its screen.
+      if (const QScreen* screen = window()->screen()) {
+        const QRect area = screen->geometry();
+        window()->move(area.x() + (area.width() - window()->width()) / 2,
+                       area.y() + (area.height() - window()->height()) / 2);
+      }
+    } else if (changeBandColour) {
+      changeBandColour(0, button);
+    }
+    return true;
+  }
   if (event->type() == QEvent::MouseButtonPress && showPage) {
     if (watched == sunLine_) showPage(kEventsPage);
     if (watched == moonLine_) showPage(kAstronomyPage);
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void JulianTabWidget::ShowClockLine() {
+  const bool hour24 = calendar_ && calendar_->Options().place.hour24Clock != 0;
+  clockLine_->setText(QString::fromStdString(JulianTab::ClockLine(CurrentClock().Now(), hour24)));
+}
+
+void JulianTabWidget::showEvent(QShowEvent* event) {
+  ShowClockLine();
+  clockTimer_->start();
+  QWidget::showEvent(event);
+}
+
+void JulianTabWidget::hideEvent(QHideEvent* event) {
+  clockTimer_->stop();
+  QWidget::hideEvent(event);
+}
+
+void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background) {
+  if (top) {
+    if (text) barText_ = text;
+    if (background) barBack_ = background;
+    // Text in the colour of its ground cannot be read: the bar keeps its own colours then.
+    const bool readable = !(barText_ && barBack_ && *barText_ == *barBack_);
+    QPalette bar = colourBar_->palette();
+    bar.setColor(QPalette::Window, readable && barBack_ ? *barBack_ : QColor(192, 192, 192));
+    colourBar_->setPalette(bar);
+    QPalette line = clockLine_->palette();
+    line.setColor(QPalette::WindowText, readable && barText_ ? *barText_ : QColor(Qt::black));
+    clockLine_->setPalette(line);
+    return;
+  }
+  // The sun line stands on the yellow panel: only a colour that differs from it.
+  if (text && *text != QColor(255, 255, 192)) {
+    QPalette line = sunLine_->palette();
+    line.setColor(QPalette::WindowText, *text);
+    sunLine_->setPalette(line);
+  }
+}
+
+void JulianTabWidget::ToolButton10Click() {
+  // In Julian mode the button prints the shown year; otherwise it opens the Reports tab.
+  if (julianMode_) {
+    if (printJulianYear && julian_) printJulianYear(julian_->Page().JulianYear);
+  } else if (showPage) {
+    showPage(kReportsPage);
+  }
 }
 
 void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* calendar) {
@@ -232,6 +344,8 @@ void JulianTabWidget::ShowMode(bool julian) {
     const QSignalBlocker block(modeButton_);
     modeButton_->setChecked(julian);
   }
+  reportsButton_->setText(julian ? "Year Page" : "Reports");
+  reportsButton_->setToolTip(julian ? "The one-year Julian calendar page of the shown year" : "Reports");
   picker_->setVisible(!julian);
   monthLabel_->setVisible(julian);
   yearEdit_->setVisible(julian);

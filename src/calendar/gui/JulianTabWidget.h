@@ -8,11 +8,14 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 #include "calendar/JulianTab.h"
 #include "calendar/gui/MonthGridWidget.h"
 
 class QDateEdit;
+class QFrame;
+class QTimer;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -31,6 +34,16 @@ class JulianTabWidget : public QWidget, public JulianView {
   // The Prague clock shown in Julian mode.
   void SetClockPicture(const QPixmap& picture);
   std::function<void(int)> showPage;
+  // Sets the Calendar tab's side-view button of its view down (before that tab shows).
+  std::function<void()> calendarSideView;
+  // The one-year Julian calendar page of a year, in the print preview.
+  std::function<void(int julianYear)> printJulianYear;
+  // A press on the colour bar: the colour controls for the band chosen last (target 0 keeps it).
+  std::function<void(int target, Qt::MouseButton button)> changeBandColour;
+  // The colours of the top group (the colour bar) or the bottom group (the sun line).
+  void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
+  // ToolButton10: that page in Julian mode, the Reports tab otherwise.
+  void ToolButton10Click();
 
   // JulianView
   void JulCalDisplay(const JulianPage& page) override;
@@ -46,8 +59,12 @@ class JulianTabWidget : public QWidget, public JulianView {
   bool JulianMode() const { return julianMode_; }
 
  protected:
-  // Presses on the sun and moon lines open the Events and Astronomy pages.
+  // Presses on the sun and moon lines open the Events and Astronomy pages;
+  // presses on the colour bar reach the colour controls.
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The colour bar's clock runs while the page shows.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  public:
   MonthGridWidget* Grid() const { return grid_; }
@@ -68,7 +85,14 @@ class JulianTabWidget : public QWidget, public JulianView {
   std::array<std::string, 8> normalTexts_;  // sun, transit, twilight, moon, transit, phase, roman, easter
 
   QToolButton* modeButton_ = nullptr;  // ToolButton9
+  struct PageButton {
+    QToolButton* button = nullptr;
+    int page = 0;
+  };
+  std::array<PageButton, 10> pageButtons_{};  // ToolButton2 .. ToolButton12 (without 9)
   QToolButton* calendarButton_ = nullptr;
+  QToolButton* reportsButton_ = nullptr;
+  QToolButton* helpButton_ = nullptr;
   QToolButton* yearBack_ = nullptr;
   QToolButton* monthBack_ = nullptr;
   QToolButton* monthForward_ = nullptr;
@@ -77,6 +101,11 @@ class JulianTabWidget : public QWidget, public JulianView {
   QLabel* monthLabel_ = nullptr;   // JulLabel
   QLineEdit* yearEdit_ = nullptr;  // JulYearEdit2
   QMenu* monthMenu_ = nullptr;
+  QFrame* colourBar_ = nullptr;    // Shape45
+  QLabel* clockLine_ = nullptr;    // Label447
+  QTimer* clockTimer_ = nullptr;
+  void ShowClockLine();
+  std::optional<QColor> barText_, barBack_;
   QLabel* sunLine_ = nullptr;      // Label448
   QLabel* sunTransit_ = nullptr;   // Label490
   QLabel* twilight_ = nullptr;     // Label492

@@ -3,16 +3,32 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QHelpEvent>
 #include <QPainter>
+#include <QToolTip>
 
 #include "calendar/CalendarGrid.h"
 #include "core/texts/NameTexts.h"
 
 namespace orbisal {
 
+namespace {
+const QColor kEventDayGround(204, 238, 204);
+const QColor kDaylightDayCorner(255, 140, 0);
+}  // namespace
+
 ModifierKeys HeldModifierKeys() {
   const Qt::KeyboardModifiers m = QGuiApplication::keyboardModifiers();
   return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
+}
+
+QFont ScaledFont(QFont font, double factor) {
+  if (font.pixelSize() > 0) {
+    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor + 0.5)));
+  } else if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * factor);
+  }
+  return font;
 }
 
 QColor GridColour(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
@@ -31,8 +47,11 @@ MonthGridPicture PictureOf(const MonthGridCells& cells, const std::array<std::st
 }
 
 MonthGridPicture PictureOfGrid(const CalendarMonthGrid& grid) {
-  return PictureOf(grid.cells, grid.headers, grid.weekNumbers, grid.showWeekNumbers, grid.selectedCell,
-                   grid.todayShown ? grid.todayCell : -1);
+  MonthGridPicture picture = PictureOf(grid.cells, grid.headers, grid.weekNumbers, grid.showWeekNumbers,
+                                       grid.selectedCell, grid.todayShown ? grid.todayCell : -1);
+  picture.marks = grid.marks;
+  picture.notes = grid.notes;
+  return picture;
 }
 
 QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen) {
@@ -129,6 +148,23 @@ void MonthGridWidget::paintEvent(QPaintEvent*) {
     p.setBrush(colour);
     p.drawRoundedRect(QRectF(CellRect(cell)).adjusted(1, 1, -1, -1), radius, radius);
   };
+  // Days with an event stand on a pale green ground; a daylight-saving
+  // change puts an orange corner on its day. The day's own colour stays.
+  for (int k = 0; k < 42; ++k) {
+    const std::uint8_t mark = picture_.marks[static_cast<std::size_t>(k)];
+    if (mark == 0) continue;
+    const QRectF r = QRectF(CellRect(k)).adjusted(1, 1, -1, -1);
+    p.setPen(Qt::NoPen);
+    if (mark & kGridMarkEvent) {
+      p.setBrush(kEventDayGround);
+      p.drawRoundedRect(r, radius, radius);
+    }
+    if (mark & (kGridMarkDaylightStart | kGridMarkDaylightEnd)) {
+      const qreal side = r.height() / 2.5;
+      p.setBrush(kDaylightDayCorner);
+      p.drawPolygon(QPolygonF({r.topLeft(), r.topLeft() + QPointF(side, 0), r.topLeft() + QPointF(0, side)}));
+    }
+  }
   marker(picture_.selectedCell, GridColour(kGridTodayColour));
   marker(picture_.todayCell, QColor(255, 255, 0));
 
@@ -178,6 +214,22 @@ void MonthGridWidget::changeEvent(QEvent* event) {
   // A new font (the calendar font option) gives the grid a new size.
   if (event->type() == QEvent::FontChange) updateGeometry();
   QWidget::changeEvent(event);
+}
+
+bool MonthGridWidget::event(QEvent* event) {
+  if (event->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(event);
+    const int cell = CellAt(help->pos());
+    const std::string note = cell >= 0 ? picture_.notes[static_cast<std::size_t>(cell)] : std::string();
+    if (note.empty()) {
+      QToolTip::hideText();
+      event->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), QString::fromStdString(note), this, CellRect(cell));
+    }
+    return true;
+  }
+  return QWidget::event(event);
 }
 
 void MonthGridWidget::mouseMoveEvent(QMouseEvent* event) {

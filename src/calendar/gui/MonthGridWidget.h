@@ -25,6 +25,8 @@ struct MonthGridPicture {
   bool showWeekNumbers = true;
   int selectedCell = -1;  // the navy marker; -1: none
   int todayCell = -1;     // the yellow marker; -1: hidden
+  std::array<std::uint8_t, 42> marks{};  // GridMark bits: event days, daylight-saving changes
+  std::array<std::string, 42> notes;     // their tooltips
 };
 
 class MonthGridWidget : public QWidget {
@@ -53,6 +55,7 @@ class MonthGridWidget : public QWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  bool event(QEvent* event) override;
 
  private:
   QSize CellSize() const;
@@ -77,6 +80,9 @@ QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen
 
 // Shift, Ctrl and Alt as the user's current action has them.
 ModifierKeys HeldModifierKeys();
+
+// `font` scaled by `factor`, whether it is sized in points or in pixels.
+QFont ScaledFont(QFont font, double factor);
 
 // 0x00BBGGRR as a colour.
 QColor GridColour(std::uint32_t bgr);

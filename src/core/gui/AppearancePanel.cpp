@@ -360,9 +360,10 @@ bool AppearancePanel::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void AppearancePanel::ChangeBackground1Colour(int target, Qt::MouseButton button) {
-  look_.ColourTarget = target;
+  if (target > 0) look_.ColourTarget = target;
   if (button == Qt::RightButton) {
-    const BgrColour start = GroupOfTarget(target) == ColourGroup::Top ? look_.TopBackColour : look_.BottomBackColour;
+    const BgrColour start =
+        GroupOfTarget(look_.ColourTarget) == ColourGroup::Top ? look_.TopBackColour : look_.BottomBackColour;
     if (const auto chosen = chooseColour ? chooseColour(start) : std::nullopt) look_.ColourDialogChosen(*chosen);
   } else if (button == Qt::LeftButton) {
     ColorGrid2->show();

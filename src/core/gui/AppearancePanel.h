@@ -69,11 +69,15 @@ class AppearancePanel : public QWidget {
   std::function<bool(const char* question)> ask;
   std::function<void(const std::string& text)> showError;
 
+  // A press on a colour band (target 1 to 4; 0 keeps the target chosen
+  // last): the right button opens the colour dialog for the band's
+  // background, the left shows the colour grid.
+  void ChangeBackground1Colour(int target, Qt::MouseButton button);
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void ChangeBackground1Colour(int target, Qt::MouseButton button);
   void PictureThumbnailClick(HeaderPicture picture);
   void OwnPictureClick();
   CalendarAppearance& look_;

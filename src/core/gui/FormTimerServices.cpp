@@ -76,6 +76,10 @@ DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 
+void FormTimerServices::UpdateAboutCountdown() {
+  if (form_.updateAboutCountdown) form_.updateAboutCountdown();
+}
+
 void FormTimerServices::UpdateScreenLayout() {
   // A panel along the top of a small screen pushes the centred window down.
   const QScreen* screen = form_.screen();
@@ -185,7 +189,8 @@ void FormTimerServices::EndSession(AlarmAction action) {
     tick.start(1000);
     return box.exec() == QMessageBox::Ok;
   };
-  if (EndSessionForAlarm(static_cast<int>(action), confirm, logind, error) == PowerRequest::kNone && !error.empty()) {
+  LoginManager& manager = form_.alarmSessionManager ? *form_.alarmSessionManager : logind;
+  if (EndSessionForAlarm(static_cast<int>(action), confirm, manager, error) == PowerRequest::kNone && !error.empty()) {
     QMessageBox::warning(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
                          QString::fromStdString("The alarm could not end the session: " + error));
   }
@@ -195,22 +200,81 @@ void FormTimerServices::ReturnToToday() {
   if (form_.returnToToday) form_.returnToToday();
 }
 
+void FormTimerServices::AlarmSwitchedOff(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
+}
+
+void FormTimerServices::AlarmSnoozed(int slot) {
+  if (form_.alarmChanged) form_.alarmChanged(slot);
+}
+
 void FormTimerServices::DayChanged() {
   if (form_.dayChanged) form_.dayChanged();
 }
 
+// Each network step: the feeds' own when they are there, else the idle
+// default of the schedule's services.
+#define ORBISAL_FEEDS_OR(call, fallback) \
+  if (MainTimerServices* feeds = form_.timerFeeds) return feeds->call; \
+  return fallback
+
+std::string FormTimerServices::InternetConnectionKind() {
+  ORBISAL_FEEDS_OR(InternetConnectionKind(), MainTimerServices::InternetConnectionKind());
+}
+void FormTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
+  ORBISAL_FEEDS_OR(PingWebsiteThen(std::move(done)), MainTimerServices::PingWebsiteThen(std::move(done)));
+}
+void FormTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
+  ORBISAL_FEEDS_OR(DownloadNewsFileThen(std::move(done)), MainTimerServices::DownloadNewsFileThen(std::move(done)));
+}
+void FormTimerServices::SetDownloadStatus(const std::string& help526) {
+  ORBISAL_FEEDS_OR(SetDownloadStatus(help526), MainTimerServices::SetDownloadStatus(help526));
+}
+std::string FormTimerServices::LocationsReleaseDate() {
+  ORBISAL_FEEDS_OR(LocationsReleaseDate(), MainTimerServices::LocationsReleaseDate());
+}
+void FormTimerServices::UpdateExchangeRates() {
+  ORBISAL_FEEDS_OR(UpdateExchangeRates(), MainTimerServices::UpdateExchangeRates());
+}
+void FormTimerServices::DownloadFeeds() { ORBISAL_FEEDS_OR(DownloadFeeds(), MainTimerServices::DownloadFeeds()); }
+void FormTimerServices::RefreshFeed() { ORBISAL_FEEDS_OR(RefreshFeed(), MainTimerServices::RefreshFeed()); }
+NewsState FormTimerServices::ReadNews() { ORBISAL_FEEDS_OR(ReadNews(), MainTimerServices::ReadNews()); }
+void FormTimerServices::RecordPendingLocationUpdate() {
+  ORBISAL_FEEDS_OR(RecordPendingLocationUpdate(), MainTimerServices::RecordPendingLocationUpdate());
+}
+bool FormTimerServices::LocationUpdateHeldBack() {
+  ORBISAL_FEEDS_OR(LocationUpdateHeldBack(), MainTimerServices::LocationUpdateHeldBack());
+}
+void FormTimerServices::UpdateCheck(bool fromTimer) {
+  ORBISAL_FEEDS_OR(UpdateCheck(fromTimer), MainTimerServices::UpdateCheck(fromTimer));
+}
+bool FormTimerServices::WriteNewsletterDate(int day, int month, int year) {
+  ORBISAL_FEEDS_OR(WriteNewsletterDate(day, month, year), MainTimerServices::WriteNewsletterDate(day, month, year));
+}
+void FormTimerServices::DownloadNewsletterThen(std::function<void(bool)> done) {
+  ORBISAL_FEEDS_OR(DownloadNewsletterThen(std::move(done)), MainTimerServices::DownloadNewsletterThen(std::move(done)));
+}
+void FormTimerServices::ShowNewsletter(const NewsState& news, bool autoDetect) {
+  ORBISAL_FEEDS_OR(ShowNewsletter(news, autoDetect), MainTimerServices::ShowNewsletter(news, autoDetect));
+}
+void FormTimerServices::OfferLocationUpdate() {
+  ORBISAL_FEEDS_OR(OfferLocationUpdate(), MainTimerServices::OfferLocationUpdate());
+}
+std::string FormTimerServices::YahooLocationCode(int slot) {
+  ORBISAL_FEEDS_OR(YahooLocationCode(slot), MainTimerServices::YahooLocationCode(slot));
+}
 void FormTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
-  if (form_.readWeatherSlots) return form_.readWeatherSlots(yahooFirst, std::move(done));
-  MainTimerServices::ReadWeatherSlots(yahooFirst, std::move(done));
+  ORBISAL_FEEDS_OR(ReadWeatherSlots(yahooFirst, std::move(done)),
+                   MainTimerServices::ReadWeatherSlots(yahooFirst, std::move(done)));
 }
-
 void FormTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
-  if (form_.weatherSucceeded) form_.weatherSucceeded(when, elapsedMs);
+  ORBISAL_FEEDS_OR(WeatherSucceeded(when, elapsedMs), MainTimerServices::WeatherSucceeded(when, elapsedMs));
+}
+void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
+  ORBISAL_FEEDS_OR(WeatherFailed(failedSlot, firstFetch), MainTimerServices::WeatherFailed(failedSlot, firstFetch));
 }
 
-void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
-  if (form_.weatherFailed) form_.weatherFailed(failedSlot, firstFetch);
-}
+#undef ORBISAL_FEEDS_OR
 
 std::string FormTimerServices::SynchronisePcClock() {
   return form_.synchronisePcClock ? form_.synchronisePcClock() : std::string();

@@ -27,6 +27,7 @@ class FormTimerServices : public MainTimerServices {
 
   DateTime Now() override;
   void AddTrayIcon() override;
+  void UpdateAboutCountdown() override;
   void UpdateScreenLayout() override;
   void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;
@@ -41,6 +42,26 @@ class FormTimerServices : public MainTimerServices {
   void EndSession(AlarmAction action) override;
   void ReturnToToday() override;
   void DayChanged() override;
+  // The network steps go to the feeds' services when they are installed.
+  std::string InternetConnectionKind() override;
+  void PingWebsiteThen(std::function<void(bool)> done) override;
+  void DownloadNewsFileThen(std::function<void(bool)> done) override;
+  void SetDownloadStatus(const std::string& help526) override;
+  std::string LocationsReleaseDate() override;
+  void UpdateExchangeRates() override;
+  void DownloadFeeds() override;
+  void RefreshFeed() override;
+  NewsState ReadNews() override;
+  void RecordPendingLocationUpdate() override;
+  bool LocationUpdateHeldBack() override;
+  void UpdateCheck(bool fromTimer) override;
+  bool WriteNewsletterDate(int day, int month, int year) override;
+  void DownloadNewsletterThen(std::function<void(bool)> done) override;
+  void ShowNewsletter(const NewsState& news, bool autoDetect) override;
+  void OfferLocationUpdate() override;
+  std::string YahooLocationCode(int slot) override;
+  void AlarmSwitchedOff(int slot) override;
+  void AlarmSnoozed(int slot) override;
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;

@@ -5,6 +5,7 @@
 #include "core/gui/TabStrip.h"
 #include "core/gui/TrayPictures.h"
 #include "core/texts/NameTexts.h"
+#include "locations/CityLists.h"
 #include "platform/Version.h"
 #include "printing/qt/ReportEngines.h"
 
@@ -419,8 +420,9 @@ void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
 }
 
 void TForm1::Close1Click() {
+  if (aboutBox) return aboutBox();
   QMessageBox::about(this, "About Orbisal",
-                     QString("%1, v%2 (Build %3)").arg(kProgramTitle, kVersionText, kBuildText));
+                     QString("%1, v%2 (Build %3)\n\n%4").arg(kProgramTitle, kVersionText, kBuildText, kCityListsCredit));
 }
 
 void TForm1::Stop() {

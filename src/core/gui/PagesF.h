@@ -149,18 +149,29 @@ class TForm1 : public QMainWindow {
   std::function<void(bool refreshTick)> refreshAstronomyLists;
   // The main timer's return to today (the PC clock jumped) and day change
   // (midnight passed), as the calendar installs them.
-  // The main timer's weather step, set by the feeds when they put their
-  // pages up; unset, the timer's own default runs (and reads nothing).
-  std::function<void(bool yahooFirst, std::function<void(int failedSlot)> done)> readWeatherSlots;
-  std::function<void(DateTime when, double elapsedMs)> weatherSucceeded;
-  std::function<void(int failedSlot, bool firstFetch)> weatherFailed;
+  // The main timer's downloads, weather and feeds, set by the feeds when
+  // they put their pages up (owned by the window as a child object); unset,
+  // the timer's own defaults run (nothing connected, nothing read).
+  MainTimerServices* timerFeeds = nullptr;
+  // EURORATE2.INI was rewritten with the rates of `date`: the conversions
+  // read it again (set by the tools).
+  std::function<void(const std::string& date)> euroRatesWritten;
   std::function<void()> returnToToday;
   std::function<void()> dayChanged;
+  // The main timer snoozed or switched off alarm 1..4 (the alarm controls follow).
+  std::function<void(int slot)> alarmChanged;
   // The main timer's daylight states of the favourites (slots 1..8) and the
   // home, whenever one changes, for the world clocks.
   std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
   // The main timer's clock check with the time server (see MainTimerServices).
   std::function<std::string()> synchronisePcClock;
+  // What the alarm clocks end the session through, as the tools install it
+  // (their power commands); unset, logind is asked directly.
+  std::shared_ptr<LoginManager> alarmSessionManager;
+  // The About box, as the tools install it (Close1Click).
+  std::function<void()> aboutBox;
+  // The main timer's every-tick New Year countdown, as the clocks install it.
+  std::function<void()> updateAboutCountdown;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.

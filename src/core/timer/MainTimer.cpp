@@ -89,7 +89,7 @@ void MainTimerSchedule::RunTick() {
 
   if (time.second == 45) Downloads(time);
   services_.RunLog("Timer1Time: NEWS CHECKED");
-  Weather(time, now);
+  Weather(time);
   services_.RunLog("Timer1Time: WEATHER CHECKED");
 
   if (DayNumberOf(lastTickTime) != DayNumberOf(now)) DayChange(today, time, now);
@@ -133,13 +133,29 @@ void MainTimerSchedule::RunTick() {
   if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
 }
 
-bool MainTimerSchedule::DownloadNews() {
-  if (!services_.DownloadNewsFile()) {
-    services_.SetDownloadStatus(
-        ">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<");
-    return false;
-  }
-  return true;
+template <typename F>
+auto MainTimerSchedule::Guard(F then) {
+  return [life = std::weak_ptr<int>(life_), then = std::move(then)](auto... args) {
+    if (life.lock()) then(args...);
+  };
+}
+
+void MainTimerSchedule::DownloadNews(std::function<void(bool ok)> done) {
+  newsRunning_ = true;
+  services_.PingWebsiteThen(Guard([this, done](bool available) {
+    if (!available) {
+      newsRunning_ = false;
+      return done(false);
+    }
+    services_.DownloadNewsFileThen(Guard([this, done](bool ok) {
+      newsRunning_ = false;
+      if (!ok) {
+        services_.SetDownloadStatus(
+            ">> N.B. Firewall blocking Internet access or modem in Standby mode. Please investigate! <<");
+      }
+      done(ok);
+    }));
+  }));
 }
 
 void MainTimerSchedule::Downloads(const ClockTime& time) {
@@ -147,9 +163,20 @@ void MainTimerSchedule::Downloads(const ClockTime& time) {
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
   if (newsDownloaded && !resync) return;
+  // The last turn's chain is still out (a slow server): this turn waits.
+  if (downloadsRunning_ || newsRunning_) return;
   if (!ConnectedKind(services_.InternetConnectionKind())) return;
-  if (!services_.PingWebsite()) return;
-  if (!DownloadNews()) return;
+  downloadsRunning_ = true;
+  DownloadNews(Guard([this](bool ok) {
+    if (!ok) {
+      downloadsRunning_ = false;
+      return;
+    }
+    NewsArrived();
+  }));
+}
+
+void MainTimerSchedule::NewsArrived() {
   newsDownloaded = true;
   const std::string backup = services_.LastBackupText();
   if (!backup.empty()) {
@@ -177,47 +204,59 @@ void MainTimerSchedule::Downloads(const ClockTime& time) {
   if (newer) {
     // The date is recorded only once the newsletter is here, so a failed
     // download is offered again at the next check.
-    if (services_.DownloadNewsletter()) {
+    services_.DownloadNewsletterThen(Guard([this, news](bool ok) {
+      downloadsRunning_ = false;
+      if (!ok) return;
       services_.WriteNewsletterDate(news.newsDay, news.newsMonth, news.newsYear);
       services_.ShowNewsletter(news, settings_.autoDetectNews);
       if (settings_.autoDetectNews) latestVersionRunning = true;
-    }
-  } else if (locationUpdatePending && !services_.LocationUpdateHeldBack()) {
-    services_.OfferLocationUpdate();
+    }));
+    return;
   }
+  if (locationUpdatePending && !services_.LocationUpdateHeldBack()) services_.OfferLocationUpdate();
+  downloadsRunning_ = false;
 }
 
-void MainTimerSchedule::Weather(const ClockTime& time, DateTime now) {
+void MainTimerSchedule::Weather(const ClockTime& time) {
   if (settings_.preventWeather) weatherFetchRequested = false;
   if (!weatherDone) {
     if (weatherFetchRequested || (time.second == 50 && weatherArmed && !settings_.preventWeather)) {
-      FetchWeather(true, now);
+      FetchWeather(true);
     } else if (time.second == 50) {
       weatherArmed = true;
     }
   } else if (time.second == 50 && (time.minute == 7 || time.minute == 27 || time.minute == 47)) {
-    FetchWeather(false, now);
+    FetchWeather(false);
   }
 }
 
-void MainTimerSchedule::FetchWeather(bool first, DateTime now) {
+void MainTimerSchedule::FetchWeather(bool first) {
   if (weatherRunning_) return;  // the last chain has not reported yet
   services_.ProcessPendingEvents();
+  weatherRunning_ = true;
+  // The tray shows the download picture until the chain reports.
   services_.SetTrayPicture("WEBICON");
-  if (!services_.PingWebsite() || (!first && settings_.preventWeather)) {
+  services_.PingWebsiteThen(Guard([this, first](bool available) { WeatherPinged(available, first); }));
+}
+
+void MainTimerSchedule::WeatherPinged(bool available, bool first) {
+  if (!available || (!first && settings_.preventWeather)) {
+    weatherRunning_ = false;
     services_.WeatherFailed(0, first);
     weatherDone = false;
     return;
   }
   const std::string kind = first ? services_.InternetConnectionKind() : std::string();
-  if (first && !ConnectedKind(kind)) return;
-
-  const DateTime start = services_.Now();
-  weatherRunning_ = true;
-  services_.ReadWeatherSlots(weatherFeedYahoo, [this, first, kind, start, now](int failed) {
+  if (first && !ConnectedKind(kind)) {
     weatherRunning_ = false;
-    WeatherRead(failed, first, kind, start, now);
-  });
+    return;
+  }
+  const DateTime start = services_.Now();
+  services_.ReadWeatherSlots(weatherFeedYahoo,
+                             std::function<void(int)>(Guard([this, first, kind, start](int failed) {
+                               weatherRunning_ = false;
+                               WeatherRead(failed, first, kind, start);
+                             })));
 }
 
 void MainTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
@@ -234,7 +273,7 @@ void MainTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int
   done(failed);
 }
 
-void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& kind, DateTime start, DateTime now) {
+void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& kind, DateTime start) {
   if (failed == 0) {
     weatherDone = true;
     if (first) weatherFetchRequested = false;
@@ -246,11 +285,23 @@ void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& k
     weatherDone = false;
   }
 
+  // A news download of the second-45 chain still out is not started twice.
+  if (first && !newsDownloaded && !newsRunning_ && ConnectedKind(kind)) {
+    DownloadNews(Guard([this](bool ok) {
+      if (ok) {
+        services_.UpdateCheck(true);
+        newsDownloaded = true;
+      }
+      FeedsAndRates(true);
+    }));
+    return;
+  }
+  FeedsAndRates(first);
+}
+
+void MainTimerSchedule::FeedsAndRates(bool first) {
+  const DateTime now = services_.Now();
   if (first) {
-    if (!newsDownloaded && ConnectedKind(kind) && services_.PingWebsite() && DownloadNews()) {
-      services_.UpdateCheck(true);
-      newsDownloaded = true;
-    }
     if (!settings_.preventRss && (!rssListDownloaded || WholeMinutes(lastRssTime, now) >= 60)) {
       services_.DownloadFeeds();
     }
@@ -300,7 +351,7 @@ void MainTimerSchedule::TrayPicture(const ClockTime& time) {
   trayIconName = settings_.screenSaverPrevented ? kHeld[dayPhase] : kPlain[dayPhase];
   forceRefresh = false;
   if (!settings_.nightDayIcon) trayIconName = "NADICON";
-  if (!settings_.moonRealTime) services_.SetTrayPicture(trayIconName);
+  if (!settings_.moonRealTime) services_.SetTrayPicture(weatherRunning_ ? "WEBICON" : trayIconName);
 }
 
 bool MainTimerSchedule::CheckAlarmClocks() {

@@ -19,6 +19,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace orbisal {
@@ -45,6 +46,11 @@ struct DaylightPeriod {
 // Everything a tick does outside itself. Every call returns before the tick
 // goes on. The defaults do nothing and report failure, so a service that is
 // not there yet leaves its part of the schedule idle.
+//
+// The ping and the downloads of the news file and the newsletter answer
+// through a continuation (the ...Then calls): a service that goes on the
+// network returns at once and lets the tick end, and the schedule goes on
+// from the answer. Their defaults answer at once with the plain calls.
 class MainTimerServices {
  public:
   virtual ~MainTimerServices() = default;
@@ -76,6 +82,9 @@ class MainTimerServices {
   virtual std::string InternetConnectionKind() { return {}; }  // "Modem", "LAN", "Proxy", ...
   virtual bool PingWebsite() { return false; }
   virtual bool DownloadNewsFile() { return false; }
+  // `done` runs exactly once, now or later from the event loop.
+  virtual void PingWebsiteThen(std::function<void(bool available)> done) { done(PingWebsite()); }
+  virtual void DownloadNewsFileThen(std::function<void(bool ok)> done) { done(DownloadNewsFile()); }
   virtual void SetDownloadStatus(const std::string& /*help526*/) {}
   virtual std::string LastBackupText() { return {}; }
   virtual std::string LocationsReleaseDate() { return {}; }
@@ -92,6 +101,7 @@ class MainTimerServices {
   virtual std::string SynchronisePcClock() { return {}; }
   virtual bool WriteNewsletterDate(int /*day*/, int /*month*/, int /*year*/) { return false; }
   virtual bool DownloadNewsletter() { return false; }
+  virtual void DownloadNewsletterThen(std::function<void(bool ok)> done) { done(DownloadNewsletter()); }
   virtual void ShowNewsletter(const NewsState& /*news*/, bool /*autoDetect*/) {}
   virtual void OfferLocationUpdate() {}
 
@@ -165,6 +175,9 @@ class MainTimerSchedule {
   // a slow download lets the event loop run).
   void Tick();
   bool Ticking() const { return ticking_; }
+  // The second-45 downloads or the weather are out on the network.
+  bool DownloadsRunning() const { return downloadsRunning_ || newsRunning_; }
+  bool WeatherRunning() const { return weatherRunning_; }
 
   // Shared state (names as the rest of the program knows them).
   DateTime lastTickTime = 0;
@@ -199,10 +212,18 @@ class MainTimerSchedule {
  private:
   void RunTick();
   void Downloads(const ClockTime& time);
-  void Weather(const ClockTime& time, DateTime now);
-  void FetchWeather(bool first, DateTime now);
-  void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start, DateTime now);
-  bool DownloadNews();
+  void NewsArrived();
+  void Weather(const ClockTime& time);
+  void FetchWeather(bool first);
+  void WeatherPinged(bool available, bool first);
+  void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start);
+  // The feed and rates rules, timed from when the chain ended.
+  void FeedsAndRates(bool first);
+  // Pings and fetches the news file; `done(ok)` follows, now or later.
+  void DownloadNews(std::function<void(bool ok)> done);
+  // Wraps a continuation so that it does nothing once the schedule is gone.
+  template <typename F>
+  auto Guard(F then);
   void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
   // The favourites' daylight states at this minute; true when one changed.
   bool UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now);
@@ -216,6 +237,12 @@ class MainTimerSchedule {
   bool daylightStatesSent_ = false;
   // A weather chain is running: no second one starts until it reports.
   bool weatherRunning_ = false;
+  // The second-45 chain, and a news download of either chain, are out.
+  bool downloadsRunning_ = false;
+  bool newsRunning_ = false;
+  // Continuations hold a weak copy: an answer after the schedule's end is
+  // dropped.
+  std::shared_ptr<int> life_ = std::make_shared<int>(0);
 };
 
 }  // namespace orbisal

@@ -1,6 +1,7 @@
 #include "events/gui/CalendarDiaryPages.h"
 
-#include <QGridLayout>
+#include <algorithm>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -52,42 +53,56 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
   dailyLayout->addWidget(dailyMemo_, 1);
   connect(dailyMemo_, &QPlainTextEdit::textChanged, this, [this] { Typed(0, dailyMemo_); });
 
-  // Seven memos share the panel; each keeps room for two lines and the
-  // page scrolls where the panel is smaller than that.
-  auto* scroll = new QScrollArea(parent);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  weekly_ = scroll;
-  auto* week = new QWidget(scroll);
-  scroll->setWidget(week);
-  auto* grid = new QGridLayout(week);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setSpacing(2);
+  // Monday to Friday lie over the month picture, Saturday and Sunday over
+  // the side panel; each memo keeps room for two lines and a page scrolls
+  // where its place is smaller than that.
   static constexpr const char* kNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
                                             "Memo9_2010", "Memo10_2010", "Memo11_2010"};
+  QVBoxLayout* columns[2] = {};
+  QWidget* pages[2] = {};
+  const char* panelNames[2] = {"Diary_Panel_Left_2010", "Diary_Panel_Right_2010"};
+  for (int side = 0; side < 2; ++side) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setObjectName(panelNames[side]);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* column = new QWidget(scroll);
+    scroll->setWidget(column);
+    columns[side] = new QVBoxLayout(column);
+    columns[side]->setContentsMargins(0, 0, 0, 0);
+    columns[side]->setSpacing(2);
+    pages[side] = scroll;
+  }
+  weekly_ = pages[0];
+  weekend_ = pages[1];
   for (int k = 0; k < 7; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    weekLabels_[i] = Caption(week);
+    QVBoxLayout* column = columns[k < 5 ? 0 : 1];
+    QWidget* owner = column->parentWidget();
+    weekLabels_[i] = Caption(owner);
+    weekLabels_[i]->setWordWrap(true);  // the long date in a narrow column
     QFont small = weekLabels_[i]->font();
-    small.setPointSizeF(small.pointSizeF() * 0.85);
+    // The window's font may be sized in pixels.
+    if (small.pixelSize() > 0) {
+      small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
+    } else {
+      small.setPointSizeF(small.pointSizeF() * 0.85);
+    }
     weekLabels_[i]->setFont(small);
-    weekMemos_[i] = Memo(week, kNames[k]);
+    weekMemos_[i] = Memo(owner, kNames[k]);
     small.setBold(false);
     weekMemos_[i]->setFont(small);
     weekMemos_[i]->document()->setDocumentMargin(2);
     const QFontMetrics metrics(small);
     weekMemos_[i]->setMinimumHeight(2 * metrics.lineSpacing() + 2 * weekMemos_[i]->frameWidth() + 6);
-    // Monday to Friday on the left; Saturday and Sunday at the top right.
-    const int column = k < 5 ? 0 : 1;
-    const int row = (k < 5 ? k : k - 5) * 2;
-    grid->addWidget(weekLabels_[i], row, column);
-    grid->addWidget(weekMemos_[i], row + 1, column);
-    grid->setRowStretch(row + 1, 1);
+    // The memos share what height there is; their large default height
+    // would push the page into scrolling.
+    weekMemos_[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    column->addWidget(weekLabels_[i]);
+    column->addWidget(weekMemos_[i], 1);
     connect(weekMemos_[i], &QPlainTextEdit::textChanged, this, [this, i] { Typed(i, weekMemos_[i]); });
   }
-  grid->setColumnStretch(0, 1);
-  grid->setColumnStretch(1, 1);
 }
 
 CalendarDiaryPages::~CalendarDiaryPages() = default;

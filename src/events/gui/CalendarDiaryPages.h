@@ -2,7 +2,8 @@
 
 // The diary memos of the Calendar tab's side panel: the daily page (the
 // selected day's note under its date and character count) and the weekly
-// page (Monday to Friday on the left, Saturday and Sunday on the right).
+// view (Monday to Friday over the month picture, Saturday and Sunday in
+// the side panel).
 // They show what the DiaryPanel holds and hand every keystroke to it.
 //
 // Before the memos show other dates the date change asks whether text is
@@ -34,7 +35,9 @@ class CalendarDiaryPages : public QObject, public CalendarDiary {
   ~CalendarDiaryPages() override;
 
   QWidget* DailyPage() const { return daily_; }
+  // The weekly view's two halves: Monday to Friday, Saturday and Sunday.
   QWidget* WeeklyPage() const { return weekly_; }
+  QWidget* WeekendPage() const { return weekend_; }
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
   QPlainTextEdit* WeeklyMemo(int weekday) const { return weekMemos_[static_cast<std::size_t>(weekday)]; }
   QLabel* DailyHeading() const { return dailyHeading_; }
@@ -61,6 +64,7 @@ class CalendarDiaryPages : public QObject, public CalendarDiary {
   DiaryPanel panel_;
   QWidget* daily_ = nullptr;
   QWidget* weekly_ = nullptr;
+  QWidget* weekend_ = nullptr;
   QLabel* dailyHeading_ = nullptr;  // Label347_2010: the date, then the count while typing
   QPlainTextEdit* dailyMemo_ = nullptr;  // TransMemo2_2010
   std::array<QLabel*, 7> weekLabels_{};

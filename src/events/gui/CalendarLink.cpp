@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QSessionManager>
 
+#include <algorithm>
 #include <memory>
 
 #include "calendar/gui/CalendarInstall.h"
@@ -41,6 +42,21 @@ class CalendarEventsLink : public CalendarEvents {
     const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, form_.settings.ShowSaints);
     tab_.ShowEventTexts(Show(texts.eventText), Show(texts.countdown));
     if (auto* preview = form_.findChild<QLabel*>("Label71")) preview->setText(Show(texts.saint));
+  }
+
+  // The grid's event marks: this year's active events of the month.
+  std::vector<CalendarDayEvent> EventsOfMonth(int year, int month) override {
+    if (events_.Model().Year() != year) Refresh();
+    std::vector<CalendarDayEvent> days;
+    if (events_.Model().Year() != year) return days;
+    const ActiveEventsResult& active = events_.Model().Active();
+    const int count = std::min(active.ActiveEventCount, kMaxActiveEvents);
+    for (int slot = 1; slot <= count; ++slot) {
+      const ActiveEventSlot& event = active.eventSlots[static_cast<std::size_t>(slot)];
+      if (event.month != month || event.day < 1 || event.day > 31) continue;
+      days.push_back({event.day, Cp1252ToUtf8(event.name)});
+    }
+    return days;
   }
 
   void Refresh() {
@@ -120,10 +136,10 @@ class CalendarLinks : public QObject {
 
 }  // namespace
 
-void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
-                                  std::function<void(const std::string&)> report) {
+CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder,
+                                                 EventsTabs& events, std::function<void(const std::string&)> report) {
   CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return;
+  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return nullptr;
   auto* links = new CalendarLinks(form, programFolder, events, *tabs);
   const DiaryStore::LoadReport loaded = links->Store().Load();
   if (report) {
@@ -133,7 +149,7 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
 
   CalendarTab& tab = *tabs->calendarWidget;
   CalendarController& calendar = *tabs->calendar;
-  tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage());
+  tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage(), links->Pages().WeekendPage());
   tab.saveDiary = [links] { links->SaveButton(); };
   QPointer<TForm1> window(&form);
   tab.countdownPressed = [window] {
@@ -162,6 +178,7 @@ void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& pro
   services.diary = &links->Pages();
   calendar.Connect(services);
   calendar.Refresh();
+  return &links->Pages();
 }
 
 }  // namespace orbisal

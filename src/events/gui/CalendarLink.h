@@ -12,12 +12,14 @@
 
 namespace orbisal {
 
+class CalendarDiaryPages;
 class EventsTabs;
 class TForm1;
 
 // Needs the Calendar tabs installed on `form` (does nothing without them).
-// `report` shows and logs a problem of the diary's load.
-void LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
+// `report` shows and logs a problem of the diary's load. Returns the diary
+// memos (they live as long as the window), or null without the tabs.
+CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
                                   std::function<void(const std::string&)> report);
 
 }  // namespace orbisal

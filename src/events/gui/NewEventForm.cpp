@@ -55,6 +55,13 @@ TForm2::TForm2(QWidget* parent,
   for (const std::string& m : names.longMonthNames) EventMonth->addItem(QString::fromStdString(m));
   EventMonth->addItem("N/A");
   EventMonth->setMaxVisibleItems(13);
+  // A new event opens with nothing chosen (Save asks for each); the empty
+  // boxes say what they are for.
+  EventDay->setPlaceholderText("Day");
+  EventWeekDay->setPlaceholderText("Weekday");
+  EventMonth->setPlaceholderText("Month");
+  for (QComboBox* box : {EventDay, EventWeekDay, EventMonth}) box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+  layout->addWidget(new QLabel("Date"));
   auto* dateRow = new QHBoxLayout;
   dateRow->addWidget(EventDay);
   dateRow->addWidget(EventWeekDay);

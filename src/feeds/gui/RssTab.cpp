@@ -17,12 +17,21 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 RssTab::RssTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
-  prompt_ = new QPushButton("News feed downloads are switched off. Click here to switch them on.", this);
+  prompt_ = new QPushButton(">> RSS Reader disabled! Click here with your mouse to enable the feature again. <<", this);
   prompt_->setFlat(true);
   prompt_->hide();
   outer->addWidget(prompt_);
   connect(prompt_, &QPushButton::clicked, this, [this] {
     if (allowed_) allowed_();
+  });
+  // Label64: the euro rates' line, or the prompt while they are switched off.
+  rates_ = new QPushButton(this);
+  rates_->setObjectName("Label64");
+  rates_->setFlat(true);
+  rates_->hide();
+  outer->addWidget(rates_);
+  connect(rates_, &QPushButton::clicked, this, [this] {
+    if (ratesPrevented_ && ratesAllowed_) ratesAllowed_();
   });
   chooser_ = new QComboBox(this);
   outer->addWidget(chooser_);
@@ -84,6 +93,21 @@ void RssTab::SetItems(const std::vector<RSSFeed>& items, int chosen) {
 }
 
 void RssTab::SetRssPrevented(bool prevented) { prompt_->setVisible(prevented); }
+
+void RssTab::SetRatesPrevented(bool prevented) {
+  ratesPrevented_ = prevented;
+  if (prevented) {
+    rates_->setText(">> Currency function disabled! Click here with your mouse to enable feature again. <<");
+  } else {
+    rates_->setText(ratesDate_.isEmpty() ? QString() : "Euro reference rates of " + ratesDate_);
+  }
+  rates_->setVisible(!rates_->text().isEmpty());
+}
+
+void RssTab::SetRatesDate(const std::string& date) {
+  ratesDate_ = Q(date);
+  SetRatesPrevented(ratesPrevented_);
+}
 
 void RssTab::ShowItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) {

@@ -5,6 +5,7 @@
 // that opens its link. Feed texts are plain text only; the prompt
 // (dxfLabel19) shows while feed downloads are switched off.
 
+#include <QString>
 #include <QWidget>
 
 #include <functional>
@@ -29,6 +30,11 @@ class RssTab : public QWidget {
   void SetFeedList(const std::vector<RSSBlog>& feeds, int chosen);
   void SetItems(const std::vector<RSSFeed>& items, int chosen);
   void SetRssPrevented(bool prevented);
+  // Label64: the date of the euro rates, or while currency downloads are
+  // switched off, the prompt whose click turns them on (OnRatesAllowed).
+  void SetRatesPrevented(bool prevented);
+  void SetRatesDate(const std::string& date);
+  void OnRatesAllowed(std::function<void()> handler) { ratesAllowed_ = std::move(handler); }
 
   // The user chose feed `index` / item `index` (to save as "Feed:"/"Item:").
   void OnFeedChosen(std::function<void(int)> handler) { feedChosen_ = std::move(handler); }
@@ -47,6 +53,10 @@ class RssTab : public QWidget {
   QLabel* text_ = nullptr;
   QPushButton* open_ = nullptr;
   QPushButton* prompt_ = nullptr;
+  QPushButton* rates_ = nullptr;
+  bool ratesPrevented_ = false;
+  QString ratesDate_;
+  std::function<void()> ratesAllowed_;
   std::vector<RSSFeed> items_;
   std::function<void(int)> feedChosen_, itemChosen_;
   std::function<void(const std::string&)> openLink_;

@@ -1,11 +1,16 @@
 #include "feeds/gui/WeatherTab.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "platform/PathResolver.h"
 
 namespace orbisal::feeds {
 namespace {
@@ -25,17 +30,47 @@ QString Details(const WeatherSlot& w, const WeatherUnits& units) {
 
 }  // namespace
 
+QPixmap WeatherPicture(const std::filesystem::path& programFolder, WeatherIcon icon) {
+  const std::string file = WeatherIconFile(icon);
+  if (file.empty() || programFolder.empty()) return {};
+  const auto path = PathResolver(programFolder).Resolve("Backgrounds\\" + file);
+  QPixmap picture;
+  if (path) picture.load(QString::fromStdString(path->string()));
+  return picture;
+}
+
 WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   provider_ = PlainLabel(this);
   status_ = PlainLabel(this, "Weather has not been downloaded yet.");
-  outer->addWidget(provider_);
+  auto* choices = new QHBoxLayout();
+  choices->addWidget(provider_, 1);
+  feed_ = new QComboBox(this);
+  feed_->setObjectName("WeatherFeedChoice");
+  feed_->addItem("First weather service", 0);
+  feed_->addItem("Second weather service", 2);
+  celsius_ = new QCheckBox("\u00B0C", this);
+  celsius_->setObjectName("TemperatureGauge");
+  mph_ = new QCheckBox("mph", this);
+  mph_->setObjectName("SpeedGauge");
+  choices->addWidget(feed_);
+  choices->addWidget(celsius_);
+  choices->addWidget(mph_);
+  outer->addLayout(choices);
   outer->addWidget(status_);
+  connect(feed_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    if (feedChosen_ && index >= 0) feedChosen_(feed_->itemData(index).toInt());
+  });
+  const auto units = [this] {
+    if (unitsChosen_) unitsChosen_(celsius_->isChecked(), mph_->isChecked());
+  };
+  connect(celsius_, &QCheckBox::toggled, this, units);
+  connect(mph_, &QCheckBox::toggled, this, units);
 
   prompt_ = new QFrame(this);
   prompt_->setFrameShape(QFrame::StyledPanel);
   auto* promptLayout = new QHBoxLayout(prompt_);
-  auto* promptText = new QPushButton("Weather downloads are switched off. Click here to switch them on.", prompt_);
+  auto* promptText = new QPushButton(">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
   promptText->setFlat(true);
   promptLayout->addWidget(promptText);
   connect(promptText, &QPushButton::clicked, this, [this] {
@@ -50,6 +85,9 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.frame = new QFrame(this);
     p.frame->setFrameShape(QFrame::StyledPanel);
     auto* v = new QVBoxLayout(p.frame);
+    p.picture = new QLabel(p.frame);
+    p.picture->setTextFormat(Qt::PlainText);
+    p.picture->setFixedSize(48, 48);
     p.name = PlainLabel(p.frame);
     QFont bold = p.name->font();
     bold.setBold(true);
@@ -67,6 +105,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
       v->addWidget(w);
     v->addStretch(1);
     v->addWidget(p.fiveDays);
+    v->insertWidget(1, p.picture, 0, Qt::AlignLeft);
     connect(p.fiveDays, &QPushButton::clicked, this, [this, i] { OpenFiveDays(i + 1); });
     grid->addWidget(p.frame, i / 4, i % 4);
     ShowSlot(i + 1, "Favourite " + std::to_string(i + 1), {});
@@ -81,6 +120,7 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
   p.place = name;
   p.name->setText(Q(name));
   if (!weather.loaded) {
+    p.picture->clear();
     p.now->setText({});
     p.summary->setText(kOfflineText);
     p.highLow->setText({});
@@ -88,11 +128,19 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
     p.fiveDays->setEnabled(false);
     return;
   }
+  p.picture->setPixmap(WeatherPicture(pictures_, weather.icon));
   p.now->setText(Q(TemperatureText(weather.temperatureC, units_)));
   p.summary->setText(Q(weather.summary));
   p.highLow->setText(weather.dayCount > 0 ? Q(HighLowText(weather.days[0], units_)) : QString());
   p.details->setText(Details(weather, units_));
   p.fiveDays->setEnabled(weather.dayCount > 0);
+}
+
+void WeatherTab::SetChoices(int feed, bool celsius, bool mph) {
+  const QSignalBlocker a(feed_), b(celsius_), c(mph_);
+  feed_->setCurrentIndex(feed == 2 ? 1 : 0);
+  celsius_->setChecked(celsius);
+  mph_->setChecked(mph);
 }
 
 void WeatherTab::SetProvider(const std::string& credit) { provider_->setText(Q(credit)); }
@@ -103,14 +151,14 @@ bool WeatherTab::OpenFiveDays(int slot) {
   if (slot < 1 || slot > 8) return false;
   const Panel& p = panels_[static_cast<std::size_t>(slot - 1)];
   if (!p.weather.loaded || p.weather.dayCount == 0) return false;
-  auto* window = new FiveDayWindow(p.place, p.weather, units_, this);
+  auto* window = new FiveDayWindow(p.place, p.weather, units_, this, pictures_);
   window->setAttribute(Qt::WA_DeleteOnClose);
   window->show();
   return true;
 }
 
 FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
-                             QWidget* parent)
+                             QWidget* parent, const std::filesystem::path& pictures)
     : QWidget(parent, Qt::Window) {
   setWindowTitle(Q("5-Day Forecast: " + place));
   auto* outer = new QVBoxLayout(this);
@@ -125,6 +173,11 @@ FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weathe
     bold.setBold(true);
     heading->setFont(bold);
     v->addWidget(heading);
+    auto* picture = new QLabel(frame);
+    picture->setTextFormat(Qt::PlainText);
+    picture->setFixedSize(48, 48);
+    picture->setPixmap(WeatherPicture(pictures, day.icon));
+    v->addWidget(picture, 0, Qt::AlignHCenter);
     v->addWidget(PlainLabel(frame, Q(day.summary)));
     v->addWidget(PlainLabel(frame, Q("High: " + TemperatureText(day.highC, units))));
     v->addWidget(PlainLabel(frame, Q("Low: " + TemperatureText(day.lowC, units))));

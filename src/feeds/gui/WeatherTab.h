@@ -6,15 +6,19 @@
 // weather downloads are switched off, the prompt (Panel38) whose text turns
 // them on again. Every text from a service is shown as plain text.
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "feeds/WeatherSlot.h"
 #include "feeds/WeatherTexts.h"
 
+class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPushButton;
 class QFrame;
@@ -29,9 +33,17 @@ class WeatherTab : public QWidget {
   // shows the offline text and its five-day button is disabled.
   void ShowSlot(int slot, const std::string& name, const WeatherSlot& weather);
   void SetUnits(const WeatherUnits& units) { units_ = units; }
+  // Where the weather pictures ("Backgrounds\NN - NAME.BMP") are found.
+  void SetPictureFolder(std::filesystem::path folder) { pictures_ = std::move(folder); }
   void SetProvider(const std::string& credit);      // WeatherProviderName
   void SetStatus(const std::string& text);          // Label3
   void SetWeatherPrevented(bool prevented);         // Panel38
+  // The feed choice (0 the first service, 2 the second, as "Feed:" keeps
+  // it) and the temperature and speed switches (TemperatureGauge,
+  // SpeedGauge), shown as stored; each change is reported.
+  void SetChoices(int feed, bool celsius, bool mph);
+  void OnFeedChosen(std::function<void(int feed)> handler) { feedChosen_ = std::move(handler); }
+  void OnUnitsChosen(std::function<void(bool celsius, bool mph)> handler) { unitsChosen_ = std::move(handler); }
   // The user clicked the prompt's text: weather downloads are wanted again.
   void OnWeatherAllowed(std::function<void()> handler) { allowed_ = std::move(handler); }
 
@@ -44,6 +56,7 @@ class WeatherTab : public QWidget {
  private:
   struct Panel {
     QFrame* frame = nullptr;
+    QLabel* picture = nullptr;
     QLabel *name = nullptr, *now = nullptr, *summary = nullptr, *highLow = nullptr, *details = nullptr;
     QPushButton* fiveDays = nullptr;
     WeatherSlot weather;
@@ -54,14 +67,24 @@ class WeatherTab : public QWidget {
   QLabel* status_ = nullptr;
   QFrame* prompt_ = nullptr;
   WeatherUnits units_;
+  std::filesystem::path pictures_;
   std::function<void()> allowed_;
+  std::function<void(int)> feedChosen_;
+  std::function<void(bool, bool)> unitsChosen_;
+  QComboBox* feed_ = nullptr;
+  QCheckBox* celsius_ = nullptr;
+  QCheckBox* mph_ = nullptr;
 };
+
+// The picture of a weather condition from the program folder, or none
+// (a missing or unreadable file shows no picture).
+QPixmap WeatherPicture(const std::filesystem::path& programFolder, WeatherIcon icon);
 
 // The five-day forecast of one place.
 class FiveDayWindow : public QWidget {
  public:
   FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
-                QWidget* parent = nullptr);
+                QWidget* parent = nullptr, const std::filesystem::path& pictures = {});
 };
 
 }  // namespace orbisal::feeds

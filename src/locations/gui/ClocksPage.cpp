@@ -57,10 +57,11 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     c.zone->setFont(small);
     c.zone->setGeometry(0, 15, 140, 14);
   }
-  // The page fills the tab page it stands on, whatever its size.
+  // The page fills the tab page it stands on, whatever its size, but for
+  // the bottom line, where the New Year countdown stands.
   if (parent) {
     parent->installEventFilter(this);
-    resize(parent->size());
+    resize(parent->size() - QSize(0, kBottomLineHeight));
   }
   Layout();
   timer_ = new QTimer(this);
@@ -73,7 +74,8 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
 }
 
 bool ClocksPage::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  if (watched == parentWidget() && event->type() == QEvent::Resize)
+    resize(parentWidget()->size() - QSize(0, kBottomLineHeight));
   return QWidget::eventFilter(watched, event);
 }
 

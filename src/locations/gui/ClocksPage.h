@@ -25,6 +25,8 @@ class ClocksPage : public QWidget {
  public:
   // `now` gives the PC's local date-time.
   explicit ClocksPage(QWidget* parent = nullptr, std::function<DateTime()> now = {});
+  // The tab page's bottom line the page leaves free (the countdown's).
+  static constexpr int kBottomLineHeight = 16;
 
   void SetInputs(const WorldClockInputs& inputs);
   // The favourites' daylight states (slot n at index n - 1) and the home's

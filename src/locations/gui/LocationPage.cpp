@@ -1,21 +1,35 @@
 #include "locations/gui/LocationPage.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <cmath>
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
+#include "locations/ListRebuild.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
+#include "locations/gui/ZoneMapView.h"
 #include "locations/sntp/SntpClient.h"
 #include "locations/world/SubSolarPoint.h"
+#include "platform/AtomicFileWriter.h"
+#include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
+#include "platform/PathResolver.h"
 
 namespace orbisal {
 namespace {
@@ -56,7 +70,38 @@ std::shared_ptr<GlobeLayer> Layer(const std::filesystem::path& file) {
   return layer;
 }
 
+// "51° 28' 40\" N": degrees, minutes and seconds with the hemisphere.
+QString DmsText(double value, char positive, char negative) {
+  const char hemisphere = value < 0 ? negative : positive;
+  int seconds = static_cast<int>(std::lround(std::fabs(value) * 3600));
+  return QString("%1° %2' %3\" %4")
+      .arg(seconds / 3600)
+      .arg(seconds / 60 % 60)
+      .arg(seconds % 60)
+      .arg(QChar(hemisphere));
+}
+
+// "NEW ZEALAND" as "New Zealand".
+QString TitleCaseWords(const QString& text) {
+  QString out = text.toLower();
+  bool start = true;
+  for (QChar& c : out) {
+    if (start && c.isLetter()) c = c.toUpper();
+    start = c.isSpace();
+  }
+  return out;
+}
+
 }  // namespace
+
+QColor GlobeSchemeColour(int scheme) {
+  switch (scheme) {
+    case 0: return QColor(0, 255, 255);
+    case 1: return QColor(0, 0, 255);
+    case 2: return QColor(0, 0, 128);
+    default: return QColor(0, 0, 0);
+  }
+}
 
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
@@ -69,10 +114,23 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
-  pick->addWidget(new QLabel("Location", this), 1, 0);
+  cityHeading_ = new QLabel("Location", this);
+  cityHeading_->setObjectName("Label495");
+  cityHeading_->setToolTip("Right click: write each list shown as a CSV file");
+  pick->addWidget(cityHeading_, 1, 0);
   cities_ = new QComboBox(this);
   cities_->setMaxVisibleItems(20);
   pick->addWidget(cities_, 1, 1);
+  countryHeading_ = new QLabel("Country", this);
+  countryHeading_->setObjectName("Label496");
+  countryHeading_->setToolTip("Right click: rebuild the lists from the master files at the next list chosen");
+  pick->addWidget(countryHeading_, 2, 0);
+  country_ = new QLineEdit(this);
+  country_->setObjectName("CountryEdit");
+  country_->setReadOnly(true);
+  pick->addWidget(country_, 2, 1);
+  cityHeading_->installEventFilter(this);
+  countryHeading_->installEventFilter(this);
   left->addLayout(pick);
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(300, 220);
@@ -82,7 +140,21 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     globe_->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   globe_->SetGraticule(true);
-  left->addWidget(globe_, 1);
+  zoneMap_ = new ZoneMapView(this);
+  zoneMap_->setObjectName("Panel35");
+  {
+    const PathResolver files(data_.parent_path());
+    const auto picture = files.Resolve("Backgrounds\\NewWorldZone5.bmp");
+    zoneMap_->SetPicture(picture ? QImage(QString::fromStdString(picture->string())) : QImage(), 0, 0);
+  }
+  mapArea_ = new QStackedWidget(this);
+  mapArea_->addWidget(globe_);
+  mapArea_->addWidget(zoneMap_);
+  left->addWidget(mapArea_, 1);
+  hoverText_ = new QLabel(globe_);
+  hoverText_->setObjectName("StaticText1");
+  hoverText_->setStyleSheet("background: rgba(255, 255, 225, 220); color: black; padding: 1px 3px");
+  hoverText_->hide();
   outer->addLayout(left, 3);
 
   auto* right = new QVBoxLayout;
@@ -103,7 +175,17 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   fresh->setToolTip("Create User-Defined Location");
   auto* edit = new QPushButton("Edit", this);
   edit->setToolTip("Edit User-Defined Location");
-  for (QPushButton* b : {store, use, fresh, edit, projection_}) right->addWidget(b);
+  zoneButton_ = new QPushButton("Zones", this);
+  zoneButton_->setObjectName("RxSpeedButton46");
+  zoneButton_->setCheckable(true);
+  zoneButton_->setToolTip("Show the time-zone map");
+  cursorButton_ = new QPushButton("Cursor", this);
+  cursorButton_->setObjectName("RxSpeedButton47");
+  cursorButton_->setCheckable(true);
+  cursorButton_->setToolTip("Show the place under the pointer");
+  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) right->addWidget(b);
+  store_ = store;
+  edit_ = edit;
   store->setObjectName("StoreButton");
   use->setObjectName("UseButton");
   fresh->setObjectName("NewButton");
@@ -130,7 +212,41 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     v.zoom = 1;
     projection_->setText(map ? "Globe" : "Map");
     globe_->SetView(v);
+    // The flat map has no cursor texts.
+    if (map && cursorButton_->isChecked()) cursorButton_->setChecked(false);
     ShowCity();
+    if (look_.globe3D != !map) {
+      look_.globe3D = !map;
+      emit LookChanged(look_);
+    }
+  });
+  connect(zoneButton_, &QPushButton::toggled, this, &LocationPage::RxSpeedButton46Click);
+  connect(cursorButton_, &QPushButton::toggled, this, &LocationPage::RxSpeedButton47Click);
+  connect(zoneMap_, &ZoneMapView::Moved, this, [this](int x, int y) {
+    look_.zoneMapLeft = x;
+    look_.zoneMapTop = y;
+    emit LookChanged(look_);
+  });
+  // The right button puts the globe back at its whole size.
+  connect(globe_, &GlobeWidget::ClickedAt, this, [this](double, double, Qt::MouseButton button) {
+    if (button != Qt::RightButton) return;
+    GlobeView v = globe_->View();
+    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? 0.95 : 1;
+    globe_->SetView(v);
+  });
+  connect(globe_, &GlobeWidget::PointerMoved, this, [this](double lat, double lon, bool onSurface) {
+    if (!look_.globe3D || !cursorButton_->isChecked() || !onSurface) {
+      hoverText_->clear();
+      hoverText_->hide();
+      return;
+    }
+    QString text = DmsText(lat, 'N', 'S') + ", " + DmsText(lon, 'E', 'W');
+    const QString title = globe_->ObjectTitleAt(lat, lon);
+    if (!title.isEmpty()) text += " - " + TitleCaseWords(title);
+    hoverText_->setText(text);
+    hoverText_->adjustSize();
+    hoverText_->move(2, 2);
+    hoverText_->show();
   });
   if (parent) {
     parent->installEventFilter(this);
@@ -141,15 +257,67 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 
 bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  if ((watched == cityHeading_ || watched == countryHeading_) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (watched == cityHeading_)
+      Label495MouseDown();
+    else
+      Label496MouseDown();
+    return true;
+  }
   return QWidget::eventFilter(watched, event);
 }
 
+// The headings keep showing a switch that is on, so it is never on unseen.
+void LocationPage::ShowHeadings() {
+  const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
+  cityHeading_->setText(QString(countryFirst ? "Country" : "Location") + (listExportArmed_ ? " (Export)" : ""));
+  countryHeading_->setText(QString(countryFirst ? "Location" : "Country") + (listImportArmed_ ? " (Import)" : ""));
+}
+
+void LocationPage::Label495MouseDown() {
+  listExportArmed_ = !listExportArmed_;
+  ShowHeadings();
+}
+
+void LocationPage::Label496MouseDown() {
+  listImportArmed_ = !listImportArmed_;
+  ShowHeadings();
+}
+
 void LocationPage::ChooseList(int index) {
+  if (index < 0 || index >= kCityListCount) return;
   listIndex_ = index;
   {
     const QSignalBlocker block(lists_);
     lists_->setCurrentIndex(index);
   }
+  edit_->setEnabled(index == kUserDefinedList);
+  store_->setEnabled(index != kMemorisedList);
+  QString maintenance;
+  if (listExportArmed_) {
+    std::vector<std::string> lines;
+    const std::filesystem::path csv = ListExportPath(data_, index);
+    std::string error;
+    if (!ReadTextLines(data_ / CityLists()[static_cast<std::size_t>(index)].file, lines) ||
+        !WriteFileAtomically(csv, ListExportText(lines, index == kUserDefinedList || index == kMemorisedList ? 19 : 18),
+                             &error)) {
+      maintenance = "The list could not be exported. " + QString::fromStdString(error);
+    } else {
+      maintenance = "List exported to " + QString::fromStdString(csv.filename().string()) + ".";
+    }
+  }
+  if (listImportArmed_) {
+    listImportArmed_ = false;
+    const RebuildResult r = RebuildCityListFiles(data_, FormatDateTime("ddmmyy_hhnnss", Now()));
+    maintenance += (maintenance.isEmpty() ? "" : "\n") +
+                   (r.written.empty() ? QString("No master files: nothing rebuilt.")
+                                      : QString("%1 lists rebuilt in %2.")
+                                            .arg(r.written.size())
+                                            .arg(QString::fromStdString(r.folder.filename().string())));
+    for (const std::string& problem : r.problems) maintenance += "\n" + QString::fromStdString(problem);
+  }
+  ShowHeadings();  // the capitals and the countries lists name the country first
   list_ = ReadCityList(data_, index, zones_);
   {
     const QSignalBlocker block(cities_);
@@ -157,14 +325,19 @@ void LocationPage::ChooseList(int index) {
     for (const std::string& name : list_.shown) cities_->addItem(QString::fromStdString(name));
   }
   if (!list_.error.empty() || !list_.skipped.empty()) {
-    Say(QString::fromStdString(list_.error.empty() ? std::to_string(list_.skipped.size()) + " cities left out: " +
-                                                         list_.skipped.front()
-                                                   : list_.error),
+    Say((maintenance.isEmpty() ? "" : maintenance + "\n") +
+            QString::fromStdString(list_.error.empty()
+                                       ? std::to_string(list_.skipped.size()) + " cities left out: " + list_.skipped.front()
+                                       : list_.error),
         true);
   } else {
-    Say("", false);
+    Say(maintenance, false);
   }
-  if (!list_.records.empty()) ChooseCity(0);
+  if (!list_.records.empty()) {
+    ChooseCity(0);
+  } else {
+    country_->clear();
+  }
 }
 
 void LocationPage::ChooseCity(int position) {
@@ -174,6 +347,10 @@ void LocationPage::ChooseCity(int position) {
     cities_->setCurrentIndex(position);
   }
   chosen_ = list_.records[static_cast<std::size_t>(position)];
+  // The second name of the list's record: the country, or in the lists that
+  // name the country first, the city.
+  const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
+  country_->setText(QString::fromStdString(Line(chosen_, countryFirst ? kLocCity : kLocCountry)));
   ShowCity();
 }
 
@@ -224,29 +401,37 @@ void LocationPage::StoreButtonClick() {
   }
   if (!replace_) {
     replace_ = new TReplaceForm(this);
-    connect(replace_, &TReplaceForm::Replace, this, &LocationPage::MemoriseButtonClick);
+    connect(replace_, &TReplaceForm::Replace, this, [this](int slot) {
+      // Stored, the city may become home at once.
+      if (MemoriseButtonClick(slot) &&
+          QMessageBox::question(this, "Replace Favourite", "Do you wish to use this place as your home location?",
+                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        UseButtonClick();
+      }
+    });
   }
   replace_->Fill(f.records, chosen_, zones_);
   replace_->show();
   replace_->raise();
 }
 
-void LocationPage::MemoriseButtonClick(int replaceSlot) {
+bool LocationPage::MemoriseButtonClick(int replaceSlot) {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
   const FavouritesChange c = MemoriseFavourite(f.records, chosen_, replaceSlot);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
-    return;
+    return false;
   }
   std::string error;
   if (!WriteFavouritesFile(file, f.count, c.favourites, error)) {
     Say("Your favourites could not be saved; they are as they were.\n" + QString::fromStdString(error), true);
-    return;
+    return false;
   }
   Say(QString::fromStdString(Line(chosen_, kLocCity)) + " is now one of your favourites.", false);
   if (listIndex_ == kMemorisedList) ChooseList(listIndex_);
   emit FavouritesChanged();
+  return true;
 }
 
 TNewCityForm* LocationPage::NewCityForm() {
@@ -311,6 +496,248 @@ void LocationPage::UseButtonClick() {
           (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
       !keysSaved);
   emit FavouritesChanged();
+}
+
+void LocationPage::ApplyLook(const LocationLook& look) {
+  look_ = look;
+  {
+    const QSignalBlocker a(projection_), b(zoneButton_);
+    projection_->setChecked(!look.globe3D);
+    projection_->setText(look.globe3D ? "Map" : "Globe");
+    zoneButton_->setChecked(look.zoneMapShown);
+  }
+  GlobeView v = globe_->View();
+  v.kind = look.globe3D ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
+  v.zoom = 1;
+  globe_->SetView(v);
+  mapArea_->setCurrentWidget(look.zoneMapShown ? static_cast<QWidget*>(zoneMap_) : globe_);
+  const QImage picture = [this] {
+    const auto file = PathResolver(data_.parent_path()).Resolve("Backgrounds\\NewWorldZone5.bmp");
+    return file ? QImage(QString::fromStdString(file->string())) : QImage();
+  }();
+  zoneMap_->SetPicture(picture, look.zoneMapLeft, look.zoneMapTop);
+  GlobeColours colours = globe_->Colours();
+  colours.surface = GlobeSchemeColour(look.colourScheme);
+  globe_->SetColours(colours);
+  globe_->SetGraticule(look.graticule);
+  ShowLookOnMenu();
+  ShowCity();
+}
+
+void LocationPage::RxSpeedButton46Click(bool shown) {
+  look_.zoneMapShown = shown;
+  hoverText_->hide();
+  mapArea_->setCurrentWidget(shown ? static_cast<QWidget*>(zoneMap_) : globe_);
+  emit LookChanged(look_);
+}
+
+void LocationPage::RxSpeedButton47Click(bool shown) {
+  hoverText_->clear();
+  if (!shown) hoverText_->hide();
+}
+
+void LocationPage::SetColourScheme(int scheme) {
+  look_.colourScheme = scheme;
+  GlobeColours colours = globe_->Colours();
+  colours.surface = GlobeSchemeColour(scheme);
+  globe_->SetColours(colours);
+  ShowLookOnMenu();
+  WriteWorldKeys();
+  emit LookChanged(look_);
+}
+
+void LocationPage::ShowGraticule1Click() {
+  look_.graticule = !look_.graticule;
+  globe_->SetGraticule(look_.graticule);
+  ShowLookOnMenu();
+  WriteWorldKeys();
+  emit LookChanged(look_);
+}
+
+// In the program folder's OR2018.INI, whatever the install path says.
+void LocationPage::WriteWorldKeys() {
+  IniFile ini(data_.parent_path() / "OR2018.INI", IniFile::Mode::kBatch);
+  ini.WriteInteger("World", "Colour:", look_.colourScheme);
+  ini.WriteBool("World", "Graticule:", look_.graticule);
+  if (!ini.Save()) Say("The globe's colours could not be saved.\n" + QString::fromStdString(ini.LastError()), true);
+}
+
+void LocationPage::ShowLookOnMenu() {
+  FavouritesMenu();
+  for (std::size_t n = 0; n < schemeItems_.size(); ++n)
+    schemeItems_[n]->setChecked(static_cast<int>(n) == std::clamp(look_.colourScheme, 0, 3));
+  graticuleItem_->setChecked(look_.graticule);
+}
+
+QMenu* LocationPage::FavouritesMenu() {
+  if (favouritesMenu_) return favouritesMenu_;
+  favouritesMenu_ = new QMenu(this);
+  favouritesMenu_->setObjectName("PopupMenu3");
+  static const char* const kNames[8] = {"Test11", "Test21", "Test31", "Test41", "Test51", "Test61", "Test71", "Test81"};
+  void (LocationPage::*const kClicks[8])() = {&LocationPage::Test11Click, &LocationPage::Test21Click,
+                                              &LocationPage::Test31Click, &LocationPage::Test451Click,
+                                              &LocationPage::Test51Click, &LocationPage::Test61Click,
+                                              &LocationPage::Test71Click, &LocationPage::Test81Click};
+  for (std::size_t n = 0; n < 8; ++n) {
+    QAction* item = favouritesMenu_->addAction(QString("Favourite %1").arg(n + 1));
+    item->setObjectName(kNames[n]);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, kClicks[n]);
+    favouriteItems_[n] = item;
+  }
+  // The globes' look, in the same shared menu.
+  favouritesMenu_->addSeparator();
+  static const char* const kSchemes[4][2] = {{"Aqua Scheme", "AquaScheme1"},
+                                             {"Blue Scheme", "BlueScheme1"},
+                                             {"Navy Scheme", "NavyScheme1"},
+                                             {"Black Scheme", "BlackScheme1"}};
+  for (std::size_t n = 0; n < 4; ++n) {
+    QAction* item = favouritesMenu_->addAction(kSchemes[n][0]);
+    item->setObjectName(kSchemes[n][1]);
+    item->setCheckable(true);
+    connect(item, &QAction::triggered, this, [this, n] { SetColourScheme(static_cast<int>(n)); });
+    schemeItems_[n] = item;
+  }
+  graticuleItem_ = favouritesMenu_->addAction("Show Graticule");
+  graticuleItem_->setObjectName("ShowGraticule1");
+  graticuleItem_->setCheckable(true);
+  connect(graticuleItem_, &QAction::triggered, this, &LocationPage::ShowGraticule1Click);
+  // Until the first refresh names them, the items read the favourites file.
+  const FavouritesFile f = ReadFavouritesFile(data_ / "Memorised Locations_4.TXT", zones_);
+  std::array<QString, 8> captions;
+  int home = 0;
+  for (std::size_t n = 0; n < f.records.size() && n < 8; ++n) {
+    captions[n] = QString::fromStdString(Line(f.records[n], kLocCity));
+    if (Line(f.records[n], kLocRank) == "8") home = static_cast<int>(n) + 1;
+  }
+  SetFavouriteCaptions(captions, home);
+  for (std::size_t n = 0; n < schemeItems_.size(); ++n)
+    schemeItems_[n]->setChecked(static_cast<int>(n) == std::clamp(look_.colourScheme, 0, 3));
+  graticuleItem_->setChecked(look_.graticule);
+  return favouritesMenu_;
+}
+
+void LocationPage::SetFavouriteCaptions(const std::array<QString, 8>& captions, int homeSlot) {
+  FavouritesMenu();
+  for (std::size_t n = 0; n < 8; ++n) {
+    favouriteItems_[n]->setText(captions[n].isEmpty() ? QString("Favourite %1").arg(n + 1) : captions[n]);
+    favouriteItems_[n]->setEnabled(!captions[n].isEmpty());
+    favouriteItems_[n]->setChecked(static_cast<int>(n) + 1 == homeSlot);
+  }
+}
+
+void LocationPage::UseFavourite(int slot) {
+  if (slot < 1 || slot > 8) return;
+  FavouritesMenu();
+  for (std::size_t n = 0; n < 8; ++n) favouriteItems_[n]->setChecked(static_cast<int>(n) + 1 == slot);
+  // Favourite n is row n - 1 of the favourites list, whichever list was shown.
+  ChooseList(kMemorisedList);
+  if (slot > static_cast<int>(list_.records.size())) {
+    Say(QString("There is no favourite %1.").arg(slot), true);
+    return;
+  }
+  ChooseCity(slot - 1);
+  UseButtonClick();
+  emit HomeChosenFromMenu();
+}
+
+void LocationPage::SelectRememberedCity() {
+  const IniFile ini(data_ / "LOCATIONS_2017.INI", IniFile::Mode::kBatch);
+  const int list = ini.ReadInteger("Location", "Continent: ", kMemorisedList);
+  const int city = ini.ReadInteger("Location", "Location Code: ", 0);
+  ChooseList(list >= 0 && list < kCityListCount ? list : kMemorisedList);
+  ChooseCity(city);
+}
+
+namespace {
+
+// Finds the row layout that holds `button` under `root`.
+QBoxLayout* RowOf(QWidget& root, QWidget* button) {
+  for (QBoxLayout* row : root.findChildren<QBoxLayout*>()) {
+    if (row->indexOf(button) >= 0) return row;
+  }
+  return nullptr;
+}
+
+class HomeChooserFilter : public QObject {
+ public:
+  HomeChooserFilter(QToolButton* button, QWidget* panel, QListWidget* list,
+                    std::function<std::vector<std::string>()> driveLines)
+      : QObject(button), button_(button), panel_(panel), list_(list), driveLines_(std::move(driveLines)) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == button_ && event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+      JvToolButton52MouseDown();
+      return true;
+    }
+    return false;
+  }
+
+  // The right button shows the disk-space panel, filled afresh, or hides it.
+  void JvToolButton52MouseDown() {
+    if (panel_->isVisible()) {
+      panel_->hide();
+      return;
+    }
+    list_->clear();
+    if (driveLines_) {
+      for (const std::string& line : driveLines_()) list_->addItem(QString::fromStdString(line));
+    }
+    if (list_->count() > 0) list_->setCurrentRow(0);
+    panel_->move(0, std::max(0, std::min(355, panel_->parentWidget()->height() - panel_->height())));
+    panel_->show();
+    panel_->raise();
+  }
+
+ private:
+  QToolButton* button_;
+  QWidget* panel_;
+  QListWidget* list_;
+  std::function<std::vector<std::string>()> driveLines_;
+};
+
+}  // namespace
+
+QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
+                                std::function<std::vector<std::string>()> driveLines) {
+  auto* button = new QToolButton(&calendarTab);
+  button->setObjectName("JvToolButton52");
+  button->setText("Home");
+  button->setToolTip("Select Home Location");
+  QWidget* beside = nullptr;
+  for (QWidget* w : calendarTab.findChildren<QWidget*>()) {
+    if (w != button && w->toolTip() == besideHint) {
+      beside = w;
+      break;
+    }
+  }
+  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
+    row->insertWidget(row->indexOf(beside) + 1, button);
+  } else {
+    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
+    button->raise();
+  }
+
+  auto* panel = new QFrame(&calendarTab);
+  panel->setObjectName("Panel21");
+  panel->setFrameShape(QFrame::Panel);
+  panel->setFrameShadow(QFrame::Raised);
+  auto* panelLayout = new QVBoxLayout(panel);
+  panelLayout->setContentsMargins(2, 2, 2, 2);
+  auto* list = new QListWidget(panel);
+  list->setObjectName("ListBox1");
+  panelLayout->addWidget(list);
+  panel->resize(std::min(calendarTab.width() > 0 ? calendarTab.width() : 520, 520), 90);
+  panel->hide();
+  auto* filter = new HomeChooserFilter(button, panel, list, std::move(driveLines));
+  button->installEventFilter(filter);
+
+  QObject::connect(button, &QToolButton::clicked, &page, [&page, button] {
+    page.SelectRememberedCity();
+    page.FavouritesMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
+  });
+  return button;
 }
 
 }  // namespace orbisal

@@ -6,7 +6,9 @@
 // atomically; the page says what happened.
 
 #include <QWidget>
+#include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -14,11 +16,33 @@
 
 class QComboBox;
 class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
 class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
 namespace orbisal {
 
 class GlobeWidget;
+class ZoneMapView;
+
+// How the Location tab's map area looks, kept with the settings: the globe
+// or the flat map (`LocationGlobe3D`, "3D:"), the zone map instead of either
+// (`ZoneMapShown`, "Show Time Zone Map:"), the zone map's place ("X:",
+// "Y:"), and the globes' colour scheme and graticule (`GlobeColourScheme`,
+// `GraticuleShown`: "Colour:" and "Graticule:" of OR2018.INI [World]).
+struct LocationLook {
+  bool globe3D = true;
+  bool zoneMapShown = false;
+  int zoneMapLeft = 0, zoneMapTop = 0;
+  int colourScheme = 0;  // 0 aqua, 1 blue, 2 navy, 3 black
+  bool graticule = true;
+};
+
+// The globes' sea colour of a scheme (any other value is black).
+QColor GlobeSchemeColour(int scheme);
 
 class LocationPage : public QWidget {
   Q_OBJECT
@@ -36,21 +60,72 @@ class LocationPage : public QWidget {
   // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
   // it home).
   void StoreButtonClick();
-  void MemoriseButtonClick(int replaceSlot);
+  bool MemoriseButtonClick(int replaceSlot);  // true when stored
   void UseButtonClick();
   // New and Edit of the user's own cities.
   void NewButtonClick();
   void EditButtonClick();
   class TNewCityForm* NewCityForm();
 
+  // The favourites menu: one item per favourite slot, the home's checked;
+  // an item makes its favourite home. The captions come from the loaded
+  // favourites (`FavouriteCaption`) with each refresh.
+  QMenu* FavouritesMenu();
+  void SetFavouriteCaptions(const std::array<QString, 8>& captions, int homeSlot);
+  // Favourite `slot` (1..8) becomes home: the favourites list shows it and
+  // "Use" runs on it.
+  void UseFavourite(int slot);
+  void Test11Click() { UseFavourite(1); }
+  void Test21Click() { UseFavourite(2); }
+  void Test31Click() { UseFavourite(3); }
+  void Test451Click() { UseFavourite(4); }
+  void Test51Click() { UseFavourite(5); }
+  void Test61Click() { UseFavourite(6); }
+  void Test71Click() { UseFavourite(7); }
+  void Test81Click() { UseFavourite(8); }
+  // Shows the list and city the home was last chosen from (the location
+  // keys "Continent: " and "Location Code: ").
+  void SelectRememberedCity();
+  // Right button on the headings: while "(Export)" shows, every list chosen
+  // is also written as a CSV file; "(Import)" rebuilds the lists from the
+  // master files once, at the next list chosen, into a dated folder.
+  void Label495MouseDown();
+  void Label496MouseDown();
+  bool ListExportArmed() const { return listExportArmed_; }
+  bool ListImportArmed() const { return listImportArmed_; }
+
+  // The map area as the settings left it; the buttons and menu items then
+  // change it and say so through LookChanged.
+  void ApplyLook(const LocationLook& look);
+  const LocationLook& Look() const { return look_; }
+  // The globe menu items: the scheme or the graticule for every globe,
+  // written at once to OR2018.INI [World] in the program folder.
+  void AquaScheme1Click() { SetColourScheme(0); }
+  void BlueScheme1Click() { SetColourScheme(1); }
+  void NavyScheme1Click() { SetColourScheme(2); }
+  void BlackScheme1Click() { SetColourScheme(3); }
+  void ShowGraticule1Click();
+  // The zone-map switch (`RxSpeedButton46`) and the cursor-position switch
+  // (`RxSpeedButton47`, hover texts on the globe).
+  void RxSpeedButton46Click(bool shown);
+  void RxSpeedButton47Click(bool shown);
+  ZoneMapView* ZoneMap() const { return zoneMap_; }
+
  signals:
   void FavouritesChanged();
+  // A favourites-menu item made a new home: the date views go back to today.
+  void HomeChosenFromMenu();
+  void LookChanged(const LocationLook& look);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void ShowCity();
+  void ShowHeadings();
+  void SetColourScheme(int scheme);
+  void WriteWorldKeys();
+  void ShowLookOnMenu();
   void Say(const QString& text, bool problem);
 
   std::filesystem::path data_;
@@ -61,11 +136,37 @@ class LocationPage : public QWidget {
   QComboBox* lists_ = nullptr;
   QComboBox* cities_ = nullptr;
   QLabel* details_ = nullptr;
+  QLabel* cityHeading_ = nullptr;     // Label495
+  QLabel* countryHeading_ = nullptr;  // Label496
+  QLineEdit* country_ = nullptr;      // CountryEdit
+  QPushButton* store_ = nullptr;
+  QPushButton* edit_ = nullptr;
+  bool listExportArmed_ = false;
+  LocationLook look_;
+  QStackedWidget* mapArea_ = nullptr;
+  ZoneMapView* zoneMap_ = nullptr;
+  QPushButton* zoneButton_ = nullptr;    // RxSpeedButton46
+  QPushButton* cursorButton_ = nullptr;  // RxSpeedButton47
+  QLabel* hoverText_ = nullptr;          // StaticText1
+  std::array<QAction*, 4> schemeItems_{};
+  QAction* graticuleItem_ = nullptr;
+  bool listImportArmed_ = false;
   QLabel* message_ = nullptr;
   QPushButton* projection_ = nullptr;
   GlobeWidget* globe_ = nullptr;
   class TNewCityForm* newCity_ = nullptr;
   class TReplaceForm* replace_ = nullptr;
+  QMenu* favouritesMenu_ = nullptr;
+  std::array<QAction*, 8> favouriteItems_{};
 };
+
+// The Calendar tab's "Select Home Location" button (`JvToolButton52`),
+// put beside the tab's side-view buttons (the row holding the button whose
+// hint is `besideHint`), or at the tab's top right when there is none. A
+// click shows the remembered city on the Location tab and pops up the
+// favourites menu; the right button shows or hides the disk-space panel
+// (`Panel21`, its list `ListBox1`) filled by `driveLines` each time it opens.
+QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
+                                std::function<std::vector<std::string>()> driveLines);
 
 }  // namespace orbisal

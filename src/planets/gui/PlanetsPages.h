@@ -123,6 +123,8 @@ class PhenomenaControls : public QWidget {
   void Button29Click();
   // Refills ListBox3 from the shared table (the About tab's show handler).
   void RefillListBox3();
+  // The next generated list is for this place.
+  void SetHome(const planets::SkyPlace& home) { home_ = home; }
 
   QComboBox* ComboBox19 = nullptr;
   QLineEdit* Edit2 = nullptr;

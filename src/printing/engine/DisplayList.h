@@ -117,4 +117,15 @@ struct RecordedPage {
 // The texts of a page in drawing order.
 std::vector<const TextItem*> TextsOf(const RecordedPage& page);
 
+// What a page draws on: the smallest rectangle (page units, top above
+// bottom) that holds every item's ink. A text that shows nothing (empty or
+// blank, and not opaque) adds nothing. All zero for an empty page.
+Rect PageExtent(const RecordedPage& page);
+
+// The uniform scale, at most 1, that brings what a page draws into a sheet
+// of `width` x `height` units measured from the page origin: a layout that
+// runs past the paper is shrunk to fit it rather than cut off; one that fits
+// is drawn at its own size.
+double ShrinkToFit(const Rect& extent, double width, double height);
+
 }  // namespace orbisal::printing

@@ -14,12 +14,6 @@ PagePixels ReferencePixels(const PaperSize& paper, Orientation orientation) {
   double shortSide = std::min(paper.widthMm, paper.heightMm);
   double longSide = std::max(paper.widthMm, paper.heightMm);
   PagePixels p{Px(shortSide), Px(longSide)};
-  // A3 is 9921 pixels high at 600 per inch; the large layouts start at 9924,
-  // so A3 and anything larger is lifted to at least that.
-  if (shortSide >= 296.5 && longSide >= 419.5) {
-    p.width = std::max(p.width, 7016);
-    p.height = std::max(p.height, 9924);
-  }
   if (orientation == Orientation::kLandscape) std::swap(p.width, p.height);
   return p;
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 // Paper sizes and the page size the layouts are chosen by: the paper at 600
-// pixels per inch whatever the device, so A4 is 4961 x 7016, Letter
-// 5100 x 6600, and A3 or larger at least 7016 x 9924 (the large layouts).
+// pixels per inch whatever the device, rounded to the nearest pixel. So A4
+// is 4961 x 7016 (normal), Letter 5100 x 6600 (short), A3 7016 x 9921
+// (wide: its 9921 stays below the large layouts' 9924, which only fit A2 and
+// larger sheets), A2 9921 x 14031 (large). Landscape swaps the two.
 
 namespace orbisal::printing {
 
@@ -16,6 +18,7 @@ struct PaperSize {
 };
 inline constexpr PaperSize kPaperA4{210.0, 297.0};
 inline constexpr PaperSize kPaperA3{297.0, 420.0};
+inline constexpr PaperSize kPaperA2{420.0, 594.0};
 inline constexpr PaperSize kPaperLetter{215.9, 279.4};
 // With no printer at all the page is the screen's 8.5 x 11 inches.
 inline constexpr PaperSize kPaperScreenReference = kPaperLetter;

@@ -136,6 +136,12 @@ int DrawWeekdayHeader(TCanvas& canvas, const ReportControls& controls, int x, in
 }
 
 PrintedMonthGrid GenerateCalendar(int month, int year, bool weekStartsSunday, int changeover1752) {
+  bool early = changeover1752 == 1 ? year <= 1753 : year <= 1582;
+  return early ? ReformedMonthGrid(month, year, weekStartsSunday, changeover1752)
+               : PlainMonthGrid(month, year, weekStartsSunday, changeover1752);
+}
+
+PrintedMonthGrid PlainMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752) {
   PrintedMonthGrid grid;
   CalendarMode gregorian{0, static_cast<std::uint8_t>(changeover1752)};
   MonthGridData data = GetMonthGrid(month, year, weekStartsSunday, gregorian);
@@ -152,8 +158,7 @@ PrintedMonthGrid GenerateCalendar(int month, int year, bool weekStartsSunday, in
   }
   for (int day = 1; k < grid.cells.size(); ++day) grid.cells[k++] = {std::to_string(day), kSilver};
   grid.weekNumbers = data.WeekNumbers;
-  bool early = changeover1752 == 1 ? year <= 1753 : year <= 1582;
-  return early ? ReformedMonthGrid(month, year, weekStartsSunday, changeover1752) : grid;
+  return grid;
 }
 
 PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752) {

@@ -82,6 +82,8 @@ struct PrintedMonthGrid {
 // The 42 cells and six week numbers of a month in Gregorian reckoning, redone
 // in the reformed reckoning for the years around the changeover.
 PrintedMonthGrid GenerateCalendar(int month, int year, bool weekStartsSunday, int changeover1752);
+// The month in Gregorian reckoning for every year, without the redo.
+PrintedMonthGrid PlainMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752);
 // The month in the reckoning that counts Julian dates before the changeover
 // and Gregorian after it, the changeover month laid out by hand.
 PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752);

@@ -5,6 +5,7 @@
 #include "astronomy/library/AstronomyTexts.h"
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/texts/RiseSetTable.h"
+#include "displays/MoonPhaseInstants.h"
 
 namespace orbisal::printing {
 
@@ -36,6 +37,18 @@ double AstronomyRiseSetSources::LitFraction(int day, int month, int year) const 
 
 PictureRef AstronomyRiseSetSources::PhaseIcon(int index) const {
   return index >= 0 && index < 4 ? icons_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+std::vector<PhaseMark> ProgramPhaseMarks(const RiseSetSettings& s, int month, int year, bool hour24Clock) {
+  int count = 0;
+  PhaseTimeList list;
+  MonthMoonPhases(1, month, year, s.timeZone, kAllPhases, kMonthRange, s, count, list);
+  std::vector<LocalPhase> phases;
+  for (int n = 1; n <= count && n < PhaseTimeList::kCapacity; ++n) {
+    auto i = static_cast<std::size_t>(n);
+    phases.push_back({list.codes[i], list.instants[i]});
+  }
+  return PhaseMarksOfLocalPhases(phases, hour24Clock);
 }
 
 std::vector<PhaseMark> LibraryPhaseMarks(const RiseSetSettings& s, int month, int year, bool hour24Clock) {

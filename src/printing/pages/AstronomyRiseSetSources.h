@@ -31,6 +31,10 @@ class AstronomyRiseSetSources : public RiseSetSources {
 // location's daylight-saving hour added.
 std::vector<PhaseMark> LibraryPhaseMarks(const RiseSetSettings& settings, int month, int year, bool hour24Clock);
 
+// The month's principal phases from the program's own phase routine
+// (`MonthMoonPhases`), in the home location's clock time.
+std::vector<PhaseMark> ProgramPhaseMarks(const RiseSetSettings& settings, int month, int year, bool hour24Clock);
+
 // The phase pictures of the program folder ("Backgrounds\\NM3.BMP" ...).
 std::array<PictureRef, 4> PhaseIcons(ReportServices& services);
 // The large ones of the A3 pages ("Backgrounds\\NM3B.BMP" ...).

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -21,6 +22,9 @@ namespace {
 constexpr double kMinZoom = 0.1;
 constexpr double kMaxZoom = 4.0;
 const RecordedPage kBlankA4{2100, 2970, {}};
+// The zoom steps: from a fitted size the next step up or down, so 100 % (the
+// paper's own size on the screen) and 200 % are always reachable.
+constexpr double kZoomSteps[] = {0.1, 0.25, 0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
 }  // namespace
 
 PreviewDialog::PreviewDialog(TPreviewPrinter& printer, QWidget* parent) : QDialog(parent), printer_(printer) {
@@ -55,7 +59,12 @@ PreviewDialog::PreviewDialog(TPreviewPrinter& printer, QWidget* parent) : QDialo
   page_->setAlignment(Qt::AlignCenter);
   scroll_->setWidget(page_);
   layout->addWidget(scroll_, 1);
-  resize(760, 900);
+  // A tall window for a portrait page, but never taller or wider than the
+  // screen it opens on (large scale factors, small screens).
+  QSize size(760, 900);
+  const QScreen* screen = parent ? parent->screen() : this->screen();
+  if (screen) size = size.boundedTo(screen->availableGeometry().size() * 0.92);
+  resize(size);
 }
 
 double PreviewDialog::PixelsPerUnitAtZoom1() const {
@@ -97,12 +106,22 @@ void PreviewDialog::FitWidth() {
 }
 void PreviewDialog::ZoomIn() {
   fit_ = Fit::kZoom;
-  zoom_ *= 1.25;
+  for (double step : kZoomSteps) {
+    if (step > zoom_ + 1e-6) {
+      zoom_ = step;
+      break;
+    }
+  }
   Render();
 }
 void PreviewDialog::ZoomOut() {
   fit_ = Fit::kZoom;
-  zoom_ /= 1.25;
+  for (auto it = std::rbegin(kZoomSteps); it != std::rend(kZoomSteps); ++it) {
+    if (*it < zoom_ - 1e-6) {
+      zoom_ = *it;
+      break;
+    }
+  }
   Render();
 }
 

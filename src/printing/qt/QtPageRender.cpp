@@ -118,14 +118,18 @@ struct Replayer {
 
 }  // namespace
 
-void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit) {
+void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth,
+                double fitHeight) {
+  if (fitWidth < 0) fitWidth = page.widthUnits;
+  if (fitHeight < 0) fitHeight = page.heightUnits;
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Page y runs negative downwards; drawing at (x, -y) under a positive
   // scale keeps text upright.
-  painter.scale(pixelsPerUnit, pixelsPerUnit);
+  const double shrink = ShrinkToFit(PageExtent(page), fitWidth, fitHeight);
+  painter.scale(pixelsPerUnit * shrink, pixelsPerUnit * shrink);
   for (const auto& item : page.items) std::visit(Replayer{painter}, item);
   painter.restore();
 }
@@ -171,9 +175,12 @@ void PaintPages(QPagedPaintDevice& device, const std::vector<RecordedPage>& page
   QPainter painter;
   if (!painter.begin(&device)) return;
   double scale = device.logicalDpiY() / 254.0;
+  // The printer's origin is its printable area, so that is what a page has
+  // to fit.
+  const QSizeF printable = device.pageLayout().paintRect(QPageLayout::Millimeter).size() * 10.0;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) device.newPage();
-    ReplayPage(painter, pages[i], scale);
+    ReplayPage(painter, pages[i], scale, printable.width(), printable.height());
   }
   painter.end();
 }

@@ -33,8 +33,11 @@ class QtTextMeasurer : public TextMeasurer {
 };
 
 // Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm;
-// the painter's origin is the page origin.
-void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit);
+// the painter's origin is the page origin. A page whose drawing runs past
+// `fitWidth` x `fitHeight` units (by default its own paper) is shrunk
+// uniformly to fit; it is never enlarged.
+void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth = -1,
+                double fitHeight = -1);
 
 // The page as a white picture at `dpi`.
 QImage RenderPageImage(const RecordedPage& page, double dpi);

@@ -8,6 +8,7 @@
 #include "astronomy/texts/SeasonTexts.h"
 #include "core/settings/Settings.h"
 #include "printing/engine/PreviewPrinter.h"
+#include "printing/pages/DiaryStoreNotes.h"
 #include "printing/pages/MonthEventsPage.h"
 #include "printing/qt/QtPageRender.h"
 #include "printing/qt/QtPrintHost.h"
@@ -15,12 +16,21 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <vector>
 
 class QWidget;
 
 namespace orbisal::printing {
 
 class ReportsTab;
+
+// The home location's parts the pages read; a new home replaces them.
+struct ReportsHome {
+  SeasonTextSettings seasons;
+  RiseSetSettings riseSet;
+  std::string homeTimeZoneText;
+};
 
 struct ReportEngines {
   ReportEngines(const std::filesystem::path& programFolder, QWidget* window);
@@ -34,7 +44,26 @@ struct ReportEngines {
   // list of a kind (7, 8, 9) for a year text; set once that tab exists.
   std::function<void()> refreshPlanets;
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
+  // What the pages read of the other tabs at the click, set once those tabs
+  // exist; until then a fresh month grid, no events and no picture stand in.
+  struct TabInputs {
+    // The Calendar tab's print copy of its day cells, while it shows this
+    // month of this year.
+    std::function<std::optional<DayCells>(int month, int year)> dayCells;
+    // This year's active-event table in date order, re-read for the year
+    // when the Events tab holds another one.
+    std::function<std::vector<EventLine>(int year)> activeEvents;
+    std::function<std::optional<std::string>()> schemeName;
+    std::function<PictureRef()> monthPicture;
+    // The Events tab's year (`UpDown5`), and moving it with its refresh.
+    std::function<int()> eventsYear;
+    std::function<void(int year)> setEventsYear;
+    // The diary as the program holds it now, typed text included.
+    std::function<const DiaryStore*()> diaryStore;
+    std::function<std::vector<TypedDiaryNote>()> typedDiaryNotes;
+  } inputs;
   ReportsTab* tab = nullptr;
+  ReportsHome home;  // from the wiring at the install
 };
 
 // What the pages need of the rest of the program.
@@ -46,13 +75,19 @@ struct ReportsWiring {
   // The home location's zone, daylight saving and distance unit.
   SeasonTextSettings seasons;
   RiseSetSettings riseSet;
-  bool roundUpTimes = false;
+  // Rise and set times rounded to the nearest minute (no setting holds it yet).
+  bool RoundUpTimes = false;
   std::string homeTimeZoneText;
+  // The home location's "TZ: " line and its daylight-saving text.
+  std::string homeLocationText6;
+  std::string homeDaylightText;
   // The events subsystem's active-event table and the chosen scheme's name,
   // and the Calendar tab's month picture; unset: none.
   std::function<std::vector<EventLine>()> activeEvents;
   std::function<std::optional<std::string>()> schemeName;
   std::function<PictureRef()> monthPicture;
+  // The Moon tab's picture; unset: none.
+  std::function<PictureRef()> moonPicture;
 };
 
 // Puts the Reports tab on `sheet` and presses the favourite report. The tab

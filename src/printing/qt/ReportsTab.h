@@ -86,6 +86,7 @@ class ReportsTab : public QWidget {
   QComboBox* monthList() const { return ComboBox2; }
   QComboBox* countList() const { return ComboBox5; }
   QComboBox* colourList() const { return ComboBox4; }
+  QComboBox* phenomenaList() const { return ComboBox21; }
   QToolButton* reportButton(int number) const;
 
  private:

@@ -5,6 +5,15 @@
 // device, default printer and the user's language.
 
 #include <string>
+#include <vector>
+
+#include "tools/SystemInfo.h"
+
+class QListWidget;
+
+namespace orbisal {
+class ScreenSaver;
+}
 
 namespace orbisal::tools {
 
@@ -16,5 +25,17 @@ bool HasMouse();
 std::string GetDefaultPrinterName();
 // The English name of the user's language (the only type callers ask for).
 std::string GetLocaleText(int type = 0x1001);
+
+// The drives the machine keeps its files on: mounted real block devices
+// (no pseudo, network or optical file systems), in mount order.
+std::vector<DriveSpace> FixedDrives();
+
+// Fills `list` with one line per fixed drive (DiskSpaceLines).
+void DiskSpaceText(QListWidget& list);
+
+// Whether the screen saver may come on: the desktop offers no switch of
+// its own to read, so "enabled" means that this program is not holding it
+// off.
+bool IsScreenSaverActive(const ScreenSaver& ours);
 
 }  // namespace orbisal::tools

@@ -17,10 +17,13 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "tools/Finance.h"
+#include "tools/HelpTopics.h"
 #include "tools/MortgageSchedule.h"
+#include "tools/gui/HelpTab.h"
 
 namespace orbisal::tools {
 
@@ -149,11 +152,25 @@ TFc_Form1::TFc_Form1(std::filesystem::path programFolder, QWidget* parent)
   cancelBtn_ = new QPushButton("Cancel", toolBar_);
   rptBtn_ = new QPushButton("&Retry", toolBar_);
   calcBtn_ = new QPushButton("   &Calculate   ", toolBar_);
+  auto* helpBtn = new QPushButton("&Help", toolBar_);
+  helpBtn->setObjectName("HelpBtn1");
   auto* exitBtn = new QPushButton("E&xit", toolBar_);
-  for (QPushButton* b : {cancelBtn_, rptBtn_, calcBtn_, exitBtn}) {
+  // The desktop theme's pictures for the five commands.
+  const struct {
+    QPushButton* button;
+    QStyle::StandardPixmap picture;
+  } pictures[] = {{cancelBtn_, QStyle::SP_DialogCancelButton},
+                  {rptBtn_, QStyle::SP_BrowserReload},
+                  {calcBtn_, QStyle::SP_DialogApplyButton},
+                  {helpBtn, QStyle::SP_DialogHelpButton},
+                  {exitBtn, QStyle::SP_DialogCloseButton}};
+  for (const auto& [b, picture] : pictures) {
+    b->setIcon(style()->standardIcon(picture));
+    b->setIconSize(QSize(24, 24));
     b->setMinimumHeight(36);
     tools->addWidget(b);
   }
+  connect(helpBtn, &QPushButton::clicked, this, [] { Vista_HelpJump(kCalculatorTopic); });
   connect(cancelBtn_, &QPushButton::clicked, this, [this] {
     CancelBtnClick();
     close();

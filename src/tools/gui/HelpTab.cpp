@@ -1,6 +1,10 @@
 #include "tools/gui/HelpTab.h"
 
 #include <QApplication>
+#include <QDate>
+#include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QDir>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -11,18 +15,26 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStorageInfo>
+#include <QStyle>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QUrl>
 
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "feeds/net/ConnectionCheck.h"
 #include "core/pages/TabPages.h"
 #include "platform/Version.h"
 #include "tools/DiagnosticsReport.h"
 #include "tools/HelpTopics.h"
+#include "tools/Launchers.h"
+#include "tools/LinksBackup.h"
 #include "tools/SystemRoutines.h"
 #include "tools/gui/DesktopFacts.h"
 #include "tools/RunAtStart.h"
 #include "core/system/Autostart.h"
 #include "tools/gui/HelpWindows.h"
+#include "tools/gui/ToolsInstall.h"
 
 namespace orbisal::tools {
 
@@ -48,18 +60,16 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   f.systemFolder = GetWindowsFolder();
   f.tempFolder = GetTempFolder();
   f.installPath = QCoreApplication::applicationFilePath().toStdString();
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
-    f.drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
-  }
+  f.drives = FixedDrives();
   f.browserFound = GetIEVersionText(f.browserText);
   f.mouse = HasMouse();
   f.soundCard = HasSoundCard();
   f.printer = GetDefaultPrinterName();
   if (const QScreen* screen = window.screen()) {
     f.bitsPerPixel = screen->depth();
-    f.width = screen->size().width();
-    f.height = screen->size().height();
+    // In the screen's own pixels, whatever the scale the program draws at.
+    f.width = qRound(screen->size().width() * screen->devicePixelRatio());
+    f.height = qRound(screen->size().height() * screen->devicePixelRatio());
   }
   const QLocale locale;
   f.locale.languageId = GetLocaleText(0x1001);
@@ -77,17 +87,186 @@ DiagnosticFacts GatherFacts(QWidget& window) {
   return f;
 }
 
+QString Boxed(const std::string& text) { return QString::fromStdString(text).replace('\r', '\n'); }
+
+// A push button whose other mouse buttons have an action of their own.
+class TwoButtonPush final : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+  std::function<void()> anyPress;    // every press, before anything else
+  std::function<void()> otherPress;  // a press of any button but the left
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (anyPress) anyPress();
+    if (event->button() != Qt::LeftButton && otherPress) {
+      otherPress();
+      event->accept();
+      return;
+    }
+    QPushButton::mousePressEvent(event);
+  }
+};
+
+// Presses of any button but the left on a button made elsewhere.
+class OtherPressFilter final : public QObject {
+ public:
+  OtherPressFilter(QObject* parent, std::function<void()> action) : QObject(parent), action_(std::move(action)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress &&
+        static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+      action_();
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> action_;
+};
+
+// Presses on a page's own background (not on its controls).
+class BackgroundPressFilter final : public QObject {
+ public:
+  BackgroundPressFilter(QObject* parent, std::function<void(bool right)> action)
+      : QObject(parent), action_(std::move(action)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    // A right press here is the tidy view's, not the window menu's.
+    if (event->type() == QEvent::ContextMenu) return true;
+    if (event->type() == QEvent::MouseButtonPress) {
+      action_(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+      return true;
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void(bool)> action_;
+};
+
+// The right press on "Diagnose": a system information program of the
+// desktop, else the machine's facts in a box of our own.
+void JvImgBtn53MouseDown(QWidget& form) {
+  if (const auto command = ResolveLauncher(SystemInformationLauncher(), [](const std::string& name) {
+        return QStandardPaths::findExecutable(QString::fromStdString(name)).toStdString();
+      })) {
+    QStringList arguments;
+    for (const std::string& a : command->arguments) arguments << QString::fromStdString(a);
+    if (QProcess::startDetached(QString::fromStdString(command->program), arguments)) return;
+  }
+  QMessageBox::information(&form, "System Information",
+                           QString::fromStdString(SystemInformationText(GatherFacts(form))));
+}
+
+// The Diagnose click: the connection check with its box, then the report
+// with the second check's answer, then the offer to open it. The pings
+// run while the window goes on; a second press meanwhile is ignored.
+struct Diagnose {
+  TForm1& form;
+  std::filesystem::path programFolder;
+  feeds::HostPing* ping = nullptr;
+  bool running = false;
+
+  QString Host() const { return QString::fromStdString(PingHostOf(form.settings.InternetServer)); }
+
+  // One ping of the program's server; `then` has the answer (none when no
+  // server is set or the ping cannot start).
+  void PingORWebsiteNotifyDiagnostic(std::function<void(const feeds::PingResult&)> then) {
+    if (!ping->Ping(Host(), then)) then(feeds::PingResult{});
+  }
+
+  void Start() {
+    if (running) return;
+    running = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    PingORWebsiteNotifyDiagnostic([this](const feeds::PingResult& first) {
+      QApplication::restoreOverrideCursor();
+      const ConnectionCheckBox box = DiagnoseConnectionBox(
+          first.available ? std::optional<std::string>(first.text) : std::nullopt, feeds::IsInternetOffline());
+      if (box.ok) QMessageBox::information(&form, kProgramTitle, Boxed(box.text));
+      else QMessageBox::warning(&form, kProgramTitle, Boxed(box.text));
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      PingORWebsiteNotifyDiagnostic([this](const feeds::PingResult& second) { Write(second); });
+    });
+  }
+
+  void Write(const feeds::PingResult& reply) {
+    DiagnosticFacts facts = GatherFacts(form);
+    if (reply.available) facts.pingReply = reply.text;
+    facts.offline = feeds::IsInternetOffline();
+    const DiagnosticsWritten written = WriteDiagnosticsReport(facts, programFolder, programFolder);
+    QApplication::restoreOverrideCursor();
+    running = false;
+    if (!written.ok) {
+      QMessageBox::critical(&form, "Diagnose", Boxed(DiagnosticsFailedText(written)));
+      return;
+    }
+    if (QMessageBox::information(&form, "Diagnose", Boxed(DiagnosticsSavedText(written.file)),
+                                 QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
+      QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(written.file.string())));
+  }
+};
+
 }  // namespace
+
+void InstallBackupOtherPress(TForm1& form, const std::filesystem::path& programFolder) {
+  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
+  if (!backup) return;
+  backup->installEventFilter(new OtherPressFilter(backup, [&form, programFolder] {
+    const QDate today = QDate::currentDate();
+    const LinksBackup copy = BackupInternetLinks(programFolder, today.day(), today.month(), today.year());
+    if (copy.ok) QMessageBox::information(&form, kProgramTitle, Boxed(copy.message));
+    else QMessageBox::warning(&form, kProgramTitle, Boxed(copy.message));
+  }));
+}
 
 void Vista_HelpJump(const std::string& topic) {
   if (!TheHelpWindow()) TheHelpWindow() = new HelpWindow(ManualPath());
   TheHelpWindow()->ShowTopic(topic);
 }
 
+// The year's pages (bug fixes, new features) are chapters of the one manual.
+void Vista_HelpJump2(const std::string& topic) { Vista_HelpJump(topic); }
+
+// The globe's manual opens at its start, whatever topic was asked for.
+void Vista_HelpJump3(const std::string& /*topic*/) { Vista_HelpJump(kGlobeManualTopic); }
+
+void CloudsImgMouseDown(QWidget& helpSheet, bool rightButton) {
+  // Every control of the tab but the tidy view's own picture and the news
+  // pane, which keeps to its own showing.
+  for (QWidget* child : helpSheet.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    const QString name = child->objectName();
+    if (name == "Image29" || name == "RichEdit1" || name == "RichEditButton") continue;
+    if (rightButton) {
+      if (child->isVisible()) {
+        child->setProperty("tidyHidden", true);
+        child->hide();
+      }
+    } else if (child->property("tidyHidden").toBool()) {
+      child->setProperty("tidyHidden", false);
+      child->show();
+    }
+  }
+  if (auto* image = helpSheet.findChild<QWidget*>("Image29", Qt::FindDirectChildrenOnly))
+    image->setVisible(rightButton);
+}
+
+void RichEditButtonClick(TForm1& form) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  for (const char* name : {"RichEdit1", "RichEditButton"})
+    if (auto* w = sheet ? sheet->findChild<QWidget*>(name) : nullptr) w->hide();
+  form.RemoveUpdateTrayIcon();
+}
+
 void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   ManualPath() = programFolder / kManualFile;
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
   auto tips = std::make_shared<QPointer<TNewTipForm>>();
+  auto diagnose = std::make_shared<Diagnose>(Diagnose{form, programFolder, new feeds::HostPing(&form)});
 
   struct Button {
     const char* name;
@@ -96,30 +275,20 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   };
   const Button buttons[] = {
       {"JvImgBtn3", "Manual",
-       [] { Vista_HelpJump(ManualTopic(QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier)); }},
+       [] {
+         if (QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier) Vista_HelpJump3(kGlobeManualTopic);
+         else Vista_HelpJump(ManualTopic(false));
+       }},
       {"JvImgBtn60", "Index", [] { Vista_HelpJump(kContentsTopic); }},
-      {"JvImgBtn55", "Bug Fixes", [] { Vista_HelpJump(kBugFixesTopic); }},
-      {"JvImgBtn56", "New Features", [] { Vista_HelpJump(kNewFeaturesTopic); }},
+      {"JvImgBtn55", "Bug Fixes", [] { Vista_HelpJump2(kBugFixesTopic); }},
+      {"JvImgBtn56", "New Features", [] { Vista_HelpJump2(kNewFeaturesTopic); }},
       {"JvImgBtn57", "Tips",
        [&form, tips, programFolder] {
          if (!*tips) *tips = new TNewTipForm(programFolder / "TIPS.TXT", &form);
          (*tips)->show();
          (*tips)->raise();
        }},
-      {"JvImgBtn53", "Diagnose",
-       [&form, programFolder] {
-         QApplication::setOverrideCursor(Qt::WaitCursor);
-         const DiagnosticsWritten written = WriteDiagnosticsReport(GatherFacts(form), programFolder, programFolder);
-         QApplication::restoreOverrideCursor();
-         if (!written.ok) {
-           QMessageBox::critical(&form, "Diagnose", QString::fromStdString(DiagnosticsFailedText(written)).replace('\r', '\n'));
-           return;
-         }
-         if (QMessageBox::information(&form, "Diagnose",
-                                      QString::fromStdString(DiagnosticsSavedText(written.file)).replace('\r', '\n'),
-                                      QMessageBox::Ok | QMessageBox::Cancel) == QMessageBox::Ok)
-           QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(written.file.string())));
-       }},
+      {"JvImgBtn53", "Diagnose", [diagnose] { diagnose->Start(); }},
       {"JvBitBtn34", "Run Orbisal At Start",
        [&form] {
          const auto answer = QMessageBox::question(&form, "Orbisal", QString(kRunAtStartQuestion).replace('\r', '\n'),
@@ -136,13 +305,42 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   };
   int i = 0;
   for (const Button& b : buttons) {
-    auto* button = new QPushButton(b.caption, sheet);
+    auto* button = new TwoButtonPush(b.caption, sheet);
     button->setObjectName(b.name);
+    if (std::string_view(b.name) == "JvImgBtn53") {
+      button->anyPress = [&form] { form.raise(); };
+      button->otherPress = [&form] { JvImgBtn53MouseDown(form); };
+    }
     button->setCursor(Qt::PointingHandCursor);
     button->setGeometry(16 + (i % 3) * 180, 40 + (i / 3) * 44, 170, 34);
     QObject::connect(button, &QPushButton::clicked, &form, b.action);
     ++i;
   }
+  // The news pane with its "Close Window" button, shown by the news check
+  // when there is news to read.
+  auto* news = new QTextBrowser(sheet);
+  news->setObjectName("RichEdit1");
+  news->setGeometry(4, 159, 560, 247);
+  news->setOpenLinks(false);
+  news->hide();
+  auto* closeNews = new QPushButton("Close Window", sheet);
+  closeNews->setObjectName("RichEditButton");
+  closeNews->adjustSize();
+  closeNews->move(564 - closeNews->width(), 159 + 247 - closeNews->height());
+  closeNews->hide();
+  QObject::connect(closeNews, &QPushButton::clicked, &form, [&form] { RichEditButtonClick(form); });
+
+  // The tidy view: a right press on the tab's background leaves only the
+  // picture; a small button brings the controls back.
+  auto* image29 = new QToolButton(sheet);
+  image29->setObjectName("Image29");
+  image29->setToolTip("Access Real-Time Control");
+  image29->setIcon(QApplication::style()->standardIcon(QStyle::SP_TitleBarNormalButton));
+  image29->move(8, 8);
+  image29->hide();
+  QObject::connect(image29, &QToolButton::clicked, sheet, [sheet] { CloudsImgMouseDown(*sheet, false); });
+  sheet->installEventFilter(new BackgroundPressFilter(sheet, [sheet](bool right) { CloudsImgMouseDown(*sheet, right); }));
+
   // F1 opens the page of the tab in front (the caption's "?" on Windows).
   auto* f1 = new QShortcut(QKeySequence(Qt::Key_F1), &form);
   QObject::connect(f1, &QShortcut::activated, &form, [&form] {

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+class QWidget;
+
 namespace orbisal {
 class TForm1;
 }
@@ -18,5 +20,16 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder);
 // Shows a manual topic in the help window (for every help button of the
 // program; the window is made on first use).
 void Vista_HelpJump(const std::string& topic);
+// The year's pages and the globe's manual (its start, whatever the topic).
+void Vista_HelpJump2(const std::string& topic);
+void Vista_HelpJump3(const std::string& topic);
+
+// The Help tab's tidy view: the right button leaves only the background
+// (and the small button that undoes it), any other brings all back.
+void CloudsImgMouseDown(QWidget& helpSheet, bool rightButton);
+
+// The news pane's "Close Window": hides the pane and its button and takes
+// the news icon out of the tray.
+void RichEditButtonClick(TForm1& form);
 
 }  // namespace orbisal::tools

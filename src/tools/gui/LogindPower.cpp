@@ -77,4 +77,17 @@ bool LogindPower::Request(PowerAction action) {
   return reply.type() == QDBusMessage::ReplyMessage;
 }
 
+bool PowerLoginManager::Sent(bool sent, std::string& error) {
+  error = sent ? std::string() : "the session's services did not accept the request";
+  return sent;
+}
+
+bool PowerLoginManager::PowerOff(std::string& error) { return Sent(ExitWindowsWithPrivilege(8, *power_), error); }
+
+bool PowerLoginManager::Hibernate(std::string& error) { return Sent(SuspendComputer(true, *power_), error); }
+
+bool PowerLoginManager::TerminateSession(std::string& error) {
+  return Sent(ExitWindowsWithPrivilege(0, *power_), error);
+}
+
 }  // namespace orbisal::tools

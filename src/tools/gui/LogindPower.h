@@ -9,6 +9,10 @@
 #include <QDBusConnection>
 #include <QString>
 
+#include <memory>
+#include <string>
+
+#include "events/AlarmClocks.h"
 #include "tools/PowerCommands.h"
 
 namespace orbisal::tools {
@@ -24,6 +28,21 @@ class LogindPower : public PowerService {
   bool LogindCan(const char* method);
   QDBusConnection system_;
   QDBusConnection session_;
+};
+
+// The alarm clocks' way of ending the session: the same power commands,
+// by the old exit flags (ExitWindowsWithPrivilege), so an alarm asks just
+// what a menu item would ask, and is never forced.
+class PowerLoginManager : public LoginManager {
+ public:
+  explicit PowerLoginManager(std::shared_ptr<PowerService> power) : power_(std::move(power)) {}
+  bool PowerOff(std::string& error) override;
+  bool Hibernate(std::string& error) override;
+  bool TerminateSession(std::string& error) override;
+
+ private:
+  static bool Sent(bool sent, std::string& error);
+  std::shared_ptr<PowerService> power_;
 };
 
 }  // namespace orbisal::tools

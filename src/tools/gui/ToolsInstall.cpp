@@ -6,20 +6,32 @@
 #include <QDateTime>
 #include <QDir>
 #include <QDesktopServices>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QAction>
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "core/system/WebAddress.h"
 #include "platform/IniFile.h"
 #include "tools/ConvertTab.h"
+#include "tools/Countdown.h"
 #include "tools/EuroConv.h"
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
+#include "tools/gui/AboutTab.h"
+#include "tools/gui/AutoRunWindow.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
@@ -43,6 +55,104 @@ struct Tools {
 
 }  // namespace
 
+void InstallNewYearCountdown(TForm1& form) {
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  if (!sheet) return;
+  auto* label = new QLabel(sheet);
+  label->setObjectName("Label83");
+  label->setAlignment(Qt::AlignCenter);
+  label->setAttribute(Qt::WA_TranslucentBackground);
+  QFont font = label->font();
+  font.setBold(true);
+  label->setFont(font);
+  QPointer<QLabel> line = label;
+  QPointer<QWidget> page = sheet;
+  form.updateAboutCountdown = [line, page] {
+    if (!line || !page) return;
+    // The page's bottom line, whatever the page's size (the world clocks
+    // above leave it free).
+    const int height = std::max(QFontMetrics(line->font()).height() + 2, 16);
+    const QRect place(2, page->height() - height, page->width() - 4, height);
+    if (line->geometry() != place) {
+      line->setGeometry(place);
+      line->raise();
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDate d = now.date();
+    const QTime t = now.time();
+    line->setText(QString::fromStdString(NewYearCountdownText(
+        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+  };
+  form.updateAboutCountdown();
+}
+
+namespace {
+
+QCheckBox* DesktopIconsBox(TForm1& form) {
+  auto* options = form.findChild<OptionsPage*>();
+  return options ? options->Switch("CheckBox1") : nullptr;
+}
+
+// Sets the Options box as a click would, so its handler does the work.
+void SetDesktopIconsBox(TForm1& form, bool hidden) {
+  QCheckBox* box = DesktopIconsBox(form);
+  if (box && !box->isHidden() && box->isChecked() != hidden) box->click();
+}
+
+}  // namespace
+
+void HideDesktopIconsInMenuClick(TForm1& form) {
+  if (QCheckBox* box = DesktopIconsBox(form)) SetDesktopIconsBox(form, !box->isChecked());
+}
+
+void HideWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, true);
+  form.AddTrayIcon();
+}
+
+void ShowWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, false);
+  form.AddTrayIcon();
+}
+
+void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
+  InstallBackupOtherPress(form, programFolder);
+  InstallAboutTab(form, programFolder);
+
+  if (auto* options = form.findChild<OptionsPage*>()) {
+    auto* row = new QWidget(options);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* autorun = new QPushButton("Auto-Run Editor", row);
+    autorun->setObjectName("JvImgBtn7");
+    autorun->setToolTip("Auto-Run Editor");
+    layout->addWidget(autorun);
+    layout->addStretch(1);
+    options->AddSection(row);
+    QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+
+    // "Hide Desktop Icons" turns the Options box, which does the work; where
+    // the desktop has no such setting the box is hidden, and so is the item.
+    QCheckBox* box = options->Switch("CheckBox1");
+    QMenu* window = form.MainMenu1();
+    if (box && window && !box->isHidden()) {
+      QAction* before = nullptr;
+      for (QAction* a : window->actions())
+        if (a->objectName() == "PreventScreenSaver2") before = a;
+      auto* item = new QAction(window);
+      item->setObjectName("HideDesktopIcons1");
+      window->insertAction(before, item);
+      QPointer<QCheckBox> check = box;
+      auto caption = [item, check] {
+        if (check) item->setText(check->isChecked() ? "Show Desktop Icons" : "Hide Desktop Icons");
+      };
+      caption();
+      QObject::connect(box, &QCheckBox::toggled, item, caption);
+      QObject::connect(item, &QAction::triggered, &form, [&form] { HideDesktopIconsInMenuClick(form); });
+    }
+  }
+}
+
 void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
                   const std::filesystem::path& factoryFolder) {
   auto tools = std::make_shared<Tools>();
@@ -51,6 +161,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   tools->euro = std::make_unique<EuroConv>(tools->registry);
   tools->euro->ReadEuroRates(factoryFolder / "EURORATE2.INI");
   tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
+  form.euroRatesWritten = [tools](const std::string& date) {
+    tools->euro->ReadEuroRates(tools->programFolder / "EURORATE2.INI");
+    if (tools->convertForm) tools->convertForm->SetRatesDate(QString::fromStdString(date));
+  };
   // The slider's position is a setting: the start-up read it, the settings
   // save writes it back.
   form.settings.CommissionPosition = std::clamp(form.settings.CommissionPosition, 0, 40);
@@ -106,7 +220,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   }
   sheet->layout()->addWidget(page);
   InstallHelpTab(form, programFolder);
-  InstallToolsMenus(form, std::make_shared<LogindPower>());
+  auto power = std::make_shared<LogindPower>();
+  InstallToolsMenus(form, power);
+  form.alarmSessionManager = std::make_shared<PowerLoginManager>(power);
+  InstallNewYearCountdown(form);
   InstallSnapshotKeys(form, programFolder);
 
   // The first start puts the program among the desktop's applications.

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -102,6 +103,113 @@ TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
   julianWidget.ModeButton()->setChecked(false);
   EXPECT_FALSE(julian.Page().julianMode);
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
+}
+
+TEST_F(CalendarTabTest, TheWeeklyDiaryLiesOverThePictureAndTheSidePanel) {
+  auto* daily = new QWidget(&tab);
+  auto* weekdays = new QWidget(&tab);
+  auto* weekend = new QWidget(&tab);
+  tab.SetDiaryPages(daily, weekdays, weekend);
+  tab.show();
+  tab.ShowSidePanel(kViewWeeklyDiary);
+  EXPECT_TRUE(weekdays->isVisible());
+  EXPECT_TRUE(weekend->isVisible());
+  EXPECT_FALSE(tab.Grid()->isHidden());
+  // Monday to Friday take the left column, Saturday and Sunday stand under the grid.
+  EXPECT_LT(weekdays->mapTo(&tab, QPoint(0, 0)).x(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).x());
+  EXPECT_GT(weekend->mapTo(&tab, QPoint(0, 0)).y(), tab.Grid()->mapTo(&tab, QPoint(0, 0)).y());
+  tab.ShowSidePanel(kViewDailyDiary);
+  EXPECT_FALSE(weekdays->isVisible());
+  EXPECT_FALSE(weekend->isVisible());
+  EXPECT_TRUE(daily->isVisible());
+}
+
+TEST_F(CalendarTabTest, TheJulianTabsPageButtons) {
+  std::vector<int> pages;
+  std::vector<int> printed;
+  julianWidget.showPage = [&pages](int page) { pages.push_back(page); };
+  julianWidget.printJulianYear = [&printed](int year) { printed.push_back(year); };
+  auto button = [this](const char* name) { return julianWidget.findChild<QToolButton*>(name); };
+  const struct {
+    const char* name;
+    int page;
+  } kPages[] = {{"ToolButton2", 0},  {"ToolButton3", 1},  {"ToolButton4", 2},  {"ToolButton5", 4},
+                {"ToolButton6", 3},  {"ToolButton7", 5},  {"ToolButton8", 7},  {"ToolButton10", 9},
+                {"ToolButton11", 18}, {"ToolButton12", 20}};
+  for (const auto& k : kPages) {
+    ASSERT_NE(button(k.name), nullptr) << k.name;
+    pages.clear();
+    button(k.name)->click();
+    EXPECT_EQ(pages, std::vector<int>{k.page}) << k.name;
+  }
+  EXPECT_TRUE(printed.empty());
+
+  // In Julian mode the Reports button previews the shown year instead.
+  julian.ToolButton9Click(true);
+  julian.RxSpeedButton8Click();  // 1751 (the 1752 reform)
+  pages.clear();
+  button("ToolButton10")->click();
+  EXPECT_TRUE(pages.empty());
+  EXPECT_EQ(printed, std::vector<int>{1751});
+
+  // A right press on Help brings back the reform month with its texts.
+  julian.RxSpeedButton8Click();
+  emit button("ToolButton12")->customContextMenuRequested({});
+  EXPECT_EQ(julian.Page().JulianYear, 1752);
+  EXPECT_EQ(julian.Page().JulianMonth, 9);
+  EXPECT_EQ(julian.Page().sunTransit, kJulianClickHint);
+}
+
+TEST_F(CalendarTabTest, TheGlobeCoversThePictureInTheMoonPhaseView) {
+  auto* globe = new QWidget(&tab);
+  tab.SetGlobe(globe);
+  tab.show();
+  for (const auto& [mode, globeShown] : {std::pair{kViewMoonPhases, true}, {1, false}, {2, false},
+                                         {kViewDailyDiary, false}, {kViewMoonPhases, true}}) {
+    tab.ShowSidePanel(mode);
+    EXPECT_EQ(globe->isVisible(), globeShown) << mode;
+  }
+}
+
+TEST_F(CalendarTabTest, TheColourBandsTakeTheSchemesColoursWhenReadable) {
+  auto* week = tab.findChild<QLabel*>("Label490_2010");
+  auto* sun = tab.findChild<QLabel*>("Label487");
+  auto* statistics = tab.findChild<QLabel*>("Label109");
+  auto* band = tab.findChild<QWidget*>("Shape50");
+  ASSERT_TRUE(week && sun && statistics && band);
+  const QColor plainText = week->palette().color(QPalette::WindowText);
+  // No scheme saved yet: black on black would hide the texts.
+  tab.PaintBand(true, QColor(Qt::black), std::nullopt);
+  tab.PaintBand(true, std::nullopt, QColor(Qt::black));
+  EXPECT_EQ(week->palette().color(QPalette::WindowText), plainText);
+  EXPECT_FALSE(band->autoFillBackground());
+  tab.PaintBand(true, QColor(Qt::white), std::nullopt);
+  EXPECT_EQ(week->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(sun->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(band->palette().color(QPalette::Window), QColor(Qt::black));
+  EXPECT_TRUE(band->autoFillBackground());
+  EXPECT_NE(statistics->palette().color(QPalette::WindowText), QColor(Qt::white));  // the other band
+
+  // A press on the band's lines chooses the target for the colour controls.
+  std::vector<std::pair<int, Qt::MouseButton>> presses;
+  tab.changeBandColour = [&presses](int target, Qt::MouseButton button) { presses.emplace_back(target, button); };
+  for (const auto& [name, button] : {std::pair{"Label490_2010", Qt::RightButton}, {"Label374", Qt::LeftButton}}) {
+    auto* label = tab.findChild<QLabel*>(name);
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)), button, button,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(label, &event);
+  }
+  const std::vector<std::pair<int, Qt::MouseButton>> expected = {{1, Qt::RightButton}, {2, Qt::LeftButton}};
+  EXPECT_EQ(presses, expected);
+
+  // The Julian tab's colour bar works on the band chosen last.
+  julianWidget.changeBandColour = tab.changeBandColour;
+  auto* bar = julianWidget.findChild<QWidget*>("Shape45");
+  ASSERT_NE(bar, nullptr);
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), bar->mapToGlobal(QPointF(1, 1)), Qt::RightButton,
+                    Qt::RightButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(bar, &press);
+  EXPECT_EQ(presses.back(), std::make_pair(0, Qt::RightButton));
 }
 
 }  // namespace

@@ -289,6 +289,117 @@ TEST(MainTimer, WeatherChainThatReportsLaterLetsTheTicksGoOn) {
   EXPECT_EQ(services.succeeded, 1);
 }
 
+// Services whose ping and news downloads answer later, from the event loop.
+struct AsyncNetworkServices : FakeServices {
+  std::vector<std::function<void(bool)>> pings, newsFiles, newsletters;
+  void PingWebsiteThen(std::function<void(bool)> done) override {
+    Note("ping");
+    pings.push_back(std::move(done));
+  }
+  void DownloadNewsFileThen(std::function<void(bool)> done) override {
+    Note("news");
+    newsFiles.push_back(std::move(done));
+  }
+  void DownloadNewsletterThen(std::function<void(bool)> done) override {
+    Note("newsletter");
+    newsletters.push_back(std::move(done));
+  }
+  void UpdateExchangeRates() override { Note("rates"); }
+  void DownloadFeeds() override { Note("feeds"); }
+  void UpdateCheck(bool) override { Note("check"); }
+};
+
+TEST(MainTimer, TheDownloadChainGoesOnFromEachAnswerAndNeverRunsTwice) {
+  AsyncNetworkServices services;
+  MainTimerSettings settings;
+  settings.preventWeather = true;
+  MainTimerSchedule schedule{services, settings};
+  services.now = At(2024, 5, 1, 12, 0, 0);
+  schedule.Start();
+  services.news.newsYear = 2024;  // a newer newsletter
+  auto run = [&](int seconds) {
+    for (int i = 0; i < seconds; ++i) {
+      schedule.Tick();
+      services.now += 1.0 / 86400.0;
+    }
+  };
+  run(60 * 3);  // to 12:03:00: the chain started at 12:01:45 and waits for its ping
+  EXPECT_EQ(services.log, (std::vector<std::string>{"ping@12:01:45"}));
+  EXPECT_TRUE(schedule.DownloadsRunning());
+  EXPECT_FALSE(schedule.Ticking());
+
+  services.pings.at(0)(true);
+  services.newsFiles.at(0)(true);
+  EXPECT_TRUE(schedule.newsDownloaded);
+  services.newsletters.at(0)(false);  // the date is not recorded
+  EXPECT_FALSE(schedule.DownloadsRunning());
+  EXPECT_EQ(services.newsletterDateWrites, 0);
+  EXPECT_EQ(services.log, (std::vector<std::string>{"ping@12:01:45", "news@12:03:00", "rates@12:03:00",
+                                                    "feeds@12:03:00", "check@12:03:00", "newsletter@12:03:00"}));
+}
+
+TEST(MainTimer, AFailedAnswerEndsTheChainAndTheNextTurnTriesAgain) {
+  for (bool pingFails : {true, false}) {
+    SCOPED_TRACE(pingFails);
+    AsyncNetworkServices services;
+    MainTimerSettings settings;
+    settings.preventWeather = true;
+    MainTimerSchedule schedule{services, settings};
+    services.now = At(2024, 5, 1, 12, 0, 0);
+    schedule.Start();
+    for (int i = 0; i < 110; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // 12:01:50
+    services.pings.at(0)(!pingFails);
+    if (!pingFails) services.newsFiles.at(0)(false);
+    EXPECT_FALSE(schedule.DownloadsRunning());
+    EXPECT_EQ(services.statuses.size(), pingFails ? 0u : 1u);  // the firewall line for a failed news file
+    for (int i = 0; i < 60; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // 12:02:45 again
+    EXPECT_EQ(services.pings.size(), 2u);
+    EXPECT_FALSE(schedule.newsDownloaded);
+  }
+}
+
+TEST(MainTimer, TheWeatherWaitsForItsPingAndTheTrayShowsTheDownload) {
+  AsyncNetworkServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  services.now = At(2024, 5, 1, 12, 0, 46);
+  schedule.Start();
+  schedule.weatherFetchRequested = true;
+  schedule.Tick();  // 12:00:46: the asked-for fetch starts with its ping
+  ASSERT_EQ(services.pings.size(), 1u);
+  EXPECT_TRUE(schedule.WeatherRunning());
+  services.now += 1.0 / 86400.0;
+  schedule.Tick();  // no second fetch while the first is out
+  EXPECT_EQ(services.pings.size(), 1u);
+  EXPECT_EQ(services.trayPictures.back(), "WEBICON");
+
+  services.pings[0](true);  // the eight slots read at once, then the news step
+  EXPECT_EQ(services.weatherSlots, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(schedule.weatherDone);
+  ASSERT_EQ(services.pings.size(), 2u);
+  services.pings[1](false);  // no news: the feeds and rates still follow
+  EXPECT_EQ(services.log.back(), "rates@12:00:47");
+  EXPECT_FALSE(schedule.WeatherRunning());
+  services.now += 1.0 / 86400.0;
+  schedule.Tick();
+  EXPECT_NE(services.trayPictures.back(), "WEBICON");
+}
+
+TEST(MainTimer, AnAnswerAfterTheScheduleIsGoneIsDropped) {
+  AsyncNetworkServices services;
+  MainTimerSettings settings;
+  {
+    MainTimerSchedule schedule{services, settings};
+    services.now = At(2024, 5, 1, 12, 0, 46);
+    schedule.Start();
+    schedule.weatherFetchRequested = true;
+    schedule.Tick();
+  }
+  ASSERT_EQ(services.pings.size(), 1u);
+  services.pings[0](true);
+  EXPECT_TRUE(services.weatherSlots.empty());
+}
+
 TEST(MainTimer, PreventedWeatherIsNeverFetched) {
   Harness h(At(2024, 5, 1, 12, 0, 0));
   h.settings.preventWeather = true;

@@ -38,7 +38,7 @@ class CalendarDiaryTest : public ::testing::Test {
         pages(store, [] { return CivilDate{2026, 3, 10}; }, &tab) {
     store.Load();
     tab.SetController(&controller);
-    tab.SetDiaryPages(pages.DailyPage(), pages.WeeklyPage());
+    tab.SetDiaryPages(pages.DailyPage(), pages.WeeklyPage(), pages.WeekendPage());
     tab.reportProblem = [this](const std::string& text) { problems.push_back(text); };
     CalendarCollaborators diary;
     diary.diary = &pages;

@@ -8,6 +8,7 @@
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
+#include "calendar/gui/MonthGridWidget.h"
 #include "core/gui/PagesF.h"
 #include "core/startup/StartupSequence.h"
 #include "events/TextLines.h"
@@ -64,6 +65,20 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   w.form.findChild<QSpinBox*>("UpDown5")->setValue(2027);
   EXPECT_EQ(w.Calendar().Selected(), (CivilDate{2027, 12, 25}));
   EXPECT_EQ(w.events->Model().Year(), 2027);
+}
+
+TEST(CalendarLink, TheGridMarksTheHolidaysOfTheSelectedYear) {
+  LinkedWindow w;
+  ASSERT_NE(w.tabs, nullptr);
+  // A new year: the events of that year are loaded before the grid is drawn.
+  w.Calendar().DateTimePicker1Change({2026, 12, 1});
+  const MonthGridPicture& grid = w.Tab().Grid()->Picture();
+  // December 2026 begins on a Tuesday: the 25th, a Friday, is cell 25.
+  ASSERT_EQ(grid.cells[25].DayText, "25");
+  EXPECT_TRUE(grid.marks[25] & kGridMarkEvent);
+  EXPECT_NE(grid.notes[25].find("Christmas Day"), std::string::npos) << grid.notes[25];
+  EXPECT_EQ(grid.cells[25].Colour, kGridWeekdayColour);
+  EXPECT_FALSE(grid.marks[2] & kGridMarkEvent);  // 2 December
 }
 
 TEST(CalendarLink, TheSaveButtonAndTheDayChangeWriteTheDiary) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QMenu>
 #include <QLabel>
 #include <QPushButton>
 
@@ -12,6 +14,7 @@
 #include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
+#include "feeds/WeatherTexts.h"
 #include "locations/FavouritesStore.h"
 #include "support/TempDir.h"
 
@@ -82,17 +85,71 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   TForm1 form;
   form.settings.PreventWeather = true;
   form.settings.PreventRss = true;
+  form.settings.PreventCurrencies = true;
+  form.timerSettings.preventWeather = form.timerSettings.preventRss = form.timerSettings.preventCurrencies = true;
   const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);  // no feed list: an empty chooser
 
   for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
     for (QPushButton* b : page->findChildren<QPushButton*>())
-      if (b->text().contains("switched off")) b->click();
+      if (b->text().contains("disabled! Click here")) b->click();
   }
   EXPECT_FALSE(form.settings.PreventWeather);
   EXPECT_FALSE(form.settings.PreventRss);
+  EXPECT_FALSE(form.settings.PreventCurrencies);
+  // The running timer follows at once.
+  EXPECT_FALSE(form.timerSettings.preventWeather);
+  EXPECT_FALSE(form.timerSettings.preventRss);
+  EXPECT_FALSE(form.timerSettings.preventCurrencies);
   const std::string ini = ReadFile(dir.path() / "OR2018.INI");
   EXPECT_NE(ini.find("PreventWeather:=0"), std::string::npos);
   EXPECT_NE(ini.find("PreventRSS:=0"), std::string::npos);
+  EXPECT_NE(ini.find("PreventCurrencies:=0"), std::string::npos);
+  // Label64 then tells the rates' date once they are written.
+  auto* rates = pages.rss->findChild<QPushButton*>("Label64");
+  ASSERT_NE(rates, nullptr);
+  EXPECT_TRUE(rates->isHidden());
+  pages.rss->SetRatesDate("2026-12-28");
+  EXPECT_EQ(rates->text(), "Euro reference rates of 2026-12-28");
+}
+
+TEST(FeedsInstall, TheWeatherChoicesAreWrittenAndTheEmptySecondServiceIsSaid) {
+  TempDir dir;
+  TForm1 form;
+  form.settings.WeatherAddress2.clear();
+  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  auto* feed = pages.weather->findChild<QComboBox*>("WeatherFeedChoice");
+  auto* celsius = pages.weather->findChild<QCheckBox*>("TemperatureGauge");
+  auto* mph = pages.weather->findChild<QCheckBox*>("SpeedGauge");
+  ASSERT_TRUE(feed && celsius && mph);
+  feed->setCurrentIndex(1);  // the second service, which is not set
+  EXPECT_EQ(feed->currentIndex(), 0);
+  EXPECT_EQ(form.settings.WeatherFeed, 0);
+  EXPECT_EQ(pages.weather->findChildren<QLabel*>()[1]->text().toStdString(), kNoSecondServiceText);
+
+  form.settings.WeatherAddress2 = "https://weather.example/{code}{suffix}";
+  feed->setCurrentIndex(1);
+  EXPECT_EQ(form.settings.WeatherFeed, 2);
+  celsius->setChecked(!celsius->isChecked());
+  mph->setChecked(true);
+  EXPECT_EQ(form.settings.WeatherCelsius, celsius->isChecked());
+  EXPECT_TRUE(form.settings.WeatherSpeedMph);
+  const std::string ini = ReadFile(dir.path() / "OR2014.INI");
+  EXPECT_NE(ini.find("Feed:=2"), std::string::npos);
+  EXPECT_NE(ini.find("Speed:=1"), std::string::npos);
+}
+
+TEST(FeedsInstall, TheWeatherMapsOpenTheNewsFilesPages) {
+  TempDir dir;
+  dir.Write("News_2018_04.ini", "[Web]\r\nWeather01=https://maps.example/temperatures\r\n");
+  TForm1 form;
+  InstallFeedsPages(form, dir.path(), form.settings);
+  auto* menu = form.findChild<QMenu*>("PopupMenu4");
+  ASSERT_NE(menu, nullptr);
+  ASSERT_EQ(menu->actions().size(), 17);
+  emit menu->aboutToShow();
+  EXPECT_TRUE(menu->actions()[0]->isEnabled());
+  EXPECT_EQ(menu->actions()[0]->text(), "Temperatures: Europe");
+  EXPECT_FALSE(menu->actions()[16]->isEnabled());  // no "Weather17" page
 }
 
 TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
@@ -105,14 +162,14 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   TForm1 form;
   form.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
   const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
-  ASSERT_TRUE(form.readWeatherSlots && form.weatherFailed);
+  ASSERT_TRUE(form.timerFeeds);
   int failed = -1;
-  form.readWeatherSlots(false, [&](int slot) { failed = slot; });
+  form.timerFeeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
   EXPECT_EQ(failed, 1);
-  form.weatherFailed(0, true);  // the ping: the line stays
+  form.timerFeeds->WeatherFailed(0, true);  // the ping: the line stays
   const auto status = [&] { return pages.weather->findChildren<QLabel*>()[1]->text(); };  // Label3
   EXPECT_EQ(status(), "Weather has not been downloaded yet.");
-  form.weatherFailed(1, true);
+  form.timerFeeds->WeatherFailed(1, true);
   EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<");
 }
 

@@ -8,6 +8,10 @@
 
 #include "feeds/ForecastReader.h"
 #include "feeds/Fixtures.h"
+#include "support/TempDir.h"
+
+#include <QImage>
+#include <filesystem>
 
 namespace orbisal::feeds {
 namespace {
@@ -36,6 +40,34 @@ TEST(WeatherTab, FiveDaysOnlyForALoadedSlot) {
   EXPECT_TRUE(ShowsText(*window, "Weather data by Open-Meteo.com"));
 }
 
+TEST(WeatherTab, EachSlotAndForecastDayShowsItsConditionsPicture) {
+  testing::TempDir dir;
+  const WeatherSlot slot = FixtureSlot();
+  ASSERT_NE(slot.icon, WeatherIcon::kNone);
+  QImage picture(48, 48, QImage::Format_RGB32);
+  picture.fill(Qt::yellow);
+  std::filesystem::create_directories(dir.path() / "Backgrounds");
+  for (WeatherIcon icon : {slot.icon, slot.days[0].icon})
+    ASSERT_TRUE(picture.save(QString::fromStdString((dir.path() / "Backgrounds" / WeatherIconFile(icon)).string())));
+  const auto pictures = [](const QWidget& w) {
+    int shown = 0;
+    for (const QLabel* label : w.findChildren<QLabel*>()) shown += !label->pixmap().isNull();
+    return shown;
+  };
+  WeatherTab tab;
+  tab.SetPictureFolder(dir.path());
+  tab.ShowSlot(1, "Prague", slot);
+  tab.ShowSlot(2, "Oslo", {});  // offline: no picture
+  EXPECT_EQ(pictures(tab), 1);
+  const FiveDayWindow window("Prague", slot, {}, nullptr, dir.path());
+  EXPECT_GE(pictures(window), 1);
+  // Without the file the panel stays without a picture, and nothing fails.
+  WeatherTab bare;
+  bare.SetPictureFolder(dir.path() / "elsewhere");
+  bare.ShowSlot(1, "Prague", slot);
+  EXPECT_EQ(pictures(bare), 0);
+}
+
 TEST(WeatherTab, ServiceTextsAreNeverMarkup) {
   WeatherSlot slot = FixtureSlot();
   slot.summary = "<b>bold</b>";
@@ -50,7 +82,7 @@ TEST(WeatherTab, PromptTurnsWeatherBackOn) {
   tab.OnWeatherAllowed([&] { allowed = true; });
   tab.SetWeatherPrevented(true);
   for (QPushButton* b : tab.findChildren<QPushButton*>())
-    if (b->text().startsWith("Weather downloads are switched off")) b->click();
+    if (b->text().startsWith(">> Weather function disabled!")) b->click();
   EXPECT_TRUE(allowed);
 }
 

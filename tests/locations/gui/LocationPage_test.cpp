@@ -2,8 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QListWidget>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QApplication>
+
 #include "locations/FavouritesStore.h"
 #include "locations/gui/GlobeWidget.h"
+#include "locations/gui/ZoneMapView.h"
+#include "platform/IniFile.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -50,6 +62,181 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   const std::string ini = testing::ReadFile(dir.path() / "LOCATIONS_2017.INI");
   EXPECT_NE(ini.find("Mem Location: =" + std::to_string(home)), std::string::npos) << ini;
   EXPECT_NE(ini.find("Continent: =10"), std::string::npos) << ini;
+}
+
+// A favourites-menu item makes that favourite home, whatever list the
+// Location tab shows; the check mark follows and the date views are told.
+TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  int told = 0;
+  QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
+  QMenu* menu = page.FavouritesMenu();
+  ASSERT_GE(menu->actions().size(), 8);  // the globe items follow the favourites
+  const FavouritesFile before = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
+  const int oldHome = HomeSlotOf(before.records);
+  EXPECT_TRUE(menu->actions()[oldHome - 1]->isChecked());
+  const int slot = oldHome == 6 ? 2 : 6;
+  const std::string city = Line(before.records[static_cast<std::size_t>(slot - 1)], kLocCity);
+  page.ChooseList(1);  // Europe shown: its row 5 is some other city
+  page.ChooseCity(0);
+  menu->actions()[slot - 1]->trigger();
+  const FavouritesFile after = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
+  EXPECT_EQ(Line(after.records[static_cast<std::size_t>(HomeSlotOf(after.records) - 1)], kLocCity), city);
+  EXPECT_EQ(told, 1);
+  for (int n = 0; n < 8; ++n) EXPECT_EQ(menu->actions()[n]->isChecked(), n == slot - 1) << n;
+  // The remembered list and city are the home's place among the favourites.
+  page.ChooseList(1);
+  page.SelectRememberedCity();
+  EXPECT_EQ(Line(page.ChosenCityRecord(), kLocCity), city);
+
+  page.SetFavouriteCaptions({"Dubai, UAE", "", "", "", "", "", "", ""}, 1);
+  EXPECT_EQ(menu->actions()[0]->text().toStdString(), "Dubai, UAE");
+  EXPECT_FALSE(menu->actions()[1]->isEnabled());  // no favourite there
+}
+
+// The Calendar tab's home chooser sits in the row of the button it is put
+// beside; its right button opens the disk panel, filled afresh, and closes it.
+TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  QWidget calendar;
+  calendar.resize(600, 500);
+  auto* row = new QHBoxLayout(&calendar);
+  auto* julian = new QToolButton(&calendar);
+  julian->setToolTip("Julian Calendar");
+  row->addWidget(julian);
+  int fills = 0;
+  QToolButton* chooser = InstallHomeChooser(calendar, page, "Julian Calendar", [&fills] {
+    ++fills;
+    return std::vector<std::string>{"/, Free Space: 1, Total Space: 2,  Used: 50%, Free: 50%"};
+  });
+  EXPECT_EQ(row->indexOf(chooser), 1);
+  calendar.show();
+  auto* panel = calendar.findChild<QWidget*>("Panel21");
+  ASSERT_NE(panel, nullptr);
+  EXPECT_FALSE(panel->isVisible());
+  const auto rightPress = [chooser] {
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), chooser->mapToGlobal(QPointF(2, 2)), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(chooser, &press);
+  };
+  rightPress();
+  EXPECT_TRUE(panel->isVisible());
+  auto* list = calendar.findChild<QListWidget*>("ListBox1");
+  ASSERT_EQ(list->count(), 1);
+  EXPECT_EQ(list->currentRow(), 0);
+  rightPress();
+  EXPECT_FALSE(panel->isVisible());
+  rightPress();
+  EXPECT_EQ(fills, 2);
+}
+
+// Edit acts on the user's own list only and Store not on the favourites;
+// the headings and CountryEdit follow the lists that name the country first.
+TEST(LocationPage, ButtonsAndHeadingsFollowTheList) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "CAPITALS_4.TXT", dir.path() / "CAPITALS_4.TXT");
+  LocationPage page(dir.path());
+  auto* edit = page.findChild<QPushButton*>("EditButton");
+  auto* store = page.findChild<QPushButton*>("StoreButton");
+  auto* city = page.findChild<QLabel*>("Label495");
+  auto* country = page.findChild<QLabel*>("Label496");
+  auto* countryEdit = page.findChild<QLineEdit*>("CountryEdit");
+  struct Case {
+    int list;
+    bool editOn, storeOn;
+    const char *cityHeading, *countryHeading;
+  };
+  for (const Case& c : {Case{9, true, true, "Location", "Country"}, Case{10, false, false, "Location", "Country"},
+                        Case{11, false, true, "Country", "Location"}, Case{1, false, true, "Location", "Country"}}) {
+    page.ChooseList(c.list);
+    EXPECT_EQ(edit->isEnabled(), c.editOn) << c.list;
+    EXPECT_EQ(store->isEnabled(), c.storeOn) << c.list;
+    EXPECT_EQ(city->text().toStdString(), c.cityHeading) << c.list;
+    EXPECT_EQ(country->text().toStdString(), c.countryHeading) << c.list;
+  }
+  page.ChooseList(11);  // "Afghanistan" shown, its capital beside it
+  EXPECT_EQ(countryEdit->text().toStdString(), "Kabul");
+  EXPECT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Kabul");
+}
+
+// While export is on every list chosen is written beside it as CSV; import
+// rebuilds once from the masters into a dated folder and turns itself off.
+TEST(LocationPage, TheHeadingSwitchesExportAndRebuildTheLists) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "MASTER_CAPITALS.CSV", dir.path() / "MASTER_CAPITALS.CSV");
+  LocationPage page(dir.path());
+  page.Label495MouseDown();
+  EXPECT_TRUE(page.ListExportArmed());
+  EXPECT_EQ(page.findChild<QLabel*>("Label495")->text().toStdString(), "Location (Export)");
+  page.ChooseList(1);
+  EXPECT_TRUE(fs::exists(dir.path() / "Europe_4B.CSV"));
+  EXPECT_EQ(page.findChild<QLabel*>("Label495")->text().toStdString(), "Location (Export)");
+  page.Label495MouseDown();
+  EXPECT_FALSE(page.ListExportArmed());
+  fs::remove(dir.path() / "Europe_4B.CSV");
+  page.ChooseList(1);
+  EXPECT_FALSE(fs::exists(dir.path() / "Europe_4B.CSV"));
+
+  page.Label496MouseDown();
+  EXPECT_TRUE(page.ListImportArmed());
+  page.ChooseList(0);
+  EXPECT_FALSE(page.ListImportArmed());
+  EXPECT_EQ(page.findChild<QLabel*>("Label496")->text().toStdString(), "Country");
+  int folders = 0;
+  for (const auto& entry : fs::directory_iterator(dir.path())) {
+    if (entry.path().filename().string().rfind("LOCATION_FILES_", 0) == 0) {
+      ++folders;
+      EXPECT_TRUE(fs::exists(entry.path() / "CAPITALS_4.TXT"));
+    }
+  }
+  EXPECT_EQ(folders, 1);
+  EXPECT_NE(page.Message().toStdString().find("1 lists rebuilt"), std::string::npos) << page.Message().toStdString();
+}
+
+// The globe menu's scheme and graticule reach the globe, their menu checks
+// and OR2018.INI in the program folder (the Data folder's parent); the
+// zone-map switch shows the picture in the globe's place.
+TEST(LocationPage, GlobeSchemeGraticuleAndZoneMapFollowTheirControls) {
+  testing::TempDir dir;
+  fs::create_directories(dir.path() / "Data");
+  CopyData(dir.path() / "Data");
+  fs::create_directories(dir.path() / "Backgrounds");
+  QImage picture(906, 358, QImage::Format_RGB32);
+  picture.fill(Qt::darkGreen);
+  ASSERT_TRUE(picture.save(QString::fromStdString((dir.path() / "Backgrounds" / "NewWorldZone5.bmp").string())));
+  LocationPage page(dir.path() / "Data");
+  std::vector<LocationLook> told;
+  QObject::connect(&page, &LocationPage::LookChanged, [&told](const LocationLook& look) { told.push_back(look); });
+  page.ApplyLook({true, false, -50, -10, 0, true});
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 255, 255));
+  QMenu* menu = page.FavouritesMenu();
+  menu->findChild<QAction*>("NavyScheme1")->trigger();
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 0, 128));
+  EXPECT_TRUE(menu->findChild<QAction*>("NavyScheme1")->isChecked());
+  EXPECT_FALSE(menu->findChild<QAction*>("AquaScheme1")->isChecked());
+  page.ShowGraticule1Click();
+  EXPECT_FALSE(page.Globe()->GraticuleShown());
+  const IniFile ini(dir.path() / "OR2018.INI", IniFile::Mode::kBatch);
+  EXPECT_EQ(ini.ReadInteger("World", "Colour:", -1), 2);
+  EXPECT_FALSE(ini.ReadBool("World", "Graticule:", true));
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told.back().colourScheme, 2);
+  EXPECT_FALSE(told.back().graticule);
+
+  page.show();
+  EXPECT_FALSE(page.ZoneMap()->isVisible());
+  page.findChild<QPushButton*>("RxSpeedButton46")->click();
+  EXPECT_TRUE(page.ZoneMap()->isVisible());
+  EXPECT_FALSE(page.Globe()->isVisible());
+  EXPECT_TRUE(told.back().zoneMapShown);
+  EXPECT_EQ(page.ZoneMap()->Pan().left, -50);
+  EXPECT_EQ(page.ZoneMap()->Pan().pictureWidth, 906);  // the picture at its natural size
 }
 
 }  // namespace

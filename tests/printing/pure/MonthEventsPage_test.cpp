@@ -97,7 +97,7 @@ TEST(MonthEventsPage, PictureModeWhiteGridAndDays) {
 
 TEST(MonthEventsPage, LargePageDoublesAndUsesLargeIcons) {
   PageRun run;
-  run.host.paper = kPaperA3;
+  run.host.paper = kPaperA2;
   const RecordedPage& page = run.Run();
   auto texts = TextsOf(page);
   EXPECT_EQ(texts[0]->font.size, 64);

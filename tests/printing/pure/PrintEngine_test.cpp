@@ -89,11 +89,14 @@ TEST(PaperSize, PageClasses) {
   } cases[] = {
       {"A4", kPaperA4, Orientation::kPortrait, {4961, 7016}, false, false, false, false},
       {"A4 landscape", kPaperA4, Orientation::kLandscape, {7016, 4961}, false, true, true, false},
-      {"A3", kPaperA3, Orientation::kPortrait, {7016, 9924}, true, false, true, false},
-      {"A3 landscape", kPaperA3, Orientation::kLandscape, {9924, 7016}, false, false, true, true},
+      // A3 measures 9921 at 600 per inch: wide, but below the large layouts.
+      {"A3", kPaperA3, Orientation::kPortrait, {7016, 9921}, false, false, true, false},
+      {"A3 landscape", kPaperA3, Orientation::kLandscape, {9921, 7016}, false, false, true, false},
       {"Letter", kPaperLetter, Orientation::kPortrait, {5100, 6600}, false, true, false, false},
       {"Letter landscape", kPaperLetter, Orientation::kLandscape, {6600, 5100}, false, true, false, false},
-      {"A2", {420, 594}, Orientation::kPortrait, {9921, 14031}, true, false, true, false},
+      {"A2", kPaperA2, Orientation::kPortrait, {9921, 14031}, true, false, true, false},
+      {"A2 landscape", kPaperA2, Orientation::kLandscape, {14031, 9921}, false, false, true, true},
+      {"A3 plus a little", {297.2, 420.2}, Orientation::kPortrait, {7020, 9926}, true, false, true, false},
   };
   for (const auto& k : cases) {
     PagePixels px = ReferencePixels(k.paper, k.o);
@@ -126,7 +129,7 @@ TEST(PreviewPrinter, DocumentRules) {
   TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
   printer.onStatus = [&](const std::string& s) { status.push_back(s); };
   printer.BeginDoc();
-  EXPECT_EQ(printer.PhysicalPageHeight(), 9924);
+  EXPECT_EQ(printer.PhysicalPageHeight(), 9921);
   printer.GetCanvas().TextOut(0, 0, "x");
   printer.Preview();  // still open
   EXPECT_EQ(host.previews, 0);

@@ -131,10 +131,10 @@ TEST(TwelveMonthCalendar, EveryMonthMatchesAnIndependentCalendar) {
     int columnStep, firstRowDrop, rowPitch;
   } cases[] = {
       {kPaperA4, 300, 105, 48 + 3 + 48 + 3, 48},
-      {kPaperA3, 300, 105, 48 + 3 + 48 + 3, 48},  // larger paper: only the margins grow
+      {kPaperA2, 300, 105, 48 + 3 + 48 + 3, 48},  // larger paper: only the margins grow
       {kPaperLetter, 300, 105, 45 + 3 + 45 + 3, 45},
       {kPaperA4, 360, 105, 50 + 6 + 50 + 6, 50},
-      {kPaperA3, 360, 210, 100 + 6 + 100 + 6, 100},
+      {kPaperA2, 360, 210, 100 + 6 + 100 + 6, 100},
       {kPaperLetter, 360, 105, 47 + 6 + 47 + 6, 47},
   };
   for (const auto& k : cases) {
@@ -185,12 +185,12 @@ TEST(TwelveMonthCalendar, LayoutByResolutionAndPaper) {
       {kPaperA4, 300, 3, 125, -671, 12},    // 8 x 48 + 6 deep, the right month 6 lower, gap 20
       {kPaperA4, 300, 12, 1135, -2341, 12},
       {kPaperLetter, 300, 3, 125, -647, 12},  // short paper: 8 x 45 + 6 + 6 + 20
-      {kPaperA3, 300, 2, 1260, -323, 12},
+      {kPaperA2, 300, 2, 1260, -323, 12},
       {kPaperA4, 360, 2, 1135, -312, 12},   // title step 175, 12 lower
       {kPaperA4, 360, 3, 125, -754, 12},    // the left month 8 x 50 + 12 deep, the right 12 lower, gap 30
-      {kPaperA3, 360, 1, 250, -537, 24},
-      {kPaperA3, 360, 2, 2270, -549, 24},
-      {kPaperA3, 360, 3, 250, -1411, 24},   // 8 x 100 + 12 + 12 + 50
+      {kPaperA2, 360, 1, 250, -537, 24},
+      {kPaperA2, 360, 2, 2270, -549, 24},
+      {kPaperA2, 360, 3, 250, -1411, 24},   // 8 x 100 + 12 + 12 + 50
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, month " << k.month);
@@ -215,10 +215,10 @@ TEST(TwelveMonthCalendar, TitleFromTheYearBoxCentredOnThePageWidth) {
   } cases[] = {
       {kPaperA4, 300, false, 26, 0, -125},
       {kPaperA4, 300, true, 26, 2100, -125},
-      {kPaperA3, 300, true, 26, 2100, -187},
+      {kPaperA2, 300, true, 26, 2100, -187},
       {kPaperA4, 360, true, 26, 2100, -125},
-      {kPaperA3, 360, true, 52, 4100, -187},
-      {kPaperA3, 360, false, 52, 0, -187},
+      {kPaperA2, 360, true, 52, 4100, -187},
+      {kPaperA2, 360, false, 52, 0, -187},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, centred " << k.centred);
@@ -312,7 +312,7 @@ struct Rule {
 };
 
 TEST(ThreeYearCalendar, RulesBetweenTheYears) {
-  // Margins 1.25 cm: x0 125, y0 -125; the vertical page on A3 doubles them
+  // Margins 1.25 cm: x0 125, y0 -125; the vertical page on large paper doubles them
   // across and takes half again down (250, -187).
   struct Case {
     bool vertical;
@@ -326,7 +326,7 @@ TEST(ThreeYearCalendar, RulesBetweenTheYears) {
       {false, kPaperA3, 360, {125, -2005, 125 + 3900, -2005}, {125, -3905, 125 + 3900, -3905}},
       {true, kPaperA4, 300, {125 + 625, -131, 125 + 625, -2626}, {125 + 1305, -131, 125 + 1305, -2626}},
       {true, kPaperA4, 360, {125 + 625, -131, 125 + 625, -2921}, {125 + 1305, -131, 125 + 1305, -2921}},
-      {true, kPaperA3, 300, {230 + 1250, -193, 230 + 1250, -5671}, {230 + 2630, -193, 230 + 2630, -5671}},
+      {true, kPaperA2, 300, {230 + 1250, -193, 230 + 1250, -5671}, {230 + 2630, -193, 230 + 2630, -5671}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << (k.vertical ? "vertical " : "horizontal ") << k.dpi << " dpi, "

@@ -322,7 +322,7 @@ TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
   EXPECT_EQ(run.warnings[0].toStdString(), kPaperChangedText);
   // The dialog's choice stays: the next page records for A3.
   run.printer.BeginDoc();
-  EXPECT_TRUE(IsLargePage(run.printer.PhysicalPage()));
+  EXPECT_EQ(run.printer.PhysicalPage(), (PagePixels{7016, 9921}));
   run.printer.EndDoc();
 }
 
@@ -337,7 +337,8 @@ TEST(PageReplay, PdfPrinterWithA3RecordsTheA3Layout) {
     return true;
   };
   run.printer.BeginDoc();
-  EXPECT_EQ(run.printer.PhysicalPageHeight(), 9924);
+  EXPECT_TRUE(IsWidePage(run.printer.PhysicalPage()));
+  EXPECT_EQ(run.printer.PhysicalPageHeight(), 9921);
   EXPECT_EQ(run.printer.Pages().at(0).heightUnits, 4200);
   run.printer.GetCanvas().TextOut(100, -100, "A3 page");
   run.printer.EndDoc();
@@ -368,7 +369,14 @@ TEST(PreviewWindow, ShowsThePageAndSaves) {
     double width = dialog.Zoom();
     dialog.FitPage();
     EXPECT_LT(dialog.Zoom(), width);
+    // The steps from a fitted size meet the paper's own size and twice it.
+    for (int k = 0; k < 10 && dialog.Zoom() < 1.0; ++k) dialog.ZoomIn();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 1.0);
     dialog.ZoomIn();
+    dialog.ZoomIn();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 2.0);
+    dialog.ZoomOut();
+    EXPECT_DOUBLE_EQ(dialog.Zoom(), 1.5);
     dialog.accept();
   });
   dialog.exec();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QMenu>
 
@@ -45,6 +48,28 @@ TEST(ToolsMenus, ItemsShowByWhatTheSessionOffers) {
   EXPECT_EQ(power->requests, std::vector<PowerAction>{PowerAction::kPowerOff});
   // The program's own items stay at the end.
   EXPECT_EQ(tray->actions().back()->text(), "Exit");
+
+  // The window menu's copy, before the program's own items; no restart
+  // where the session offers none.
+  QMenu* window = form.MainMenu1();
+  EXPECT_EQ(Find(window, "RestartWindows1"), nullptr);
+  QAction* windowTurnOff = Find(window, "TurnOffComputer1");
+  ASSERT_NE(windowTurnOff, nullptr);
+  const QList<QAction*> items = window->actions();
+  EXPECT_GT(items.indexOf(windowTurnOff), items.indexOf(Find(window, "Explorer2")));
+  int program = -1;
+  for (int i = 0; i < items.size(); ++i)
+    if (items[i]->text() == "Orbisal 2019") program = i;
+  EXPECT_LT(items.indexOf(windowTurnOff), program);
+  form.settings.PromptOnRestart = false;
+  windowTurnOff->trigger();
+  EXPECT_EQ(power->requests, (std::vector<PowerAction>{PowerAction::kPowerOff, PowerAction::kPowerOff}));
+}
+
+TEST(ToolsMenus, TallScreenItemsNeedMoreThan600Pixels) {
+  EXPECT_FALSE(TallScreenItemShown(480));
+  EXPECT_FALSE(TallScreenItemShown(600));
+  EXPECT_TRUE(TallScreenItemShown(601));
 }
 
 }  // namespace
@@ -71,6 +96,7 @@ TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include <QAbstractButton>
 #include <QPushButton>
 
 #include "core/pages/TabPages.h"
@@ -92,6 +118,29 @@ TEST(HelpTab, HoldsItsButtons) {
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/help-tab.png");
 }
 
+TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallHelpTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  auto* manual = sheet->findChild<QPushButton*>("JvImgBtn3");
+  auto* image29 = sheet->findChild<QAbstractButton*>("Image29");
+  ASSERT_NE(image29, nullptr);
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  EXPECT_FALSE(manual->isVisible());
+  EXPECT_TRUE(image29->isVisible());
+  EXPECT_FALSE(sheet->findChild<QWidget*>("RichEdit1")->isVisible());  // the news pane keeps to itself
+  image29->click();
+  EXPECT_TRUE(manual->isVisible());
+  EXPECT_FALSE(image29->isVisible());
+  QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, QPoint(300, 300));
+  EXPECT_TRUE(manual->isVisible());
+}
+
 }  // namespace
 }  // namespace orbisal::tools
 
@@ -109,6 +158,193 @@ TEST(ToolsInstall, TheConvertTabFitsItsPage) {
   form.show();
   QCoreApplication::processEvents();
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/convert-in-form.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QFrame>
+#include <QListWidget>
+
+#include "platform/qt/ScreenSaver.h"
+#include "tools/gui/DesktopFacts.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(DrivePanel, DiskSpaceTextFillsTheListWithTheFixedDrives) {
+  QListWidget list;
+  list.addItem("old line");
+  DiskSpaceText(list);
+  EXPECT_EQ(static_cast<std::size_t>(list.count()), DiskSpaceLines(FixedDrives()).size());
+  for (int i = 0; i < list.count(); ++i) EXPECT_TRUE(list.item(i)->text().contains("Free Space:"));
+}
+
+TEST(ScreenSaverState, ActiveUnlessTheProgramHoldsItOff) {
+  ScreenSaver ours;
+  EXPECT_TRUE(IsScreenSaverActive(ours));
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QLabel>
+
+#include "tools/gui/LogindPower.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(AlarmSessionEnd, GoesThroughThePowerCommands) {
+  auto power = std::make_shared<FakePower>();  // can power off and lock only
+  PowerLoginManager manager(power);
+  std::string error;
+  EXPECT_TRUE(manager.PowerOff(error));
+  EXPECT_TRUE(error.empty());
+  EXPECT_FALSE(manager.Hibernate(error));
+  EXPECT_FALSE(error.empty());
+  EXPECT_FALSE(manager.TerminateSession(error));
+  EXPECT_EQ(power->requests, std::vector<PowerAction>{PowerAction::kPowerOff});
+
+  // An alarm the user cancels asks for nothing.
+  const auto cancel = [](PowerRequest) { return false; };
+  EXPECT_EQ(EndSessionForAlarm(8, cancel, manager, error), PowerRequest::kNone);
+  EXPECT_EQ(power->requests.size(), 1u);
+}
+
+TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
+  TForm1 form;
+  InstallNewYearCountdown(form);
+  auto* line = form.Sheet(static_cast<int>(TabPageIndex::Clocks))->findChild<QLabel*>("Label83");
+  ASSERT_NE(line, nullptr);
+  EXPECT_TRUE(line->text().contains(" Countdown: "));
+  line->clear();
+  ASSERT_TRUE(form.updateAboutCountdown);
+  form.updateAboutCountdown();
+  EXPECT_TRUE(line->text().contains(" Countdown: "));
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+#include "core/gui/FileOperationsWindow.h"
+#include "tools/gui/ToolsInstall.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
+  testing::TempDir dir;
+  dir.Write("Orbisal 2019 URLs/Sky.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  TForm1 form;
+  InstallHelpBackupControls(form, dir.path());
+  InstallToolsAfterCore(form, dir.path());
+  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
+  ASSERT_NE(backup, nullptr);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QString told;
+  QTimer::singleShot(0, [&told] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  QTest::mousePress(backup, Qt::RightButton);
+  EXPECT_TRUE(told.startsWith("Orbisal Internet links copied successfully to:")) << told.toStdString();
+  bool copied = false;
+  for (const auto& day : std::filesystem::directory_iterator(dir.path() / "Internet Favorites"))
+    copied = copied || std::filesystem::exists(day.path() / "Orbisal 2019 URLs/Sky.url");
+  EXPECT_TRUE(copied);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QLabel>
+#include <QPainter>
+
+#include "tools/gui/AboutTab.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(AboutTab, PressesOnThePictureAndTheLines) {
+  testing::TempDir dir;
+  TForm1 form;
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(QColor(30, 60, 90));
+  form.SetAboutPicture(picture);
+  form.SetVersionTexts("v1.06 (Build 1126), 26th November 2018", "help");
+  InstallAboutTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
+  auto* image = sheet->findChild<QLabel*>("AboutImg");
+  ASSERT_NE(image, nullptr);
+  const QPoint onPicture = image->geometry().topLeft() + QPoint(150, 90);
+
+  QTest::mousePress(sheet, Qt::RightButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(60, 60, 60));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(30, 60, 90));
+
+  // The build line into the processor line, and out again.
+  auto* about83 = sheet->findChild<QLabel*>("About83");
+  auto* about274 = sheet->findChild<QLabel*>("About274");
+  ASSERT_NE(about274, nullptr);
+  QTest::mousePress(sheet, Qt::RightButton, {}, about83->geometry().center());
+  EXPECT_TRUE(about274->text().startsWith("v1.06 Build 1126 - Monday 26th November 2018, "));
+  const QPoint on274 = about274->geometry().topLeft() + QPoint(2, 2);
+  QTest::mousePress(sheet, Qt::LeftButton, {}, on274);
+  EXPECT_TRUE(about274->text().isEmpty());
+
+  // The developer controls stay hidden until the title asks for them.
+  for (const char* name : {"SpeedButton3", "XPlanetCombo", "ConditionBox", "Button23", "ListBox2"}) {
+    ASSERT_NE(sheet->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_FALSE(sheet->findChild<QWidget*>(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(sheet->findChild<QWidget*>("ProgressBar2")->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/about-tab.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpTab, DiagnoseChecksTheConnectionThenWritesTheReport) {
+  testing::TempDir dir;
+  TForm1 form;
+  form.settings.InternetServer.clear();  // no server: nothing to ping, no reply
+  InstallHelpTab(form, dir.path());
+  form.show();
+  QStringList told;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&told] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    told << box->text();
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) cancel->click();  // do not open the file
+    else box->accept();
+  });
+  closer.start();
+  form.Sheet(static_cast<int>(TabPageIndex::Help))->findChild<QPushButton*>("JvImgBtn53")->click();
+  closer.stop();
+  ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+  EXPECT_TRUE(told[0].startsWith("Orbisal cannot access the Internet !!"));
+  EXPECT_TRUE(told[1].startsWith("Orbisal diagnostics successfully saved!"));
+  std::ifstream report(dir.path() / "DIAGNOSTICS/DIAGNOSE.TXT", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(report), {}};
+  EXPECT_NE(text.find(">>> Internet not responding !! Firewall blocking Orbisal ?? <<<"), std::string::npos);
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "support/TempDir.h"
 #include "tools/EuroConv.h"
@@ -55,6 +57,20 @@ TEST(ConvertTab, ShowsEveryGroupAtOnce) {
   Snapshot(page, "convert-tab");
 }
 
+TEST(ConvertTab, TheLoanButtonsRightPressOpensThePercentageChange) {
+  std::vector<int> modes;
+  ConvertTabPage::Actions actions;
+  actions.calculator = [&modes](int mode) { modes.push_back(mode); };
+  ConvertTabPage page(std::move(actions));
+  page.show();
+  auto* loan = page.findChild<QPushButton*>("LoanCalculatorButton");
+  ASSERT_NE(loan, nullptr);
+  QTest::mouseClick(loan, Qt::LeftButton);
+  QTest::mousePress(loan, Qt::RightButton);
+  QTest::mouseClick(page.findChild<QPushButton*>("JvImgBtn9"), Qt::LeftButton);
+  EXPECT_EQ(modes, (std::vector<int>{5, 15, 15}));
+}
+
 TEST(FinancialCalculator, LoanPaymentAndASchedule) {
   testing::TempDir dir;
   TFc_Form1 window(dir.path());
@@ -96,6 +112,170 @@ TEST(TipsWindow, ShowsATipAndDrawsTheNext) {
   shipped.show();
   EXPECT_FALSE(shipped.Tip().isEmpty());
   Snapshot(shipped, "tips");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QCheckBox>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QTimer>
+
+#include "tools/gui/MagnifierWindow.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(MagnifierWindow, EnlargesTheAreaAroundTheCursorOrShowsItsSettings) {
+  TForm11 zoom;
+  zoom.resize(158, 166);
+  zoom.move(0, 0);
+  zoom.show();
+  // A screen of white with one red square at (400..409, 300..309).
+  QPixmap screen(800, 600);
+  screen.fill(Qt::white);
+  {
+    QPainter p(&screen);
+    p.fillRect(400, 300, 10, 10, Qt::red);
+  }
+  QRect asked;
+  const auto read = [&screen, &asked](const QRect& area) {
+    asked = area;
+    return screen.copy(area);
+  };
+  zoom.Slider->setValue(4);  // 8 times
+  zoom.Refresh(QPoint(405, 305), screen.size(), read);
+  EXPECT_TRUE(zoom.Image11->isVisible());
+  EXPECT_FALSE(zoom.Panel11->isVisible());
+  EXPECT_LE(asked.width(), 2 * (zoom.Image11->width() / 16 + 1));  // only the magnified part is read
+  const QImage picture = zoom.Image11->pixmap().toImage();
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(QColor(picture.pixel(picture.width() / 2, picture.height() / 2)), QColor(Qt::red));
+  EXPECT_EQ(QColor(picture.pixel(1, 1)), QColor(Qt::white));
+
+  // The crosshair crosses at the cursor.
+  zoom.cbSrediste->setChecked(true);
+  zoom.Refresh(QPoint(200, 200), screen.size(), read);
+  const QImage crossed = zoom.Image11->pixmap().toImage();
+  const int a = (200 - asked.left()) * 8;
+  const int b = (200 - asked.top()) * 8;
+  EXPECT_EQ(QColor(crossed.pixel(a, b)), QColor(Qt::black));
+  EXPECT_EQ(QColor(crossed.pixel(a + 3, b - 3)), QColor(Qt::white));
+
+  // Over its own window: the settings, centred.
+  zoom.Refresh(zoom.frameGeometry().center(), screen.size(), read);
+  EXPECT_TRUE(zoom.Panel11->isVisible());
+  EXPECT_FALSE(zoom.Image11->isVisible());
+  EXPECT_EQ(zoom.Panel11->geometry().center().x() / 4, zoom.rect().center().x() / 4);
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) zoom.grab().save(QString(folder) + "/zoom-settings.png");
+
+  // Hidden, it reads nothing.
+  zoom.hide();
+  EXPECT_FALSE(zoom.timer11->isActive());
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <fstream>
+#include <iterator>
+
+#include <QPushButton>
+#include <QTreeWidget>
+
+#include "tools/gui/AutoRunWindow.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(AutoRunWindow, UncheckedEntriesLeaveTheSessionsStartOnSave) {
+  testing::TempDir dir;
+  dir.Write("config/autostart/notes.desktop", "[Desktop Entry]\nType=Application\nName=Notes\nExec=notes --tray\n");
+  const std::string system = "[Desktop Entry]\nType=Application\nName=Applet\nExec=applet\n";
+  dir.Write("xdg/autostart/applet.desktop", system);
+  const AutostartFolders folders{dir.path() / "config/autostart", {dir.path() / "xdg/autostart"}};
+  TNewAutoRunForm window(folders);
+  std::vector<std::string> told;
+  window.SetDialogs({[](const std::string&) { return true; },
+                     [&told](const std::string& text, bool) { told.push_back(text); },
+                     [] { return std::string("/opt/My \"Tools\"/run me"); },
+                     [] { return std::optional<std::string>("My Tool"); }});
+  ASSERT_EQ(window.ListView1->topLevelItemCount(), 2);
+  EXPECT_EQ(window.ListView1->height(), 17 * 2 + 23);
+  EXPECT_EQ(window.ListView1->topLevelItem(0)->text(0), "Notes");
+  EXPECT_EQ(window.ListView1->topLevelItem(0)->text(1), "notes");
+  window.show();
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) window.grab().save(QString(folder) + "/autorun.png");
+
+  // Both unchecked, as the keys would do it: the check state decides.
+  for (int i = 0; i < 2; ++i) window.ListView1->topLevelItem(i)->setCheckState(0, Qt::Unchecked);
+  window.Button6Click();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "config/autostart/notes.desktop"));
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/autostart/applet.desktop"));  // the hiding copy
+  std::ifstream kept(dir.path() / "xdg/autostart/applet.desktop");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), system);
+  EXPECT_EQ(told.size(), 2u);
+  window.Button6Click();  // nothing left to do, nothing said
+  EXPECT_EQ(told.size(), 2u);
+
+  window.Button5Click();
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told.back(), "Program successfully added to your Startup folder:\r\rMy Tool");
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/autostart/My Tool.desktop"));
+}
+
+TEST(AutoRunWindow, ANoOrACancelChangesNothing) {
+  testing::TempDir dir;
+  dir.Write("config/autostart/notes.desktop", "[Desktop Entry]\nType=Application\nName=Notes\nExec=notes\n");
+  const AutostartFolders folders{dir.path() / "config/autostart", {}};
+  TNewAutoRunForm window(folders);
+  int asked = 0;
+  window.SetDialogs({[&asked](const std::string&) { return ++asked, false; }, [](const std::string&, bool) {},
+                     [] { return std::string(); }, [] { return std::optional<std::string>(); }});
+  window.ListView1->topLevelItem(0)->setCheckState(0, Qt::Unchecked);
+  window.Button6Click();
+  EXPECT_EQ(asked, 1);
+  EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/autostart/notes.desktop"));
+  window.Button5Click();  // the file dialog cancelled
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "config/autostart"), {}), 1);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QLocale>
+
+#include "tools/gui/CalcEdit.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(CalcEdit, TheDropDownCalculatorWorksOnTheFieldsNumber) {
+  QLocale::setDefault(QLocale::c());
+  QWidget window;
+  window.resize(300, 80);
+  auto* field = new CalcEdit(&window);
+  field->setGeometry(10, 10, 177, 22);
+  window.show();
+  field->SetValue(1234.5);
+  EXPECT_EQ(field->text(), "1,234.5");
+  field->DropDown();
+  EXPECT_TRUE(field->Popup()->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) field->Popup()->grab().save(QString(folder) + "/calc-popup.png");
+  for (const char key : std::string("*2")) field->PressKey(key);
+  field->Accept();
+  EXPECT_FALSE(field->Popup()->isVisible());
+  EXPECT_EQ(field->text(), "2,469");
+  EXPECT_DOUBLE_EQ(field->Value(), 2469);
+  // A division by zero leaves the field as it was.
+  field->DropDown();
+  for (const char key : std::string("/0")) field->PressKey(key);
+  field->Accept();
+  EXPECT_EQ(field->text(), "2,469");
+  QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace

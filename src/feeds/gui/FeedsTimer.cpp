@@ -1,0 +1,596 @@
+#include "feeds/gui/FeedsTimer.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QLabel>
+#include <QUrl>
+#include <QWidget>
+
+#include <array>
+#include <cstdlib>
+#include <tuple>
+#include <utility>
+
+#include "core/pages/TabPages.h"
+#include "core/settings/NewsFile.h"
+#include "core/settings/Settings.h"
+#include "core/system/RegistryHelpers.h"
+#include "feeds/LocationMaster.h"
+#include "feeds/RtfText.h"
+#include "feeds/UpdateCheck.h"
+#include "feeds/ForecastReader.h"
+#include "feeds/WeatherTexts.h"
+#include "feeds/gui/FavouritePlaces.h"
+#include "feeds/gui/NewsTicker.h"
+#include "feeds/gui/RssTab.h"
+#include "feeds/gui/WeatherTab.h"
+#include "locations/CityLists.h"
+#include "locations/LocationFiles.h"
+#include "feeds/net/EuroRatesUpdate.h"
+#include "platform/DateTime.h"
+#include "platform/IniFile.h"
+#include "platform/PathResolver.h"
+
+namespace orbisal::feeds {
+namespace {
+
+constexpr const char* kNewsletterFile = "news2017.rtf";
+
+bool WebAddress(const std::string& where) {
+  return where.rfind("http://", 0) == 0 || where.rfind("https://", 0) == 0;
+}
+
+std::string Joined(const std::vector<std::string>& problems) {
+  std::string text;
+  for (const std::string& p : problems) text += (text.empty() ? "" : "; ") + p;
+  return text;
+}
+
+// ">> Weather Downloaded: Tuesday, 29 December 2026 at 9:05 am in 180 ms <<"
+std::string WeatherDownloadedText(DateTime when, double elapsedMs) {
+  CivilDate d;
+  ClockTime t;
+  DecodeDateTime(when, d, t);
+  const QDate date(d.year, d.month, d.day);
+  const int hour12 = t.hour % 12 == 0 ? 12 : t.hour % 12;
+  const QString time = QString("%1:%2 %3").arg(hour12).arg(t.minute, 2, 10, QChar('0')).arg(t.hour < 12 ? "am" : "pm");
+  const QString day = QLocale::c().toString(date, "dddd, d MMMM yyyy");
+  return ">> Weather Downloaded: " + day.toStdString() + " at " + time.toStdString() + " in " +
+         std::to_string(static_cast<long long>(elapsedMs)) + " ms <<";
+}
+
+}  // namespace
+
+FeedsTimerServices::FeedsTimerServices(std::filesystem::path programFolder, Settings& settings, QObject* parent)
+    : QObject(parent),
+      folder_(std::move(programFolder)),
+      settings_(settings),
+      weather_(std::make_unique<WeatherFeeds>(weatherDownloader_, folder_)) {}
+
+FeedsTimerServices::~FeedsTimerServices() = default;
+
+DateTime FeedsTimerServices::Now() { return now_ ? now_() : orbisal::Now(); }
+
+std::string FeedsTimerServices::InternetConnectionKind() {
+  std::string kind;
+  const bool connected = connection_ ? connection_(kind) : GetInternetConnectionState(kind);
+  return connected ? kind : std::string();
+}
+
+QString FeedsTimerServices::PingHost() const {
+  const std::string& base = settings_.InternetServer.empty() ? settings_.RatesAddress : settings_.InternetServer;
+  return QUrl(QString::fromStdString(base)).host();
+}
+
+std::string FeedsTimerServices::ServerUrl(const char* path) const {
+  std::string base = settings_.InternetServer;
+  while (!base.empty() && base.back() == '/') base.pop_back();
+  return base + path;
+}
+
+void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
+  // A ping already out answers every step that asked for one.
+  pingWaiting_.push_back(std::move(done));
+  if (ping_.Busy()) return;
+  auto answer = [this](const PingResult& result) {
+    internetAvailable_ = result.available;
+    pingReply_ = result.text;
+    auto waiting = std::exchange(pingWaiting_, {});
+    for (auto& reply : waiting) reply(result.available);
+  };
+  if (!ping_.Ping(PingHost(), answer)) answer(PingResult{});
+}
+
+void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
+  // No server is set: the installed news file stands, and the steps after
+  // it (rates, feeds) still run.
+  if (settings_.InternetServer.empty()) return done(true);
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  auto check = [](const std::filesystem::path& body) { return Joined(ValidateNewsFile(body, {})); };
+  auto finished = [this, done](const DownloadResult& result) {
+    if (!result.ok) help526_ = result.error;
+    done(result.ok);
+  };
+  const QUrl url(QString::fromStdString(ServerUrl("/News_2018_04.ini")));
+  if (!newsDownloader_.DownloadFreshUrl(url, folder_ / kNewsFileName, limits, check, finished)) done(false);
+}
+
+void FeedsTimerServices::DownloadNewsletterThen(std::function<void(bool)> done) {
+  if (settings_.InternetServer.empty()) return done(false);
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  auto text = std::make_shared<std::string>();
+  auto check = [text](const std::filesystem::path& body) {
+    *text = PlainTextFromRtf(ReadDownloadedBody(body));
+    return text->empty() ? std::string("the newsletter is not an RTF document") : std::string();
+  };
+  auto finished = [this, text, done](const DownloadResult& result) {
+    if (result.ok) newsletter_ = *text;
+    done(result.ok);
+  };
+  const QUrl url(QString::fromStdString(ServerUrl("/news2017.rtf")));
+  if (!newsDownloader_.DownloadFreshUrl(url, folder_ / kNewsletterFile, limits, check, finished)) done(false);
+}
+
+void FeedsTimerServices::SetLabel(const char* name, const std::string& text) {
+  if (!views_.window) return;
+  if (auto* label = views_.window->findChild<QLabel*>(name)) label->setText(QString::fromStdString(text));
+}
+
+void FeedsTimerServices::SetDownloadStatus(const std::string& help526) {
+  help526_ = help526;
+  SetLabel("Help526", help526);
+}
+
+void FeedsTimerServices::UpdateExchangeRates() {
+  if (settings_.PreventCurrencies) return;
+  auto finished = [this](const RatesUpdateResult& result) {
+    if (!result.ok) return;
+    if (MainTimerSchedule* schedule = Schedule()) {
+      schedule->ratesDownloaded = true;
+      schedule->lastRatesTime = Now();
+    }
+    if (views_.ratesUpdated) views_.ratesUpdated(result.date);
+  };
+  UpdateEuroRatesFile(ratesDownloader_, settings_.RatesAddress, folder_, finished);
+}
+
+NewsState FeedsTimerServices::ReadNews() {
+  NewsState news;
+  const auto resolve = [this](const char* name) {
+    return PathResolver(folder_).Resolve(name).value_or(folder_ / name);
+  };
+  const IniFile old(resolve("OLDNEWS9.INI"), IniFile::Mode::kBatch);
+  news.oldDay = old.ReadInteger("Updates", "Day: ", 0);
+  news.oldMonth = old.ReadInteger("Updates", "Month: ", 0);
+  news.oldYear = old.ReadInteger("Updates", "Year: ", 0);
+  news.oldLocations = old.ReadString("Updates", "Locations: ", "");
+  const IniFile file(resolve(kNewsFileName), IniFile::Mode::kBatch);
+  news.newsDay = file.ReadInteger("News", "Day: ", 0);
+  news.newsMonth = file.ReadInteger("News", "Month: ", 0);
+  news.newsYear = file.ReadInteger("News", "Year: ", 0);
+  news.version = file.ReadString("Latest", "Version", "");
+  news.build = file.ReadString("Latest", "Build", "");
+  news.locations = file.ReadString("Latest", "Locations", "");
+  news.released = file.ReadString("Latest", "Released", "");
+  return news;
+}
+
+bool FeedsTimerServices::WriteNewsletterDate(int day, int month, int year) {
+  IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
+              IniFile::Mode::kBatch);
+  old.WriteInteger("Updates", "Day: ", day);
+  old.WriteInteger("Updates", "Month: ", month);
+  old.WriteInteger("Updates", "Year: ", year);
+  return old.Save();
+}
+
+void FeedsTimerServices::ShowNewsletter(const NewsState& news, bool autoDetect) {
+  if (views_.showNewsPane) views_.showNewsPane(newsletter_);
+  if (autoDetect) {
+    ShowUpdateBalloon(news.version, news.build);
+    ShowNewsletterBalloon(news);
+  }
+}
+
+void FeedsTimerServices::ShowNewsletterBalloon(const NewsState& news) {
+  if (settings_.DisableUpdateReminders) return;
+  const std::string text = "The Orbisal newsletter of " + std::to_string(news.newsDay) + "/" +
+                           std::to_string(news.newsMonth) + "/" + std::to_string(news.newsYear) +
+                           " is on the Help tab.";
+  if (!views_.balloon || !views_.balloon("Orbisal News", text)) SetDownloadStatus(">> " + text + " <<");
+}
+
+void FeedsTimerServices::ShowUpdateBalloon(const std::string& version, const std::string& build) {
+  if (settings_.DisableUpdateReminders) return;
+  if (CompareVersions(version, kProgramVersion) < 0 ||
+      (CompareVersions(version, kProgramVersion) == 0 && std::atol(build.c_str()) <= std::atol(kProgramBuild.data())))
+    return;
+  const std::string text = "Orbisal v" + version + " (Build " + build +
+                           ") is available. Updates come from your package manager.";
+  if (!views_.balloon || !views_.balloon("Orbisal Update", text)) SetDownloadStatus(">> " + text + " <<");
+}
+
+void FeedsTimerServices::CheckForNewNews() {
+  const NewsState news = ReadNews();
+  if (std::tie(news.newsYear, news.newsMonth, news.newsDay) <= std::tie(news.oldYear, news.oldMonth, news.oldDay))
+    return;
+  DownloadNewsletterThen([this, news](bool ok) {
+    if (!ok) return;
+    WriteNewsletterDate(news.newsDay, news.newsMonth, news.newsYear);
+    ShowNewsletter(news, false);
+    ShowNewsletterBalloon(news);
+  });
+}
+
+std::string FeedsTimerServices::InstalledLocationRelease() const {
+  const IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
+                    IniFile::Mode::kBatch);
+  return old.ReadString("Updates", "Locations: ", "");
+}
+
+void FeedsTimerServices::WriteUpdatePending(bool pending) {
+  RegistryStore registry = registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+  registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCAWAITINGUPDATE", pending ? "1" : "0");
+}
+
+void FeedsTimerServices::RecordPendingLocationUpdate() { WriteUpdatePending(true); }
+
+// The offer of new location data waits while update reminders are off.
+bool FeedsTimerServices::LocationUpdateHeldBack() { return settings_.DisableUpdateReminders; }
+
+void FeedsTimerServices::UpdateCheck(bool fromTimer) {
+  const IniFile file(PathResolver(folder_).Resolve(kNewsFileName).value_or(folder_ / kNewsFileName),
+                     IniFile::Mode::kBatch);
+  const UpdateNews news = ReadUpdateNews(file, settings_.InternetServer, InstalledLocationRelease());
+  if (!news.refused.empty()) SetDownloadStatus(">> " + news.refused + " <<");
+  if (news.newerProgram) {
+    ShowUpdateBalloon(news.latestVersion, news.latestBuild);
+    // Only offered: nothing is downloaded or run; the package manager
+    // brings the update.
+    if (!fromTimer && views_.ask &&
+        views_.ask("Orbisal v" + news.latestVersion + " (Build " + news.latestBuild +
+                   ") is available.\n\nUpdates come from your package manager." +
+                   (news.downloadPage.empty() ? std::string() : " Open the download page?")) &&
+        !news.downloadPage.empty() && views_.openWeb) {
+      views_.openWeb(news.downloadPage);
+    }
+  } else if (!fromTimer && views_.tell) {
+    views_.tell("You are running the latest version of Orbisal (v" + std::string(kProgramVersion) + ", Build " +
+                std::string(kProgramBuild) + ").");
+  }
+  if (news.newerLocations) {
+    // [Updates] "Automatic:" takes a newer release without asking.
+    if (settings_.AutomaticDataUpdates) SyncDataFilesSilent();
+    else if (!fromTimer) SyncDataFiles();
+  }
+}
+
+void FeedsTimerServices::PingORWebsite(std::function<void(bool)> done) { PingWebsiteThen(std::move(done)); }
+
+void FeedsTimerServices::PingORWebsiteNotifyDiagnostic(std::function<void(bool)> done) {
+  PingWebsiteThen([this, done = std::move(done)](bool available) {
+    if (!available && views_.tell) {
+      views_.tell("No Internet Connection !!\n\nOrbisal cannot access the Internet.\n\n"
+                  "Please check your LAN connection and try again!");
+    }
+    if (done) done(available);
+  });
+}
+
+void FeedsTimerServices::PingMSN2Website(std::function<void(bool)> done) {
+  // The fixed test address is the rates' host, which the program uses anyway.
+  auto answer = [this, done = std::move(done)](const PingResult& result) {
+    internetAvailable_ = result.available;
+    pingReply_ = result.text;
+    if (done) done(result.available);
+  };
+  if (!ping_.Ping(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), answer)) answer(PingResult{});
+}
+
+void FeedsTimerServices::Button10Click(std::function<void(bool, const std::string&)> done) {
+  const std::array<WeatherPlace, 8> places = FavouriteWeatherPlaces(folder_);
+  const WeatherPlace& place = places[0];
+  DownloadLimits limits;
+  limits.timeoutMs = timeoutMs_;
+  auto check = [](const std::filesystem::path& body) {
+    std::error_code ec;
+    return std::filesystem::file_size(body, ec) > 1000 ? std::string() : std::string("1000 bytes or fewer came");
+  };
+  const std::string url =
+      WeatherRequestUrl(settings_.WeatherAddress1, place.latitude, place.longitudeWest, place.code, false);
+  std::string refusal;
+  if (!weatherDownloader_.DownloadFreshUrl(
+          QUrl(QString::fromStdString(url)), folder_ / "WEATHER_TEST.TXT", limits, check,
+          [done](const DownloadResult& result) { done(result.ok, result.error); }, &refusal)) {
+    done(false, refusal);
+  }
+}
+
+std::string FeedsTimerServices::YahooLocationCode(int slot) { return weather_->Place(slot).code; }
+
+void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
+  weather_->SetPlaces(FavouriteWeatherPlaces(folder_));
+  WeatherServices services{settings_.WeatherAddress1, settings_.WeatherAddress2, !settings_.WeatherCelsius};
+  services.timeoutMs = timeoutMs_;
+  if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
+  const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
+    if (WeatherTab* tab = views_.weather) {
+      for (int slot = 1; slot <= 8; ++slot) {
+        tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
+        if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty())
+          tab->SetProvider(weather_->Slot(slot).provider);
+      }
+    }
+    done(failedSlot);
+  });
+  // A chain still running from the last turn: this turn reads nothing, and
+  // the schedule tries again at its next.
+  if (!started) done(1);
+}
+
+void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
+  weatherStatus_.clear();
+  if (views_.weather) {
+    views_.weather->SetStatus("");
+    views_.weather->SetWeatherPrevented(false);
+  }
+  help15_ = WeatherDownloadedText(when, elapsedMs);
+  SetLabel("Help15", help15_);
+  std::string provider;
+  for (int slot = 1; slot <= 8 && provider.empty(); ++slot) provider = weather_->Slot(slot).provider;
+  if (views_.window && views_.weatherTabActive && views_.weatherTabActive()) {
+    views_.window->setWindowTitle(QString::fromStdString("Orbisal 2019 - " + provider + " in " +
+                                                         std::to_string(static_cast<long long>(elapsedMs)) + " ms"));
+  }
+  // UpdateWeatherImages: the desk clock shows the home slot, or the first.
+  if (views_.deskClockWeather) {
+    const int slot = views_.homeSlot ? views_.homeSlot() : 0;
+    const int home = slot >= 1 && slot <= 8 ? slot : 1;
+    views_.deskClockWeather(weather_->Slot(home), weather_->Place(home).name);
+  }
+}
+
+void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
+  // A failed ping (slot 0) leaves the line as it is.
+  if (failedSlot < 1 || failedSlot > 8) return;
+  weatherStatus_ = WeatherFailedText(weather_->Place(failedSlot).name);
+  if (views_.weather) views_.weather->SetStatus(weatherStatus_);
+}
+
+void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
+
+void FeedsTimerServices::RefreshFeed() { RefreshFeedClick(); }
+
+void FeedsTimerServices::LoadFeedList(const std::string& document) {
+  FeedListRead list = ReadFeedList(document);
+  if (!list.ok) return;
+  feedList_ = std::move(list.feeds);
+  if (views_.rss) views_.rss->SetFeedList(feedList_, chosenFeed_);
+}
+
+void FeedsTimerServices::DownloadFeedsClick() {
+  if (settings_.PreventRss || feedDownloader_.Busy()) return;
+  chosenFeed_ = settings_.RssFeedIndex > 0 ? settings_.RssFeedIndex - 1 : 0;
+  const std::string& where = settings_.FeedListAddress;
+  if (!WebAddress(where)) {
+    const auto path = PathResolver(folder_).Resolve(where);
+    QFile file(path ? QString::fromStdString(path->string()) : QString());
+    if (path && file.open(QIODevice::ReadOnly)) LoadFeedList(file.readAll().toStdString());
+    if (MainTimerSchedule* schedule = Schedule()) {
+      schedule->rssListDownloaded = true;
+      schedule->lastRssTime = Now();
+    }
+    return FetchChosenFeed();
+  }
+  DownloadLimits limits;
+  limits.timeoutMs = timeoutMs_;
+  auto list = std::make_shared<std::string>();
+  auto check = [list](const std::filesystem::path& body) {
+    *list = ReadDownloadedBody(body);
+    const FeedListRead read = ReadFeedList(*list);
+    return read.ok ? std::string() : read.error;
+  };
+  auto finished = [this, list](const DownloadResult& result) {
+    if (!result.ok) return;
+    LoadFeedList(*list);
+    if (MainTimerSchedule* schedule = Schedule()) {
+      schedule->rssListDownloaded = true;
+      schedule->lastRssTime = Now();
+    }
+    FetchChosenFeed();
+  };
+  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(where)), folder_ / "FEEDS.OPML", limits, check,
+                                   finished);
+}
+
+void FeedsTimerServices::RefreshFeedClick() {
+  if (settings_.PreventRss || feedDownloader_.Busy()) return;
+  if (feedList_.empty()) return DownloadFeedsClick();
+  FetchChosenFeed();
+}
+
+void FeedsTimerServices::ChooseFeed(int index) {
+  chosenFeed_ = index;
+  RefreshFeedClick();
+}
+
+void FeedsTimerServices::FetchChosenFeed() {
+  if (settings_.PreventRss || feedList_.empty()) return;
+  if (chosenFeed_ < 0 || chosenFeed_ >= static_cast<int>(feedList_.size())) chosenFeed_ = 0;
+  DownloadLimits limits;
+  limits.timeoutMs = timeoutMs_;
+  auto read = std::make_shared<FeedRead>();
+  auto check = [read](const std::filesystem::path& body) {
+    *read = ReadFeed(ReadDownloadedBody(body));
+    return read->ok ? std::string() : read->error;
+  };
+  auto finished = [this, read](const DownloadResult& result) {
+    if (!result.ok) return;
+    feedItems_ = read->items;
+    if (MainTimerSchedule* schedule = Schedule()) {
+      schedule->rssFeedLoaded = true;
+      schedule->rssFeedDownloaded = true;
+      schedule->lastRssTime = Now();
+    }
+    const int item = settings_.RssItemIndex > 0 ? settings_.RssItemIndex - 1 : 0;
+    if (views_.rss) views_.rss->SetItems(feedItems_, item);
+    if (views_.ticker) views_.ticker->SetItems(feedItems_);
+  };
+  const std::string& url = feedList_[static_cast<std::size_t>(chosenFeed_)].xmlUrl;
+  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(url)), folder_ / "RSSFEED.XML", limits, check,
+                                   finished);
+}
+
+}  // namespace orbisal::feeds
+
+namespace orbisal::feeds {
+namespace {
+
+// The location files a master may replace: the city lists and the zone
+// table. The user's own files (favourites, user-defined places) never.
+std::vector<std::string> LocationFileNames() {
+  std::vector<std::string> names;
+  for (const CityListInfo& list : CityLists()) {
+    const std::string file = list.file;
+    if (file != "User Defined_4.TXT" && file != "Memorised Locations_4.TXT") names.push_back(file);
+  }
+  names.push_back("TimeZones.TXT");
+  return names;
+}
+
+}  // namespace
+
+std::string LocationFileProblem(const std::filesystem::path& file, const std::string& name) {
+  std::vector<std::string> lines;
+  if (!ReadTextLines(file, lines) || lines.empty()) return name + " does not read as text";
+  if (name == "TimeZones.TXT") {
+    for (const std::string& line : lines) {
+      if (line.empty()) continue;
+      const double hours = ZoneOffsetHours(line);
+      if (hours < -12 || hours > 14) return name + " holds a zone offset out of range: " + line;
+    }
+    return {};
+  }
+  // A city list, read by the Location tab's own reader where it lies.
+  const auto& lists = CityLists();
+  for (int index = 0; index < kCityListCount; ++index) {
+    if (name != lists[static_cast<std::size_t>(index)].file) continue;
+    const std::filesystem::path staged = file.parent_path() / name;
+    std::error_code ec;
+    if (!std::filesystem::equivalent(staged, file, ec)) return name + " is not where its list is read";
+    const CityList list = ReadCityList(file.parent_path(), index, {});
+    if (!list.error.empty()) return name + ": " + list.error;
+    if (!list.skipped.empty()) return name + ": " + list.skipped.front();
+    if (list.records.empty()) return name + " holds no places";
+    return {};
+  }
+  return name + " is not a location file";
+}
+
+struct FeedsTimerServices::LocationSync {
+  QUrl masterUrl;
+  LocationMaster master;
+  std::filesystem::path staging;
+};
+
+void FeedsTimerServices::SyncDataFiles() { SyncLocations(false); }
+
+void FeedsTimerServices::SyncDataFilesSilent() { SyncLocations(true); }
+
+void FeedsTimerServices::SyncLocations(bool silent) {
+  if (sync_ || locationDownloader_.Busy()) return;
+  const IniFile file(PathResolver(folder_).Resolve(kNewsFileName).value_or(folder_ / kNewsFileName),
+                     IniFile::Mode::kBatch);
+  const UpdateNews news = ReadUpdateNews(file, settings_.InternetServer, InstalledLocationRelease());
+  if (news.locationMaster.empty()) {
+    const std::string why = news.refused.empty() ? "The program's server offers no location data." : news.refused;
+    if (!silent && views_.tell) views_.tell(why);
+    return;
+  }
+  if (!silent && (!views_.ask || !views_.ask("New location data (release " + news.latestLocations +
+                                             ") is available.\n\nUpdate the location files now? The current "
+                                             "files are kept in Backups\\Data.")))
+    return;
+  sync_ = std::make_shared<LocationSync>();
+  sync_->masterUrl = QUrl(QString::fromStdString(news.locationMaster));
+  // Beside Data, so that the checked files are renamed in, not copied.
+  sync_->staging = folder_ / "Data" / ".location-update";
+  std::error_code ec;
+  std::filesystem::remove_all(sync_->staging, ec);
+  std::filesystem::create_directories(sync_->staging, ec);
+  if (ec) return LocationsDone(silent, "Unable to write to " + sync_->staging.string() + ": " + ec.message());
+
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  auto master = std::make_shared<LocationMaster>();
+  auto check = [master](const std::filesystem::path& body) {
+    *master = ReadLocationMaster(body, LocationFileNames());
+    return master->ok ? std::string() : master->error;
+  };
+  auto finished = [this, master, silent](const DownloadResult& result) {
+    if (!result.ok) return LocationsDone(silent, "the location master: " + result.error);
+    sync_->master = *master;
+    FetchLocationFile(0, silent);
+  };
+  std::string refusal;
+  if (!locationDownloader_.DownloadFreshUrl(sync_->masterUrl, sync_->staging / "LOCATIONS.INI", limits, check,
+                                            finished, &refusal))
+    LocationsDone(silent, refusal);
+}
+
+void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
+  const LocationMaster& master = sync_->master;
+  if (index == master.files.size()) {
+    const auto check = locationCheck_ ? locationCheck_ : LocationFileProblem;
+    const LocationInstall install =
+        InstallLocationFiles(master, sync_->staging, folder_ / "Data", folder_ / "Backups" / "Data", check);
+    if (install.ok) {
+      dataUpdateDone_ = true;
+      dataReleaseDate_ = master.date;
+      IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
+                  IniFile::Mode::kBatch);
+      old.WriteString("Updates", "Locations: ", master.release);
+      old.Save();
+      WriteUpdatePending(false);
+      settings_.DataUpdateDownloaded = 1;
+      if (MainTimerSchedule* schedule = Schedule()) schedule->locationUpdatePending = false;
+    }
+    return LocationsDone(silent, install.ok ? std::string() : install.error);
+  }
+  const MasterFile& file = master.files[index];
+  DownloadLimits limits;
+  limits.httpsOnly = true;
+  limits.timeoutMs = timeoutMs_;
+  limits.maxBytes = DownloadLimits::kLocationDataBytes;
+  auto check = [file](const std::filesystem::path& body) { return StagedFileProblem(body, file); };
+  auto finished = [this, index, silent, name = file.name](const DownloadResult& result) {
+    if (!result.ok) return LocationsDone(silent, name + ": " + result.error);
+    FetchLocationFile(index + 1, silent);
+  };
+  // Each file lies beside the master on the server.
+  const QUrl url = sync_->masterUrl.resolved(QUrl(QString::fromStdString(file.name).replace(' ', "%20")));
+  std::string refusal;
+  if (!locationDownloader_.DownloadFreshUrl(url, sync_->staging / file.name, limits, check, finished, &refusal))
+    LocationsDone(silent, file.name + ": " + refusal);
+}
+
+void FeedsTimerServices::LocationsDone(bool silent, const std::string& error) {
+  if (sync_) {
+    std::error_code ec;
+    std::filesystem::remove_all(sync_->staging, ec);
+  }
+  const std::string release = sync_ ? sync_->master.release : std::string();
+  sync_.reset();
+  const std::string text = error.empty()
+                               ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
+                               : "The location files were not updated: " + error;
+  if (!silent && views_.tell) views_.tell(text);
+  SetDownloadStatus(">> " + text + " <<");
+}
+
+}  // namespace orbisal::feeds

@@ -1,0 +1,20 @@
+#pragma once
+
+// Gives the report pages what they read of the Calendar, Events and diary
+// tabs at the click: the Calendar tab's day cells and month picture, this
+// year's active events and the scheme's name, the Events tab's year, and the
+// diary as the memos hold it.
+
+namespace orbisal {
+class CalendarDiaryPages;
+class EventsTabs;
+class TForm1;
+}  // namespace orbisal
+
+namespace orbisal::printing {
+
+// Needs the form's reports made; `diary` may be null (the saved files are
+// printed then). The tabs must live as long as the form.
+void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPages* diary);
+
+}  // namespace orbisal::printing

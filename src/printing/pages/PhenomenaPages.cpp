@@ -1,0 +1,274 @@
+#include "printing/pages/PhenomenaPages.h"
+
+#include "astronomy/library/LunarLibrary.h"
+#include "core/texts/NameTexts.h"
+#include "core/texts/TimeTexts.h"
+#include "platform/DateTime.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace orbisal::printing {
+namespace {
+
+std::string TwoDigitText(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
+
+bool RemovedByChangeover(int day, int month, int year, int changeover1752) {
+  if (changeover1752 == 1) return year == 1752 && month == 9 && day >= 3 && day <= 13;
+  return year == 1582 && month == 10 && day >= 5 && day <= 14;
+}
+
+int PageYear(const ReportControls& controls) { return controls.reportYear < 1 ? 1 : controls.reportYear; }
+
+void DrawHead(TCanvas& c, const ReportControls& controls, const Margins& m, const std::string& title, int W, int Wz,
+              const std::string& zone) {
+  SetReportFont(c, controls, 21);
+  c.TextOut(controls.centred ? m.x0 + CentreOffset(W, c.TextWidth(title)) - 65 : m.x0, m.y0 + 50, title);
+  c.SetPenColour(kBlack);
+  c.SetFontColour(kBlack);
+  c.SetFontSize(8);
+  c.TextOut(CentreOffset(Wz, c.TextWidth(zone)), m.y0 - 65, zone);
+}
+
+// Twelve small months in a column from (x, y0 - 160).
+void DrawSmallMonths(TCanvas& c, const ReportControls& controls, int x, int top, int year, int weekNumberGap) {
+  const int pitch = controls.printerDpi == 360 ? 54 : 48;
+  c.SetFontSize(6);
+  int y = top;
+  for (int month = 1; month <= 12; ++month) {
+    c.SetFontColour(kBlack);
+    c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
+    DrawWeekdayHeader(c, controls, x, y - pitch / 2, 60, 0);
+    y -= pitch;
+    const PrintedMonthGrid grid = GenerateCalendar(month, year, controls.weekStartsSunday, controls.changeover1752);
+    for (std::size_t k = 0; k < grid.cells.size(); ++k) {
+      const int column = static_cast<int>(k % 7);
+      c.SetFontColour(grid.cells[k].colour);
+      c.TextOut(x + 60 * column, y, grid.cells[k].text);
+      if (column == 6) {
+        c.SetFontColour(kNavy);
+        c.TextOut(x + 360 + weekNumberGap, y, "(" + std::to_string(grid.weekNumbers[k / 7]) + ")");
+        c.SetFontColour(kBlack);
+        y -= pitch / 2;
+      }
+    }
+    y -= 14;
+  }
+}
+
+// A list row's texts from an entry's Julian day: the local date and the
+// time on the nearest minute (an exact half to the even one). A minute that
+// rounds up to midnight moves the entry to the next day.
+struct EntryTexts {
+  int day = 0, month = 0, year = 0;
+  std::string weekday, date, time;
+  bool removed = false;
+};
+
+EntryTexts TextsOfJulianDay(const ReportControls& controls, double jd) {
+  EntryTexts e;
+  double fraction = 0;
+  lunar::JulToGreg(e.day, e.month, e.year, jd, fraction);
+  int hour = static_cast<int>(fraction * 24);
+  int minute = static_cast<int>(std::nearbyint((fraction * 24 - hour) * 60));
+  if (minute == 60) {
+    minute = 0;
+    ++hour;
+  }
+  e.removed = RemovedByChangeover(e.day, e.month, e.year, controls.changeover1752);
+  if (hour >= 24) {
+    hour = 0;
+    if (IsValidDate(e.year, e.month, e.day)) {
+      const CivilDate next = DecodeDate(EncodeDate(e.year, e.month, e.day) + 1);
+      e.day = next.day;
+      e.month = next.month;
+      e.year = next.year;
+    }
+  }
+  const int language = PrinterLanguageOf(controls);
+  if (IsValidDate(e.year, e.month, e.day)) LocalWeekday3(DayOfWeek(EncodeDate(e.year, e.month, e.day)) - 1, language, e.weekday);
+  std::string month;
+  LocalMonth3(e.month, language, month);
+  e.date = TwoDigitText(e.day) + "  " + month;
+  FormatHourMinute(hour, minute, 1, e.time);
+  return e;
+}
+
+struct ListStyle {
+  int fontSize;
+  int xStart;                      // from x0
+  std::array<bool, 13> newColumn;  // a month's first entry opens the next column
+  int columnStep;
+  std::array<int, 4> offsets;      // weekday, date, time, description
+  int rowStep;
+  int monthGap;                    // before the first entry of a month that opens no column
+};
+
+void DrawPhenomenaList(TCanvas& c, const ReportControls& controls, const planets::PhenomenaTable* table,
+                       const Margins& m, const ListStyle& s, int pageHeight) {
+  c.SetFontSize(s.fontSize);
+  c.SetFontColour(kBlack);
+  if (!table) return;
+  const int top = m.y0 - 160;
+  const int bottom = -pageHeight;
+  const int rowHeight = c.TextHeight();
+  int x = m.x0 + s.xStart, y = top;
+  std::array<bool, 13> started{};
+  const int last = table->nextFree - 1 < planets::PhenomenaTable::kCapacity ? table->nextFree - 1
+                                                                             : planets::PhenomenaTable::kCapacity;
+  for (int i = 1; i <= last; ++i) {
+    const planets::Phenomenon& p = table->entries[static_cast<std::size_t>(i)];
+    const EntryTexts e = TextsOfJulianDay(controls, static_cast<double>(p.julianDay));
+    if (e.month >= 1 && e.month <= 12 && !started[static_cast<std::size_t>(e.month)]) {
+      started[static_cast<std::size_t>(e.month)] = true;
+      if (s.newColumn[static_cast<std::size_t>(e.month)]) {
+        y = top;
+        x += s.columnStep;
+      } else if (e.month > 1) {
+        y -= s.monthGap;
+      }
+    }
+    // The last row that fits gives way to the count of what did not.
+    if (y - rowHeight < bottom || (i < last && y - s.rowStep - rowHeight < bottom)) {
+      c.SetFontColour(kBlack);
+      c.TextOut(x + s.offsets[0], std::max(y, bottom + rowHeight), NotFittedText(last - i + 1));
+      return;
+    }
+    c.SetFontColour(e.removed ? kGreen : kBlack);
+    c.TextOut(x + s.offsets[0], y, e.weekday);
+    c.TextOut(x + s.offsets[1], y, e.date);
+    c.TextOut(x + s.offsets[2], y, e.time);
+    c.TextOut(x + s.offsets[3], y, ", " + p.secondText);
+    y -= s.rowStep;
+    c.SetFontColour(kBlack);
+  }
+}
+
+template <typename Draw>
+PageResult RunListPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
+                       const Draw& draw, bool previewOnly = false) {
+  PageResult result;
+  result.margins = ReadMargins(controls);
+  result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
+    draw(c, result.margins, printer.Pages().back().heightUnits);
+  }, previewOnly);
+  return result;
+}
+
+std::array<bool, 13> Months(std::initializer_list<int> months) {
+  std::array<bool, 13> set{};
+  for (int m : months) set[static_cast<std::size_t>(m)] = true;
+  return set;
+}
+
+}  // namespace
+
+std::string NotFittedText(int count) {
+  return std::to_string(count) + (count == 1 ? " more entry did not fit on the page." : " more entries did not fit on the page.");
+}
+
+PageResult MoonPhaseCalendarClick5(TPreviewPrinter& portrait, const ReportControls& controls,
+                                   ReportServices& services, const PhenomenaPageInput& in) {
+  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+    const int year = PageYear(controls);
+    const int L = controls.printerDpi == 360 ? 38 : 32;
+    DrawHead(c, controls, m, "Moon Phenomena " + std::to_string(year), 2100, 2060, in.homeTimeZoneText);
+    DrawSmallMonths(c, controls, m.x0, m.y0 - 160, year, 45);
+    DrawPhenomenaList(c, controls, in.table, m, ListStyle{6, 0, Months({7}), 730, {515, 595, 715, 795}, L - 11, L - 8},
+                      height);
+  });
+}
+
+PageResult MoonPhaseCalendarClick5C(TPreviewPrinter& portrait, const ReportControls& controls,
+                                    ReportServices& services, const PhenomenaPageInput& in) {
+  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+    const int year = PageYear(controls);
+    const int L = controls.printerDpi == 360 ? 38 : 32;
+    DrawHead(c, controls, m, "Sun Phenomena " + std::to_string(year), 2050, 2060, in.homeTimeZoneText);
+    DrawSmallMonths(c, controls, m.x0 + 100, m.y0 - 160, year, 60);
+    DrawPhenomenaList(c, controls, in.table, m, ListStyle{9, 290, Months({}), 0, {505, 615, 790, 905}, L + 16, L - 8},
+                      height);
+  });
+}
+
+PageResult MoonPhaseCalendarClick5B(TPreviewPrinter& landscape, const ReportControls& controls,
+                                    ReportServices& services, const PhenomenaPageInput& in) {
+  return RunListPage(landscape, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+    const int year = PageYear(controls);
+    const bool at360 = controls.printerDpi == 360;
+    const int L = at360 ? 38 : 32;
+    const int W = at360 ? 3200 : 2700;
+    DrawHead(c, controls, m, "Sun & Moon Phenomena " + std::to_string(year), W, W, in.homeTimeZoneText);
+    const ListStyle style = at360 ? ListStyle{6, -575, Months({4, 7, 10}), 750, {600, 680, 800, 880}, L - 11, L - 8}
+                                  : ListStyle{6, -575, Months({4, 7, 10}), 650, {600, 660, 760, 820}, L - 4, L - 8};
+    DrawPhenomenaList(c, controls, in.table, m, style, height);
+  });
+}
+
+int EclipseKindOfItem(int item) {
+  switch (item) {
+    case 4:
+      return planets::kSolarEclipses;
+    case 5:
+      return planets::kLunarEclipses;
+    case 6:
+      return planets::kTotalSolarEclipses;
+    default:
+      return planets::kTotalLunarEclipses;
+  }
+}
+
+PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportControls& controls,
+                                    ReportServices& services, const EclipsePageInput& in) {
+  return RunListPage(
+      landscape, controls, services,
+      [&](TCanvas& c, const Margins& m, int height) {
+        static const char* const kTitles[] = {"Solar Eclipses", "Lunar Eclipses", "Total Solar Eclipses",
+                                              "Total Lunar Eclipses"};
+        const bool at360 = controls.printerDpi == 360;
+        const int L = at360 ? 38 : 32;
+        const int W = at360 ? 3200 : 2700;
+        DrawHead(c, controls, m, kTitles[in.kind >= 0 && in.kind <= 3 ? in.kind : 3], W, W, in.homeTimeZoneText);
+        c.SetFontSize(6);
+        c.SetFontColour(kBlack);
+        if (!in.dates || !in.texts) return;
+        const int top = m.y0 - 160;
+        const int bottom = -height;
+        const int rowHeight = c.TextHeight();
+        const int language = PrinterLanguageOf(controls);
+        int x = m.x0 - 575, y = top;
+        for (std::size_t i = 0; i < planets::kEclipseListSize; ++i) {
+          const std::string& text = (*in.texts)[i];
+          int rest = 0;
+          for (std::size_t j = i; j < planets::kEclipseListSize; ++j) rest += (*in.texts)[j].empty() ? 0 : 1;
+          const bool lastOfColumn = i == 49 || i == 99;
+          if (!text.empty() && (y - rowHeight < bottom || (rest > 1 && !lastOfColumn && y - (L - 5) - rowHeight < bottom))) {
+            c.TextOut(x + 600, std::max(y, bottom + rowHeight), NotFittedText(rest));
+            return;
+          }
+          if (!text.empty()) {
+            const DateTime at = (*in.dates)[i];
+            const CivilDate d = DecodeDate(at);
+            const ClockTime t = DecodeTime(at);
+            std::string weekday, month, time;
+            LocalWeekday3(DayOfWeek(at) - 1, language, weekday);
+            LocalMonth3(d.month, language, month);
+            FormatHourMinute(t.hour, t.minute, 1, time);
+            c.TextOut(x + 600, y, weekday);
+            c.TextOut(x + 680, y, TwoDigitText(d.day) + "  " + month);
+            c.TextOut(x + 800, y, TwoDigitText(d.year));
+            c.TextOut(x + 880, y, "at  " + time);
+            c.TextOut(x + 1000, y, ", " + text);
+          }
+          if (i == 49 || i == 99) {
+            y = top;
+            x += 1005;
+          } else {
+            y -= L - 5;
+          }
+        }
+      });
+}
+
+}  // namespace orbisal::printing
