@@ -23,6 +23,7 @@
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "displays/gui/MoonPage.h"
@@ -446,6 +447,12 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
   moon->sunPage = sunPage;
+  // While the Sun tab is up the caption tells how long the graph took.
+  sunPage->drawn = [window](qint64 ms) {
+    if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
+    window->setWindowTitle(QString(kProgramTitle) + " - " + window->homeCountryText + " in " +
+                           QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
+  };
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();

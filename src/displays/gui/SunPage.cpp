@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QTimeEdit>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -313,6 +314,8 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
     view_->update();  // only the time line moves, to the mouse
     return;
   }
+  QElapsedTimer started;
+  started.start();
   const CivilDate date = ShownDate();
   if (!switch_->isChecked()) {
     filling_ = true;
@@ -363,6 +366,7 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
   transit_->setText(QString::fromStdString(SunTransitText(graph_)));
   ReadOut(-1);
   view_->update();
+  if (drawn) drawn(started.elapsed());
 }
 
 void SunPage::ReadOut(int column) {

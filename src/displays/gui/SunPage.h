@@ -50,6 +50,8 @@ class SunPage : public QWidget {
   int PresentColumn() const;
 
   std::function<DateTime()> now;  // the PC clock
+  // After each full drawing, with the milliseconds it took.
+  std::function<void(qint64 elapsedMs)> drawn;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
