@@ -9,6 +9,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QScreen>
 #include <QStackedWidget>
@@ -448,10 +449,13 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   sunLayout->addWidget(sunPage);
   moon->sunPage = sunPage;
   // While the Sun tab is up the caption tells how long the graph took.
+  // Set once the page change has written its own caption.
   sunPage->drawn = [window](qint64 ms) {
-    if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
-    window->setWindowTitle(QString(kProgramTitle) + " - " + window->homeCountryText + " in " +
-                           QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
+    QTimer::singleShot(0, window, [window, ms] {
+      if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
+      window->setWindowTitle(QString(kProgramTitle) + " - " + window->homeCountryText + " in " +
+                             QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
+    });
   };
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
     sunPage->SetHome(calendar.Options().place);
