@@ -146,14 +146,18 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_ = new GlobeWidget(this);
   globe_->setObjectName("Globe41");
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
-  const auto earth = programFolder / "Earth";
-  dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earth / "EarthDay.jpg").string()))),
-                        PictureFrom(QImage(QString::fromStdString((earth / "EarthNight.jpg").string()))));
+  earthFolder_ = programFolder / "Earth";
   auto layer = std::make_shared<GlobeLayer>();
   std::string error;
   if (ReadGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", *layer, error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
+    // The Earth pictures are read when the globe is first drawn, not at start-up.
+    if (!picturesRead_) {
+      picturesRead_ = true;
+      dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string()))),
+                            PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
+    }
     dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
   });

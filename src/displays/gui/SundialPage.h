@@ -93,6 +93,8 @@ class SundialPage : public QWidget {
 
   SundialHome home_;
   DayNightMap dayNight_;
+  std::filesystem::path earthFolder_;
+  bool picturesRead_ = false;
   GeoPoint subSolar_{};
   int region_ = 0;
   bool globe3D_ = false, enlarged_ = false, timeTravel_ = false, showCursor_ = false;
