@@ -24,7 +24,6 @@
 #include "feeds/gui/FeedsTimer.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
-#include "locations/gui/CalendarGlobe.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
@@ -158,8 +157,6 @@ void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& fo
   }
   if (auto* lists = form.findChild<orbisal::AstronomyLists*>()) lists->SetHome(sky);
   if (auto* phenomena = form.findChild<orbisal::PhenomenaControls*>()) phenomena->SetHome(sky);
-  if (auto* globe = form.findChild<orbisal::GlobeWidget*>("Globe43"))
-    orbisal::SetCalendarGlobeHome(*globe, home.latitude, -home.longitude, QString::fromStdString(home.fields[0]));
   if (form.reports) {
     orbisal::printing::ReportsHome reports = ReportsHomeOf(home, s);
     reports.seasons.selectedYear = form.selectedYear;
@@ -303,13 +300,6 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
     t.LocationMarkerY = look.zoneMapTop;
     t.WorldColourScheme = look.colourScheme;
     t.ShowGraticule = look.graticule;
-    // The Calendar tab's globe takes the same scheme and graticule.
-    if (auto* globe = form.findChild<orbisal::GlobeWidget*>("Globe43")) {
-      orbisal::GlobeColours colours = globe->Colours();
-      colours.surface = orbisal::GlobeSchemeColour(look.colourScheme);
-      globe->SetColours(colours);
-      globe->SetGraticule(look.graticule);
-    }
   });
 }
 
@@ -507,16 +497,6 @@ int MainProgram(int argc, char** argv) {
     // The Calendar tab's home chooser pops up the Location tab's favourites menu.
     if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
       orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
-      // The home's small globe over the month picture in the moon-phase view.
-      if (auto* globe = orbisal::InstallCalendarGlobe(*calendarTabs->calendarWidget, "Month Picture", "Moon Phases",
-                                                      folder / "Data")) {
-        const orbisal::HomeLocationState& home = r.locations.home;
-        orbisal::SetCalendarGlobeHome(*globe, home.latitude, -home.longitude, QString::fromStdString(home.fields[0]));
-        orbisal::GlobeColours colours = globe->Colours();
-        colours.surface = orbisal::GlobeSchemeColour(form.settings.WorldColourScheme);
-        globe->SetColours(colours);
-        globe->SetGraticule(form.settings.ShowGraticule);
-      }
       QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
         if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
       });
