@@ -289,6 +289,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto phaseGrid = [&engines, wiring, dayCells](int mode) {
     return [&engines, wiring, dayCells, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide,
                                               const ReportControls& controls) {
+      // These pages print no events, yet first bring the Events tab up to
+      // the selected year's table.
+      if (engines.inputs.EventDisplay2) engines.inputs.EventDisplay2();
       DayCells cells = dayCells(controls);
       MonthGridInput in;
       in.cells = &cells;
@@ -327,12 +330,10 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto planner = [&engines, tab](int member) {
     return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
       const PlannerInput in{controls.selectedMonth, tab->countList()->currentIndex() + 1};
-      if (member == 0)
-        ViewPlanner(portrait, controls, engines.services, in);
-      else if (member == 1)
-        ViewPlanner360(portrait, controls, engines.services, in);
-      else
-        ViewPlanner360X(wide, controls, engines.services, in);
+      const PlannerResult result = member == 0   ? ViewPlanner(portrait, controls, engines.services, in)
+                                   : member == 1 ? ViewPlanner360(portrait, controls, engines.services, in)
+                                                 : ViewPlanner360X(wide, controls, engines.services, in);
+      tab->ReportPreviewFlag() = result.ReportPreviewFlag;
     };
   };
   tab->RegisterBuilder("ViewPlanner", planner(0));
