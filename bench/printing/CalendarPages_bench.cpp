@@ -3,6 +3,7 @@
 // the others).
 #include "printing/pages/GazettePage.h"
 #include "printing/pages/MonthPicturePages.h"
+#include "printing/pages/PlannerPages.h"
 #include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearViewPages.h"
@@ -97,6 +98,24 @@ void BM_RecordGazette(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RecordGazette)->Unit(benchmark::kMillisecond);
+
+// Each planner on A3 for twelve months (budget: 50 ms).
+void BM_RecordPlanner(benchmark::State& state) {
+  BenchPage page;
+  page.host.paper = kPaperA3;
+  page.controls.printerDpi = state.range(0) == 0 ? 300 : 360;
+  TPreviewPrinter landscape{Orientation::kLandscape, page.measurer, &page.host};
+  for (auto _ : state) {
+    if (state.range(0) == 0)
+      ViewPlanner(page.printer, page.controls, page.services, PlannerInput{1, 12});
+    else if (state.range(0) == 1)
+      ViewPlanner360(page.printer, page.controls, page.services, PlannerInput{1, 12});
+    else
+      ViewPlanner360X(landscape, page.controls, page.services, PlannerInput{1, 12});
+    benchmark::DoNotOptimize(page.printer.Pages().size());
+  }
+}
+BENCHMARK(BM_RecordPlanner)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing

@@ -2,6 +2,8 @@
 // A4 picture at 150 per inch (budget 200 ms).
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/PlannerPages.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/qt/QtPageRender.h"
 
 #include "BenchFakes.h"
@@ -77,6 +79,27 @@ void BM_DiaryImage150(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(RenderPageImage(page, 150).width());
 }
 BENCHMARK(BM_DiaryImage150)->Unit(benchmark::kMillisecond);
+
+// The calendar pages with the most items: the 200-year calendar (about a
+// thousand texts) and the portrait planner (every day of a year on a
+// patterned fill), each written as a PDF file.
+void BM_CalendarPdf(benchmark::State& state) {
+  static QtTextMeasurer measurer;
+  BenchHost host;
+  BenchServices services;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  c.pageYear = 2026;
+  if (state.range(0) == 0)
+    TwoYearCalendarBClick2(printer, c, services);
+  else
+    ViewPlanner(printer, c, services, PlannerInput{1, 12});
+  const RecordedPage page = printer.Pages().at(0);
+  QString path = QDir::temp().filePath(QString("orbisal-bench-cal-%1.pdf").arg(QCoreApplication::applicationPid()));
+  for (auto _ : state) benchmark::DoNotOptimize(WritePagePdf(page, path));
+  QFile::remove(path);
+}
+BENCHMARK(BM_CalendarPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing

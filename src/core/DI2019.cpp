@@ -17,14 +17,18 @@
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
+#include "core/system/WebAddress.h"
 #include "core/system/WindowsVersion.h"
 #include "displays/gui/DisplaysInstall.h"
 #include "feeds/gui/FeedsInstall.h"
+#include "feeds/gui/FeedsTimer.h"
 #include "core/timer/StatusInputs.h"
 #include "locations/gui/AtomicForm.h"
+#include "locations/gui/GlobeWidget.h"
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/CompareWindow.h"
 #include "locations/gui/DeskClock.h"
+#include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
@@ -40,6 +44,7 @@
 #include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/SystemInfo.h"
+#include "tools/gui/DesktopFacts.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
@@ -52,7 +57,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStorageInfo>
 
 namespace {
 
@@ -73,6 +77,9 @@ orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::FavouritesLoad& lo
   in.hour24Clock = s.Hour24Clock;
   in.twilightKind = s.TwilightKind;
   in.distanceUnit = s.DistanceUnit;
+  in.ramadanMoroccoActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+  in.ramadanStart = s.News.RamadanStart;
+  in.ramadanEnd = s.News.RamadanEnd;
   return in;
 }
 
@@ -165,16 +172,20 @@ void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::Lo
   page.SetFavouriteCaptions(captions, locations.home.slot);
 }
 
-// The fixed drives' space for the Calendar tab's disk panel: the local
-// file systems on a block device.
-std::vector<std::string> FixedDriveLines() {
-  std::vector<orbisal::tools::DriveSpace> drives;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
-    drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
+// What the Location tab's favourite blocks need of each favourite beyond its clock row.
+void ShowBlockPlaces(const orbisal::FavouritesLoad& locations, const orbisal::Settings& s,
+                     orbisal::FavouriteBlocks& blocks) {
+  std::array<orbisal::FavouriteBlockPlace, 8> places;
+  for (std::size_t n = 0; n < places.size() && n < locations.favourites.size(); ++n) {
+    const orbisal::FavouriteLocation& f = locations.favourites[n];
+    places[n] = {QString::fromStdString(s.ShowDegreesMinutes ? f.coordDegMinText : f.coordText), f.weatherCode,
+                 f.latitude, f.longitude};
   }
-  return orbisal::tools::DiskSpaceLines(drives);
+  blocks.SetPlaces(places);
 }
+
+// The fixed drives' space for the Calendar tab's disk panel.
+std::vector<std::string> FixedDriveLines() { return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives()); }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
 orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
@@ -241,10 +252,42 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
     ApplyLocations(locations, form);
     SpreadNewHome(locations, form);
     ShowFavouriteCaptions(locations, *page);
+    ShowBlockPlaces(locations, form.settings, *page->Blocks());
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
   ShowFavouriteCaptions(start, *page);
+  // The favourite blocks follow the world clocks; their lines open pages,
+  // the coordinates or the compare window.
+  orbisal::FavouriteBlocks* blocks = page->Blocks();
+  ShowBlockPlaces(start, form.settings, *blocks);
+  blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
+  blocks->ShowRows(clocks->Rows(), clocks->Inputs());
+  QObject::connect(clocks, &orbisal::ClocksPage::Refreshed, blocks,
+                   [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
+  auto opener = std::make_shared<orbisal::DesktopWebOpener>(&form);
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
+    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  const orbisal::NewsValues& web = form.settings.News;
+  page->SetSites({QString::fromStdString(web.WebText("CIA")), QString::fromStdString(web.WebText("Getty")),
+                  QString::fromStdString(web.WebText("DSTNews")), QString::fromStdString(web.WebText("DSTNews2")), {},
+                  {}});
+  QObject::connect(page, &orbisal::LocationPage::OpenPage, &form, [opener, folder](const QUrl& url) {
+    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  // "Synchronize" runs the feeds' location update, which asks first and tells the outcome.
+  QObject::connect(page, &orbisal::LocationPage::SynchronizeRequested, &form, [&form] {
+    if (auto* feeds = form.findChild<orbisal::feeds::FeedsTimerServices*>()) feeds->SyncDataFiles();
+  });
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
+                   [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
+  QObject::connect(blocks, &orbisal::FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
+    auto* compare = form.findChild<orbisal::TForm4*>();
+    if (!compare) return;
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
+    if (const QScreen* screen = form.screen()) orbisal::PlaceCompareWindow(form, *compare, b, screen->geometry());
+  });
   // The map area's look comes from the settings and goes back into them.
   const orbisal::Settings& s = form.settings;
   page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
@@ -306,10 +349,7 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   orbisal::printing::ReportsWiring wiring;
   wiring.year = [&form] { return form.selectedYear; };
   wiring.month = [&form] { return form.selectedMonth; };
-  wiring.setDate = [&form](int year, int month) {
-    form.selectedYear = year;
-    form.selectedMonth = month;
-  };
+  wiring.setDate = [&form](int year, int month) { orbisal::ShowReportsDate(form, year, month); };
   const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
   wiring.seasons = reportsHome.seasons;
   wiring.seasons.selectedYear = r.selected.year;
@@ -460,6 +500,16 @@ int MainProgram(int argc, char** argv) {
       QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
         if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
       });
+    }
+    // The desk clock's information column follows the minute's sun and moon texts.
+    if (auto* desk = form.findChild<orbisal::TForm6*>()) {
+      form.minuteStatusShown = [desk, previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
+        if (previous) previous(status);
+        const orbisal::MinuteStatusTexts& t = status.texts;
+        const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+        desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
+                              q(t.AstroLabel12), q(t.MoonFraction_2010)});
+      };
     }
     orbisal::InstallMoonDisplays(form, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });

@@ -73,6 +73,13 @@ const LauncherEntry& SystemInformationLauncher() {
   return kEntry;
 }
 
+const LauncherEntry& SwitchUserLauncher() {
+  static const LauncherEntry kEntry = {"Switch User", "SwitchUser1", nullptr, "SwitchUser1Click",
+                                       LaunchKind::kProgram,
+                                       {{"dm-tool", {"switch-to-greeter"}}, {"gdmflexiserver", {}}}};
+  return kEntry;
+}
+
 const LauncherEntry* FindLauncher(std::string_view caption) {
   for (const LauncherEntry& entry : LauncherTable())
     if (caption == entry.caption) return &entry;

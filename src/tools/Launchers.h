@@ -63,6 +63,10 @@ bool LauncherShown(const LauncherEntry& entry, const ExecutableFinder& find, int
 // release is never run, and no disk is searched: only these known tools.
 const LauncherEntry& SystemInformationLauncher();
 
+// "Switch User": the display manager's greeter, where it offers one
+// (LightDM's dm-tool, GDM's flexiserver); no such command, no item.
+const LauncherEntry& SwitchUserLauncher();
+
 // The search engine the "Internet Explorer" items open.
 inline constexpr const char* kSearchEngineAddress = "https://duckduckgo.com/";
 

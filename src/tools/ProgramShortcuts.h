@@ -33,4 +33,12 @@ ShortcutsWritten GenerateXPShortcuts(const std::filesystem::path& applications,
                                      const std::filesystem::path& executable,
                                      const std::filesystem::path& desktop = {});
 
+// The older systems' layout is the same entry here: one desktop entry
+// serves every desktop.
+inline ShortcutsWritten Generate98Shortcuts(const std::filesystem::path& applications,
+                                            const std::filesystem::path& executable,
+                                            const std::filesystem::path& desktop = {}) {
+  return GenerateXPShortcuts(applications, executable, desktop);
+}
+
 }  // namespace orbisal::tools

@@ -56,6 +56,14 @@ TEST(Launchers, TheSystemInformationToolIsAKnownProgram) {
   EXPECT_FALSE(ResolveLauncher(SystemInformationLauncher(), Installed({"msinfo32.exe"})));
 }
 
+TEST(Launchers, SwitchUserAsksTheDisplayManager) {
+  const auto lightdm = ResolveLauncher(SwitchUserLauncher(), Installed({"dm-tool", "gdmflexiserver"}));
+  ASSERT_TRUE(lightdm);
+  EXPECT_EQ(lightdm->program, "/usr/bin/dm-tool");
+  EXPECT_EQ(lightdm->arguments, std::vector<std::string>{"switch-to-greeter"});
+  EXPECT_FALSE(ResolveLauncher(SwitchUserLauncher(), Installed({})));
+}
+
 TEST(Launchers, EveryItemHasAHandlerAndAMenu) {
   std::set<std::string> items;
   for (const LauncherEntry& entry : LauncherTable()) {

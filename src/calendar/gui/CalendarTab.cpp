@@ -107,6 +107,10 @@ void CalendarTab::BuildWidgets() {
   });
   monthMenuButton_->setMenu(monthMenu_);
   monthMenuButton_->setPopupMode(QToolButton::InstantPopup);
+  // The style's menu arrow sits in the corner over the text; the caption
+  // carries its own arrow instead.
+  monthMenuButton_->setText(QString("Month ") + QChar(0x25BE));
+  monthMenuButton_->setStyleSheet("QToolButton::menu-indicator { image: none; width: 0px; }");
   pickerRow->addWidget(picker_, 1);
   pickerRow->addWidget(yearSpin_);
   pickerRow->addWidget(monthSpin_);
@@ -172,7 +176,10 @@ void CalendarTab::BuildWidgets() {
   auto* moonPage = new QWidget;
   auto* moonColumn = new QVBoxLayout(moonPage);
   moonColumn->setContentsMargins(0, 0, 0, 0);
-  moonColumn->addWidget(moonPhases_, 1);
+  moonRow_ = new QHBoxLayout;
+  moonRow_->setContentsMargins(0, 0, 0, 0);
+  moonRow_->addWidget(moonPhases_, 1);
+  moonColumn->addLayout(moonRow_, 1);
   // The date band (Shape50): the sun now, its place, the Julian date and
   // the week, in the colours of the band's group.
   topBand_ = new QFrame(this);
@@ -593,6 +600,8 @@ void CalendarTab::ShowQuotation(const QString& quotation, const QString& author)
 void CalendarTab::WeekStartChanged(bool weekStartsSunday) {
   if (weekStartChanged) weekStartChanged(weekStartsSunday);
 }
+
+void CalendarTab::SetMoonPicture(QWidget* picture) { moonRow_->addWidget(picture, 0, Qt::AlignTop); }
 
 void CalendarTab::ShowSidePanel(int mode) {
   sideMode_ = mode;

@@ -18,6 +18,7 @@
 class QCheckBox;
 class QFrame;
 class QDateEdit;
+class QHBoxLayout;
 class QTimeEdit;
 class QLabel;
 class QMenu;
@@ -99,6 +100,8 @@ class CalendarTab : public QWidget, public CalendarView {
   void ShowSidePanel(int miniCalendarMode);
   // The moon-phase side view's text (filled by the moon displays).
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
+  // The moon displays' small moon picture, beside the moon-phase list.
+  void SetMoonPicture(QWidget* picture);
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
   // The diary's own pages in place of the plain memos: the daily page and
   // the weekly view's Monday to Friday (over the month picture) and
@@ -153,6 +156,7 @@ class CalendarTab : public QWidget, public CalendarView {
   BandColours topColours_, bottomColours_;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
+  QHBoxLayout* moonRow_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};
   std::array<MonthGridWidget*, 2> minis_{};
   QPlainTextEdit* dailyMemo_ = nullptr;

@@ -420,6 +420,7 @@ void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
 }
 
 void TForm1::Close1Click() {
+  if (aboutBox) return aboutBox();
   QMessageBox::about(this, "About Orbisal",
                      QString("%1, v%2 (Build %3)\n\n%4").arg(kProgramTitle, kVersionText, kBuildText, kCityListsCredit));
 }

@@ -168,6 +168,8 @@ class TForm1 : public QMainWindow {
   // What the alarm clocks end the session through, as the tools install it
   // (their power commands); unset, logind is asked directly.
   std::shared_ptr<LoginManager> alarmSessionManager;
+  // The About box, as the tools install it (Close1Click).
+  std::function<void()> aboutBox;
   // The main timer's every-tick New Year countdown, as the clocks install it.
   std::function<void()> updateAboutCountdown;
 

@@ -14,6 +14,10 @@
 #include "displays/SunMoonRiseSet.h"
 
 class QCheckBox;
+class QComboBox;
+class QScrollBar;
+class QTimeEdit;
+class QDate;
 class QDateEdit;
 class QLabel;
 
@@ -28,8 +32,11 @@ class SunPage : public QWidget {
   explicit SunPage(QWidget* parent = nullptr);
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
-  // Computes and draws the graph for the date shown.
-  void UpdateSunGraphButtonClick();
+  // Computes and draws the graph for the date shown; `redraw` false only
+  // moves the time line (to the mouse while it follows it).
+  void UpdateSunGraphButtonClick(bool redraw = true);
+  bool CursorFollow() const { return cursorFollow_; }
+  bool PlanetShown() const { return planetShown_; }
   // Today's date, or the chosen one while the switch is on.
   CivilDate ShownDate() const;
   const SunGraph& Graph() const { return graph_; }
@@ -43,14 +50,34 @@ class SunPage : public QWidget {
   int PresentColumn() const;
 
   std::function<DateTime()> now;  // the PC clock
+  // After each full drawing, with the milliseconds it took.
+  std::function<void(qint64 elapsedMs)> drawn;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class SunGraphView;
+  void DayBarFromDate(const QDate& date);
   RiseSetSettings home_;
   SunGraph graph_;
   SunMoonDayTexts day_;
   int daylightActive_ = 0;
   std::array<QLabel*, 6> dayTexts_{};
+  AltitudeCurve planet_{};
+  bool planetShown_ = false;
+  int planetChoice_ = 8;      // `PlanetChoice`: the chooser's item
+  bool cursorFollow_ = false;  // `CursorFollow`
+  int cursorX_ = -1;           // `CursorX`
+  bool filling_ = false;
+  QLabel* sunKey_ = nullptr;
+  QLabel* moonKey_ = nullptr;
+  QLabel* planetKey_ = nullptr;
+  QTimeEdit* sunTransit_ = nullptr;
+  QTimeEdit* moonTransit_ = nullptr;
+  QScrollBar* dayBar_ = nullptr;
+  QCheckBox* planetBox_ = nullptr;
+  QComboBox* planets_ = nullptr;
   SunGraphView* view_ = nullptr;
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;

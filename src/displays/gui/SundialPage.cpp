@@ -146,14 +146,18 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_ = new GlobeWidget(this);
   globe_->setObjectName("Globe41");
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
-  const auto earth = programFolder / "Earth";
-  dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earth / "EarthDay.jpg").string()))),
-                        PictureFrom(QImage(QString::fromStdString((earth / "EarthNight.jpg").string()))));
+  earthFolder_ = programFolder / "Earth";
   auto layer = std::make_shared<GlobeLayer>();
   std::string error;
   if (ReadGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", *layer, error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
+    // The Earth pictures are read when the globe is first drawn, not at start-up.
+    if (!picturesRead_) {
+      picturesRead_ = true;
+      dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string()))),
+                            PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
+    }
     dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
   });
@@ -256,23 +260,25 @@ void SundialPage::Restore(int region, bool globe3D, bool enlarged) {
 
 void SundialPage::ApplySetting(const SundialViewSetting& setting) {
   GlobeView v = globe_->View();
+  const GlobeProjectionKind before = v.kind;
   v.kind = globe3D_ ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
   if (setting.moveCentre) {
     v.centreLatitude = setting.latitude;
     v.centreLongitude = setting.longitudeEast;
   }
-  if (setting.scale) {
-    // Normal layout: the framing the scales were chosen for. Enlarged: the
-    // scales are screen pixels, chosen by screen size.
-    int w = kDesignWidth, h = kDesignHeight;
-    if (enlarged_) {
-      const QScreen* s = screen();
-      const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-      w = area.width();
-      h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
-    }
-    v.zoom = std::clamp(ZoomForScale(*setting.scale, v.kind, w, h), 0.3, 200.0);
+  // Normal layout: the framing the scales were chosen for. Enlarged: the
+  // scales are screen pixels, chosen by screen size.
+  int w = kDesignWidth, h = kDesignHeight;
+  if (enlarged_) {
+    const QScreen* s = screen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    w = area.width();
+    h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
   }
+  // A scale left as it was stays the same scale when the projection
+  // changes, as the globe and the map measure it alike.
+  const double scale = setting.scale ? *setting.scale : ScaleForZoom(v.zoom, before, w, h);
+  v.zoom = std::clamp(ZoomForScale(scale, v.kind, w, h), 0.3, 200.0);
   globe_->SetView(v);
 }
 
@@ -368,6 +374,8 @@ void SundialPage::RxLargeSundialButton2010Click(bool down) {
   ApplyRegion(region_, SundialApply::kEnlargeToggle);
   if (choicesChanged) choicesChanged();
 }
+
+void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
 
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
                                    Qt::KeyboardModifiers modifiers) {

@@ -65,6 +65,8 @@ class SundialPage : public QWidget {
   void RxSpeedButton4Click(bool down);   // time travel
   void RxSpeedButton49Click(bool down);  // cursor position
   void RxLargeSundialButton2010Click(bool down);
+  // Puts the enlarged-layout toggle down or up (its click then runs).
+  void SetEnlarged(bool on);
   void Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
   void sbChange();
   bool TimeTravel() const { return timeTravel_; }
@@ -91,6 +93,8 @@ class SundialPage : public QWidget {
 
   SundialHome home_;
   DayNightMap dayNight_;
+  std::filesystem::path earthFolder_;
+  bool picturesRead_ = false;
   GeoPoint subSolar_{};
   int region_ = 0;
   bool globe3D_ = false, enlarged_ = false, timeTravel_ = false, showCursor_ = false;

@@ -68,6 +68,7 @@ void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPage
     window->selectedYear = year;
     events.Refresh();
   };
+  in.EventDisplay2 = [&events] { events.Refresh(); };
   if (diary) {
     in.diaryStore = [diary]() { return &diary->Panel().Store(); };
     in.typedDiaryNotes = [diary] {

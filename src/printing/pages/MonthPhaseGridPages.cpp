@@ -1,7 +1,6 @@
 #include "printing/pages/MonthPhaseGridPages.h"
 
 #include "core/texts/NameTexts.h"
-#include "displays/MoonPhaseInstants.h"
 #include "printing/pages/YearViewPages.h"
 
 namespace orbisal::printing {
@@ -62,17 +61,6 @@ void ThickVertical(TCanvas& c, int x, int y1, int y2) {
 }
 
 }  // namespace
-
-std::vector<PhaseMark> ProgramPhaseMarks(int month, int year, const RiseSetSettings& home, bool hour24Clock) {
-  CheckPhaseYear(year);
-  int count = 0;
-  PhaseTimeList list;
-  MonthMoonPhases(1, month, year, home.timeZone, kAllPhases, kMonthRange, home, count, list);
-  std::vector<LocalPhase> phases;
-  for (int i = 1; i <= count && i < PhaseTimeList::kCapacity; ++i)
-    phases.push_back({list.codes[static_cast<std::size_t>(i)], list.instants[static_cast<std::size_t>(i)]});
-  return PhaseMarksOfLocalPhases(phases, hour24Clock);
-}
 
 PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                               const MonthEventsInput& in) {
@@ -141,7 +129,7 @@ PageResult OneMonthWithEventsAndView2X(TPreviewPrinter& printer, const ReportCon
     const int X0 = result.margins.x0, Y0 = result.margins.y0;
 
     c.StretchDraw({X0, Y0 + 40, X0 + 1905 * w, at360 ? (large ? Y0 - 2400 : Y0 - 1300) : Y0 - 1150 * w},
-                  in.monthPicture);
+                  in.StarSignImage);
     SetReportFont(c, controls, 32 * w);
     const int GT = large ? (at360 ? Y0 - 3050 : Y0 - 3120) : (at360 ? Y0 - 1650 : Y0 - 1560);
     const std::string title = Title(controls);

@@ -14,10 +14,6 @@
 
 namespace orbisal::printing {
 
-// The month's phases from the program's phase routine, with their local
-// clock times.
-std::vector<PhaseMark> ProgramPhaseMarks(int month, int year, const RiseSetSettings& home, bool hour24Clock);
-
 // "1 Month Events (A3)" printed with Shift: the plain event page, "Scheme: "
 // over the list, the list in navy. `input.phases` are the library's.
 PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
@@ -28,7 +24,7 @@ struct MonthGridInput {
   std::vector<PhaseMark> phases;
   std::array<PictureRef, 4> phaseIcons{};
   std::array<PictureRef, 4> largePhaseIcons{};
-  PictureRef monthPicture;
+  PictureRef StarSignImage;  // the Calendar tab's month picture
 };
 
 // "View + 1 Month Grid (A3)": twice the size on large paper.

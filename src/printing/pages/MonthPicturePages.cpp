@@ -67,7 +67,7 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
 
     if (in.withView) {
       const int e = at300 ? 200 : large ? 240 : 0;
-      c.StretchDraw({X0, GT, X0 + 1904 * k, Y0 - 2040 * k + e}, in.monthPicture);
+      c.StretchDraw({X0, GT, X0 + 1904 * k, Y0 - 2040 * k + e}, in.StarSignImage);
     }
 
     SetReportFont(c, controls, 36 * k);
@@ -157,7 +157,7 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
 }
 
 PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                                 DayCells& cells, const PictureRef& monthPicture) {
+                                 DayCells& cells, const PictureRef& StarSignImage) {
   return RunMonthPage(printer, controls, services, [&](TCanvas& c, PageResult& result) {
     const bool at300 = controls.printerDpi != 360;
     const int X0 = result.margins.x0, Y0 = result.margins.y0;
@@ -173,7 +173,7 @@ PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls&
     c.Line(X0, Y0 + 120, X0 + 1850, Y0 + 120);
     c.Line(X0, Y0 - 100, X0 + 1850, Y0 - 100);
     c.StretchDraw(at300 ? Rect{X0, Y0 - 165, X0 + 1850, Y0 - 1560} : Rect{X0, Y0 - 191, X0 + 1850, Y0 - 1716},
-                  monthPicture);
+                  StarSignImage);
 
     const int G = at300 ? Y0 - 1600 : Y0 - 1780;
     c.SetFontSize(34);

@@ -21,7 +21,7 @@ struct ThreeMonthInput {
   DayCells* cells = nullptr;   // the Calendar tab's day cells; weekend days are written back red
   int miniCalendarMode = 2;    // the side view as the dispatch leaves it (1 or 2)
   bool withView = false;       // "3 Month With View (A3)"
-  PictureRef monthPicture;     // null draws none
+  PictureRef StarSignImage;    // the Calendar tab's month picture; null draws none
 };
 
 // `controls.selectedMonth` of `controls.selectedYear`. The small grids are
@@ -32,6 +32,6 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
 // One layout for every paper. The selected day's mark is taken off the
 // cells (white and navy become black) before they print.
 PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                                 DayCells& cells, const PictureRef& monthPicture);
+                                 DayCells& cells, const PictureRef& StarSignImage);
 
 }  // namespace orbisal::printing

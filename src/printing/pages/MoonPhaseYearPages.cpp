@@ -27,6 +27,9 @@ ListLine Separator(ListLine::Kind kind) {
   return line;
 }
 
+// The page's list in drawing order.
+using MoonPhaseList = std::vector<ListLine>;
+
 const char* const kPhaseNames[] = {"- New Moon", "- First Quarter", "- Full Moon", "- Last Quarter"};
 
 std::string TwoDigitText(int value) { return (value < 10 ? "0" : "") + std::to_string(value); }
@@ -36,8 +39,8 @@ bool RemovedByChangeover(const CivilDate& d, int changeover1752) {
   return d.year == 1582 && d.month == 10 && d.day >= 5 && d.day <= 14;
 }
 
-std::vector<ListLine> ProgramPhaseLines(const ReportControls& controls, const std::vector<YearPhase>& phases) {
-  std::vector<ListLine> lines;
+MoonPhaseList ProgramPhaseLines(const ReportControls& controls, const std::vector<YearPhase>& phases) {
+  MoonPhaseList lines;
   const int language = PrinterLanguageOf(controls);
   int current = 1;
   for (const YearPhase& p : phases) {
@@ -63,9 +66,9 @@ std::vector<ListLine> ProgramPhaseLines(const ReportControls& controls, const st
   return lines;
 }
 
-std::vector<ListLine> LibraryPhaseLines(const ReportControls& controls,
+MoonPhaseList LibraryPhaseLines(const ReportControls& controls,
                                         const std::array<std::vector<ClockPhase>, 12>& months) {
-  std::vector<ListLine> lines;
+  MoonPhaseList lines;
   const bool system = PrinterLanguageFlag(controls);
   const int language = PrinterLanguageOf(controls);
   for (int m = 1; m <= 12; ++m) {
@@ -105,7 +108,7 @@ struct ListLayout {
   bool colourByKind;  // else navy and black by month
 };
 
-void DrawList(TCanvas& c, const ReportControls& controls, const std::vector<ListLine>& lines, int x0,
+void DrawList(TCanvas& c, const ReportControls& controls, const MoonPhaseList& lines, int x0,
               const ListLayout& L) {
   const int F = L.F;
   const int phaseColumn = (controls.hour24Clock ? 445 : 520) * F;
@@ -167,7 +170,7 @@ PageResult MoonPhaseCalendarClick3(TPreviewPrinter& printer, const ReportControl
     const int pitch = at300 ? 32 : 38;
     const int lift = large ? 145 : 0;
     const int B = at300 ? 1350 : large ? 1460 : 1545;
-    DrawHead(c, controls, m, F, controls.reportYear, in.moonPicture, m.y0 - F * B, in.homeTimeZoneText,
+    DrawHead(c, controls, m, F, controls.reportYear, in.MoonPhaseImage, m.y0 - F * B, in.homeTimeZoneText,
              m.y0 - F * (at300 ? 1400 : 1585) + lift);
     c.SetFontSize(large ? 18 : 9);
     const ListLayout L{F, m.y0 - F * (at300 ? 1500 : 1675) + lift, (pitch + 3) * F, pitch + (large ? 6 : 3), true};
@@ -202,7 +205,7 @@ PageResult MoonPhaseCalendarClick(TPreviewPrinter& printer, const ReportControls
                                   const LibraryMoonPhaseInput& in) {
   return RunPageWithMargins(printer, controls, services, [&](TCanvas& c, const Margins& m) {
     const int pitch = controls.printerDpi != 360 ? 32 : 38;
-    DrawHead(c, controls, m, 1, controls.reportYear, in.moonPicture, m.y0 - 1545, in.homeTimeZoneText, m.y0 - 1585);
+    DrawHead(c, controls, m, 1, controls.reportYear, in.MoonPhaseImage, m.y0 - 1545, in.homeTimeZoneText, m.y0 - 1585);
     c.SetFontSize(9);
     c.SetFontColour(kNavy);
     DrawList(c, controls, LibraryPhaseLines(controls, in.months), m.x0, ListLayout{1, m.y0 - 1675, pitch + 2, pitch + 2, false});

@@ -17,7 +17,7 @@ namespace orbisal::printing {
 
 struct MoonPhaseYearInput {
   std::vector<YearPhase> phases;  // the year's phases in the home clock time
-  PictureRef moonPicture;         // the Moon tab's picture; null draws none
+  PictureRef MoonPhaseImage;  // the Moon tab's picture; null draws none
   std::string homeTimeZoneText;
 };
 
@@ -40,7 +40,7 @@ std::array<std::vector<ClockPhase>, 12> LibraryYearPhases(const RiseSetSettings&
 
 struct LibraryMoonPhaseInput {
   std::array<std::vector<ClockPhase>, 12> months;
-  PictureRef moonPicture;
+  PictureRef MoonPhaseImage;
   std::string homeTimeZoneText;
 };
 

@@ -105,7 +105,7 @@ int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMont
 }
 
 PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                                  const PictureRef& monthPicture) {
+                                  const PictureRef& StarSignImage) {
   PageResult result;
   result.margins = ReadMargins(controls);
   const Margins& m = result.margins;
@@ -128,7 +128,7 @@ PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls
     c.SetFontSize(large ? 18 : 9);
     const Rect frame = large ? Rect{xL, m.y0 - 360, xL + 3825, m.y0 - 2850}
                              : Rect{xL, m.y0 - 175, xL + 1950, m.y0 - (at360 ? 1400 : 1200)};
-    c.StretchDraw(frame, monthPicture);
+    c.StretchDraw(frame, StarSignImage);
 
     int x = xL;
     int y = titleY - 4 - (large ? 2950 : at360 ? 1475 : 1275);

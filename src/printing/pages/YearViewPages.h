@@ -23,12 +23,12 @@ namespace orbisal::printing {
 int DrawMonthBlock(TCanvas& canvas, const ReportControls& controls, const PrintedMonthGrid& grid, int month,
                    int year, int x, int y, int rowStep, int columnStep);
 
-// "1 Year + View (A3)": `controls.selectedYear` as the title, `monthPicture`
+// "1 Year + View (A3)": `controls.selectedYear` as the title, `StarSignImage`
 // (the picture the Calendar tab shows; null draws none) stretched over the
 // upper page, the twelve months below. Wide paper takes the larger layout;
 // the margins stay as typed.
 PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                                  const PictureRef& monthPicture);
+                                  const PictureRef& StarSignImage);
 
 // A principal phase of the year in the home clock time: kind 0 new moon,
 // 2 first quarter, 4 full moon, 6 last quarter.

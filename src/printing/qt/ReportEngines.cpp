@@ -11,6 +11,7 @@
 #include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
 #include "printing/pages/PhenomenaPages.h"
+#include "printing/pages/PlannerPages.h"
 #include "printing/pages/SeasonApsisSource.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
@@ -45,6 +46,13 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   if (!wiring.schemeName)
     wiring.schemeName = [&engines]() -> std::optional<std::string> {
       return engines.inputs.schemeName ? engines.inputs.schemeName() : std::nullopt;
+    };
+  // The Moon tab shows the picture of the settings, or the lunar surface.
+  if (!wiring.moonPicture)
+    wiring.moonPicture = [&engines, &settings] {
+      PictureRef picture =
+          settings.MoonPhaseImagePath.empty() ? nullptr : engines.services.LoadPicture(settings.MoonPhaseImagePath);
+      return picture ? picture : engines.services.LoadPicture("Backgrounds\\Lunar Surface.JPG");
     };
   ReportsTabHost h;
   h.settings = &settings;
@@ -272,10 +280,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewGazette", gazette(0));
   tab->RegisterBuilder("ViewGazette360", gazette(1));
   tab->RegisterBuilder("ViewGazette360X", gazette(2));
-  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                               const ReportControls& controls) {
-    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                 controls.weekStartsSunday, controls.changeover1752));
+  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring, dayCells](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                         const ReportControls& controls) {
+    DayCells cells = dayCells(controls);
     MonthEventsInput in;
     in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
     in.cells = &cells;
@@ -284,17 +291,20 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     if (wiring.schemeName) in.schemeName = wiring.schemeName();
     OneMonthWithEvents(portrait, controls, engines.services, in);
   });
-  auto phaseGrid = [&engines, wiring](int mode) {
-    return [&engines, wiring, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
-      DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                   controls.weekStartsSunday, controls.changeover1752));
+  auto phaseGrid = [&engines, wiring, dayCells](int mode) {
+    return [&engines, wiring, dayCells, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                              const ReportControls& controls) {
+      // These pages print no events, yet first bring the Events tab up to
+      // the selected year's table.
+      if (engines.inputs.EventDisplay2) engines.inputs.EventDisplay2();
+      DayCells cells = dayCells(controls);
       MonthGridInput in;
       in.cells = &cells;
-      in.phases = ProgramPhaseMarks(controls.selectedMonth, controls.selectedYear, engines.home.riseSet, controls.hour24Clock);
+      in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
       in.phaseIcons = PhaseIcons(engines.services);
       in.largePhaseIcons = LargePhaseIcons(engines.services);
       if (mode < 0) {
-        if (wiring.monthPicture) in.monthPicture = wiring.monthPicture();
+        if (wiring.monthPicture) in.StarSignImage = wiring.monthPicture();
         OneMonthWithEventsAndView2X(portrait, controls, engines.services, in);
       } else {
         Landscape1Month(wide, controls, engines.services, mode, in);
@@ -305,23 +315,35 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("Landscape1Month(0)", phaseGrid(0));
   tab->RegisterBuilder("Landscape1Month(1)", phaseGrid(1));
   // The month pages print the month grid as the Calendar tab lays it out.
-  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](TPreviewPrinter& portrait,
-                                                                                TPreviewPrinter&,
-                                                                                const ReportControls& controls) {
-    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                 controls.weekStartsSunday, controls.changeover1752));
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab, dayCells](
+                                                    TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                    const ReportControls& controls) {
+    DayCells cells = dayCells(controls);
     const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
     ThreeMonthNoViewClick(portrait, controls, engines.services,
                           ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
                                           wiring.monthPicture ? wiring.monthPicture() : nullptr});
   });
-  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                  const ReportControls& controls) {
-    DayCells cells = DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear,
-                                                 controls.weekStartsSunday, controls.changeover1752));
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring, dayCells](TPreviewPrinter& portrait,
+                                                                            TPreviewPrinter&,
+                                                                            const ReportControls& controls) {
+    DayCells cells = dayCells(controls);
     OneMonthWithViewClick(portrait, controls, engines.services, cells,
                           wiring.monthPicture ? wiring.monthPicture() : nullptr);
   });
+  // The planners run from the month of the month list for the count of the count list.
+  auto planner = [&engines, tab](int member) {
+    return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
+      const PlannerInput in{controls.selectedMonth, tab->countList()->currentIndex() + 1};
+      const PlannerResult result = member == 0   ? ViewPlanner(portrait, controls, engines.services, in)
+                                   : member == 1 ? ViewPlanner360(portrait, controls, engines.services, in)
+                                                 : ViewPlanner360X(wide, controls, engines.services, in);
+      tab->ReportPreviewFlag() = result.ReportPreviewFlag;
+    };
+  };
+  tab->RegisterBuilder("ViewPlanner", planner(0));
+  tab->RegisterBuilder("ViewPlanner360", planner(1));
+  tab->RegisterBuilder("ViewPlanner360X", planner(2));
   tab->PressFavourite();
 }
 

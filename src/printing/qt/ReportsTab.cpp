@@ -379,6 +379,7 @@ ReportControls ReportsTab::Controls() const {
   c.italic = RxReportButtonItalics->isChecked();
   c.centred = RxReportButtonCentered->isChecked();
   c.reportColourIndex = ComboBox4->currentIndex();
+  c.ReportPreviewFlag = reportPreviewFlag_;
   return c;
 }
 
@@ -427,9 +428,9 @@ void ReportsTab::Run(bool print) {
   if (plan.phenomenaKind && host_.runPhenomenaList)
     host_.runPhenomenaList(*plan.phenomenaKind, ReportYearEdit->text().toStdString());
 
+  reportPreviewFlag_ = plan.ReportPreviewFlag;
   ReportControls controls = Controls();
   controls.ReportVariantFlag = plan.ReportVariantFlag;
-  controls.ReportPreviewFlag = plan.ReportPreviewFlag;
   controls.reportYear = year;
   QApplication::setOverrideCursor(BusyCursor(host_.services));
   Finally restoreCursor{[] { QApplication::restoreOverrideCursor(); }};

@@ -79,6 +79,9 @@ class ReportsTab : public QWidget {
   // The values the pages read, as the tab holds them now.
   ReportControls Controls() const;
   int& EventPagePictureFlag() { return eventPagePictureFlag_; }
+  // Set by Preview and Print before each page; the planners that read Shift
+  // the other way round leave it inverted for whatever reads it next.
+  int& ReportPreviewFlag() { return reportPreviewFlag_; }
   double PrintOffsetX() const { return printOffsetX_; }
   double PrintOffsetY() const { return printOffsetY_; }
 
@@ -102,6 +105,7 @@ class ReportsTab : public QWidget {
   ReportsTabHost host_;
   int reportNumber_ = 1;
   int eventPagePictureFlag_ = 0;
+  int reportPreviewFlag_ = 1;
   double printOffsetX_ = 0, printOffsetY_ = 0;
   std::map<std::string, Builder> builders_;
 

@@ -17,6 +17,7 @@
 #include <QTabBar>
 
 #include "tools/ConversionWindowModel.h"
+#include "tools/gui/CalcEdit.h"
 
 namespace orbisal::tools {
 
@@ -99,9 +100,10 @@ TConvertForm1::TConvertForm1(const ConversionRegistry& registry, ConvFamily euro
   bitBtn2->setGeometry(159, 467, 60, 22);
   bitBtn2->setCursor(Qt::PointingHandCursor);
   connect(bitBtn2, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(maskEdit1_->text()); });
-  rxCalcEdit1_ = new QLineEdit(this);
+  rxCalcEdit1_ = new CalcEdit(this);
+  rxCalcEdit1_->setObjectName("RxCalcEdit1");
   rxCalcEdit1_->setGeometry(222, 467, 177, 22);
-  rxCalcEdit1_->setAlignment(Qt::AlignRight);
+  rxCalcEdit1_->setCursor(Qt::PointingHandCursor);
   auto* bitBtn1 = new QPushButton("Copy", this);
   bitBtn1->setGeometry(402, 467, 60, 22);
   bitBtn1->setCursor(Qt::PointingHandCursor);
@@ -202,19 +204,8 @@ void TConvertForm1::ConvResultsClick() {
   const std::string line = item->text().toStdString();
   maskEdit1_->setText(item->text());
   // The message lines carry no number: the calculator field is cleared.
-  const auto number = LineNumber(line);
-  QString shown;
-  if (number) {
-    // ",0.####": grouped thousands and at most four decimals.
-    const QLocale locale;
-    shown = locale.toString(*number, 'f', 4);
-    const QString point = locale.decimalPoint();
-    if (shown.contains(point)) {
-      while (shown.endsWith('0')) shown.chop(1);
-      if (shown.endsWith(point)) shown.chop(point.size());
-    }
-  }
-  rxCalcEdit1_->setText(shown);
+  if (const auto number = LineNumber(line)) rxCalcEdit1_->SetValue(*number);
+  else rxCalcEdit1_->clear();
 }
 
 bool TConvertForm1::eventFilter(QObject* watched, QEvent* event) {

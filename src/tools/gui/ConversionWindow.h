@@ -20,6 +20,8 @@ class QFrame;
 
 namespace orbisal::tools {
 
+class CalcEdit;
+
 class TConvertForm1 : public QDialog {
   Q_OBJECT
  public:
@@ -62,7 +64,7 @@ class TConvertForm1 : public QDialog {
   QListWidget* convResults_ = nullptr;
   QSlider* rxSlider1_ = nullptr;
   QLineEdit* maskEdit1_ = nullptr;
-  QLineEdit* rxCalcEdit1_ = nullptr;
+  CalcEdit* rxCalcEdit1_ = nullptr;
 };
 
 }  // namespace orbisal::tools

@@ -1,5 +1,7 @@
 #include "tools/gui/ConvertTabPage.h"
 
+#include <string_view>
+
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
@@ -95,6 +97,11 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
     button->setFlat(true);
     button->setGeometry(l.at.x(), l.at.y(), 134, 17);
     connect(button, &QPushButton::clicked, this, l.action);
+    // The right button on "Loan Calculator" opens the percentage change.
+    if (std::string_view(l.name) == "LoanCalculatorButton") {
+      loanCalculatorButton_ = button;
+      button->installEventFilter(this);
+    }
   }
   struct Icon {
     const char* name;
@@ -189,10 +196,14 @@ void ConvertTabPage::RefreshAll() {
 }
 
 bool ConvertTabPage::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == loanCalculatorButton_ && event->type() == QEvent::ContextMenu) return true;
   if (event->type() == QEvent::MouseButtonPress) {
     auto* press = static_cast<QMouseEvent*>(event);
     if (watched == precisionUpDown_) {
       RefreshAll();  // UpDown11MouseDown: any button
+    } else if (watched == loanCalculatorButton_ && press->button() == Qt::RightButton) {
+      if (actions_.calculator) actions_.calculator(15);
+      return true;
     } else if (press->button() == Qt::RightButton) {
       for (Group& group : groups_) {
         if (group.upDown != watched) continue;

@@ -49,6 +49,7 @@ class ConvertTabPage : public QWidget {
   };
   void BuildGroup(Group& group, const char* caption, QRect place);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  QWidget* loanCalculatorButton_ = nullptr;
 
   Actions actions_;
   std::array<Group, 6> groups_;

@@ -10,7 +10,6 @@
 #include "tools/SystemInfo.h"
 
 class QListWidget;
-class QWidget;
 
 namespace orbisal {
 class ScreenSaver;
@@ -33,11 +32,6 @@ std::vector<DriveSpace> FixedDrives();
 
 // Fills `list` with one line per fixed drive (DiskSpaceLines).
 void DiskSpaceText(QListWidget& list);
-
-// The Calendar tab's drive panel `Panel21` with its list `ListBox1`:
-// shows it (refilled, the first line selected) or hides it again. Made on
-// the sheet at the first call.
-void ToggleDrivePanel(QWidget& calendarSheet);
 
 // Whether the screen saver may come on: the desktop offers no switch of
 // its own to read, so "enabled" means that this program is not holding it

@@ -135,8 +135,12 @@ class BackgroundPressFilter final : public QObject {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::MouseButtonPress)
+    // A right press here is the tidy view's, not the window menu's.
+    if (event->type() == QEvent::ContextMenu) return true;
+    if (event->type() == QEvent::MouseButtonPress) {
       action_(static_cast<QMouseEvent*>(event)->button() == Qt::RightButton);
+      return true;
+    }
     return QObject::eventFilter(watched, event);
   }
 
@@ -169,7 +173,9 @@ struct Diagnose {
 
   QString Host() const { return QString::fromStdString(PingHostOf(form.settings.InternetServer)); }
 
-  void Ping(std::function<void(const feeds::PingResult&)> then) {
+  // One ping of the program's server; `then` has the answer (none when no
+  // server is set or the ping cannot start).
+  void PingORWebsiteNotifyDiagnostic(std::function<void(const feeds::PingResult&)> then) {
     if (!ping->Ping(Host(), then)) then(feeds::PingResult{});
   }
 
@@ -177,14 +183,14 @@ struct Diagnose {
     if (running) return;
     running = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Ping([this](const feeds::PingResult& first) {
+    PingORWebsiteNotifyDiagnostic([this](const feeds::PingResult& first) {
       QApplication::restoreOverrideCursor();
       const ConnectionCheckBox box = DiagnoseConnectionBox(
           first.available ? std::optional<std::string>(first.text) : std::nullopt, feeds::IsInternetOffline());
       if (box.ok) QMessageBox::information(&form, kProgramTitle, Boxed(box.text));
       else QMessageBox::warning(&form, kProgramTitle, Boxed(box.text));
       QApplication::setOverrideCursor(Qt::WaitCursor);
-      Ping([this](const feeds::PingResult& second) { Write(second); });
+      PingORWebsiteNotifyDiagnostic([this](const feeds::PingResult& second) { Write(second); });
     });
   }
 

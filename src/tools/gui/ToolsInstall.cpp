@@ -30,6 +30,7 @@
 #include "tools/Launchers.h"
 #include "tools/ProgramShortcuts.h"
 #include "tools/StandardFamilies.h"
+#include "tools/gui/AboutTab.h"
 #include "tools/gui/AutoRunWindow.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
@@ -85,8 +86,38 @@ void InstallNewYearCountdown(TForm1& form) {
   form.updateAboutCountdown();
 }
 
+namespace {
+
+QCheckBox* DesktopIconsBox(TForm1& form) {
+  auto* options = form.findChild<OptionsPage*>();
+  return options ? options->Switch("CheckBox1") : nullptr;
+}
+
+// Sets the Options box as a click would, so its handler does the work.
+void SetDesktopIconsBox(TForm1& form, bool hidden) {
+  QCheckBox* box = DesktopIconsBox(form);
+  if (box && !box->isHidden() && box->isChecked() != hidden) box->click();
+}
+
+}  // namespace
+
+void HideDesktopIconsInMenuClick(TForm1& form) {
+  if (QCheckBox* box = DesktopIconsBox(form)) SetDesktopIconsBox(form, !box->isChecked());
+}
+
+void HideWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, true);
+  form.AddTrayIcon();
+}
+
+void ShowWin8IconsClick(TForm1& form) {
+  SetDesktopIconsBox(form, false);
+  form.AddTrayIcon();
+}
+
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
   InstallBackupOtherPress(form, programFolder);
+  InstallAboutTab(form, programFolder);
 
   if (auto* options = form.findChild<OptionsPage*>()) {
     auto* row = new QWidget(options);
@@ -117,9 +148,7 @@ void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFol
       };
       caption();
       QObject::connect(box, &QCheckBox::toggled, item, caption);
-      QObject::connect(item, &QAction::triggered, box, [check] {
-        if (check) check->click();
-      });
+      QObject::connect(item, &QAction::triggered, &form, [&form] { HideDesktopIconsInMenuClick(form); });
     }
   }
 }

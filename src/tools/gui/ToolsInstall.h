@@ -27,6 +27,13 @@ void InstallNewYearCountdown(TForm1& form);
 // Editor" button, and the window menu's "Hide Desktop Icons", which turns
 // the Options tab's "Hide Desk Icons" box.
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder);
+// "Hide Desktop Icons" / "Show Desktop Icons": turns the Options tab's
+// "Hide Desk Icons" box, whose handler asks the desktop's own setting; the
+// two others set it one way. Nothing happens where the desktop has no such
+// setting (the box is hidden there).
+void HideDesktopIconsInMenuClick(TForm1& form);
+void HideWin8IconsClick(TForm1& form);
+void ShowWin8IconsClick(TForm1& form);
 void InstallBackupOtherPress(TForm1& form, const std::filesystem::path& programFolder);
 
 }  // namespace orbisal::tools

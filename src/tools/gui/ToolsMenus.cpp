@@ -213,6 +213,14 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
       QObject::connect(action, &QAction::triggered, &form, c.run);
       if (c.tallOnly) tallOnly->push_back(action);
       any = true;
+      // "Switch User" after "Log Off", where the display manager offers it.
+      if (c.action == PowerAction::kLogOff) {
+        if (const auto command = ResolveLauncher(SwitchUserLauncher(), FindOnPath)) {
+          QAction* switchUser = InsertBefore(tray, first, "Switch User");
+          switchUser->setObjectName("SwitchUser1");
+          QObject::connect(switchUser, &QAction::triggered, &form, [] { StartLauncher(SwitchUserLauncher()); });
+        }
+      }
     }
     if (any) tray->insertSeparator(first);
   }

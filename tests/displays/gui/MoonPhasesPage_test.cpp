@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSlider>
+#include <vector>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
@@ -50,6 +53,31 @@ TEST(MoonPhasesPage, RowClickOpensItsDateAndEmptyRowsDoNothing) {
   Click(first);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (CivilDate{2024, 1, 4}));  // last quarter, 4 January
+}
+
+TEST(MoonPhasesPage, BrightnessBarLightensTheBackgroundWithinItsRange) {
+  MoonPhasesPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  QPixmap grey(576, 390);
+  grey.fill(QColor(100, 100, 100));
+  page.SetBackground(grey);
+  std::vector<int> said;
+  page.brightnessChanged = [&](int v) { said.push_back(v); };
+  const auto corner = [&] { return QColor(page.grab().toImage().pixel(560, 380)).red(); };
+  const int before = corner();
+  page.SetBrightness(50);
+  EXPECT_EQ(corner(), before + 50);
+  page.SetBrightness(200);
+  EXPECT_EQ(page.Brightness(), 75);
+  EXPECT_TRUE(said.empty());  // only the user's moves are told
+  auto* bar = page.findChild<QSlider*>("TrackBar3");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  page.Image22Click();
+  EXPECT_FALSE(bar->isHidden());
+  bar->setValue(-20);
+  EXPECT_EQ(said, std::vector<int>{-20});
+  EXPECT_EQ(corner(), before - 20);
 }
 
 TEST(MoonPhasesPage, MissingPictureIsReportedOnce) {

@@ -132,6 +132,8 @@ TEST(TwelveMonthCalendar, EveryMonthMatchesAnIndependentCalendar) {
   } cases[] = {
       {kPaperA4, 300, 105, 48 + 3 + 48 + 3, 48},
       {kPaperA2, 300, 105, 48 + 3 + 48 + 3, 48},  // larger paper: only the margins grow
+      {kPaperA3, 300, 105, 48 + 3 + 48 + 3, 48},  // A3 is wide, not large: the A4 layout
+      {kPaperA3, 360, 105, 50 + 6 + 50 + 6, 50},
       {kPaperLetter, 300, 105, 45 + 3 + 45 + 3, 45},
       {kPaperA4, 360, 105, 50 + 6 + 50 + 6, 50},
       {kPaperA2, 360, 210, 100 + 6 + 100 + 6, 100},

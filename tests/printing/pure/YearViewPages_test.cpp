@@ -1,12 +1,15 @@
 #include "printing/pages/YearViewPages.h"
 
 #include "CalendarPageChecks.h"
+#include "events/EventsModel.h"
 #include "platform/DateTime.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -42,7 +45,7 @@ TEST(YearWithView, TitlePictureAndTwelveMonthsOfTheSelectedYear) {
   };
   for (const auto& k : cases) {
     for (bool sunday : {false, true}) {
-      SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, "
+      SCOPED_TRACE(::testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, "
                                       << (sunday ? "Sunday" : "Monday"));
       PageRun run(k.paper, k.dpi, sunday);
       run.controls.selectedYear = 2027;
@@ -105,6 +108,11 @@ TEST(YearWithView, BadMarginMakesNoPage) {
 
 // The year with events.
 
+const char* kShortDays(unsigned sundayIndex) {
+  static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  return kDays[sundayIndex];
+}
+
 EventLine Dated(std::string name, int day, int month, int year) {
   static const char* const kDays[] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char* const kShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
@@ -137,7 +145,7 @@ TEST(YearWithEvents, MonthsEventsAndHeadingsInPlace) {
       {kPaperA2, 300, 2, 28, 250, -250, 50, 300, 15, 50},
   };
   for (const auto& k : cases) {
-    SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm");
+    SCOPED_TRACE(::testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm");
     PageRun run(k.paper, k.dpi);
     run.controls.selectedYear = 2027;
     run.controls.reportYear = 1999;
@@ -214,6 +222,52 @@ TEST(YearWithEvents, EventRowsInTheSystemNamesAndThePrinterLanguage) {
       EXPECT_EQ(got, *want) << name;
     }
   }
+}
+
+// The shipped "Great Britain" scheme through the events' own load: every
+// dated row stands on the date the table gives it, Easter Sunday on 28 March.
+TEST(YearWithEvents, ShippedSchemeListsItsEventsOnTheirDates) {
+  namespace fs = std::filesystem;
+  orbisal::testing::TempDir dir;
+  const fs::path shipped = fs::path(ORBISAL_SHIPPED_DATA) / "Data";
+  fs::create_directories(dir.path() / "Data");
+  for (const auto& entry : fs::directory_iterator(shipped)) {
+    const std::string name = entry.path().filename().string();
+    if (name == "SCHEMES.INI" || name.rfind("Scheme60", 0) == 0) fs::copy(entry.path(), dir.path() / "Data" / name);
+  }
+  EventsModel model(dir.path(), EventsHome{});
+  model.Start(2027);
+  const SchemeList& schemes = model.Schemes();
+  YearEventsInput in;
+  in.events = EventLinesOf(model.SortedSlots());
+  in.schemeName = schemes.names[static_cast<std::size_t>(schemes.chosen)];
+  PageRun run(kPaperA4, 300);
+  run.controls.selectedYear = 2027;
+  run.controls.printerLanguage = -1;  // the stored texts as they are
+  TwoYearCalendarBClick3X(run.printer, run.controls, run.services, in);
+  const Page page = run.Portrait();
+  EXPECT_NE(page.Find("Events: " + *in.schemeName), nullptr);
+  const TextItem* easter = page.Find("Easter Sunday");
+  ASSERT_NE(easter, nullptr);
+  const TextItem* day = page.At(easter->x - 285 + 113, easter->y);
+  const TextItem* month = page.At(easter->x - 285 + 175, easter->y);
+  const TextItem* weekday = page.At(easter->x - 285, easter->y);
+  ASSERT_NE(day, nullptr);
+  EXPECT_EQ(day->text, "28");
+  EXPECT_EQ(month->text, "Mar");
+  EXPECT_EQ(weekday->text, "Sun");
+  int dated = 0;
+  for (const EventLine& e : in.events) {
+    if (e.name.empty() || e.dayText == ">>" || !IsValidDate(2027, e.month, e.day)) continue;
+    const TextItem* name = page.Find(e.name);
+    ASSERT_NE(name, nullptr) << e.name;
+    const TextItem* shown = page.At(name->x - 285 + 113, name->y);
+    ASSERT_NE(shown, nullptr) << e.name;
+    EXPECT_EQ(std::stoi(shown->text), e.day) << e.name;
+    EXPECT_EQ(page.At(name->x - 285, name->y)->text, std::string(kShortDays(WeekdayOf(2027, e.month, e.day)))) << e.name;
+    ++dated;
+  }
+  EXPECT_GT(dated, 20);
 }
 
 TEST(YearWithEvents, EmptyTablePrintsNoRows) {

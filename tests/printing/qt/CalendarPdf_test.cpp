@@ -1,8 +1,10 @@
 #include "printing/pages/GazettePage.h"
+#include "printing/pages/PlannerPages.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/qt/QtPageRender.h"
 
 #include "printing/pure/FakeReportServices.h"
+#include "platform/DateTime.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,46 @@ TEST(CalendarPdf, GazetteReadsBackDayByDay) {
     for (const Word& w : words)
       if (w.text == weekday && std::abs(w.x - event->x) < 0.5 && event->y - w.y > 0 && event->y - w.y < 15) under = true;
     EXPECT_TRUE(under) << name;
+  }
+}
+
+TEST(CalendarPdf, PortraitPlannerReadsBackColumnByColumn) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  QtTextMeasurer measurer;
+  FakeHost host;
+  FakeServices services;
+  TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+  ReportControls c;
+  c.xOffsetText = "1.25";
+  c.yOffsetText = "1.25";
+  c.pageYear = 2027;
+  c.printerLanguage = 0;
+  ViewPlanner(printer, c, services, PlannerInput{1, 12});
+  const RecordedPage& page = printer.Pages().at(0);
+  const std::vector<Word> words = WritePdfAndRead(page, dir, "planner.pdf");
+  std::vector<std::string> recorded, read;
+  for (auto* t : TextsOf(page))
+    for (const QString& w : QString::fromStdString(t->text).split(' ', Qt::SkipEmptyParts)) recorded.push_back(w.toStdString());
+  for (const Word& w : words) read.push_back(w.text);
+  EXPECT_EQ(SortedTexts(read), SortedTexts(recorded));
+  // Each month column, read top to bottom, counts 1 to the month's length
+  // from the row of its 1st's weekday; the month names stand in order.
+  const char* const kShort[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  for (int month = 1; month <= 12; ++month) {
+    const double left = 12.5 + 9.0 + (month - 1) * 15.0;
+    std::vector<Word> column;
+    for (const Word& w : words)
+      if (std::abs(w.x - left) < 0.6 && std::all_of(w.text.begin(), w.text.end(), ::isdigit)) column.push_back(w);
+    std::sort(column.begin(), column.end(), [](const Word& a, const Word& b) { return a.y < b.y; });
+    const int length = DaysInMonth(2027, month);
+    ASSERT_EQ(static_cast<int>(column.size()), length) << month;
+    for (int d = 0; d < length; ++d) EXPECT_EQ(column[static_cast<std::size_t>(d)].text, std::to_string(d + 1));
+    const int first = WeekdayFromMonday(EncodeDate(2027, month, 1));
+    // Rows are 6.3 mm apart, the first day row's number 24.6 mm below the margin's top.
+    EXPECT_NEAR(column[0].y, 12.5 + 24.6 + 6.3 * first, 2.0) << month;
+    auto name = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.text == kShort[month - 1]; });
+    ASSERT_NE(name, words.end());
   }
 }
 

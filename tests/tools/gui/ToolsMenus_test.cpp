@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include <QAction>
 #include <QMenu>
 
@@ -169,24 +172,12 @@ TEST(ToolsInstall, TheConvertTabFitsItsPage) {
 namespace orbisal::tools {
 namespace {
 
-TEST(DrivePanel, ShowsTheDrivesAndHidesAgain) {
-  QWidget sheet;
-  sheet.resize(600, 500);
-  sheet.show();
-  ToggleDrivePanel(sheet);
-  auto* panel = sheet.findChild<QFrame*>("Panel21");
-  ASSERT_NE(panel, nullptr);
-  EXPECT_TRUE(panel->isVisible());
-  EXPECT_EQ(panel->geometry().topLeft(), QPoint(0, 355));
-  auto* list = panel->findChild<QListWidget*>("ListBox1");
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(static_cast<std::size_t>(list->count()), DiskSpaceLines(FixedDrives()).size());
-  if (list->count() > 0) {
-    EXPECT_EQ(list->currentRow(), 0);
-  }
-  ToggleDrivePanel(sheet);
-  EXPECT_FALSE(panel->isVisible());
-  EXPECT_EQ(sheet.findChildren<QFrame*>("Panel21").size(), 1);
+TEST(DrivePanel, DiskSpaceTextFillsTheListWithTheFixedDrives) {
+  QListWidget list;
+  list.addItem("old line");
+  DiskSpaceText(list);
+  EXPECT_EQ(static_cast<std::size_t>(list.count()), DiskSpaceLines(FixedDrives()).size());
+  for (int i = 0; i < list.count(); ++i) EXPECT_TRUE(list.item(i)->text().contains("Free Space:"));
 }
 
 TEST(ScreenSaverState, ActiveUnlessTheProgramHoldsItOff) {
@@ -271,6 +262,89 @@ TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
   for (const auto& day : std::filesystem::directory_iterator(dir.path() / "Internet Favorites"))
     copied = copied || std::filesystem::exists(day.path() / "Orbisal 2019 URLs/Sky.url");
   EXPECT_TRUE(copied);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QLabel>
+#include <QPainter>
+
+#include "tools/gui/AboutTab.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(AboutTab, PressesOnThePictureAndTheLines) {
+  testing::TempDir dir;
+  TForm1 form;
+  QImage picture(200, 100, QImage::Format_RGB32);
+  picture.fill(QColor(30, 60, 90));
+  form.SetAboutPicture(picture);
+  form.SetVersionTexts("v1.06 (Build 1126), 26th November 2018", "help");
+  InstallAboutTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
+  auto* image = sheet->findChild<QLabel*>("AboutImg");
+  ASSERT_NE(image, nullptr);
+  const QPoint onPicture = image->geometry().topLeft() + QPoint(150, 90);
+
+  QTest::mousePress(sheet, Qt::RightButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(60, 60, 60));
+  QTest::mousePress(sheet, Qt::LeftButton, {}, onPicture);
+  EXPECT_EQ(image->pixmap().toImage().pixel(5, 5), qRgb(30, 60, 90));
+
+  // The build line into the processor line, and out again.
+  auto* about83 = sheet->findChild<QLabel*>("About83");
+  auto* about274 = sheet->findChild<QLabel*>("About274");
+  ASSERT_NE(about274, nullptr);
+  QTest::mousePress(sheet, Qt::RightButton, {}, about83->geometry().center());
+  EXPECT_TRUE(about274->text().startsWith("v1.06 Build 1126 - Monday 26th November 2018, "));
+  const QPoint on274 = about274->geometry().topLeft() + QPoint(2, 2);
+  QTest::mousePress(sheet, Qt::LeftButton, {}, on274);
+  EXPECT_TRUE(about274->text().isEmpty());
+
+  // The developer controls stay hidden until the title asks for them.
+  for (const char* name : {"SpeedButton3", "XPlanetCombo", "ConditionBox", "Button23", "ListBox2"}) {
+    ASSERT_NE(sheet->findChild<QWidget*>(name), nullptr) << name;
+    EXPECT_FALSE(sheet->findChild<QWidget*>(name)->isVisible()) << name;
+  }
+  EXPECT_FALSE(sheet->findChild<QWidget*>("ProgressBar2")->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/about-tab.png");
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+namespace orbisal::tools {
+namespace {
+
+TEST(HelpTab, DiagnoseChecksTheConnectionThenWritesTheReport) {
+  testing::TempDir dir;
+  TForm1 form;
+  form.settings.InternetServer.clear();  // no server: nothing to ping, no reply
+  InstallHelpTab(form, dir.path());
+  form.show();
+  QStringList told;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&told] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box) return;
+    told << box->text();
+    if (QAbstractButton* cancel = box->button(QMessageBox::Cancel)) cancel->click();  // do not open the file
+    else box->accept();
+  });
+  closer.start();
+  form.Sheet(static_cast<int>(TabPageIndex::Help))->findChild<QPushButton*>("JvImgBtn53")->click();
+  closer.stop();
+  ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+  EXPECT_TRUE(told[0].startsWith("Orbisal cannot access the Internet !!"));
+  EXPECT_TRUE(told[1].startsWith("Orbisal diagnostics successfully saved!"));
+  std::ifstream report(dir.path() / "DIAGNOSTICS/DIAGNOSE.TXT", std::ios::binary);
+  const std::string text{std::istreambuf_iterator<char>(report), {}};
+  EXPECT_NE(text.find(">>> Internet not responding !! Firewall blocking Orbisal ?? <<<"), std::string::npos);
 }
 
 }  // namespace

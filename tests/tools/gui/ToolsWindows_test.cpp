@@ -4,7 +4,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 #include "support/TempDir.h"
 #include "tools/EuroConv.h"
@@ -53,6 +55,20 @@ TEST(ConvertTab, ShowsEveryGroupAtOnce) {
   for (QLineEdit* e : edits) fahrenheit |= e->text() == "32.00000000";
   EXPECT_TRUE(fahrenheit);
   Snapshot(page, "convert-tab");
+}
+
+TEST(ConvertTab, TheLoanButtonsRightPressOpensThePercentageChange) {
+  std::vector<int> modes;
+  ConvertTabPage::Actions actions;
+  actions.calculator = [&modes](int mode) { modes.push_back(mode); };
+  ConvertTabPage page(std::move(actions));
+  page.show();
+  auto* loan = page.findChild<QPushButton*>("LoanCalculatorButton");
+  ASSERT_NE(loan, nullptr);
+  QTest::mouseClick(loan, Qt::LeftButton);
+  QTest::mousePress(loan, Qt::RightButton);
+  QTest::mouseClick(page.findChild<QPushButton*>("JvImgBtn9"), Qt::LeftButton);
+  EXPECT_EQ(modes, (std::vector<int>{5, 15, 15}));
 }
 
 TEST(FinancialCalculator, LoanPaymentAndASchedule) {
@@ -225,6 +241,41 @@ TEST(AutoRunWindow, ANoOrACancelChangesNothing) {
   EXPECT_TRUE(std::filesystem::exists(dir.path() / "config/autostart/notes.desktop"));
   window.Button5Click();  // the file dialog cancelled
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path() / "config/autostart"), {}), 1);
+}
+
+}  // namespace
+}  // namespace orbisal::tools
+
+#include <QLocale>
+
+#include "tools/gui/CalcEdit.h"
+
+namespace orbisal::tools {
+namespace {
+
+TEST(CalcEdit, TheDropDownCalculatorWorksOnTheFieldsNumber) {
+  QLocale::setDefault(QLocale::c());
+  QWidget window;
+  window.resize(300, 80);
+  auto* field = new CalcEdit(&window);
+  field->setGeometry(10, 10, 177, 22);
+  window.show();
+  field->SetValue(1234.5);
+  EXPECT_EQ(field->text(), "1,234.5");
+  field->DropDown();
+  EXPECT_TRUE(field->Popup()->isVisible());
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) field->Popup()->grab().save(QString(folder) + "/calc-popup.png");
+  for (const char key : std::string("*2")) field->PressKey(key);
+  field->Accept();
+  EXPECT_FALSE(field->Popup()->isVisible());
+  EXPECT_EQ(field->text(), "2,469");
+  EXPECT_DOUBLE_EQ(field->Value(), 2469);
+  // A division by zero leaves the field as it was.
+  field->DropDown();
+  for (const char key : std::string("/0")) field->PressKey(key);
+  field->Accept();
+  EXPECT_EQ(field->text(), "2,469");
+  QLocale::setDefault(QLocale::system());
 }
 
 }  // namespace
