@@ -202,8 +202,8 @@ std::vector<RegisteredPage> CalendarPages() {
       GazetteInput in;
       in.events = eventLines();
       in.phases = GazettePhases(c.selectedMonth, c.selectedYear, Paris());
-      in.phaseIcons = icons(16);
-      in.largePhaseIcons = icons(32);
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
       if (member == 0)
         ViewGazette(p, c, s, in);
       else if (member == 1)
@@ -218,8 +218,8 @@ std::vector<RegisteredPage> CalendarPages() {
       MonthGridInput in;
       in.cells = &cells;
       in.phases = ProgramPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-      in.phaseIcons = icons(16);
-      in.largePhaseIcons = icons(32);
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
       in.StarSignImage = SmallPicture(640, 480);
       if (mode < 0)
         OneMonthWithEventsAndView2X(p, c, s, in);
@@ -232,7 +232,7 @@ std::vector<RegisteredPage> CalendarPages() {
     MonthEventsInput in;
     in.cells = &cells;
     in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-    in.phaseIcons = icons(16);
+    in.phaseIcons = icons(56);
     in.events = eventLines();
     in.schemeName = "Holidays and Observances";
     OneMonthWithEvents(p, c, s, in);
