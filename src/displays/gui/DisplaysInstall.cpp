@@ -41,6 +41,7 @@
 #include "locations/gui/SundialPanels.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "tools/gui/MagnifierWindow.h"
 
 namespace orbisal {
 
@@ -222,6 +223,20 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
   QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
                    [](const QUrl& address) { QDesktopServices::openUrl(address); });
   page->Restore(form.settings.GlobeRegion, form.settings.SundialGlobe3D, form.settings.EnlargedSundial);
+  // The Location tab's globe menu colours and grids this globe too, and
+  // "Select Area" shows the home city there.
+  if (auto* location = form.findChild<LocationPage*>()) {
+    const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
+    look(location->Look());
+    QObject::connect(location, &LocationPage::LookChanged, page, look);
+    QPointer<LocationPage> where(location);
+    page->selectHomeCity = [where] {
+      if (where) where->SelectRememberedCity();
+    };
+  } else {
+    page->SetLook(GlobeSchemeColour(form.settings.WorldColourScheme), form.settings.ShowGraticule);
+  }
+  page->openMagnifier = [page] { tools::SpeedButton15Click(*page->window()); };
   page->choicesChanged = [page, window] {
     if (!window) return;
     window->settings.GlobeRegion = page->GlobeRegion();
