@@ -463,6 +463,10 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
   moon->sunPage = sunPage;
+  sunPage->presentPosition = [window] {
+    if (!window) return std::pair<std::string, std::string>{};
+    return std::pair{window->minuteStatus.texts.AstroLabel23, window->minuteStatus.texts.AstroLabel9};
+  };
   // While the Sun tab is up the caption tells how long the graph took.
   // Set once the page change has written its own caption.
   sunPage->drawn = [window](qint64 ms) {
