@@ -40,6 +40,7 @@
 #include "printing/link/ReportTabsLink.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/SystemInfo.h"
+#include "tools/gui/DesktopFacts.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
@@ -52,7 +53,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
-#include <QStorageInfo>
 
 namespace {
 
@@ -163,17 +163,6 @@ void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::Lo
   for (std::size_t n = 0; n < captions.size() && n < locations.favourites.size(); ++n)
     captions[n] = QString::fromStdString(locations.favourites[n].caption);
   page.SetFavouriteCaptions(captions, locations.home.slot);
-}
-
-// The fixed drives' space for the Calendar tab's disk panel: the local
-// file systems on a block device.
-std::vector<std::string> FixedDriveLines() {
-  std::vector<orbisal::tools::DriveSpace> drives;
-  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
-    if (!volume.isValid() || !volume.isReady() || !volume.device().startsWith("/dev/")) continue;
-    drives.push_back({volume.rootPath().toStdString(), volume.bytesAvailable(), volume.bytesTotal()});
-  }
-  return orbisal::tools::DiskSpaceLines(drives);
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
@@ -456,7 +445,9 @@ int MainProgram(int argc, char** argv) {
     };
     // The Calendar tab's home chooser pops up the Location tab's favourites menu.
     if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
-      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
+      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", [] {
+        return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives());
+      });
       QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
         if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
       });
