@@ -184,9 +184,6 @@ void ShowBlockPlaces(const orbisal::FavouritesLoad& locations, const orbisal::Se
   blocks.SetPlaces(places);
 }
 
-// The fixed drives' space for the Calendar tab's disk panel.
-std::vector<std::string> FixedDriveLines() { return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives()); }
-
 // The Clocks tab's world clocks, and the compare window a face opens.
 orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
   auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
@@ -496,7 +493,9 @@ int MainProgram(int argc, char** argv) {
     };
     // The Calendar tab's home chooser pops up the Location tab's favourites menu.
     if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
-      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
+      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", [] {
+        return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives());
+      });
       QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
         if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
       });
