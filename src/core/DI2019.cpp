@@ -30,6 +30,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/LocationPage.h"
+#include "locations/gui/LocationsInstall.h"
 #include "planets/gui/PlanetsPages.h"
 #include "events/gui/CalendarLink.h"
 #include "events/gui/AlarmClockGroup.h"
@@ -63,41 +64,6 @@ namespace {
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
 
-// The eight world clocks' inputs from the loaded favourites.
-orbisal::WorldClockInputs WorldClockInputsFrom(const orbisal::FavouritesLoad& locations, const orbisal::Settings& s) {
-  orbisal::WorldClockInputs in;
-  for (std::size_t n = 0; n < in.places.size() && n < locations.favourites.size(); ++n) {
-    const orbisal::FavouriteLocation& f = locations.favourites[n];
-    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
-  }
-  in.homeSlot = locations.home.slot > 0 ? locations.home.slot : 1;
-  in.observerTimeZone = locations.home.timeZone;
-  in.homeDstActive = locations.home.dstActive;
-  in.daylightRule = s.DaylightRule;
-  in.hour24Clock = s.Hour24Clock;
-  in.twilightKind = s.TwilightKind;
-  in.distanceUnit = s.DistanceUnit;
-  in.ramadanMoroccoActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
-  in.ramadanStart = s.News.RamadanStart;
-  in.ramadanEnd = s.News.RamadanEnd;
-  return in;
-}
-
-// The home and the favourites where the main timer and the status texts read them.
-void ApplyLocations(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
-  const orbisal::HomeLocationState& home = locations.home;
-  form.homeCountryText = QString::fromStdString(home.countryText);
-  orbisal::MainTimerSettings& t = form.timerSettings;
-  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
-  t.homeLocationSlot = home.slot;
-  for (std::size_t n = 0; n < locations.favourites.size(); ++n) {
-    const orbisal::FavouriteLocation& f = locations.favourites[n];
-    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
-    t.favouriteNames[n] = f.country;
-  }
-  orbisal::ApplyStatusSettings(form.settings, home, form.statusSettings);
-}
-
 // The home's parts each tab reads, from the start-up and from a new home alike.
 orbisal::EventsHome EventsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
   orbisal::EventsHome events;
@@ -130,8 +96,7 @@ orbisal::printing::ReportsHome ReportsHomeOf(const orbisal::HomeLocationState& h
 // home's sky, seasons or events now, not at the next start: the Calendar tab
 // (and the Sun, Moon and moon-phase tabs, which read its place when shown),
 // the events, the planets and the reports.
-void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& form) {
-  const orbisal::HomeLocationState& home = locations.home;
+void SpreadNewHome(const orbisal::HomeLocationState& home, orbisal::TForm1& form) {
   const orbisal::Settings& s = form.settings;
   if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form); tabs && tabs->calendar) {
     orbisal::CalendarOptions& o = tabs->calendar->Options();
@@ -164,144 +129,8 @@ void SpreadNewHome(const orbisal::FavouritesLoad& locations, orbisal::TForm1& fo
   }
 }
 
-// The favourites menu's captions and check mark, as the favourites' refresh sets them.
-void ShowFavouriteCaptions(const orbisal::FavouritesLoad& locations, orbisal::LocationPage& page) {
-  std::array<QString, 8> captions;
-  for (std::size_t n = 0; n < captions.size() && n < locations.favourites.size(); ++n)
-    captions[n] = QString::fromStdString(locations.favourites[n].caption);
-  page.SetFavouriteCaptions(captions, locations.home.slot);
-}
-
-// What the Location tab's favourite blocks need of each favourite beyond its clock row.
-void ShowBlockPlaces(const orbisal::FavouritesLoad& locations, const orbisal::Settings& s,
-                     orbisal::FavouriteBlocks& blocks) {
-  std::array<orbisal::FavouriteBlockPlace, 8> places;
-  for (std::size_t n = 0; n < places.size() && n < locations.favourites.size(); ++n) {
-    const orbisal::FavouriteLocation& f = locations.favourites[n];
-    places[n] = {QString::fromStdString(s.ShowDegreesMinutes ? f.coordDegMinText : f.coordText), f.weatherCode,
-                 f.latitude, f.longitude};
-  }
-  blocks.SetPlaces(places);
-}
-
 // The fixed drives' space for the Calendar tab's disk panel.
 std::vector<std::string> FixedDriveLines() { return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives()); }
-
-// The Clocks tab's world clocks, and the compare window a face opens.
-orbisal::ClocksPage* BuildClocksTab(const orbisal::StartupResult& r, orbisal::TForm1& form) {
-  auto* clocks = new orbisal::ClocksPage(form.Sheet(static_cast<int>(orbisal::TabPageIndex::Clocks)));
-  clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
-  clocks->show();  // the sheet may be on the screen already
-  auto* compare = new orbisal::TForm4(&form);
-  form.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
-    clocks->SetDaylightStates(favourites, home);
-  };
-  QObject::connect(clocks, &orbisal::ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
-    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
-  });
-  return clocks;
-}
-
-// The clock synchronisation window and the desk clock, from the tray menu.
-void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks) {
-  auto* tray = form.findChild<QMenu*>("PopupMenu1");
-  if (!tray || tray->actions().size() < 2) return;
-  auto* atomic = new orbisal::TAtomicForm(folder, &form);
-  auto* desk = new orbisal::TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
-  QAction* before = tray->actions().at(1);
-  auto* sync = new QAction("Atomic Clock ...", tray);
-  QObject::connect(sync, &QAction::triggered, atomic, [atomic] {
-    atomic->show();
-    atomic->raise();
-  });
-  auto* deskClock = new QAction("Desktop Clock", tray);
-  QObject::connect(deskClock, &QAction::triggered, desk, [desk] {
-    desk->show();
-    desk->Image2Click();
-  });
-  tray->insertActions(before, {sync, deskClock});
-
-  // The main timer's automatic check only compares the clocks: setting the
-  // PC clock is left to the system's time service or to "Set Time" in the
-  // window. The answer arrives in the event loop and goes to the Help tab's
-  // status line.
-  auto automatic = std::make_shared<bool>(false);
-  form.synchronisePcClock = [atomic, automatic]() -> std::string {
-    if (atomic->Busy()) return {};
-    *automatic = true;
-    atomic->JvBitBtn1Click();
-    return {};
-  };
-  QObject::connect(atomic, &orbisal::TAtomicForm::Finished, &form,
-                   [&form, automatic](bool, bool, const QString& text) {
-                     if (!*automatic) return;
-                     *automatic = false;
-                     if (auto* status = form.findChild<QLabel*>("Help526")) status->setText(">> " + text + " <<");
-                   });
-}
-
-// The Location tab: lists, the chosen city on the globe, Store and Use.
-// A favourite stored or a new home made there reaches the world clocks, the
-// main timer and the status texts at once, not at the next start.
-void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form, orbisal::ClocksPage* clocks,
-                      const orbisal::FavouritesLoad& start) {
-  auto* page = new orbisal::LocationPage(folder / "Data", form.Sheet(static_cast<int>(orbisal::TabPageIndex::Location)));
-  page->show();
-  QObject::connect(page, &orbisal::LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page] {
-    const orbisal::FavouritesLoad locations = orbisal::LoadLocations(folder, form.settings, orbisal::Now());
-    ApplyLocations(locations, form);
-    SpreadNewHome(locations, form);
-    ShowFavouriteCaptions(locations, *page);
-    ShowBlockPlaces(locations, form.settings, *page->Blocks());
-    clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
-    if (orbisal::MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
-  });
-  ShowFavouriteCaptions(start, *page);
-  // The favourite blocks follow the world clocks; their lines open pages,
-  // the coordinates or the compare window.
-  orbisal::FavouriteBlocks* blocks = page->Blocks();
-  ShowBlockPlaces(start, form.settings, *blocks);
-  blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
-  blocks->ShowRows(clocks->Rows(), clocks->Inputs());
-  QObject::connect(clocks, &orbisal::ClocksPage::Refreshed, blocks,
-                   [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
-  auto opener = std::make_shared<orbisal::DesktopWebOpener>(&form);
-  QObject::connect(blocks, &orbisal::FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
-    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
-  });
-  const orbisal::NewsValues& web = form.settings.News;
-  page->SetSites({QString::fromStdString(web.WebText("CIA")), QString::fromStdString(web.WebText("Getty")),
-                  QString::fromStdString(web.WebText("DSTNews")), QString::fromStdString(web.WebText("DSTNews2")), {},
-                  {}});
-  QObject::connect(page, &orbisal::LocationPage::OpenPage, &form, [opener, folder](const QUrl& url) {
-    orbisal::OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
-  });
-  // "Synchronize" runs the feeds' location update, which asks first and tells the outcome.
-  QObject::connect(page, &orbisal::LocationPage::SynchronizeRequested, &form, [&form] {
-    if (auto* feeds = form.findChild<orbisal::feeds::FeedsTimerServices*>()) feeds->SyncDataFiles();
-  });
-  QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
-                   [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
-  QObject::connect(blocks, &orbisal::FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
-    auto* compare = form.findChild<orbisal::TForm4*>();
-    if (!compare) return;
-    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, orbisal::Now());
-    if (const QScreen* screen = form.screen()) orbisal::PlaceCompareWindow(form, *compare, b, screen->geometry());
-  });
-  // The map area's look comes from the settings and goes back into them.
-  const orbisal::Settings& s = form.settings;
-  page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
-                   s.ShowGraticule});
-  QObject::connect(page, &orbisal::LocationPage::LookChanged, &form, [&form](const orbisal::LocationLook& look) {
-    orbisal::Settings& t = form.settings;
-    t.LocationGlobe3D = look.globe3D;
-    t.ShowTimeZoneMap = look.zoneMapShown;
-    t.LocationMarkerX = look.zoneMapLeft;
-    t.LocationMarkerY = look.zoneMapTop;
-    t.WorldColourScheme = look.colourScheme;
-    t.ShowGraticule = look.graticule;
-  });
-}
 
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
@@ -340,10 +169,8 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
-  ApplyLocations(r.locations, form);
-  orbisal::ClocksPage* clocks = BuildClocksTab(r, form);
-  BuildClockWindows(folder, form, clocks);
-  BuildLocationTab(folder, form, clocks, r.locations);
+  form.homeChanged.push_back([&form](const orbisal::HomeLocationState& h) { SpreadNewHome(h, form); });
+  orbisal::InstallLocations(form, r, folder);
 
   form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
   orbisal::printing::ReportsWiring wiring;
@@ -502,15 +329,7 @@ int MainProgram(int argc, char** argv) {
       });
     }
     // The desk clock's information column follows the minute's sun and moon texts.
-    if (auto* desk = form.findChild<orbisal::TForm6*>()) {
-      form.minuteStatusShown = [desk, previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
-        if (previous) previous(status);
-        const orbisal::MinuteStatusTexts& t = status.texts;
-        const auto q = [](const std::string& text) { return QString::fromStdString(text); };
-        desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
-                              q(t.AstroLabel12), q(t.MoonFraction_2010)});
-      };
-    }
+    orbisal::InstallDeskClockInformation(form);
     orbisal::InstallMoonDisplays(form, folder,
                                  [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
     form.statusHooks.starSignName = [](int year, int dayOfYear) {
