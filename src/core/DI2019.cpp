@@ -2,7 +2,7 @@
 // then the main form and its message loop.
 #include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarInstall.h"
-#include "calendar/gui/CalendarTab.h"
+#include "calendar/gui/CalendarLinks.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
 #include "core/gui/AstronomyStatusPanel.h"
@@ -17,32 +17,19 @@
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
-#include "core/system/WebAddress.h"
 #include "core/system/WindowsVersion.h"
 #include "displays/gui/DisplaysInstall.h"
+#include "events/gui/EventsInstall.h"
 #include "feeds/gui/FeedsInstall.h"
-#include "feeds/gui/FeedsTimer.h"
-#include "core/timer/StatusInputs.h"
-#include "locations/gui/AtomicForm.h"
-#include "locations/gui/GlobeWidget.h"
-#include "locations/gui/ClocksPage.h"
-#include "locations/gui/CompareWindow.h"
-#include "locations/gui/DeskClock.h"
-#include "locations/gui/FavouriteBlocks.h"
-#include "locations/gui/LocationPage.h"
 #include "locations/gui/LocationsInstall.h"
-#include "planets/gui/PlanetsPages.h"
-#include "events/gui/CalendarLink.h"
-#include "events/gui/AlarmClockGroup.h"
-#include "events/gui/EventsTabs.h"
-#include "events/gui/OnThisDayTab.h"
-#include "events/gui/PimTab.h"
+#include "planets/gui/PlanetsInstall.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 #include "printing/link/ReportTabsLink.h"
+#include "printing/link/ReportsInstall.h"
 #include "printing/qt/ReportEngines.h"
 #include "tools/SystemInfo.h"
 #include "tools/gui/DesktopFacts.h"
@@ -50,12 +37,7 @@
 
 #include <QApplication>
 #include <QFont>
-#include <QComboBox>
-#include <QDateTimeEdit>
 #include <QImage>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -64,78 +46,12 @@ namespace {
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
 
-// The home's parts each tab reads, from the start-up and from a new home alike.
-orbisal::EventsHome EventsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
-  orbisal::EventsHome events;
-  events.latitude = home.latitude;
-  events.seasons.timeZone = home.timeZone;
-  events.seasons.daylightRule = s.DaylightRule;
-  events.seasons.daylightStartDay = home.daylightStartDay;
-  events.seasons.daylightEndDay = home.daylightEndDay;
-  events.seasons.dstStartHour = home.dstStartHour;
-  events.seasons.dstEndHour = home.dstEndHour;
-  return events;
-}
-
-orbisal::planets::SkyPlace SkyPlaceOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
-  return {home.latitude, -home.longitude, home.timeZone, home.daylightStartDay, home.daylightEndDay, s.DaylightRule,
-          home.dstStartHour, home.dstEndHour};
-}
-
-orbisal::printing::ReportsHome ReportsHomeOf(const orbisal::HomeLocationState& home, const orbisal::Settings& s) {
-  orbisal::printing::ReportsHome r;
-  r.seasons = {s.Hour24Clock ? 1 : 0, s.DistanceUnit, home.timeZone, s.DaylightRule, home.daylightStartDay,
-               home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.dstActive ? 1 : 0, 0};
-  r.riseSet = {home.latitude, home.longitude, home.timeZone, s.DaylightRule, home.daylightStartDay,
-               home.daylightEndDay, home.dstStartHour, home.dstEndHour, s.Hour24Clock ? 1 : 0, s.DistanceUnit};
-  r.homeTimeZoneText = home.text5;
-  return r;
-}
-
-// A new home chosen on the Location tab reaches every tab that shows the
-// home's sky, seasons or events now, not at the next start: the Calendar tab
-// (and the Sun, Moon and moon-phase tabs, which read its place when shown),
-// the events, the planets and the reports.
-void SpreadNewHome(const orbisal::HomeLocationState& home, orbisal::TForm1& form) {
-  const orbisal::Settings& s = form.settings;
-  if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form); tabs && tabs->calendar) {
-    orbisal::CalendarOptions& o = tabs->calendar->Options();
-    o.HomeCountryText = home.countryText;
-    o.HomeLocationFields = home.fields;
-    o.place.latitude = home.latitude;
-    o.place.longitude = home.longitude;
-    o.place.timeZone = home.timeZone;
-    o.place.dstStartHour = home.dstStartHour;
-    o.place.dstEndHour = home.dstEndHour;
-    // The same view again redraws the moon-phase side view in the new zone and refreshes the date.
-    tabs->calendar->SetMiniCalendarMode(o.MiniCalendarMode);
-  }
-  if (auto* events = form.findChild<orbisal::EventsTabs*>()) {
-    events->Model().SetHome(EventsHomeOf(home, s));
-    events->Refresh();
-  }
-  const orbisal::planets::SkyPlace sky = SkyPlaceOf(home, s);
-  if (auto* planets = form.findChild<orbisal::PlanetsPage*>()) {
-    planets->SetHome(sky);
-    planets->DisplayPlanetsClick();
-    planets->DisplayPlanets2016();
-  }
-  if (auto* lists = form.findChild<orbisal::AstronomyLists*>()) lists->SetHome(sky);
-  if (auto* phenomena = form.findChild<orbisal::PhenomenaControls*>()) phenomena->SetHome(sky);
-  if (form.reports) {
-    orbisal::printing::ReportsHome reports = ReportsHomeOf(home, s);
-    reports.seasons.selectedYear = form.selectedYear;
-    form.reports->home = reports;
-  }
-}
-
 // The fixed drives' space for the Calendar tab's disk panel.
 std::vector<std::string> FixedDriveLines() { return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives()); }
 
 // The start-up's values that the window and the main timer keep.
 void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
   const orbisal::Settings& s = r.settings;
-  const orbisal::HomeLocationState& home = r.locations.home;
   form.settings = s;
   form.selectedYear = r.selected.year;
   form.selectedMonth = r.selected.month;
@@ -169,24 +85,10 @@ void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder,
   t.ramadanStart = s.News.RamadanStart;
   t.ramadanEnd = s.News.RamadanEnd;
   t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
-  form.homeChanged.push_back([&form](const orbisal::HomeLocationState& h) { SpreadNewHome(h, form); });
   orbisal::InstallLocations(form, r, folder);
-
-  form.reports = std::make_unique<orbisal::printing::ReportEngines>(folder, &form);
-  orbisal::printing::ReportsWiring wiring;
-  wiring.year = [&form] { return form.selectedYear; };
-  wiring.month = [&form] { return form.selectedMonth; };
-  wiring.setDate = [&form](int year, int month) { orbisal::ShowReportsDate(form, year, month); };
-  const orbisal::printing::ReportsHome reportsHome = ReportsHomeOf(home, s);
-  wiring.seasons = reportsHome.seasons;
-  wiring.seasons.selectedYear = r.selected.year;
-  wiring.riseSet = reportsHome.riseSet;
-  wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
-  wiring.homeLocationText6 = home.text6;
-  wiring.homeDaylightText = home.daylightText;
-  orbisal::printing::InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(orbisal::TabPageIndex::Reports)),
-                                       form.settings, std::move(wiring));
+  orbisal::printing::InstallReports(form, r, folder);
 }
+
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
   const auto answer = QMessageBox::question(nullptr, kProgramTitle, question,
@@ -314,20 +216,7 @@ int MainProgram(int argc, char** argv) {
     Apply(r, folder, form);
     orbisal::CalendarTabs* calendarTabs = orbisal::InstallCalendarTabs(
         form, r, folder, [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
-    // The minute's sun countdown replaces the Calendar tab's sun line while
-    // the calendar shows today.
-    form.minuteStatusShown = [calendar = calendarTabs->calendarWidget,
-                              previous = form.minuteStatusShown](const orbisal::MinuteStatus& status) {
-      if (previous) previous(status);
-      if (status.sunLineForSelectedDay && calendar) calendar->ShowSunLine(status.texts.Label487);
-    };
-    // The Calendar tab's home chooser pops up the Location tab's favourites menu.
-    if (auto* locationPage = form.findChild<orbisal::LocationPage*>()) {
-      orbisal::InstallHomeChooser(*calendarTabs->calendarWidget, *locationPage, "Julian Calendar", FixedDriveLines);
-      QObject::connect(locationPage, &orbisal::LocationPage::HomeChosenFromMenu, &form, [&form] {
-        if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) tabs->calendar->RightButtonCal();
-      });
-    }
+    orbisal::LinkCalendarToOtherTabs(form, *calendarTabs, FixedDriveLines);
     // The desk clock's information column follows the minute's sun and moon texts.
     orbisal::InstallDeskClockInformation(form);
     orbisal::InstallMoonDisplays(form, folder,
@@ -366,48 +255,16 @@ int MainProgram(int argc, char** argv) {
     std::array<orbisal::AlarmClockSlot, 4> alarms;
     for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
     form.StartMainTimer(folder, alarms);
-    orbisal::InstallAlarmClockGroup(form, folder);
-    const orbisal::EventsHome home = EventsHomeOf(r.locations.home, r.settings);
-    auto* events = new orbisal::EventsTabs(form, folder, home, [&form](int year, int month, int day) {
-      form.selectedYear = year;
-      form.selectedMonth = month;
-      form.selectedDay = day;
-      form.SetActivePage(static_cast<int>(orbisal::TabPageIndex::Calendar));
-      if (orbisal::CalendarTabs* tabs = orbisal::CalendarTabsOf(form)) {
-        tabs->calendar->LeftButtonCal({year, month, day});
-      }
-    });
-    events->Start();
-    orbisal::CalendarDiaryPages* diaryPages =
-        orbisal::LinkEventsAndDiaryToCalendar(form, folder, *events, [&errors](const std::string& text) {
+    const orbisal::EventsInstalled events =
+        orbisal::InstallEvents(form, folder, r.locations.home, r.settings, [&errors](const std::string& text) {
           errors.ReportProblems({text}, "Diary");
         });
-    orbisal::printing::LinkReportsToTabs(form, *events, diaryPages);
+    orbisal::printing::LinkReportsToTabs(form, *events.events, events.diary);
     form.reports->services.onMissingFile = [&errors](const std::string& path) {
       errors.ReportProblems({"The file \"" + path + "\" is missing."}, "Reports");
     };
-    const int contactFilter = r.settings.FavouriteContact;
-    auto* pim = new orbisal::PimTab(form, folder,
-                                    static_cast<orbisal::ContactKindFilter>(
-                                        contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
-    pim->Start();
-    auto* onThisDay = new orbisal::OnThisDayTab(form, folder);
-    onThisDay->Start();
     orbisal::InstallCalendarQuotations(form);
-    const orbisal::PlanetsPages planetsPages = orbisal::InstallPlanetsPages(form, SkyPlaceOf(r.locations.home, r.settings));
-    // The perigee page puts the Planets tab back to now; the phenomena
-    // reports first fill that tab's list.
-    form.reports->refreshPlanets = [p = planetsPages.planets] {
-      p->DateTimePicker6->setDate(QDate::currentDate());
-      p->DateTimePicker7->setTime(QTime::currentTime());
-      p->DisplayPlanetsClick();
-      p->DisplayPlanets2016();
-    };
-    form.reports->runPhenomenaList = [p = planetsPages.phenomena](int kind, const std::string& yearText) {
-      p->Edit2->setText(QString::fromStdString(yearText));
-      p->ComboBox19->setCurrentIndex(kind);
-      p->Button29Click();
-    };
+    orbisal::InstallPlanets(form, r.locations.home, r.settings);
     // The status labels of the Astronomy, Calendar, Events and About tabs,
     // once those tabs are built.
     orbisal::InstallStatusLabels(form);
