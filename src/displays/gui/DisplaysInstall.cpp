@@ -500,7 +500,12 @@ void ShowMoonWindow(TForm1& form) {
   if (!page) return;
   auto* window = form.findChild<TMoonForm*>();
   if (!window) window = new TMoonForm(&form);
-  if (page->Picture().isNull()) page->UpdateMoonWindow2016();
+  // Before the Moon tab was first shown its page has no home yet: the
+  // picture is turned as seen from the home the main timer uses.
+  if (page->Picture().isNull()) {
+    page->SetHome(form.statusSettings.place);
+    page->UpdateMoonWindow2016();
+  }
   window->ShowPicture(page->Picture());
 }
 
