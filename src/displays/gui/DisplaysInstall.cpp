@@ -229,6 +229,10 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
     const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
     look(location->Look());
     QObject::connect(location, &LocationPage::LookChanged, page, look);
+    if (auto* names = location->findChild<QAbstractButton*>("RxSpeedButton47")) {
+      page->SetHomeNameWhite(names->isChecked());
+      QObject::connect(names, &QAbstractButton::toggled, page, &SundialPage::SetHomeNameWhite);
+    }
     QPointer<LocationPage> where(location);
     page->selectHomeCity = [where] {
       if (where) where->SelectRememberedCity();

@@ -401,6 +401,12 @@ void SundialPage::SetLook(const QColor& surface, bool graticule) {
   globe_->update();
 }
 
+void SundialPage::SetHomeNameWhite(bool white) {
+  homeNameWhite_ = white;
+  UpdateMarkers();
+  globe_->update();
+}
+
 void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
 
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
@@ -453,7 +459,7 @@ void SundialPage::UpdateMarkers() {
   }
   if (!home_.home.name.empty())
     markers.push_back({home_.home.latitude, -home_.home.longitudeWest, QString::fromStdString(home_.home.name),
-                       Qt::white, {150, 10}});
+                       Qt::white, {150, 10}, homeNameWhite_});
   markers.push_back({subSolar_.latitude, subSolar_.longitude, "S", QColor(255, 255, 0), {}});
   globe_->SetMarkers(std::move(markers));
 }
