@@ -322,6 +322,10 @@ bool OnThisDayTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OnThisDayTab::Start() {
+  // Pressing the Options page's Save Settings button brings the quotation
+  // editor back (pressed, so the settings it saves already say so).
+  if (auto* apply = form_.findChild<QPushButton*>("BitBtnApply2010"))
+    connect(apply, &QPushButton::pressed, this, [this] { RxQuoteBut2010->setChecked(true); });
   {
     const QSignalBlocker block(RxQuoteBut2010);
     RxQuoteBut2010->setChecked(!form_.settings.HideQuoteEditor);

@@ -52,6 +52,27 @@ TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
   }
 }
 
+TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
+  testing::TempDir dir;
+  fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  TForm1 form;
+  form.settings.HideQuoteEditor = true;
+  auto* apply = new QPushButton("Save Settings", &form);
+  apply->setObjectName("BitBtnApply2010");
+  auto* tab = new OnThisDayTab(form, dir.path());
+  tab->Start();
+  auto* q = form.findChild<QPushButton*>("RxQuoteBut2010");
+  auto* panel = form.findChild<QGroupBox*>("QuotePanel");
+  ASSERT_TRUE(q && panel);
+  ASSERT_FALSE(q->isChecked());
+  emit apply->pressed();
+  EXPECT_TRUE(q->isChecked());
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_FALSE(form.settings.HideQuoteEditor);
+  emit apply->pressed();  // already down: stays so
+  EXPECT_TRUE(q->isChecked());
+}
+
 TEST(OnThisDayTab, TheRebuildOverwritesEditedDaysOnlyWhenConfirmedAndKeepsTheText) {
   Tab t(true);
   auto* memo = t.Find<QPlainTextEdit>("Memo1");
