@@ -27,7 +27,7 @@ struct Tab {
     form.selectedYear = 2026;
     form.selectedMonth = 12;
     form.selectedDay = 29;
-    form.settings.HideQuoteEditor = editorHidden;
+    form.settings.QuoteEditorHidden = editorHidden;
     tab = new OnThisDayTab(form, dir.path());
     tab->Start();
   }
@@ -46,7 +46,7 @@ TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
     EXPECT_EQ(panel->isHidden(), hidden);
     EXPECT_EQ(picture->isHidden(), !hidden);
     q->click();
-    EXPECT_EQ(t.form.settings.HideQuoteEditor, !hidden);
+    EXPECT_EQ(t.form.settings.QuoteEditorHidden, !hidden);
     EXPECT_EQ(panel->isHidden(), !hidden);
     EXPECT_EQ(picture->isHidden(), hidden);
   }
@@ -56,7 +56,7 @@ TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
   testing::TempDir dir;
   fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
   TForm1 form;
-  form.settings.HideQuoteEditor = true;
+  form.settings.QuoteEditorHidden = true;
   auto* apply = new QPushButton("Save Settings", &form);
   apply->setObjectName("BitBtnApply2010");
   auto* tab = new OnThisDayTab(form, dir.path());
@@ -68,7 +68,7 @@ TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
   emit apply->pressed();
   EXPECT_TRUE(q->isChecked());
   EXPECT_FALSE(panel->isHidden());
-  EXPECT_FALSE(form.settings.HideQuoteEditor);
+  EXPECT_FALSE(form.settings.QuoteEditorHidden);
   emit apply->pressed();  // already down: stays so
   EXPECT_TRUE(q->isChecked());
 }
