@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -50,6 +51,32 @@ TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
     EXPECT_EQ(panel->isHidden(), !hidden);
     EXPECT_EQ(picture->isHidden(), hidden);
   }
+}
+
+// Every shipped day file, shown and saved unchanged, is the same bytes.
+TEST(OnThisDayTab, EachShippedDayFileSavesBackToTheSameBytes) {
+  Tab t(true);
+  auto* picker = t.Find<QDateEdit>("OnThisDayPicker");
+  auto* save = t.Find<QPushButton>("JvImgBtn33");
+  ASSERT_TRUE(picker && save);
+  const fs::path shipped = fs::path(ORBISAL_SHIPPED_DATA) / "On This Day";
+  int checked = 0;
+  for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
+    picker->setDate(date);
+    save->click();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 366);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".TXT") continue;
+    const fs::path copy = t.dir.path() / "On This Day" / fs::relative(entry.path(), shipped);
+    EXPECT_EQ(testing::ReadFile(copy), testing::ReadFile(entry.path())) << entry.path().filename();
+    // The save went through: its first backup is there.
+    EXPECT_TRUE(fs::exists(fs::path(copy).replace_extension(".BAK"))) << entry.path().filename();
+    ++files;
+  }
+  EXPECT_EQ(files, 366);
 }
 
 TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
