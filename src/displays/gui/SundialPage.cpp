@@ -125,6 +125,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   cursorButton_ = BarButton(bar_, "XY", "Show the cursor position", true, "RxSpeedButton49");
   timeButton_ = BarButton(bar_, "Time", "Time travel", true, "RxSpeedButton4");
   globeButton_ = BarButton(bar_, "3D", "Globe or flat map", true, "RxSpeedButton22");
+  zoomScreen_ = BarButton(bar_, "Zoom", "Zoom", false, "SpeedButton15");
   title_ = new QLabel(bar_);
   title_->setObjectName("Label488New");
   title_->setAlignment(Qt::AlignCenter);
@@ -451,9 +452,9 @@ void SundialPage::Layout() {
   panels_->setGeometry(px, 0, 4 * 142, h - kDateLineHeight);
   panels_->SetRowGap(std::max(0, globeBottom + 2 - kPanelStep));
   bar_->setGeometry(0, enlarged_ ? 0 : kPanelHeight, w, kBarHeight);
-  // The bar: four buttons, the title, the enlarge toggle and the zoom.
+  // The bar: five buttons, the title, the enlarge toggle and the zoom.
   int x = 2;
-  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_}) {
+  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_, zoomScreen_}) {
     const int bw = std::max(b->sizeHint().width() + 6, 30);
     b->setGeometry(x, 1, bw, kBarHeight - 2);
     x += bw + 1;

@@ -104,6 +104,7 @@ class SundialPage : public QWidget {
   QToolButton* cursorButton_ = nullptr;
   QToolButton* timeButton_ = nullptr;
   QToolButton* globeButton_ = nullptr;
+  QToolButton* zoomScreen_ = nullptr;  // the screen magnifier; the tools connect it
   QLabel* title_ = nullptr;
   QToolButton* largeButton_ = nullptr;
   QToolButton* zoomOut_ = nullptr;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -37,6 +38,7 @@
 #include "tools/gui/FinancialCalculator.h"
 #include "tools/gui/HelpTab.h"
 #include "tools/gui/LogindPower.h"
+#include "tools/gui/MagnifierWindow.h"
 #include "tools/gui/ToolsMenus.h"
 #include "tools/gui/SnapshotKeys.h"
 
@@ -118,6 +120,9 @@ void ShowWin8IconsClick(TForm1& form) {
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
   InstallBackupOtherPress(form, programFolder);
   InstallAboutTab(form, programFolder);
+  // The Sundial tab's "Zoom" button opens the magnifier.
+  if (auto* zoom = form.findChild<QToolButton*>("SpeedButton15"))
+    QObject::connect(zoom, &QToolButton::clicked, &form, [&form] { SpeedButton15Click(form); });
 
   if (auto* options = form.findChild<OptionsPage*>()) {
     auto* row = new QWidget(options);
