@@ -113,6 +113,18 @@ ON_THIS_DAY = {
                "1890 - United States troops kill hundreds of Lakota at Wounded Knee Creek, South Dakota."],
     (30, 12): ["1922 - The Union of Soviet Socialist Republics is formed."],
     (31, 12): ["1600 - Queen Elizabeth I grants a royal charter to the East India Company."],
+    (6, 2): ["1952 - Elizabeth II becomes queen on the death of her father, George VI."],
+    (14, 2): ["1779 - Captain James Cook is killed at Kealakekua Bay, Hawaii."],
+    (15, 3): ["44 BC - Julius Caesar is assassinated in Rome."],
+    (30, 4): ["1789 - George Washington is inaugurated as the first President of the United States."],
+    (25, 6): ["1950 - North Korean troops cross the 38th parallel: the Korean War begins."],
+    (9, 8): ["1945 - An atomic bomb destroys Nagasaki."],
+    (15, 8): ["1947 - India becomes independent."],
+    (28, 10): ["1886 - The Statue of Liberty is dedicated in New York Harbor."],
+    (19, 11): ["1863 - Abraham Lincoln gives the Gettysburg Address."],
+    (7, 12): ["1941 - Japanese aircraft attack Pearl Harbor."],
+    (8, 12): ["1980 - John Lennon is shot dead in New York."],
+    (12, 12): ["1901 - Guglielmo Marconi receives the first transatlantic radio signal."],
 }
 
 # (quotation, author, type)

@@ -253,9 +253,13 @@ def make_texts() -> None:
         source += entries + [""] * (10 - len(entries))
     write_lines("Data\\OTHISDAY.TXT", source)
     # The day files the first start makes from it, shipped ready as well.
+    # Only the month folders are made anew: other files live beside them.
     folder = os.path.join(PROGRAM, "On This Day")
     if os.path.isdir(folder):
-        shutil.rmtree(folder)
+        for entry in os.listdir(folder):
+            path = os.path.join(folder, entry)
+            if os.path.isdir(path) and entry[:3].isdigit() and " - " in entry:
+                shutil.rmtree(path)
     number = 0
     for day, month in leap_day_dates():
         number += 1

@@ -112,6 +112,70 @@ std::string MoonAgeText(const MoonAgeParts& age) {
          part(age.minutes, " min ", " mins ");
 }
 
+MoonAzimuthAltitude MoonAzimuthAltitudeText(DateTime local, bool daylight, const RiseSetSettings& home) {
+  const double jd = JulianDayOf(local);
+  double v0 = 0, soon0 = 0;
+  std::array<double, 9> v{}, soon{};
+  lunar::NowTimes(daylight ? 1 : 0, 3, v0, jd, home.latitude, home.longitude, home.timeZone, v);
+  lunar::NowTimes(daylight ? 1 : 0, 3, soon0, jd + 1.0 / 288.0, home.latitude, home.longitude, home.timeZone, soon);
+  const double azimuth = v[6], altitude = v[5];
+  // Level in five minutes counts as climbing.
+  const std::string direction = altitude > soon[5] ? "Down" : "Up";
+  MoonAzimuthAltitude t;
+  t.rising = direction == "Up";
+  const std::string az3 = FormatAzimuthDecimal(3, true, azimuth), alt3 = FormatAzimuthDecimal(3, false, altitude);
+  t.fullText = "Moon's Azimuth: " + az3 + ", Moon's Altitude: " + alt3 + " (" + direction + ")";
+  t.azimuthText = "Azimuth: " + az3;
+  t.altitudeText = "Altitude: " + alt3 + " " + direction;
+  t.azimuthShort = FormatAzimuthDecimal(1, true, azimuth);
+  t.altitudeDirText = alt3 + " " + direction;
+  t.altitudeShortDirText = FormatAzimuthDecimal(1, false, altitude) + " " + direction;
+  t.altitudeValueText = alt3;
+  t.azimuthValueText = FormatAzimuthDecimal(3, false, azimuth);
+  return t;
+}
+
+LastNextPhases LastNextPhasesAt(DateTime local, const RiseSetSettings& home, DateTime today) {
+  LastNextPhases out;
+  // From the month before to the month after, so a next phase always exists.
+  const PhaseRun run = PhasesAround(local, home, kAllPhases);
+  for (int i = 0; i < run.count; ++i) {
+    if (run.instants[static_cast<std::size_t>(i)] < local) continue;
+    const std::size_t next = static_cast<std::size_t>(i);
+    const std::size_t last = next > 0 ? next - 1 : next;
+    out.nextTime = run.instants[next];
+    out.lastTime = run.instants[last];
+    out.nextIndex = run.codes[next] / 2;
+    out.lastIndex = run.codes[last] / 2;
+    const int clock = home.hour24Clock;
+    out.nextShortText = std::string(kPhaseNames[out.nextIndex]) + ", " + FormatShortDateAt(clock, out.nextTime);
+    out.lastText = std::string("Last Phase: ") + kPhaseNames[out.lastIndex] + ", " +
+                   FormatShortDateAt(clock, out.lastTime) + " (" + DayCount(today, out.lastTime) + ")";
+    out.nextText = "Next Phase: " + out.nextShortText + " (" + DayCount(today, out.nextTime) + ")";
+    break;
+  }
+  return out;
+}
+
+void CalcPhaseTimes(CivilDate start, double zoneHours, const RiseSetSettings& home, int& count, PhaseTimeList& list) {
+  count = 0;
+  int month = start.month, year = start.year;
+  for (int step = 0; step < 2; ++step) {
+    int found = 0;
+    PhaseTimeList part;
+    MonthMoonPhases(1, month, year, zoneHours, kAllPhases, kMonthRange, home, found, part);
+    for (int i = 1; i <= found && count + 1 < PhaseTimeList::kCapacity; ++i) {
+      ++count;
+      list.codes[static_cast<std::size_t>(count)] = part.codes[static_cast<std::size_t>(i)];
+      list.instants[static_cast<std::size_t>(count)] = part.instants[static_cast<std::size_t>(i)];
+    }
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+}
+
 MoonFigures ComputeMoonFigures(DateTime local, const RiseSetSettings& home, DateTime today) {
   MoonFigures f;
   const CivilDate d = DecodeDate(local);
@@ -142,13 +206,10 @@ MoonFigures ComputeMoonFigures(DateTime local, const RiseSetSettings& home, Date
   f.sunAltitude = v[3];
   f.altitude = v[5];
   f.azimuth = v[6];
-  std::array<double, 9> soon{};
-  double soon0 = 0;
-  lunar::NowTimes(daylight ? 1 : 0, 3, soon0, jd + 1.0 / 288.0, home.latitude, home.longitude, home.timeZone, soon);
-  f.rising = !(f.altitude > soon[5]);
-  const std::string direction = f.rising ? "Up" : "Down";
-  f.azimuthText = "Azimuth: " + FormatAzimuthDecimal(3, true, f.azimuth);
-  f.altitudeText = "Altitude: " + FormatAzimuthDecimal(3, false, f.altitude) + " " + direction;
+  const MoonAzimuthAltitude position = MoonAzimuthAltitudeText(local, daylight, home);
+  f.rising = position.rising;
+  f.azimuthText = position.azimuthText;
+  f.altitudeText = position.altitudeText;
 
   f.age = CalcMoonAge(local, home);
   f.ageText = MoonAgeText(f.age);
@@ -157,22 +218,13 @@ MoonFigures ComputeMoonFigures(DateTime local, const RiseSetSettings& home, Date
   const double km = static_cast<double>(MoonDistanceKm(universal));
   f.distanceText = "Distance: " + MoonDistanceText(MoonDistanceInUnit(km, home.distanceUnit), home.distanceUnit);
 
-  const PhaseRun run = PhasesAround(local, home, kAllPhases);
-  for (int i = 0; i < run.count; ++i) {
-    if (run.instants[static_cast<std::size_t>(i)] < local) continue;
-    const std::size_t next = static_cast<std::size_t>(i);
-    const std::size_t last = next > 0 ? next - 1 : next;
-    f.nextPhase = run.instants[next];
-    f.lastPhase = run.instants[last];
-    f.nextIndex = run.codes[next] / 2;
-    f.lastIndex = run.codes[last] / 2;
-    const int clock = home.hour24Clock;
-    f.lastText = std::string("Last Phase: ") + kPhaseNames[f.lastIndex] + ", " + FormatShortDateAt(clock, f.lastPhase) +
-                 " (" + DayCount(today, f.lastPhase) + ")";
-    f.nextText = std::string("Next Phase: ") + kPhaseNames[f.nextIndex] + ", " + FormatShortDateAt(clock, f.nextPhase) +
-                 " (" + DayCount(today, f.nextPhase) + ")";
-    break;
-  }
+  const LastNextPhases phases = LastNextPhasesAt(local, home, today);
+  f.lastPhase = phases.lastTime;
+  f.nextPhase = phases.nextTime;
+  f.lastIndex = phases.lastIndex;
+  f.nextIndex = phases.nextIndex;
+  f.lastText = phases.lastText;
+  f.nextText = phases.nextText;
   return f;
 }
 

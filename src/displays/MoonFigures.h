@@ -8,6 +8,7 @@
 #include <string>
 
 #include "astronomy/texts/RiseSetTexts.h"
+#include "displays/MoonPhaseInstants.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -47,6 +48,41 @@ MoonFigures ComputeMoonFigures(DateTime local, const RiseSetSettings& home, Date
 std::string MoonAgeText(const MoonAgeParts& age);
 // The age at `local`: the time since the last new moon at or before it.
 MoonAgeParts CalcMoonAge(DateTime local, const RiseSetSettings& home);
+
+// The moon's azimuth and altitude at `local` (home clock time; `daylight`:
+// saving in force) with the word for where it goes in the next 5 minutes.
+struct MoonAzimuthAltitude {
+  std::string fullText;              // "Moon's Azimuth: 130.300° SE, Moon's Altitude: 20.100° (Up)"
+  std::string azimuthText;           // "Azimuth: 130.300° SE"
+  std::string altitudeText;          // "Altitude: 20.100° Up"
+  std::string azimuthShort;          // "130.3° SE"
+  std::string altitudeDirText;       // "20.100° Up"
+  std::string altitudeShortDirText;  // "20.1° Up"
+  std::string altitudeValueText;     // "20.100°"
+  std::string azimuthValueText;      // "130.300°"
+  bool rising = true;
+};
+MoonAzimuthAltitude MoonAzimuthAltitudeText(DateTime local, bool daylight, const RiseSetSettings& home);
+
+// The last and the next principal phase around an instant, with the day
+// counts taken from `today`.
+struct LastNextPhases {
+  std::string lastText, nextText;  // "Last Phase: Full Moon, Thu 25 Jan 2024 at 17:54 (-3 days)"
+  std::string nextShortText;       // "Full Moon, Thu 25 Jan 2024 at 17:54"
+  DateTime lastTime = 0, nextTime = 0;
+  PhaseIndex lastIndex = 0, nextIndex = 0;
+};
+LastNextPhases LastNextPhasesAt(DateTime local, const RiseSetSettings& home, DateTime today);
+// The same for the present instant `now` (PC clock).
+inline LastNextPhases LastNextPhaseText(DateTime now, const RiseSetSettings& home) {
+  return LastNextPhasesAt(now, home, DateOf(now));
+}
+
+// The principal phases whose home clock date falls in the month of `start`
+// or the month after it, in time order from entry 1; `zoneHours` is the
+// home's standard offset.
+void CalcPhaseTimes(CivilDate start, double zoneHours, const RiseSetSettings& home, int& count,
+                    PhaseTimeList& list);
 
 // The picture's colour scheme by the sun's altitude: 1 light blue by day,
 // 2 dark blue in civil twilight, 0 black at night.

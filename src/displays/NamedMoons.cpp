@@ -1,6 +1,9 @@
 #include "displays/NamedMoons.h"
 
+#include <cstdint>
+
 #include "astronomy/texts/SeasonTexts.h"
+#include "planets/NextFriday13th.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {
@@ -104,6 +107,23 @@ std::string ComingMoonsMessage(DateTime now, int harvestYear, const RiseSetSetti
          LongDateLine("Next Full Moon: ", NextPhaseInstant(kPhaseFull, now, home)) + cr + cr +
          LongDateLine("Next Blue Moon: ", NextBlueMoon(now, home)) + cr + cr + moons.harvestLong + cr +
          moons.hunterLong;
+}
+
+std::string FridayThirteenthMessage(CivilDate today, CivilDate selected, bool shift) {
+  const auto monthYear = [](const planets::MonthOfYear& m) {
+    return FormatDateTime("mmmm", EncodeDate(2000, m.month, 1)) + " " + std::to_string(m.year);
+  };
+  const auto next = [](CivilDate d) {
+    return planets::NextFriday13th(static_cast<std::uint16_t>(d.day), static_cast<std::uint16_t>(d.month),
+                                   static_cast<std::uint16_t>(d.year));
+  };
+  if (shift) {
+    return "Selected Date: " + FormatDateTime("dddd, d mmmm yyyy", EncodeDate(selected.year, selected.month, selected.day)) +
+           "\r\r" + "Next Friday 13th: " + monthYear(next(selected));
+  }
+  const planets::MonthOfYear first = next(today);
+  const planets::MonthOfYear second = next({first.year, first.month, 14});
+  return "Next Friday 13th: " + monthYear(first) + "\r\r" + "Subsequent Friday 13th: " + monthYear(second);
 }
 
 }  // namespace orbisal

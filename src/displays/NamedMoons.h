@@ -32,4 +32,9 @@ std::string LongDateLine(const std::string& title, DateTime instant);
 // carriage return, as the message box shows them).
 std::string ComingMoonsMessage(DateTime now, int harvestYear, const RiseSetSettings& home);
 
+// The Moon Phases tab's Friday the 13th message: from the selected date
+// with Shift held ("Selected Date: ..." and the next one), else the next two
+// from today. Lines break with a carriage return.
+std::string FridayThirteenthMessage(CivilDate today, CivilDate selected, bool shift);
+
 }  // namespace orbisal

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "astronomy/epoch1900/U_Astronomy.h"
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/calendar/DaylightSaving.h"
 #include "platform/texts/AngleTexts.h"
@@ -39,6 +40,44 @@ SkyPoint Midway(const SkyPoint& a, const SkyPoint& b) {
 }
 
 }  // namespace
+
+int HighestCurveColumn(const AltitudeCurve& curve) { return HighestColumn(curve); }
+
+AltitudeCurve CalculateAltitudeCurve(int planet, CivilDate date, const RiseSetSettings& home) {
+  AltitudeCurve curve{};
+  if (planet < 0 || planet > 7) return curve;
+  // A private astronomy object: the shared one keeps what its own callers set.
+  TAstronomy a;
+  a.ZoneHours = home.timeZone;
+  a.DaylightHours = 0;
+  a.SetHeight(0);
+  TCoordinatePair place;
+  place.First = -home.longitude;
+  place.Second = home.latitude;
+  a.SetLocation(place);
+  const bool daylight = DaylightInForce(home.daylightStartDay, home.daylightEndDay, home.daylightRule,
+                                        home.dstStartHour, home.dstEndHour, date.year, date.month, date.day, 0, 0);
+  const DateTime midnight = EncodeDate(date.year, date.month, date.day);
+  for (int k = 0; k <= 240; ++k) {
+    // The standard-time instant of the clock time k x 6 minutes (24:00 is
+    // the next day's midnight; in summer time the clock is an hour ahead).
+    const DateTime standard = midnight + k / 240.0 - (daylight ? 1.0 / 24.0 : 0.0);
+    a.SetDate(std::floor(standard));
+    a.SetLocalTime(standard - std::floor(standard));
+    TPlanetLocRec rec;
+    a.PlanetPosition(planet, rec);
+    TCoordinatePair ecliptic = rec.Geocentric;
+    ecliptic.System = 2;
+    TCoordinatePair horizontal;
+    a.ConvertCoordinates(2, 1, ecliptic, horizontal);
+    curve[static_cast<std::size_t>(2 * k)] = {horizontal.Second, horizontal.First};
+  }
+  for (int i = 1; i < kGraphColumns; i += 2) {
+    const auto n = static_cast<std::size_t>(i);
+    curve[n] = Midway(curve[n - 1], curve[n + 1]);
+  }
+  return curve;
+}
 
 int GraphScale(double highest) {
   if (highest < 18) return 15;

@@ -38,6 +38,17 @@ struct SunGraph {
 // Sampled every six minutes (the even columns), the odd columns midway.
 SunGraph ComputeSunGraph(CivilDate date, const RiseSetSettings& home);
 
+// The planets the graph can add (0 Mercury .. 7 Pluto; 8 none), as the
+// chooser lists them.
+inline constexpr const char* kGraphPlanets[] = {"Mercury", "Venus",   "Mars",  "Jupiter", "Saturn",
+                                                "Uranus",  "Neptune", "Pluto", "N/A"};
+// A planet's altitude and azimuth through the day at home, on the graph's
+// columns (sampled every six minutes, the odd columns midway). Planet 8 or
+// any other outside 0..7 gives an empty curve.
+AltitudeCurve CalculateAltitudeCurve(int planet, CivilDate date, const RiseSetSettings& home);
+// The highest column of a curve (the first of equals, from column 1).
+int HighestCurveColumn(const AltitudeCurve& curve);
+
 // Pixels per degree for the highest altitude drawn.
 int GraphScale(double highest);
 // The y of an altitude at a scale.

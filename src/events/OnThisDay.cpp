@@ -143,4 +143,45 @@ std::string ChronicleDayPath(const CivilDate& date) {
          "/default.stm";
 }
 
+std::string HoroscopePath(int sign, const CivilDate& date) {
+  static constexpr std::array<const char*, 12> kSigns = {"capricorn", "aquarius", "pisces",  "aries",
+                                                         "taurus",    "gemini",   "cancer",  "leo",
+                                                         "virgo",     "libra",    "scorpio", "sagittarius"};
+  if (sign < 0 || sign > 11) return "";
+  return std::string("/style/horoscope/") + kSigns[static_cast<std::size_t>(sign)] + "/daily-" +
+         Digits(date.year, 4) + Digits(date.month, 2) + Digits(date.day, 2) + ".html";
+}
+
+const Portrait* OnThisDayPortraitAt(int x, int y) {
+  struct Frame {
+    int left, right, top, bottom;  // bounds included; -1: no bound
+    Portrait who;
+  };
+  // Tested in this order, the first match wins: the top band, the right
+  // column, the left column, the bottom band.
+  static constexpr std::array<Frame, 17> kFrames = {{
+      {0, 68, 0, 102, {"Isaac_Newton", "Isaac Newton"}},
+      {70, 135, 0, 102, {"Galileo_Galilei", "Galileo Galilei"}},
+      {137, 204, 0, 102, {"Nicolaus_Copernicus", "Nicolaus Copernicus"}},
+      {365, 432, 0, 102, {"Johannes_Kepler", "Johannes Kepler"}},
+      {433, 500, 0, 102, {"Charles_Darwin", "Charles Darwin"}},
+      {503, 570, 0, 102, {"Abraham_Lincoln", "Abraham Lincoln"}},
+      {503, 570, 104, 193, {"Queen_Victoria", "Queen Victoria"}},
+      {503, 570, 195, 284, {"Charles_Dickens", "Charles Dickens"}},
+      {0, 68, 104, 193, {"Wolfgang_Amadeus_Mozart", "Wolfgang Amadeus Mozart"}},
+      {0, 68, 195, 284, {"James_Watt", "James Watt"}},
+      {0, 110, 307, -1, {"Elizabeth_I", "Elizabeth I"}},
+      {113, 180, 307, -1, {"Napoleon", "Napoleon"}},
+      {181, 248, 307, -1, {"Thomas_Edison", "Thomas Edison"}},
+      {251, 318, 307, -1, {"Roald_Amundsen", "Roald Amundsen"}},
+      {321, 388, 307, -1, {"Wright_brothers", "The Wright brothers"}},
+      {390, 457, 307, -1, {"Charlemagne", "Charlemagne"}},
+      {459, -1, 307, -1, {"Thomas_Becket", "Thomas Becket"}},
+  }};
+  for (const Frame& f : kFrames) {
+    if (x >= f.left && (f.right < 0 || x <= f.right) && y >= f.top && (f.bottom < 0 || y <= f.bottom)) return &f.who;
+  }
+  return nullptr;
+}
+
 }  // namespace orbisal

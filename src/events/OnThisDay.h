@@ -61,4 +61,23 @@ std::string OnThisDayLinkKey(OnThisDayLink link, bool leftButton, bool homeIsUsa
 // What a left press on Chronicle adds to its address: "december/24/default.stm".
 std::string ChronicleDayPath(const CivilDate& date);
 
+// The outside pages whose hosts the news file's [Web] section may give
+// ("Horoscope", "YearByYear", "Encyclopaedia"); the encyclopaedia has a
+// default, the others open nothing while the news file names no host.
+inline constexpr const char* kEncyclopaediaHost = "https://en.wikipedia.org";
+// What the horoscope page adds to its host for a star sign (0 Capricorn ..
+// 11 Sagittarius) and a date: "/style/horoscope/leo/daily-20240804.html";
+// "" for a sign out of range.
+std::string HoroscopePath(int sign, const CivilDate& date);
+// The right press on Birthdays: the year-by-year page of its host.
+inline constexpr const char* kYearByYearPath = "/yearbyyear.html";
+
+// The portraits of the tab's picture (571 by 408 pixels): the article and
+// the name of the person at a point, bounds included; nullptr between them.
+struct Portrait {
+  const char* article;  // "/wiki/" + article on the encyclopaedia
+  const char* name;
+};
+const Portrait* OnThisDayPortraitAt(int x, int y);
+
 }  // namespace orbisal

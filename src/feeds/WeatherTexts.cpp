@@ -50,6 +50,36 @@ std::string DayHeading(const WeatherDay& day) {
   return std::string(kDays[DayOfWeek(date) - 1]) + " " + std::to_string(d) + " " + kMonths[m - 1];
 }
 
+DeskClockWeather DeskClockWeatherOf(const WeatherSlot& slot, const WeatherUnits& units, int year, int month,
+                                    int day) {
+  DeskClockWeather out;
+  if (slot.loaded) {
+    out.picture = WeatherIconFile(slot.icon);
+    out.summary = slot.summary;
+    if (slot.dayCount > 0) out.highLow = HighLowText(slot.days[0], units);
+    out.lines[0] = WindText(slot, units);
+    out.lines[1] = HumidityText(slot);
+    out.lines[2] = PressureText(slot);
+    // Frost blue, cool green, warm amber, hot red: the lines read at a
+    // glance how the day feels.
+    const double t = slot.temperatureC;
+    if (t < 0) out.backColour = 0xCCE0FF, out.textColour = 0x002A6E;
+    else if (t < 15) out.backColour = 0xD8F0D8, out.textColour = 0x0B4F0B;
+    else if (t < 25) out.backColour = 0xFFE8B0, out.textColour = 0x6A4000;
+    else out.backColour = 0xFFC8C0, out.textColour = 0x7A0A00;
+  }
+  DateTime date = 0;
+  if (TryEncodeDate(year, month, day, date)) {
+    static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                            "Thursday", "Friday", "Saturday"};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    out.date = std::string(kDays[DayOfWeek(date) - 1]) + " " + std::to_string(day) + " " + kMonths[month - 1] + " " +
+               std::to_string(year);
+  }
+  return out;
+}
+
 std::string WeatherFailedText(const std::string& place) {
   return ">> Download error! Replace " + place + " or try again later! <<";
 }

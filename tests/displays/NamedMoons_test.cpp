@@ -59,3 +59,19 @@ TEST(ComingMoons, MessageLinesInOrder) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+TEST(FridayThirteenthMessage, TodayAndTheSelectedDate) {
+  // February and March 2026 both have a Friday the 13th.
+  EXPECT_EQ(FridayThirteenthMessage({2026, 2, 13}, {}, false),
+            "Next Friday 13th: February 2026\r\rSubsequent Friday 13th: March 2026");
+  EXPECT_EQ(FridayThirteenthMessage({2026, 2, 14}, {}, false),
+            "Next Friday 13th: March 2026\r\rSubsequent Friday 13th: November 2026");
+  EXPECT_EQ(FridayThirteenthMessage({2026, 2, 14}, {2026, 12, 29}, true),
+            "Selected Date: Tuesday, 29 December 2026\r\rNext Friday 13th: August 2027");
+}
+
+}  // namespace
+}  // namespace orbisal

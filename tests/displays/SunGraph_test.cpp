@@ -73,3 +73,29 @@ TEST(SunGraph, PolarDayAndNight) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+TEST(CalculateAltitudeCurve, PlanetsRiseCulminateAndSet) {
+  RiseSetSettings london;
+  london.latitude = 51.5;
+  london.longitude = 0.12;
+  london.daylightRule = 2;
+  // Jupiter near opposition, 7 December 2024: up all night, highest near
+  // midnight at about 90 - 51.5 + 22 degrees.
+  const AltitudeCurve jupiter = CalculateAltitudeCurve(3, {2024, 12, 7}, london);
+  const int top = HighestCurveColumn(jupiter);
+  EXPECT_TRUE(top < 40 || top > 440) << top;
+  EXPECT_NEAR(jupiter[static_cast<std::size_t>(top)].altitude, 90 - 51.5 + 22, 1.5);
+  EXPECT_NEAR(jupiter[static_cast<std::size_t>(top)].azimuth, 180, 3);
+  EXPECT_LT(jupiter[240].altitude, 0);  // below the horizon at noon
+  // Odd columns lie midway between their neighbours.
+  EXPECT_DOUBLE_EQ(jupiter[101].altitude, (jupiter[100].altitude + jupiter[102].altitude) / 2);
+  // No planet: nothing drawn.
+  const AltitudeCurve none = CalculateAltitudeCurve(8, {2024, 12, 7}, london);
+  for (const SkyPoint& p : none) EXPECT_EQ(p.altitude, 0);
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -117,5 +117,37 @@ TEST(OnThisDay, LinkButtonsChooseTheirNewsFileKeys) {
   EXPECT_EQ(ChronicleDayPath({2024, 12, 4}), "december/4/default.stm");
 }
 
+TEST(OnThisDay, ThePicturesFramesNameTheirPortraitsBoundsIncluded) {
+  struct Case {
+    int x, y;
+    const char* article;  // nullptr: between the frames
+  } const cases[] = {
+      {0, 0, "Isaac_Newton"},       {68, 102, "Isaac_Newton"},    {69, 50, nullptr},  // the gap of the top band
+      {70, 0, "Galileo_Galilei"},   {300, 50, nullptr},                             // the calendar leaf
+      {570, 102, "Abraham_Lincoln"}, {503, 104, "Queen_Victoria"}, {570, 284, "Charles_Dickens"},
+      {0, 193, "Wolfgang_Amadeus_Mozart"}, {68, 195, "James_Watt"}, {30, 290, nullptr},
+      {110, 307, "Elizabeth_I"},    {111, 350, nullptr},          {459, 307, "Thomas_Becket"},
+      {5000, 5000, "Thomas_Becket"},  // the last frame has no right or lower bound
+      {300, 200, nullptr},
+  };
+  for (const Case& c : cases) {
+    const Portrait* p = OnThisDayPortraitAt(c.x, c.y);
+    if (c.article == nullptr) {
+      EXPECT_EQ(p, nullptr) << c.x << "," << c.y;
+    } else {
+      ASSERT_NE(p, nullptr) << c.x << "," << c.y;
+      EXPECT_STREQ(p->article, c.article) << c.x << "," << c.y;
+    }
+  }
+}
+
+TEST(OnThisDay, HoroscopePathOfEachSignAndDate) {
+  EXPECT_EQ(HoroscopePath(0, {2024, 1, 5}), "/style/horoscope/capricorn/daily-20240105.html");
+  EXPECT_EQ(HoroscopePath(7, {2024, 8, 4}), "/style/horoscope/leo/daily-20240804.html");
+  EXPECT_EQ(HoroscopePath(11, {1999, 12, 31}), "/style/horoscope/sagittarius/daily-19991231.html");
+  EXPECT_EQ(HoroscopePath(12, {2024, 8, 4}), "");
+  EXPECT_EQ(HoroscopePath(-1, {2024, 8, 4}), "");
+}
+
 }  // namespace
 }  // namespace orbisal

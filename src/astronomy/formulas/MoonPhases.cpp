@@ -1,6 +1,8 @@
 #include "astronomy/formulas/MoonPhases.h"
 
+#include <array>
 #include <cmath>
+#include <mutex>
 
 #include "astronomy/formulas/AngleHelpers.h"
 #include "astronomy/calendar/JulianDay.h"
@@ -90,12 +92,52 @@ long double PlanetaryCorrection(long double k, long double T) {
 
 }  // namespace
 
+namespace {
+double LunationPhaseTime(TMoonPhase kind, const LunationElements& l) {
+  const long double T = l.k / 1236.85L;
+  return JulianDayToDateTime(l.JDE + PeriodicCorrection(kind, l) + PlanetaryCorrection(l.k, T));
+}
+}  // namespace
+
+double SearchMainPhaseTime(TMoonPhase kind, double dateTime) {
+  if (kind != kNewMoon && kind != kFirstQuarter && kind != kFullMoon && kind != kLastQuarter)
+    throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
+  return LunationPhaseTime(kind, MeanLunation(kind, dateTime));
+}
+
+namespace {
+
+// A phase instant depends on its lunation alone, and the calendars ask for
+// the same few lunations over and over (every Chinese date looks at the new
+// moons of its months and their neighbours); the periodic terms are summed
+// once per lunation and kept. The kept value is the computed one.
+struct KeptPhase {
+  long long quarterLunation = 0;  // 4 k: the lunation and its phase in one number
+  bool valid = false;
+  double date = 0.0;
+};
+constexpr std::size_t kKeptPhases = 1024;  // about twenty years of phases
+
+}  // namespace
+
 double MainPhaseTime(TMoonPhase kind, double dateTime) {
   if (kind != kNewMoon && kind != kFirstQuarter && kind != kFullMoon && kind != kLastQuarter)
     throw E_OutOfAlgorithmRange("Invalid TMoonPhase");
   const LunationElements l = MeanLunation(kind, dateTime);
-  const long double T = l.k / 1236.85L;
-  return JulianDayToDateTime(l.JDE + PeriodicCorrection(kind, l) + PlanetaryCorrection(l.k, T));
+  const long long key = std::llround(l.k * 4);
+  const auto slot = static_cast<std::size_t>(((key % static_cast<long long>(kKeptPhases)) + kKeptPhases) %
+                                             kKeptPhases);
+  static std::mutex guard;
+  static std::array<KeptPhase, kKeptPhases> kept;
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const KeptPhase& p = kept[slot];
+    if (p.valid && p.quarterLunation == key) return p.date;
+  }
+  const double date = LunationPhaseTime(kind, l);
+  const std::lock_guard<std::mutex> lock(guard);
+  kept[slot] = {key, true, date};
+  return date;
 }
 
 double IntermediatePhaseTime(TMoonPhase kind, double dateTime) {

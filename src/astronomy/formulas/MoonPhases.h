@@ -16,6 +16,9 @@ namespace orbisal {
 // of that kind nearest the date. Other kinds raise E_OutOfAlgorithmRange
 // ("Invalid TMoonPhase").
 double MainPhaseTime(TMoonPhase kind, double dateTime);
+// The same instant computed afresh: MainPhaseTime keeps its results, this
+// one never looks at them (checks compare the two).
+double SearchMainPhaseTime(TMoonPhase kind, double dateTime);
 
 // Instant of the intermediate phase kind (1, 3, 5 or 7), found by iterating
 // on the moon's age from the date: the phase lies within one lunation of it.

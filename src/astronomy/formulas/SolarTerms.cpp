@@ -1,6 +1,8 @@
 #include "astronomy/formulas/SolarTerms.h"
 
+#include <array>
 #include <cmath>
+#include <mutex>
 
 #include "astronomy/formulas/AngleHelpers.h"
 #include "astronomy/calendar/CalendarArithmetic.h"
@@ -51,7 +53,7 @@ long double AngleDifference(long double a, long double b) {
   return d;
 }
 
-double SolarTermDate(int year, int term) {
+double SearchSolarTermDate(int year, int term) {
   const long double target = 15.0L * term;
   const double offset = term * 15.218424583333332 + 31 + 28 + 21;
   const double base = EncodeDate(offset > 365 ? year - 1 : year, 1, 1);
@@ -64,6 +66,37 @@ double SolarTermDate(int year, int term) {
     lambda = SunCoordinates(x).Longitude;
   }
   return x;
+}
+
+namespace {
+
+// The terms are searched with the full theory of the Sun, and the Chinese
+// calendar asks for the same few dozen terms of a year again and again (each
+// date looks up the solstices, the terms of its months and of its
+// neighbours). The results are kept: a term is a pure function of its year
+// and number, so a kept value is the computed one, bit for bit.
+struct KeptTerm {
+  int year = 0, term = -1;
+  double date = 0.0;
+};
+constexpr std::size_t kKeptTerms = 512;  // about twenty years of terms
+
+}  // namespace
+
+double SolarTermDate(int year, int term) {
+  static std::mutex guard;
+  static std::array<KeptTerm, kKeptTerms> kept;
+  const auto slot = static_cast<std::size_t>(((static_cast<long long>(year) * 24 + term) % 
+                                              static_cast<long long>(kKeptTerms) + kKeptTerms) % kKeptTerms);
+  {
+    const std::lock_guard<std::mutex> lock(guard);
+    const KeptTerm& k = kept[slot];
+    if (k.year == year && k.term == term) return k.date;
+  }
+  const double date = SearchSolarTermDate(year, term);
+  const std::lock_guard<std::mutex> lock(guard);
+  kept[slot] = {year, term, date};
+  return date;
 }
 
 double SeasonStartByTerm(int year, int quarter) {

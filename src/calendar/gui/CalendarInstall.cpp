@@ -19,9 +19,11 @@
 #include <QVariant>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <set>
 
 #include "calendar/MoonPhaseTexts.h"
+#include "calendar/gui/CalendarGlobe.h"
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/JulianTabWidget.h"
 #include "calendar/gui/MonthGridWidget.h"
@@ -397,8 +399,20 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
     tabs->moon->MoonPhaseDisplayAX(started.selected.year, started.selected.month);
   }
+  InstallCalendarGlobe(form, programFolder);
   calendar.DateTimePicker1Change(started.selected);
   return tabs;
+}
+
+void ShowReportsDate(TForm1& form, int year, int month) {
+  if (month < 1 || month > 12) return;
+  form.selectedYear = year;
+  form.selectedMonth = month;
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  if (!tabs || !tabs->calendar) return;
+  CalendarController& calendar = *tabs->calendar;
+  if (calendar.SelectedYear() == year && calendar.SelectedMonth() == month) return;
+  calendar.DateTimePicker1Change({year, month, std::min(calendar.SelectedDay(), DaysInMonth(year, month))});
 }
 
 void InstallCalendarQuotations(TForm1& form) {

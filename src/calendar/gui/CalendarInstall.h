@@ -47,6 +47,12 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
                                   const std::filesystem::path& programFolder,
                                   std::function<void(const std::string&)> report);
 
+// The Reports tab's month list and year arrows choose the program's selected
+// month and year: the calendar follows (the day kept where the month has it),
+// so the tabs never stand on two different dates. Before the install only
+// the window's values change; a month outside 1 to 12 changes nothing.
+void ShowReportsDate(TForm1& form, int year, int month);
+
 // The Calendar tab's quotation labels and the quotation editor (on the On
 // This Day tab, which must exist): a press on either statistics line draws
 // a random quotation, the editor's browsing, random, save and dump show

@@ -6,11 +6,13 @@
 // second time.
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "calendar/CalendarController.h"
@@ -18,6 +20,7 @@
 class QCheckBox;
 class QFrame;
 class QDateEdit;
+class QHBoxLayout;
 class QTimeEdit;
 class QLabel;
 class QMenu;
@@ -99,6 +102,8 @@ class CalendarTab : public QWidget, public CalendarView {
   void ShowSidePanel(int miniCalendarMode);
   // The moon-phase side view's text (filled by the moon displays).
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
+  // The moon displays' small moon picture, beside the moon-phase list.
+  void SetMoonPicture(QWidget* picture);
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
   // The diary's own pages in place of the plain memos: the daily page and
   // the weekly view's Monday to Friday (over the month picture) and
@@ -122,14 +127,22 @@ class CalendarTab : public QWidget, public CalendarView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWidgets();
+  // The statistics lines as the ticker's showing wants them.
+  void ApplyStatistics(bool tickerShown);
   void Connect();
   void SunPopup(QPoint at);
 
   CalendarController* controller_ = nullptr;
   JulianTabWidget* julian_ = nullptr;
+  // The last statistics texts, laid out again when the news ticker comes
+  // or goes (a quotation in the lines clears `statisticsShown_`).
+  std::string weekdayText_, statisticsLine_;
+  bool statisticsShown_ = false;
+  QPointer<QWidget> watchedTicker_;
   QDateEdit* picker_ = nullptr;
   QSpinBox* yearSpin_ = nullptr;
   QSpinBox* monthSpin_ = nullptr;
@@ -153,6 +166,7 @@ class CalendarTab : public QWidget, public CalendarView {
   BandColours topColours_, bottomColours_;
   QStackedWidget* side_ = nullptr;
   QLabel* moonPhases_ = nullptr;
+  QHBoxLayout* moonRow_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};
   std::array<MonthGridWidget*, 2> minis_{};
   QPlainTextEdit* dailyMemo_ = nullptr;

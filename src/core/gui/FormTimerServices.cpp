@@ -7,7 +7,6 @@
 #include "platform/qt/ScreenInfo.h"
 #include "platform/qt/ScreenSaver.h"
 
-#include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusInterface>
 #include <QDBusMessage>
@@ -115,10 +114,6 @@ void FormTimerServices::SetTrayPicture(const std::string& name) {
 
 std::string FormTimerServices::LastBackupText() {
   return orbisal::LastBackupText(BackupFolder(form_.settings, folder_));
-}
-
-void FormTimerServices::ProcessPendingEvents() {
-  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 std::filesystem::path FormTimerServices::Resolve(const std::string& path) const {

@@ -31,7 +31,6 @@ class FormTimerServices : public MainTimerServices {
   void UpdateScreenLayout() override;
   void MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) override;
   void SetTrayPicture(const std::string& name) override;
-  void ProcessPendingEvents() override;
   std::string LastBackupText() override;
   bool SoundExists(const std::string& path) override;
   void PlaySound(const std::string& path, bool loop) override;

@@ -232,7 +232,8 @@ void MainTimerSchedule::Weather(const ClockTime& time) {
 
 void MainTimerSchedule::FetchWeather(bool first) {
   if (weatherRunning_) return;  // the last chain has not reported yet
-  services_.ProcessPendingEvents();
+  // Nothing else runs inside the tick: the ping and the downloads answer
+  // from the event loop once it has ended.
   weatherRunning_ = true;
   // The tray shows the download picture until the chain reports.
   services_.SetTrayPicture("WEBICON");

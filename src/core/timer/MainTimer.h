@@ -106,7 +106,6 @@ class MainTimerServices {
   virtual void OfferLocationUpdate() {}
 
   // Weather.
-  virtual void ProcessPendingEvents() {}
   virtual std::string YahooLocationCode(int /*slot*/) { return "XXXXXXXX"; }
   virtual bool ReadWeatherDarkSky(int /*slot*/) { return false; }
   virtual bool ReadWeatherYahoo(int /*slot*/) { return false; }

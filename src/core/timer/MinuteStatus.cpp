@@ -411,6 +411,12 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     moonAngleB = moonAngle - moonParallactic + 90;
     moonTilt = moonAngleA < 90 ? moonAngleA : 360 - moonAngleB;
     log("Timer1Time: MOONS_ANGLE DONE");
+    if (hooks.moonPosition) {
+      const MinuteStatusHooks::MoonPosition position = hooks.moonPosition(s.moonInstant.value_or(now), s.realTimeAstronomy);
+      texts.MazText_2010 = position.azimuth;
+      texts.MaltText_2010 = position.altitude;
+      log("Timer1Time: GETMOONAZIMUTHANDALTITUDE DONE");
+    }
     texts.AstroLabel9 = "Moon's Azimuth: " + Fixed(m.r[6], 1) + "° " + CompassPoint(m.r[6]) +
                         ", Moon's Altitude: " + Fixed(m.r[5], 1) + "°";
     double later = 0, present = 0;
@@ -421,7 +427,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     texts.AstroLabel16 = "Moon's Illuminated Fraction: " + Fixed(m.r[7], 3) + "%" + ", Moon's Angle Of Tilt: " +
                          Fixed(moonTilt, 3) + "°";
     texts.MoonFraction_2010 = Fixed(m.r[7], 3) + "%";
-    if (hooks.moonPicture) hooks.moonPicture({waxing, m.r[7], moonTilt, m.r[5]});
+    if (hooks.moonPicture) hooks.moonPicture({waxing, m.r[7], moonTilt, m.r[5], DayPhase, pickerDayPhase});
     log("Timer1Time: MOON IMAGE UPDATED");
   }
 

@@ -59,6 +59,7 @@ struct MinuteStatusTexts {
   std::string AstroLabel10;    // sun azimuths at rise and set
   std::string AstroLabel11;    // twilight
   std::string SazText_2010, SaltText_2010;  // Calendar: sun azimuth, altitude
+  std::string MazText_2010, MaltText_2010;  // Calendar: moon azimuth, altitude
   std::string AstroLabel23;    // sun azimuth and altitude
   std::string Label261;        // About: moon rise and set
   std::string AstroLabel12;    // moon rise, transit, set
@@ -91,6 +92,9 @@ struct MoonPictureState {
   double illuminatedPercent = 0;
   double tilt = 0;
   double altitude = 0;
+  // The colour schemes by the day phase now and at the Moon tab's chosen
+  // time: 0 black at night, 1 light blue by day, 2 dark blue in twilight.
+  int schemeNow = 0, schemeChosen = 0;
 };
 
 struct MinuteStatusHooks {
@@ -109,6 +113,12 @@ struct MinuteStatusHooks {
     int days = 0, hours = 0, minutes = 0;
   };
   std::function<MoonPhases(DateTime now)> moonPhases;
+  // The moon's azimuth and altitude texts at an instant (home clock), in
+  // their short forms or, with real-time astronomy, their value forms.
+  struct MoonPosition {
+    std::string azimuth, altitude;
+  };
+  std::function<MoonPosition(DateTime at, bool realTime)> moonPosition;
 };
 
 // What the Planets tab does in a tick's planets step: its date and time

@@ -41,6 +41,8 @@ constexpr Entry kEntries[] = {
     {"Label492_2010", &MinuteStatusTexts::Label492_2010},
     {"SazText_2010", &MinuteStatusTexts::SazText_2010},
     {"SaltText_2010", &MinuteStatusTexts::SaltText_2010},
+    {"MazText_2010", &MinuteStatusTexts::MazText_2010},
+    {"MaltText_2010", &MinuteStatusTexts::MaltText_2010},
     {"EventLabel193", &MinuteStatusTexts::EventLabel193},
     {"EventLabel194", &MinuteStatusTexts::EventLabel194},
     {"Label261", &MinuteStatusTexts::Label261},

@@ -2,14 +2,29 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QAbstractButton>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
 #include <QScreen>
+#include <QStackedWidget>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <memory>
+#include <vector>
+
+#include "astronomy/calendar/DaylightSaving.h"
+#include "displays/MoonFigures.h"
+#include "displays/NamedMoons.h"
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
+#include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "displays/gui/MoonPage.h"
@@ -17,6 +32,8 @@
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
+#include "core/options/Appearance.h"
+#include "core/options/OptionsTab.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
 #include "locations/gui/ClocksPage.h"
@@ -24,6 +41,7 @@
 #include "locations/gui/SundialPanels.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "tools/gui/MagnifierWindow.h"
 
 namespace orbisal {
 
@@ -52,11 +70,122 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
     return orbisal::LastNextPhaseTextForDate(date, *home_);
   }
 
+  // Back to today on the Calendar tab: the Sun tab shows today too.
+  void UpdateSunGraphButtonClick(CivilDate) override {
+    if (sunPage && sunPage->isVisible()) sunPage->UpdateSunGraphButtonClick();
+  }
+
   QPointer<MoonPhasesPage> page;
+  QPointer<SunPage> sunPage;
 
  private:
   const RiseSetSettings* home_;
   QPointer<QLabel> view_;
+};
+
+QLabel* SmallLine(QWidget* parent, const char* name) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  QFont f = l->font();
+  f.setPointSizeF(f.pointSizeF() * 0.8);
+  l->setFont(f);
+  l->setAlignment(Qt::AlignCenter);
+  return l;
+}
+
+// The scheme's colour around the disc: night, day, twilight.
+QColor SchemeBackground(int scheme) {
+  return scheme == 1 ? QColor(153, 204, 255) : scheme == 2 ? QColor(0, 0, 85) : QColor(Qt::black);
+}
+
+// The Calendar tab's small moon picture with the moon's place under it,
+// drawn by the main timer's minute; a left click tells the moon's figures.
+class SmallMoonPicture : public QWidget {
+ public:
+  SmallMoonPicture(TForm1& form, MoonPage* page) : form_(&form), page_(page) {
+    setObjectName("Shape13");
+    setAutoFillBackground(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(2, 2, 2, 2);
+    column->setSpacing(0);
+    image_ = new QLabel(this);
+    image_->setObjectName("Image1");
+    image_->setFixedSize(103, 103);
+    image_->setCursor(Qt::PointingHandCursor);
+    image_->setToolTip("Click for the moon's figures");
+    column->addWidget(image_, 0, Qt::AlignHCenter);
+    for (const char* name : {"MoonFraction_2010", "MazText_2010", "MaltText_2010"}) {
+      QLabel* line = SmallLine(this, name);
+      column->addWidget(line);
+      lines_.push_back(line);
+    }
+    lines_[0]->setToolTip("The moon's illuminated fraction");
+    lines_[1]->setToolTip("The moon's azimuth");
+    lines_[2]->setToolTip("The moon's altitude");
+    {
+    }
+    SetScheme(0);
+  }
+
+  void Show(const MoonPictureState& state) {
+    if (!page_) return;
+    const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
+    QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
+    if (picture.isNull()) return;  // the last picture stays; the page reported the file
+    if (!ResizeGraphicByPercent(picture, -75)) return;
+    image_->setPixmap(QPixmap::fromImage(picture));
+    SetScheme(scheme);
+    char text[32];
+    std::snprintf(text, sizeof text, "%3.3f%%", state.illuminatedPercent);
+    lines_[0]->setText(text);
+  }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::LeftButton || !form_ || !image_->geometry().contains(event->position().toPoint()))
+      return;
+    const MinuteStatus& m = form_->minuteStatus;
+    const auto fixed = [](double v, int decimals) {
+      char text[32];
+      std::snprintf(text, sizeof text, "%3.*f", decimals, v);
+      return std::string(text);
+    };
+    std::string age = m.texts.AstroLabel644;
+    if (!age.empty() && age.front() == '\r') age.erase(0, 1);
+    const std::string text = "Fraction: " + lines_[0]->text().toStdString() + "\r\r" + age + "\r\r" +
+                             "Moon Angle: " + fixed(m.moonAngle, 3) + "°" + "\r" + "Parallactic Angle: " +
+                             fixed(m.moonParallactic, 2) + "°" + "\r\r" + "Cusp 1: " + fixed(m.moonAngleA, 3) +
+                             "°, Cusp 2: " + fixed(m.moonAngleB, 3) + "°" + "\r\r" + "Tilt: " + fixed(m.moonTilt, 3);
+    QString shown = QString::fromStdString(text);
+    shown.replace('\r', '\n');
+    QMessageBox::information(this, window()->windowTitle(), shown);
+  }
+
+ private:
+  void SetScheme(int scheme) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, SchemeBackground(scheme));
+    p.setColor(QPalette::WindowText, scheme == 1 ? Qt::black : Qt::white);
+    setPalette(p);
+  }
+
+  QPointer<TForm1> form_;
+  QPointer<MoonPage> page_;
+  QLabel* image_ = nullptr;
+  std::vector<QLabel*> lines_;
+};
+
+// The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged
+// layout; ticking it only takes effect when the tab is next shown.
+class SundialOptions : public OptionsEffects {
+ public:
+  explicit SundialOptions(SundialPage* page) : page_(page) {}
+  void SetEnlargedSundialButton(bool down) override {
+    if (page_ && !down && page_->EnlargedSundial()) page_->SetEnlarged(false);
+  }
+
+ private:
+  QPointer<SundialPage> page_;
 };
 
 // The city before the first comma of a favourite's caption.
@@ -94,30 +223,93 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
   QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
                    [](const QUrl& address) { QDesktopServices::openUrl(address); });
   page->Restore(form.settings.GlobeRegion, form.settings.SundialGlobe3D, form.settings.EnlargedSundial);
+  // The Location tab's globe menu colours and grids this globe too, and
+  // "Select Area" shows the home city there.
+  if (auto* location = form.findChild<LocationPage*>()) {
+    const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
+    look(location->Look());
+    QObject::connect(location, &LocationPage::LookChanged, page, look);
+    QPointer<LocationPage> where(location);
+    page->selectHomeCity = [where] {
+      if (where) where->SelectRememberedCity();
+    };
+  } else {
+    page->SetLook(GlobeSchemeColour(form.settings.WorldColourScheme), form.settings.ShowGraticule);
+  }
+  page->openMagnifier = [page] { tools::SpeedButton15Click(*page->window()); };
   page->choicesChanged = [page, window] {
     if (!window) return;
     window->settings.GlobeRegion = page->GlobeRegion();
     window->settings.SundialGlobe3D = page->SundialGlobe3D();
     window->settings.EnlargedSundial = page->EnlargedSundial();
-  };
-  // The enlarged layout fills the screen's free area; leaving it puts the
-  // window back where it was.
-  auto previous = std::make_shared<QRect>();
-  page->enlargeWindow = [window, previous](bool on) {
-    if (!window) return;
-    if (on) {
-      *previous = window->geometry();
-      if (const QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
-    } else if (previous->isValid()) {
-      window->setGeometry(*previous);
+    // The Options tab's box mirrors the layout.
+    if (auto* box = window->findChild<QAbstractButton*>("CheckBox14")) {
+      const QSignalBlocker block(box);
+      box->setChecked(page->EnlargedSundial());
     }
   };
+  auto options = std::make_shared<SundialOptions>(page);
+  form.optionFollowers.push_back(options.get());
+  QObject::connect(&form, &QObject::destroyed, [options] {});
+  // The enlarged layout fills the screen's free area; leaving it, or
+  // leaving the tab, puts the window back as it was.
+  struct Enlarged {
+    bool on = false;
+    QRect window;
+    QSize client;
+  };
+  auto enlarged = std::make_shared<Enlarged>();
+  const auto enlargeWindow = [window, enlarged](bool on) {
+    if (!window || on == enlarged->on) return;
+    QWidget* client = window->centralWidget();
+    if (!client) return;
+    if (on) {
+      const QScreen* screen = window->screen();
+      if (!screen) return;
+      enlarged->window = window->geometry();
+      enlarged->client = client->size();
+      const QRect area = screen->availableGeometry();
+      const int frame = std::max(0, window->frameGeometry().height() - window->geometry().height());
+      const int side = std::max(0, window->frameGeometry().width() - window->geometry().width());
+      client->setFixedSize(area.width() - side, area.height() - frame);
+      window->move(area.topLeft());
+    } else {
+      client->setFixedSize(enlarged->client);
+      window->adjustSize();
+      window->move(enlarged->window.topLeft());
+    }
+    enlarged->on = on;
+  };
+  page->enlargeWindow = enlargeWindow;
+  if (auto* pages = form.findChild<QStackedWidget*>("PageControl1")) {
+    QObject::connect(pages, &QStackedWidget::currentChanged, page, [enlargeWindow](int index) {
+      if (index != static_cast<int>(TabPageIndex::Sundial)) enlargeWindow(false);
+    });
+  }
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
     refresh();
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
     page->Redraw();
   });
 }
+
+// The Options tab's choice of the Moon Phases picture and its brightness.
+class MoonPhasesAppearance : public AppearanceEffects {
+ public:
+  explicit MoonPhasesAppearance(MoonPhasesPage* page) : page_(page) {}
+  void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
+    if (picture != HeaderPicture::MoonPhases || !page_) return;
+    const QPixmap shown(QString::fromStdString(path));
+    if (!shown.isNull()) page_->SetBackground(shown);
+    page_->SetBrightness(brightness);
+  }
+  void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
+    if (picture == HeaderPicture::MoonPhases && page_) page_->SetBrightness(brightness);
+  }
+
+ private:
+  QPointer<MoonPhasesPage> page_;
+};
 
 }  // namespace
 
@@ -134,18 +326,54 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   layout->addWidget(page);
   page->SetHome(calendar.Options().place);
   page->report = report;
-  const PathResolver files(programFolder);
-  auto background = files.Resolve(form.settings.MoonPhaseImagePath);
-  if (!background) background = files.Resolve("Backgrounds\\Lunar Surface.JPG");
-  if (background) page->SetBackground(QPixmap(QString::fromStdString(background->string())));
-
   QPointer<TForm1> window(&form);
+  // The chosen picture, else the stock one; looked at again when the tab is
+  // shown, since the Options tab may have chosen another. An empty setting
+  // or a file that does not decode counts as none.
+  auto shownBackground = std::make_shared<std::string>();
+  const auto background = [page, window, programFolder, shownBackground] {
+    if (!window) return;
+    const PathResolver files(programFolder);
+    for (const std::string& name : {window->settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
+      if (name.empty()) continue;
+      const auto file = files.Resolve(name);
+      std::error_code ec;
+      if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
+      if (file->string() == *shownBackground) return;
+      const QPixmap picture(QString::fromStdString(file->string()));
+      if (picture.isNull()) continue;
+      page->SetBackground(picture);
+      *shownBackground = file->string();
+      return;
+    }
+  };
+  background();
+  page->SetBrightness(form.settings.MoonContrast);
+  page->brightnessChanged = [window](int value) {
+    if (window) window->settings.MoonContrast = value;
+  };
+  if (auto* image22 = page->findChild<QToolButton*>("Image22")) {
+    // One brightness bar at a time: the Events tab's goes.
+    QObject::connect(image22, &QToolButton::clicked, &form, [window] {
+      if (!window) return;
+      if (auto* other = window->findChild<QWidget*>("TrackBar1")) other->hide();
+      if (auto* value = window->findChild<QWidget*>("dxfLabel15")) value->hide();
+    });
+  }
+  auto appearance = std::make_shared<MoonPhasesAppearance>(page);
+  form.appearanceFollowers.push_back(appearance.get());
+  QObject::connect(&form, &QObject::destroyed, [appearance] {});
+
   page->selectedDate = [&calendar] { return calendar.Selected(); };
   page->openDate = [window, &calendar](CivilDate date) {
     calendar.DateTimePicker1Change(date);
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
   };
   page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
+  page->fridayMessage = [&calendar] {
+    const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+    return FridayThirteenthMessage(DecodeDate(Now()), calendar.Selected(), shift);
+  };
   // The month menu: the month of the selected year, shown here too.
   page->showMonthMenu = [page, &calendar](QPoint at) {
     QMenu menu;
@@ -158,7 +386,8 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     }
     menu.exec(at);
   };
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar] {
+  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar, background] {
+    background();
     page->SetHome(calendar.Options().place);
     page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
   });
@@ -192,7 +421,36 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
   };
   homeTexts();
+  // The home line switches the real-time astronomy through the Options tab's box.
+  moonPage->homeLineClicked = [window] {
+    if (!window) return;
+    if (auto* box = window->findChild<QAbstractButton*>("CheckBox20")) box->click();
+  };
   if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
+  // The main timer's moon: the Calendar tab's small picture and the moon's
+  // place, phases and age for the status lines.
+  auto* small = new SmallMoonPicture(form, moonPage);
+  tabs->calendarWidget->SetMoonPicture(small);
+  form.statusHooks.moonPicture = [small](const MoonPictureState& state) { small->Show(state); };
+  form.statusHooks.moonPosition = [window](DateTime at, bool realTime) -> MinuteStatusHooks::MoonPosition {
+    if (!window) return {};
+    const RiseSetSettings& home = window->statusSettings.place;
+    const CivilDate d = DecodeDate(at);
+    const ClockTime t = DecodeTime(at);
+    const bool daylight = DaylightInForce(home.daylightStartDay, home.daylightEndDay, home.daylightRule,
+                                          home.dstStartHour, home.dstEndHour, d.year, d.month, d.day, t.hour, t.minute);
+    const MoonAzimuthAltitude m = MoonAzimuthAltitudeText(at, daylight, home);
+    if (realTime) return {m.azimuthValueText, m.altitudeValueText};
+    return {m.azimuthShort, m.altitudeShortDirText};
+  };
+  form.statusHooks.moonPhases = [window](DateTime now) -> MinuteStatusHooks::MoonPhases {
+    if (!window) return {};
+    const RiseSetSettings& home = window->statusSettings.place;
+    const LastNextPhases phases = LastNextPhaseText(now, home);
+    const MoonAgeParts age = CalcMoonAge(now, home);
+    return {phases.lastText, phases.nextText, age.days, age.hours, age.minutes};
+  };
+
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();
@@ -204,12 +462,37 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   auto* sunLayout = new QVBoxLayout(sunSheet);
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
+  moon->sunPage = sunPage;
+  sunPage->presentPosition = [window] {
+    if (!window) return std::pair<std::string, std::string>{};
+    return std::pair{window->minuteStatus.texts.AstroLabel23, window->minuteStatus.texts.AstroLabel9};
+  };
+  // While the Sun tab is up the caption tells how long the graph took.
+  // Set once the page change has written its own caption.
+  sunPage->drawn = [window](qint64 ms) {
+    QTimer::singleShot(0, window, [window, ms] {
+      if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
+      window->setWindowTitle(QString(kProgramTitle) + " - " + window->homeCountryText + " in " +
+                             QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
+    });
+  };
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();
   });
 
   InstallSundial(form, programFolder);
+
+  // The About tab's "Show Moon": the moon window with the Moon tab's picture.
+  if (QWidget* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
+    auto* show = new QPushButton("Show Moon", about);
+    show->setObjectName("BitBtn1");
+    show->adjustSize();
+    show->move(8, 300);
+    QObject::connect(show, &QPushButton::clicked, &form, [window] {
+      if (window) ShowMoonWindow(*window);
+    });
+  }
 }
 
 void ShowMoonWindow(TForm1& form) {

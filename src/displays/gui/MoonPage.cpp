@@ -2,7 +2,10 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QEvent>
+#include <QMouseEvent>
+#include <array>
 #include <vector>
 #include <QLabel>
 #include <QPainter>
@@ -121,6 +124,25 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
     }
     y += kRowHeight * row.rows;
   }
+  // The last and next phases' small pictures, at the end of their lines.
+  for (const char* name : {"last", "next"}) {
+    QLabel* text = texts_[name];
+    text->resize(text->width() - 32, text->height());
+    auto* picture = new QLabel(this);
+    picture->setObjectName(name == std::string("last") ? "M29" : "M30");
+    picture->setGeometry(text->geometry().right() + 4, text->y(), 28, 28);
+    phasePictures_[name == std::string("last") ? 0 : 1] = picture;
+  }
+
+  // How long the picture took: shown by a press of another button than the
+  // left on the switch, hidden by a left press or a click on it.
+  timing_ = new QLabel(this);
+  timing_->setObjectName("Label259");
+  timing_->setGeometry(kPictureLeft + 190, 300, 90, 22);
+  timing_->hide();
+  timing_->installEventFilter(this);
+  switch_->installEventFilter(this);
+
   // The home line switches the real-time astronomy, as on the Options tab.
   texts_["home"]->setObjectName("StaticText16");
   texts_["home"]->installEventFilter(this);
@@ -220,23 +242,40 @@ const MoonBitmap* MoonPage::Bitmap(const std::string& path) {
   return &bitmaps_.emplace(path, std::move(bitmap)).first->second;
 }
 
-void MoonPage::UpdateMoonImage() {
-  const int scheme = MoonSchemeForSunAltitude(figures_.sunAltitude);
+QImage MoonPage::MoonPictureFor(bool waxing, double percent, double tilt, int scheme) {
   const MoonBitmap* bright = Bitmap(BrightPicture(scheme));
   const MoonBitmap* dark = Bitmap(DarkPicture(scheme));
-  const MoonBitmap* base = Bitmap(figures_.waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
-  if (!bright || !dark || !base) return;
-  const MoonBitmap out =
-      MoonImage(*base, *bright, *dark, figures_.litPercent, figures_.tilt, home_.latitude, scheme);
+  const MoonBitmap* base = Bitmap(waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
+  if (!bright || !dark || !base) return {};
+  const MoonBitmap out = MoonImage(*base, *bright, *dark, percent, tilt, home_.latitude, scheme);
   QImage image(out.width, out.height, QImage::Format_ARGB32);
   for (int y = 0; y < out.height; ++y) {
     std::copy(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width,
               out.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * out.width,
               reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
   }
+  return image;
+}
+
+void MoonPage::UpdateMoonImage() {
+  QElapsedTimer started;
+  started.start();
+  const QImage image = MoonPictureFor(figures_.waxing, figures_.litPercent, figures_.tilt,
+                                      MoonSchemeForSunAltitude(figures_.sunAltitude));
+  if (image.isNull()) return;  // the last picture stays
   picture_ = image;
   const int size = ChosenInstant() ? 270 : 288;
   image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  timing_->setText(QString("%1 ms").arg(started.elapsed(), 2, 10, QChar('0')));
+}
+
+bool ResizeGraphicByPercent(QImage& picture, int percent) {
+  if (picture.isNull()) return false;
+  const int width = picture.width() + static_cast<int>(std::lround(picture.width() * percent / 100.0));
+  const int height = picture.height() + static_cast<int>(std::lround(picture.height() * percent / 100.0));
+  if (width <= 0 || height <= 0) return false;
+  picture = picture.scaled(width, height, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+  return true;
 }
 
 void MoonPage::ShowTexts(bool roundToMinute) {
@@ -271,6 +310,20 @@ void MoonPage::ShowTexts(bool roundToMinute) {
       {"moonTransit", day_.moonTransit},
       {"moonset", day_.moonset}};
   for (const auto& [name, text] : shown) texts_[name]->setText(QString::fromStdString(text));
+  // The phases' pictures change only with the phases.
+  static const char* const kPhasePictures[4] = {"Backgrounds\\MOON4b.BMP", "Backgrounds\\MOON1b.BMP",
+                                                "Backgrounds\\MOON3.BMP", "Backgrounds\\MOON2b.BMP"};
+  const std::array<std::pair<DateTime, PhaseIndex>, 2> phases = {std::pair{f.lastPhase, f.lastIndex},
+                                                                  std::pair{f.nextPhase, f.nextIndex}};
+  for (std::size_t k = 0; k < 2; ++k) {
+    if (phases[k].first == phaseShown_[k]) continue;
+    phaseShown_[k] = phases[k].first;
+    QPixmap picture;
+    if (const auto file = PathResolver(folder_).Resolve(kPhasePictures[phases[k].second & 3]))
+      picture.load(QString::fromStdString(file->string()));
+    phasePictures_[k]->setPixmap(picture.isNull() ? QPixmap()
+                                                  : picture.scaled(28, 28, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  }
 }
 
 void MoonPage::UpdateMoonWindow2016() {
@@ -288,6 +341,14 @@ void MoonPage::SetHomeTexts(const MoonHomeTexts& texts) {
 }
 
 bool MoonPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const auto button = static_cast<QMouseEvent*>(event)->button();
+    if (watched == switch_) {
+      timing_->setVisible(button != Qt::LeftButton);
+      if (button != Qt::LeftButton) return true;  // only the left press switches
+    }
+    if (watched == timing_) timing_->hide();
+  }
   if (watched == texts_["home"] && event->type() == QEvent::MouseButtonPress && homeLineClicked) homeLineClicked();
   return QWidget::eventFilter(watched, event);
 }

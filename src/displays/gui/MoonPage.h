@@ -8,6 +8,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -44,6 +45,9 @@ class MoonPage : public QWidget {
   // The minute's refresh: the texts only, the events to the minute.
   void UpdateMoonWindow();
   void SetHomeTexts(const MoonHomeTexts& texts);
+  // The shaded and turned moon for a lit per cent, tilt and colour scheme
+  // (0 night, 1 day, 2 twilight); null when a picture file does not load.
+  QImage MoonPictureFor(bool waxing, double percent, double tilt, int scheme);
   const MoonTabDayTexts& DayTexts() const { return day_; }
   // The instant shown (home clock time).
   DateTime Instant() const;
@@ -79,6 +83,9 @@ class MoonPage : public QWidget {
   QImage picture_;
   std::map<std::string, MoonBitmap> bitmaps_;
   QLabel* image_ = nullptr;
+  QLabel* timing_ = nullptr;
+  std::array<QLabel*, 2> phasePictures_{};  // `M29`, `M30`
+  std::array<DateTime, 2> phaseShown_{};    // `LastPhaseShown`, `NextPhaseShown`
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;
   QTimeEdit* time_ = nullptr;
@@ -88,5 +95,9 @@ class MoonPage : public QWidget {
   QTimer* minute_ = nullptr;
   bool filling_ = false;
 };
+
+// Grows (or, negative, shrinks) both sides of a picture by `percent` of
+// themselves; false, the picture unchanged, when nothing is left of it.
+bool ResizeGraphicByPercent(QImage& picture, int percent);
 
 }  // namespace orbisal

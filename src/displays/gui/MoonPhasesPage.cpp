@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSlider>
 #include <QToolButton>
 #include <algorithm>
 
+#include "core/options/Appearance.h"
 #include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
 
@@ -65,6 +67,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
   for (int n = 0; n < 15; ++n) {
     Row& row = rows_[static_cast<std::size_t>(n)];
     row.picture = new QLabel(this);
+    row.picture->setObjectName(QString("Moon%1Img").arg(n + 1));
     row.picture->setCursor(Qt::PointingHandCursor);
     row.name = RowLabel(this);
     row.weekday = RowLabel(this);
@@ -99,11 +102,59 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
   information_->setGeometry(458, 186, 104, 22);
   information_->setToolTip("Click for the coming moons; right click for Friday 13th");
   information_->installEventFilter(this);
+
+  image22_ = new QToolButton(this);
+  image22_->setObjectName("Image22");
+  image22_->setText("\u263C");
+  image22_->setToolTip("View Brightness Controls");
+  image22_->setGeometry(4, 4, 22, 20);
+  connect(image22_, &QToolButton::clicked, this, &MoonPhasesPage::Image22Click);
+  trackBar3_ = new QSlider(Qt::Horizontal, this);
+  trackBar3_->setObjectName("TrackBar3");
+  trackBar3_->setRange(-75, 75);
+  trackBar3_->setGeometry(4, 28, 22, 150);
+  trackBar3_->setOrientation(Qt::Vertical);
+  trackBar3_->hide();
+  connect(trackBar3_, &QSlider::valueChanged, this, [this](int value) {
+    SetBrightness(value);
+    if (brightnessChanged) brightnessChanged(value);
+  });
+  dxfLabel16_ = new QLabel(this);
+  dxfLabel16_->setObjectName("dxfLabel16");
+  dxfLabel16_->setStyleSheet("color: white;");
+  dxfLabel16_->setGeometry(2, 180, 40, 16);
+  dxfLabel16_->hide();
 }
 
 void MoonPhasesPage::SetBackground(const QPixmap& picture) {
-  background_ = picture;
+  backgroundSource_ = picture.toImage().convertToFormat(QImage::Format_RGB888);
+  SetBrightness(trackBar3_->value());
+}
+
+int MoonPhasesPage::Brightness() const { return trackBar3_->value(); }
+
+void MoonPhasesPage::SetBrightness(int brightness) {
+  {
+    const QSignalBlocker block(trackBar3_);
+    trackBar3_->setValue(std::clamp(brightness, -75, 75));
+  }
+  dxfLabel16_->setText(QString("[%1]").arg(trackBar3_->value()));
+  if (backgroundSource_.isNull()) {
+    background_ = QPixmap();
+  } else {
+    QImage shown(backgroundSource_.size(), QImage::Format_RGB888);
+    const auto rowBytes = static_cast<std::size_t>(backgroundSource_.width()) * 3;
+    for (int y = 0; y < backgroundSource_.height(); ++y)
+      ApplyBrightness(backgroundSource_.constScanLine(y), shown.scanLine(y), rowBytes, trackBar3_->value());
+    background_ = QPixmap::fromImage(shown);
+  }
   update();
+}
+
+void MoonPhasesPage::Image22Click() {
+  const bool show = trackBar3_->isHidden();
+  trackBar3_->setVisible(show);
+  dxfLabel16_->setVisible(show);
 }
 
 void MoonPhasesPage::paintEvent(QPaintEvent*) {
@@ -172,8 +223,13 @@ void MoonPhasesPage::FillRows(bool yearList) {
     Row& row = rows_[static_cast<std::size_t>(n)];
     const int y = kTop + (n / 5) * kBlockHeight + (n % 5) * kRowHeight;
     row.picture->setGeometry(kPictureLeft, y - 2, kPictureSize, kPictureSize);
-    row.picture->setPixmap(
-        Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The empty row's picture is a blank black square: on the black panel of
+    // the Calendar tab it vanishes, over this tab's picture it would stand out.
+    if (r.picture == kEmptyRowPicture)
+      row.picture->clear();
+    else
+      row.picture->setPixmap(
+          Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Place(row.name, r.phaseName, y, kNameRight, 0);
     // The yearly lists align their dates on the left.
     Place(row.weekday, r.weekday, y, kWeekdayRight, yearList ? 1 : 0);

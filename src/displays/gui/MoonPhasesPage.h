@@ -18,6 +18,7 @@
 #include "displays/MoonPhaseLayouts.h"
 
 class QLabel;
+class QSlider;
 class QToolButton;
 
 namespace orbisal {
@@ -30,6 +31,11 @@ class MoonPhasesPage : public QWidget {
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
   void SetBackground(const QPixmap& picture);
+  // The picture's brightness, -75..75 (the brightness bar follows).
+  void SetBrightness(int brightness);
+  int Brightness() const;
+  // "View Brightness Controls": shows or hides the bar and its value.
+  void Image22Click();
 
   // The three layouts, for the selected month and year.
   void MoonPhaseDisplayBX(int year, int month);
@@ -52,6 +58,7 @@ class MoonPhasesPage : public QWidget {
   std::function<CivilDate()> selectedDate;        // the Calendar tab's date
   std::function<std::string()> fridayMessage;     // right-button text of the information label
   std::function<void(const std::string&)> report; // a picture that does not load
+  std::function<void(int)> brightnessChanged;     // the bar moved (for the settings)
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -78,6 +85,10 @@ class MoonPhasesPage : public QWidget {
   MoonPhasesTab tab_;
   std::array<Row, 15> rows_{};
   QPixmap background_;
+  QImage backgroundSource_;  // as read, before the brightness
+  QToolButton* image22_ = nullptr;
+  QSlider* trackBar3_ = nullptr;
+  QLabel* dxfLabel16_ = nullptr;
   QLabel* todayPicture_ = nullptr;
   QLabel* information_ = nullptr;
   std::map<std::string, QPixmap> pictures_;

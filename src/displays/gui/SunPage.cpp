@@ -1,15 +1,23 @@
 #include "displays/gui/SunPage.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QCursor>
+#include <QScrollBar>
+#include <QTimeEdit>
 #include <QDateEdit>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+
+#include "platform/DateTimeFormat.h"
 
 namespace orbisal {
 
@@ -17,6 +25,9 @@ namespace {
 
 constexpr int kGraphLeft = 40;
 constexpr int kGraphTop = 4;
+// The right column: the keys, the transit times, today's date and time, and
+// the day bar under them.
+constexpr int kClockTop = 114, kDayBarTop = 196;
 // The day panel's lines under the time axis.
 constexpr int kDayTop = kGraphTop + kGraphHorizonY + 17, kDayLine = 13;
 
@@ -56,24 +67,28 @@ class SunGraphView : public QWidget {
     p.setRenderHint(QPainter::Antialiasing);
     DrawCurve(p, g.sun, QColor(255, 200, 0), g.scale);
     DrawCurve(p, g.moon, Qt::blue, g.scale);
+    if (page_->planetShown_) DrawCurve(p, page_->planet_, Qt::white, g.scale);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::black);
     p.drawLine(kGraphColumns * 0, kGraphHorizonY, kGraphColumns - 1, kGraphHorizonY);
-    const int line = timeLine_ >= 0 ? timeLine_ : page_->PresentColumn();
+    // The line follows the mouse when asked to, else it stands at now.
+    const int line = page_->cursorFollow_ && page_->cursorX_ >= 0 ? page_->cursorX_ : page_->PresentColumn();
     if (line >= 0) p.drawLine(line, 0, line, kGraphHorizonY);
   }
 
   void mouseMoveEvent(QMouseEvent* event) override {
     const int x = static_cast<int>(event->position().x());
     if (x < 0 || x >= kGraphColumns) return;
-    timeLine_ = x;
+    page_->cursorX_ = x;
     page_->ReadOut(x);
-    update();
+    if (page_->cursorFollow_) page_->UpdateSunGraphButtonClick(false);
   }
-  void leaveEvent(QEvent*) override {
-    timeLine_ = -1;
-    page_->ReadOut(-1);
-    update();
+  void leaveEvent(QEvent*) override { page_->ReadOut(-1); }
+  // A right press brings the pointer to the present time's column.
+  void mousePressEvent(QMouseEvent* event) override {
+    if (event->button() != Qt::RightButton) return;
+    const int column = page_->PresentColumn();
+    if (column >= 0) QCursor::setPos(mapToGlobal(QPoint(column, static_cast<int>(event->position().y()))));
   }
 
  private:
@@ -92,7 +107,6 @@ class SunGraphView : public QWidget {
   }
 
   SunPage* page_;
-  int timeLine_ = -1;
 };
 
 SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::Now(); }) {
@@ -114,12 +128,79 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
     tick->setAlignment(Qt::AlignHCenter);
     tick->setGeometry(kGraphLeft + hour * 20 - 20, kGraphTop + kGraphHorizonY + 2, 40, 16);
   }
-  auto* sunKey = new QLabel("Sun", this);
-  sunKey->setStyleSheet("color: #ffc800; font-weight: bold;");
-  sunKey->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop, 48, 18);
-  auto* moonKey = new QLabel("Moon", this);
-  moonKey->setStyleSheet("color: #6080ff; font-weight: bold;");
-  moonKey->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop + 20, 48, 18);
+  // The keys: a right press on "Sun" shows the transit times, on "Moon"
+  // makes the time line follow the mouse (another button stops it).
+  sunKey_ = new QLabel("Sun", this);
+  sunKey_->setObjectName("Shape82");
+  sunKey_->setStyleSheet("color: #ffc800; font-weight: bold;");
+  sunKey_->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop, 48, 18);
+  sunKey_->setToolTip("Right click: the transit times");
+  sunKey_->installEventFilter(this);
+  moonKey_ = new QLabel("Moon", this);
+  moonKey_->setObjectName("Shape87");
+  moonKey_->setStyleSheet("color: #6080ff; font-weight: bold;");
+  moonKey_->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop + 20, 48, 18);
+  moonKey_->setToolTip("Right click: the time line follows the mouse");
+  moonKey_->installEventFilter(this);
+  planetKey_ = new QLabel("Planet", this);
+  planetKey_->setObjectName("Label209");
+  planetKey_->setStyleSheet("color: white; font-weight: bold;");
+  planetKey_->setGeometry(kGraphLeft + kGraphColumns + 6, kGraphTop + 40, 48, 18);
+  planetKey_->hide();
+  for (QTimeEdit** edit : {&sunTransit_, &moonTransit_}) {
+    *edit = new QTimeEdit(this);
+    (*edit)->setDisplayFormat("HH:mm");
+    (*edit)->setReadOnly(true);
+    (*edit)->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    (*edit)->hide();
+  }
+  sunTransit_->setObjectName("DateTimePicker12");
+  moonTransit_->setObjectName("DateTimePicker13");
+  sunTransit_->setToolTip("Sun's transit");
+  moonTransit_->setToolTip("Moon's transit");
+  sunTransit_->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + 64, 52, 22);
+  moonTransit_->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + 88, 52, 22);
+  // The day of the year, while a date is chosen.
+  dayBar_ = new QScrollBar(Qt::Vertical, this);
+  dayBar_->setObjectName("SunScrollBar");
+  dayBar_->setPageStep(10);
+  dayBar_->setGeometry(kGraphLeft + kGraphColumns + 36, kGraphTop + kDayBarTop, 16, kGraphHorizonY - kDayBarTop);
+  dayBar_->setCursor(Qt::PointingHandCursor);
+  dayBar_->setToolTip("Day of the year");
+  dayBar_->hide();
+  // Today's date and time, each under its heading; a click on either goes
+  // back to today.
+  const auto clockLabel = [this](const char* name, const QString& text, int top, int height, const char* hint) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    l->setFont(f);
+    l->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + top, 576 - kGraphLeft - kGraphColumns - 4, height);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setToolTip(hint);
+    l->installEventFilter(this);
+    return l;
+  };
+  currentDate_ = clockLabel("Label196", "Current\nDate", kClockTop, 26, "Back to today");
+  todayDate_ = clockLabel("Label198", QString(), kClockTop + 26, 14, "Click for today's position");
+  currentTime_ = clockLabel("Label368", "Current\nTime", kClockTop + 42, 26, "Back to today");
+  todayTime_ = clockLabel("Label370", QString(), kClockTop + 68, 14, "Click for today's position");
+  currentDate_->setStyleSheet("color: white; font-weight: bold;");
+  currentTime_->setStyleSheet("color: white; font-weight: bold;");
+  // A planet's curve besides, while a date is chosen.
+  planetBox_ = new QCheckBox("Planet", this);
+  planetBox_->setObjectName("CheckBox7");
+  planetBox_->setStyleSheet("color: white;");
+  planetBox_->setGeometry(kGraphLeft + kGraphColumns - 168, kGraphTop + 4, 70, 22);
+  planetBox_->hide();
+  planets_ = new QComboBox(this);
+  planets_->setObjectName("ComboBox16");
+  for (const char* name : kGraphPlanets) planets_->addItem(name);
+  planets_->setCurrentIndex(8);
+  planets_->setGeometry(kGraphLeft + kGraphColumns - 96, kGraphTop + 4, 92, 22);
+  planets_->hide();
 
   // The mouse readouts stand in the graph's sky, over its top left.
   transit_ = new QLabel(this);
@@ -154,8 +235,10 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   dayTexts_[5]->setGeometry(292, controlsTop, 282, 24);
   switch_ = new QCheckBox("Chosen date", this);
   switch_->setToolTip("Real-Time On/Off Switch");
+  switch_->setObjectName("JvSwitch2");
   switch_->setGeometry(4, controlsTop, 104, 24);
   date_ = new QDateEdit(this);
+  date_->setObjectName("DateTimePicker8");
   date_->setDisplayFormat("dd MMM yyyy");
   date_->setGeometry(108, controlsTop, 106, 24);
   date_->setEnabled(false);
@@ -165,21 +248,84 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   connect(update, &QPushButton::clicked, this, [this] { UpdateSunGraphButtonClick(); });
   connect(switch_, &QCheckBox::toggled, this, [this](bool on) {
     date_->setEnabled(on);
+    // A chosen date brings the day bar and the planet's choice.
+    dayBar_->setVisible(on);
+    planetBox_->setVisible(on);
+    planets_->setVisible(on && planetBox_->isChecked());
+    planetKey_->setVisible(on);
+    if (on) DayBarFromDate(date_->date());
     if (!on) {
       const CivilDate today = DecodeDate(now());
       date_->setDate(QDate(today.year, today.month, today.day));
     }
     UpdateSunGraphButtonClick();
   });
-  connect(date_, &QDateEdit::dateChanged, this, [this] {
+  connect(date_, &QDateEdit::dateChanged, this, [this](const QDate& d) {
+    if (filling_) return;
+    DayBarFromDate(d);
     if (switch_->isChecked()) UpdateSunGraphButtonClick();
+  });
+  connect(dayBar_, &QScrollBar::valueChanged, this, [this](int day) {
+    if (filling_) return;
+    filling_ = true;
+    date_->setDate(QDate(date_->date().year(), 1, 1).addDays(day));
+    filling_ = false;
+    UpdateSunGraphButtonClick();
+  });
+  connect(planetBox_, &QCheckBox::toggled, this, [this](bool on) {
+    planets_->setVisible(on && switch_->isChecked());
+    UpdateSunGraphButtonClick();
+  });
+  connect(planets_, &QComboBox::currentIndexChanged, this, [this](int index) {
+    planetChoice_ = index;
+    UpdateSunGraphButtonClick();
   });
   auto* minute = new QTimer(this);
   minute->setInterval(60 * 1000);
   connect(minute, &QTimer::timeout, this, [this] {
-    if (isVisible()) view_->update();  // the time line moves on
+    if (!isVisible()) return;
+    // A new day draws the new day's graph; otherwise the time line moves on.
+    const CivilDate today = DecodeDate(now());
+    if (!switch_->isChecked() && date_->date() != QDate(today.year, today.month, today.day)) {
+      UpdateSunGraphButtonClick();
+    } else {
+      view_->update();
+    }
+    ShowClock();
   });
   minute->start();
+  ShowClock();
+}
+
+void SunPage::ShowClock() {
+  const DateTime at = now();
+  todayDate_->setText(QString::fromStdString(FormatDateTime("d mmm", at)));
+  todayTime_->setText(QString::fromStdString(FormatDateTime(home_.hour24Clock ? "hh:nn" : "h:nn am/pm", at)));
+}
+
+void SunPage::Label196Click() {
+  const CivilDate today = DecodeDate(now());
+  const QDate d(today.year, today.month, today.day);
+  // With a chosen date the picker's change redraws; without, the graph shows today already.
+  if (switch_->isChecked() && date_->date() != d) {
+    date_->setDate(d);
+  } else {
+    filling_ = true;
+    date_->setDate(d);
+    filling_ = false;
+    UpdateSunGraphButtonClick();
+  }
+  ShowClock();
+}
+
+void SunPage::Label198Click() {
+  Label196Click();
+  DayBarFromDate(date_->date());
+  if (presentPosition) {
+    const auto [sun, moon] = presentPosition();
+    sunText_->setText(QString::fromStdString(sun));
+    moonText_->setText(QString::fromStdString(moon));
+  }
 }
 
 CivilDate SunPage::ShownDate() const {
@@ -194,10 +340,74 @@ int SunPage::PresentColumn() const {
   return (t.hour * 60 + t.minute) / 3;
 }
 
-void SunPage::UpdateSunGraphButtonClick() {
+void SunPage::DayBarFromDate(const QDate& d) {
+  filling_ = true;
+  dayBar_->setMaximum(QDate::isLeapYear(d.year()) ? 365 : 364);
+  dayBar_->setValue(d.dayOfYear() - 1);
+  filling_ = false;
+}
+
+bool SunPage::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress) {
+    const bool right = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (watched == currentDate_ || watched == currentTime_) {
+      Label196Click();
+      return true;
+    }
+    if (watched == todayDate_ || watched == todayTime_) {
+      Label198Click();
+      return true;
+    }
+    if (watched == sunKey_) {
+      sunTransit_->setVisible(right);
+      moonTransit_->setVisible(right);
+      return true;
+    }
+    if (watched == moonKey_) {
+      cursorFollow_ = right;
+      if (right) {
+        const int column = PresentColumn();
+        if (column >= 0) QCursor::setPos(view_->mapToGlobal(QPoint(column, kGraphHorizonY / 2)));
+      }
+      UpdateSunGraphButtonClick();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void SunPage::UpdateSunGraphButtonClick(bool redraw) {
+  if (!redraw) {
+    view_->update();  // only the time line moves, to the mouse
+    return;
+  }
+  QElapsedTimer started;
+  started.start();
+  ShowClock();
   const CivilDate date = ShownDate();
-  if (!switch_->isChecked()) date_->setDate(QDate(date.year, date.month, date.day));
+  if (!switch_->isChecked()) {
+    filling_ = true;
+    date_->setDate(QDate(date.year, date.month, date.day));
+    filling_ = false;
+  }
   graph_ = ComputeSunGraph(date, home_);
+  planetShown_ = switch_->isChecked() && !planets_->isHidden() && planetChoice_ >= 0 && planetChoice_ < 8;
+  if (planetShown_) {
+    planet_ = CalculateAltitudeCurve(planetChoice_, date, home_);
+    // The scale fits the planet too.
+    const double highest = std::max({graph_.sun[static_cast<std::size_t>(graph_.sunTransitColumn)].altitude,
+                                     graph_.moon[static_cast<std::size_t>(graph_.moonTransitColumn)].altitude,
+                                     planet_[static_cast<std::size_t>(HighestCurveColumn(planet_))].altitude});
+    graph_.scale = GraphScale(highest);
+    const int step = graph_.scale == 15 ? 3 : graph_.scale == 9 ? 5 : graph_.scale == 4 ? 10 : 15;
+    for (int k = 0; k < 6; ++k) graph_.scaleLabels[static_cast<std::size_t>(k)] = std::to_string(step * (k + 1)) + "°";
+  }
+  const auto timeOf = [](int column) {
+    const int minutes = (column * 3) % 1440;
+    return QTime(minutes / 60, minutes % 60);
+  };
+  sunTransit_->setTime(timeOf(graph_.sunTransitColumn));
+  moonTransit_->setTime(timeOf(graph_.moonTransitColumn));
   day_ = SunMoonRiseSetTexts(date.day, date.month, date.year, home_, daylightActive_);
   std::string sunAtTransit = day_.sunAltitudeAtTransit, moonAtTransit = day_.moonAltitudeAtTransit;
   // A sun or moon that never sets has its transit read from the day's curve.
@@ -224,6 +434,7 @@ void SunPage::UpdateSunGraphButtonClick() {
   transit_->setText(QString::fromStdString(SunTransitText(graph_)));
   ReadOut(-1);
   view_->update();
+  if (drawn) drawn(started.elapsed());
 }
 
 void SunPage::ReadOut(int column) {

@@ -9,11 +9,17 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "displays/SunGraph.h"
 #include "displays/SunMoonRiseSet.h"
 
 class QCheckBox;
+class QComboBox;
+class QScrollBar;
+class QTimeEdit;
+class QDate;
 class QDateEdit;
 class QLabel;
 
@@ -28,8 +34,11 @@ class SunPage : public QWidget {
   explicit SunPage(QWidget* parent = nullptr);
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
-  // Computes and draws the graph for the date shown.
-  void UpdateSunGraphButtonClick();
+  // Computes and draws the graph for the date shown; `redraw` false only
+  // moves the time line (to the mouse while it follows it).
+  void UpdateSunGraphButtonClick(bool redraw = true);
+  bool CursorFollow() const { return cursorFollow_; }
+  bool PlanetShown() const { return planetShown_; }
   // Today's date, or the chosen one while the switch is on.
   CivilDate ShownDate() const;
   const SunGraph& Graph() const { return graph_; }
@@ -41,16 +50,46 @@ class SunPage : public QWidget {
   void ReadOut(int column);
   // The present minute's column while the graph shows today, else -1.
   int PresentColumn() const;
+  // "Current Date" / "Current Time": the graph goes back to today.
+  void Label196Click();
+  // The date and time beside them: today as well, the day bar with it, and
+  // the readouts show where the sun and the moon stand now.
+  void Label198Click();
+
+  // The sun's and the moon's present azimuth and altitude texts (as the
+  // Astronomy tab shows them).
+  std::function<std::pair<std::string, std::string>()> presentPosition;
 
   std::function<DateTime()> now;  // the PC clock
+  // After each full drawing, with the milliseconds it took.
+  std::function<void(qint64 elapsedMs)> drawn;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   friend class SunGraphView;
+  void DayBarFromDate(const QDate& date);
+  void ShowClock();
   RiseSetSettings home_;
   SunGraph graph_;
   SunMoonDayTexts day_;
   int daylightActive_ = 0;
   std::array<QLabel*, 6> dayTexts_{};
+  AltitudeCurve planet_{};
+  bool planetShown_ = false;
+  int planetChoice_ = 8;      // `PlanetChoice`: the chooser's item
+  bool cursorFollow_ = false;  // `CursorFollow`
+  int cursorX_ = -1;           // `CursorX`
+  bool filling_ = false;
+  QLabel* sunKey_ = nullptr;
+  QLabel* moonKey_ = nullptr;
+  QLabel* planetKey_ = nullptr;
+  QTimeEdit* sunTransit_ = nullptr;
+  QTimeEdit* moonTransit_ = nullptr;
+  QScrollBar* dayBar_ = nullptr;
+  QCheckBox* planetBox_ = nullptr;
+  QComboBox* planets_ = nullptr;
   SunGraphView* view_ = nullptr;
   QCheckBox* switch_ = nullptr;
   QDateEdit* date_ = nullptr;
@@ -58,6 +97,10 @@ class SunPage : public QWidget {
   QLabel* moonText_ = nullptr;
   QLabel* timeText_ = nullptr;
   QLabel* transit_ = nullptr;
+  QLabel* currentDate_ = nullptr;  // Label196
+  QLabel* currentTime_ = nullptr;  // Label368
+  QLabel* todayDate_ = nullptr;    // Label198
+  QLabel* todayTime_ = nullptr;    // Label370
   std::array<QLabel*, 6> scale_{};
 };
 

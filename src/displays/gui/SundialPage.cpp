@@ -125,7 +125,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   cursorButton_ = BarButton(bar_, "XY", "Show the cursor position", true, "RxSpeedButton49");
   timeButton_ = BarButton(bar_, "Time", "Time travel", true, "RxSpeedButton4");
   globeButton_ = BarButton(bar_, "3D", "Globe or flat map", true, "RxSpeedButton22");
-  zoomScreen_ = BarButton(bar_, "Zoom", "Zoom", false, "SpeedButton15");
+  magnifier_ = BarButton(bar_, "Zoom", "Screen magnifier", false, "SpeedButton15");
   title_ = new QLabel(bar_);
   title_->setObjectName("Label488New");
   title_->setAlignment(Qt::AlignCenter);
@@ -147,14 +147,21 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_ = new GlobeWidget(this);
   globe_->setObjectName("Globe41");
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
-  const auto earth = programFolder / "Earth";
-  dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earth / "EarthDay.jpg").string()))),
-                        PictureFrom(QImage(QString::fromStdString((earth / "EarthNight.jpg").string()))));
+  earthFolder_ = programFolder / "Earth";
   auto layer = std::make_shared<GlobeLayer>();
   std::string error;
   if (ReadGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", *layer, error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
+    // The Earth pictures are read when the globe is first drawn, not at start-up.
+    if (!picturesRead_) {
+      picturesRead_ = true;
+      EarthPicture day = PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string())));
+      // Without the day picture the globe is the scheme's sea, lit and dark.
+      if (day.width == 0) day = {1, 1, {surface_}};
+      dayNight_.SetPictures(std::move(day),
+                            PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
+    }
     dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
   });
@@ -188,8 +195,8 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     if (code == kRegionAtlantic || code == kRegionIndian) a->setVisible(false);
   }
 
-  connect(selectArea_, &QToolButton::clicked, this,
-          [this] { regions_->popup(selectArea_->mapToGlobal(QPoint(0, selectArea_->height()))); });
+  connect(selectArea_, &QToolButton::clicked, this, &SundialPage::JvImgBtn35Click);
+  connect(magnifier_, &QToolButton::clicked, this, &SundialPage::SpeedButton15Click);
   connect(cursorButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton49Click);
   connect(timeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton4Click);
   connect(globeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton22Click);
@@ -257,23 +264,25 @@ void SundialPage::Restore(int region, bool globe3D, bool enlarged) {
 
 void SundialPage::ApplySetting(const SundialViewSetting& setting) {
   GlobeView v = globe_->View();
+  const GlobeProjectionKind before = v.kind;
   v.kind = globe3D_ ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
   if (setting.moveCentre) {
     v.centreLatitude = setting.latitude;
     v.centreLongitude = setting.longitudeEast;
   }
-  if (setting.scale) {
-    // Normal layout: the framing the scales were chosen for. Enlarged: the
-    // scales are screen pixels, chosen by screen size.
-    int w = kDesignWidth, h = kDesignHeight;
-    if (enlarged_) {
-      const QScreen* s = screen();
-      const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
-      w = area.width();
-      h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
-    }
-    v.zoom = std::clamp(ZoomForScale(*setting.scale, v.kind, w, h), 0.3, 200.0);
+  // Normal layout: the framing the scales were chosen for. Enlarged: the
+  // scales are screen pixels, chosen by screen size.
+  int w = kDesignWidth, h = kDesignHeight;
+  if (enlarged_) {
+    const QScreen* s = screen();
+    const QRect area = s ? s->availableGeometry() : QRect(0, 0, 1024, 768);
+    w = area.width();
+    h = std::max(area.height() - kBarHeight - kDateLineHeight - 40, 100);
   }
+  // A scale left as it was stays the same scale when the projection
+  // changes, as the globe and the map measure it alike.
+  const double scale = setting.scale ? *setting.scale : ScaleForZoom(v.zoom, before, w, h);
+  v.zoom = std::clamp(ZoomForScale(scale, v.kind, w, h), 0.3, 200.0);
   globe_->SetView(v);
 }
 
@@ -370,6 +379,30 @@ void SundialPage::RxLargeSundialButton2010Click(bool down) {
   if (choicesChanged) choicesChanged();
 }
 
+void SundialPage::JvImgBtn35Click() {
+  if (selectHomeCity) selectHomeCity();
+  regions_->popup(selectArea_->mapToGlobal(QPoint(0, selectArea_->height())));
+}
+
+void SundialPage::SpeedButton15Click() {
+  if (openMagnifier) openMagnifier();
+}
+
+void SundialPage::SetLook(const QColor& surface, bool graticule) {
+  GlobeColours colours = globe_->Colours();
+  colours.surface = surface;
+  globe_->SetColours(colours);
+  globe_->SetGraticule(graticule);
+  const std::uint32_t sea = surface.rgb() | 0xFF000000u;
+  if (sea != surface_) {
+    surface_ = sea;
+    picturesRead_ = false;  // a missing day picture takes the new sea
+  }
+  globe_->update();
+}
+
+void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
+
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
                                    Qt::KeyboardModifiers modifiers) {
   (void)latitude;
@@ -452,9 +485,9 @@ void SundialPage::Layout() {
   panels_->setGeometry(px, 0, 4 * 142, h - kDateLineHeight);
   panels_->SetRowGap(std::max(0, globeBottom + 2 - kPanelStep));
   bar_->setGeometry(0, enlarged_ ? 0 : kPanelHeight, w, kBarHeight);
-  // The bar: five buttons, the title, the enlarge toggle and the zoom.
+  // The bar: four buttons, the title, the enlarge toggle and the zoom.
   int x = 2;
-  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_, zoomScreen_}) {
+  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_, magnifier_}) {
     const int bw = std::max(b->sizeHint().width() + 6, 30);
     b->setGeometry(x, 1, bw, kBarHeight - 2);
     x += bw + 1;

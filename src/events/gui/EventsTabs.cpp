@@ -214,10 +214,17 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
     FillEditor();
   });
   editorCounts_ = new QLabel(sheet);
+  editorCounts_->setObjectName("Label257");
   editorCounts_->setGeometry(8, 40, 270, 18);
+  // The selected event's rule in words.
+  Label207 = new QLabel(sheet);
+  Label207->setObjectName("Label207");
+  Label207->setGeometry(8, 310, 270, 42);
+  Label207->setWordWrap(true);
+  Label207->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   EventEditorListBox = new QListWidget(sheet);
   EventEditorListBox->setObjectName("EventEditorListBox");
-  EventEditorListBox->setGeometry(8, 60, 270, 290);
+  EventEditorListBox->setGeometry(8, 60, 270, 248);
   connect(EventEditorListBox, &QListWidget::itemChanged, this, &EventsTabs::EventEditorListBoxClickCheck);
   auto* yearEvents = new QLabel("This year's events", sheet);
   yearEvents->setGeometry(290, 40, 150, 18);
@@ -449,7 +456,11 @@ void EventsTabs::EventEditorListBoxClick() {
     const EventRecord& r = model_.Records()[static_cast<std::size_t>(row)];
     editorCounts_->setText(Show(EventCountsLine(model_.Active().ActiveEventCount, model_.Active().InactiveEventCount, row + 1,
                                                 r.Active == "True")));
-    EventEditorListBox->setToolTip(Show(EventDescriptionText(r)));
+    const QString description = Show(EventDescriptionText(r));
+    EventEditorListBox->setToolTip(description);
+    // Two lines at most; the whole text stays in the tooltip.
+    Label207->setText(Label207->fontMetrics().elidedText(description, Qt::ElideRight, Label207->width() * 2 - 20));
+    Label207->setToolTip(description);
   }
   EditEventButton2010->setEnabled(selected);
   DeleteEventButton2010->setEnabled(selected);

@@ -116,7 +116,8 @@ class EventsTabs : public QObject {
   QComboBox* SchemeBox = nullptr;
   QListWidget* EventEditorListBox = nullptr;
   QListWidget* CopyEventListBox = nullptr;
-  QLabel* editorCounts_ = nullptr;
+  QLabel* editorCounts_ = nullptr;  // Label257
+  QLabel* Label207 = nullptr;
   QPushButton* NewEventButton2010 = nullptr;
   QPushButton* EditEventButton2010 = nullptr;
   QPushButton* DeleteEventButton2010 = nullptr;

@@ -1,5 +1,6 @@
 #include "events/gui/NewEventForm.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -37,7 +38,10 @@ TForm2::TForm2(QWidget* parent,
                std::function<std::string(const std::optional<EventEditTarget>&, const EventFormInput&)> save)
     : QDialog(parent), save_(std::move(save)) {
   setModal(false);
-  auto* layout = new QVBoxLayout(this);
+  // The reference calendar opens beside the form, which keeps its height.
+  auto* outer = new QHBoxLayout(this);
+  auto* layout = new QVBoxLayout;
+  outer->addLayout(layout);
   layout->addWidget(new QLabel("Event Name"));
   Event = new QLineEdit;
   Event->setMaxLength(255);
@@ -104,9 +108,25 @@ TForm2::TForm2(QWidget* parent,
   connect(OneOffButton, &QRadioButton::toggled, UpDown1, &QSpinBox::setEnabled);
   layout->addWidget(kind);
 
+  MonthCalendar1 = new QCalendarWidget;
+  MonthCalendar1->setObjectName("MonthCalendar1");
+  MonthCalendar1->setSelectedDate(QDate::currentDate());
+  MonthCalendar1->setGridVisible(true);
+  MonthCalendar1->hide();
+  outer->addWidget(MonthCalendar1, 0, Qt::AlignTop);
+
   auto* buttons = new QHBoxLayout;
+  auto* calendar = new QPushButton("Calendar");
+  calendar->setObjectName("CalendarButton");
+  calendar->setCheckable(true);
+  buttons->addWidget(calendar);
+  connect(calendar, &QPushButton::toggled, this, [this](bool shown) {
+    MonthCalendar1->setVisible(shown);
+    adjustSize();
+  });
   buttons->addStretch();
   auto* cancel = new QPushButton("Cancel");
+  cancel->setObjectName("CancelButton");
   auto* saveButton = new QPushButton("Save");
   saveButton->setDefault(true);
   buttons->addWidget(cancel);

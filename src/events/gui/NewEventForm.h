@@ -13,6 +13,7 @@
 
 #include "events/EventForm.h"
 
+class QCalendarWidget;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -54,6 +55,8 @@ class TForm2 : public QDialog {
   QRadioButton* PerpetualButton = nullptr;
   QRadioButton* OneOffButton = nullptr;
   QSpinBox* UpDown1 = nullptr;
+  // A month to look at while choosing the rule; nothing reads it.
+  QCalendarWidget* MonthCalendar1 = nullptr;
 };
 
 }  // namespace orbisal

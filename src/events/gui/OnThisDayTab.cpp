@@ -13,6 +13,11 @@
 #include <QSignalBlocker>
 #include <QUrl>
 #include <QUrlQuery>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <QPixmap>
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
@@ -25,6 +30,8 @@
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
 #include "platform/PathResolver.h"
+#include "locations/gui/LocationPage.h"
+#include "tools/gui/HelpTab.h"
 
 namespace orbisal {
 namespace {
@@ -51,6 +58,11 @@ OnThisDayTab::OnThisDayTab(TForm1& form, std::filesystem::path programFolder)
       quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")),
       sound_(folder_) {
   Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
+  // "USA" means what the Location tab's country field reads now.
+  homeIsUsa = [this] {
+    const auto* locations = form_.findChild<LocationPage*>();
+    return locations && locations->CountryText() == "USA";
+  };
 }
 
 QWidget* OnThisDayTab::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
@@ -66,18 +78,27 @@ void OnThisDayTab::Build(QWidget* sheet) {
   auto button = [&](const char* name, const char* text, int x, int y, int w) {
     return PlacedButton(sheet, name, text, x, y, w);
   };
-  connect(button("Button13", "Today", 194, 6, 60), &QPushButton::clicked, this,
+  QPushButton* today = button("Button13", "Today", 194, 6, 60);
+  connect(today, &QPushButton::clicked, this,
           [this] {
             OnThisDayPicker->setDate(QDate::currentDate());
             // The Calendar tab goes back to today with it.
             if (form_.returnToToday) form_.returnToToday();
           });
+  // A right press on Today builds the day files again.
+  today->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(today, &QPushButton::customContextMenuRequested, this, &OnThisDayTab::Rebuild);
   connect(button("JvImgBtn31", "Undo", 258, 6, 52), &QPushButton::clicked, this, [this] { Memo1->undo(); });
   connect(button("JvImgBtn32", "Restore", 314, 6, 64), &QPushButton::clicked, this, &OnThisDayTab::Restore);
   connect(button("JvImgBtn33", "Save", 382, 6, 52), &QPushButton::clicked, this, &OnThisDayTab::Save);
+  QPushButton* help = button("JvImgBtn34", "Help", 438, 6, 52);
+  connect(help, &QPushButton::clicked, this, [] { tools::Vista_HelpJump("HDKOnThisDay"); });
+  RxQuoteBut2010 = button("RxQuoteBut2010", "Q", 532, 6, 36);
+  RxQuoteBut2010->setCheckable(true);
+  RxQuoteBut2010->setToolTip("Show or hide the quotation editor");
   Memo1 = new QPlainTextEdit(sheet);
   Memo1->setObjectName("Memo1");
-  Memo1->setGeometry(8, 36, 560, 160);
+  Memo1->setGeometry(8, 36, 560, 134);
   const struct {
     const char* name;
     const char* text;
@@ -90,17 +111,74 @@ void OnThisDayTab::Build(QWidget* sheet) {
                {"ChronicleButton", "Chronicle", OnThisDayLink::kChronicle}};
   int x = 8;
   for (const auto& l : links) {
-    QPushButton* b = button(l.name, l.text, x, 200, 88);
-    x += 94;
+    const bool firstRow = l.link == OnThisDayLink::kNews || l.link == OnThisDayLink::kSport ||
+                          l.link == OnThisDayLink::kTV || l.link == OnThisDayLink::kFinance;
+    if (l.link == OnThisDayLink::kBirthdays) x = 8;
+    QPushButton* b = button(l.name, l.text, x, firstRow ? 174 : 200, firstRow ? 108 : 136);
+    x += firstRow ? 113 : 141;
     connect(b, &QPushButton::clicked, this, [this, link = l.link] { OpenLink(link, true); });
     // Any other button: the press opens the link's second page.
     b->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(b, &QPushButton::customContextMenuRequested, this, [this, link = l.link] { OpenLink(link, false); });
   }
 
+  // Weather: the weather-maps menu at its place by the window; any other
+  // button opens the news file's weather page.
+  QPushButton* weather = button("WeatherButton", "Weather", 460, 174, 108);
+  connect(weather, &QPushButton::clicked, this, [this] {
+    if (auto* menu = form_.findChild<QMenu*>("PopupMenu4")) menu->popup(form_.geometry().topLeft() + QPoint(291, 341));
+  });
+  weather->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(weather, &QPushButton::customContextMenuRequested, this, [this] { OpenWebKey("Weather", ""); });
+  QPushButton* horoscope = button("HoroscopeButton", "Horoscope", 290, 200, 136);
+  connect(horoscope, &QPushButton::clicked, this, [this] {
+    const QDate d = OnThisDayPicker->date();
+    const std::string path = HoroscopePath(form_.settings.StarSign, {d.year(), d.month(), d.day()});
+    if (!path.empty()) OpenWebKey("Horoscope", path);
+  });
+  // Comic Strips: four daily strips, the news file's "Comic1" to "Comic4".
+  QPushButton* comics = button("ComicButton", "Comic Strips", 431, 200, 137);
+  auto* comicMenu = new QMenu(comics);
+  comicMenu->setObjectName("ComicMenu");
+  for (int n = 1; n <= 4; ++n) {
+    QAction* item = comicMenu->addAction(QString("Comic Strip %1").arg(n));
+    item->setObjectName(QString("Comic%1").arg(n));
+    connect(item, &QAction::triggered, this, [this, n] { OpenWebKey("Comic" + std::to_string(n), ""); });
+  }
+  connect(comicMenu, &QMenu::aboutToShow, this, [this, comicMenu] {
+    const IniFile news(folder_ / kNewsFileName, IniFile::Mode::kBatch);
+    for (QAction* item : comicMenu->actions())
+      item->setEnabled(!news.ReadString("Web", item->objectName().toStdString(), "").empty());
+  });
+  connect(comics, &QPushButton::clicked, this, [this, comicMenu] {
+    comicMenu->popup(form_.geometry().topLeft() + QPoint(481, 342));
+  });
+
+  // The portraits: a press on one opens the encyclopaedia's article; the
+  // quotation editor, when shown, lies over the picture.
+  OnThisDayImg = new QLabel(sheet);
+  OnThisDayImg->setObjectName("OnThisDayImg");
+  OnThisDayImg->setGeometry(8, 228, 560, 156);
+  OnThisDayImg->setAlignment(Qt::AlignCenter);
+  OnThisDayImg->setMouseTracking(true);
+  if (const auto file = PathResolver(folder_).Resolve("Backgrounds\\On This Day 2.jpg")) {
+    const QPixmap picture(QString::fromStdString(file->string()));
+    if (!picture.isNull()) {
+      pictureSize_ = picture.size();
+      // Scaled for the screen's pixels, so that a doubled scale stays sharp.
+      const qreal ratio = OnThisDayImg->devicePixelRatioF();
+      QPixmap shown = picture.scaled(OnThisDayImg->size() * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      shown.setDevicePixelRatio(ratio);
+      OnThisDayImg->setPixmap(shown);
+    }
+  }
+  OnThisDayImg->installEventFilter(this);
+
   auto* panel = new QGroupBox("Quotations", sheet);
   panel->setObjectName("QuotePanel");
   panel->setGeometry(8, 228, 560, 156);
+  QuotePanel = panel;
+  connect(RxQuoteBut2010, &QPushButton::toggled, this, &OnThisDayTab::ShowQuoteEditor);
   Memo3 = new QPlainTextEdit(panel);
   Memo3->setObjectName("Memo3");
   Memo3->setGeometry(8, 20, 360, 72);
@@ -181,7 +259,75 @@ void OnThisDayTab::Build(QWidget* sheet) {
   });
 }
 
+void OnThisDayTab::ShowQuoteEditor(bool shown) {
+  QuotePanel->setVisible(shown);
+  OnThisDayImg->setVisible(!shown);
+  form_.settings.HideQuoteEditor = !shown;
+}
+
+void OnThisDayTab::Rebuild() {
+  const bool yes = confirmRebuild ? confirmRebuild()
+                                  : QMessageBox::question(Owner(), "On This Day",
+                                                          "On This Day Database Update !!\n\nDo you wish to "
+                                                          "overwrite the current database with the latest version?",
+                                                          QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+  if (!yes) return;
+  // Every day file is written again, edited ones too; backups stay, and
+  // the text shown stays as it is.
+  const OnThisDayBuild built = SplitOnThisDay(folder_);
+  if (built.sourceMissing) {
+    QMessageBox::warning(Owner(), "On This Day", "The On This Day source file Data/OTHISDAY.TXT is missing.");
+  } else if (!built.errors.empty()) {
+    QMessageBox::warning(Owner(), "On This Day", Show(built.errors.front()));
+  }
+}
+
+void OnThisDayTab::OpenWebKey(const std::string& key, const std::string& path, const std::string& fallback) {
+  std::string base = IniFile(folder_ / kNewsFileName, IniFile::Mode::kBatch).ReadString("Web", key, "");
+  if (base.empty()) base = fallback;
+  if (base.empty()) return;  // the news file names no page for it
+  while (!path.empty() && !base.empty() && base.back() == '/') base.pop_back();
+  DesktopWebOpener opener(Owner());
+  OpenWebSite(base + path, folder_, opener);
+}
+
+bool OnThisDayTab::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != OnThisDayImg || pictureSize_.isEmpty()) return QObject::eventFilter(watched, event);
+  // A point of the label as a pixel of the picture file.
+  const auto pictureAt = [this](QPoint at) -> const Portrait* {
+    const QPixmap shown = OnThisDayImg->pixmap();
+    if (shown.isNull()) return nullptr;
+    const QSize size = shown.deviceIndependentSize().toSize();
+    const QPoint origin((OnThisDayImg->width() - size.width()) / 2, (OnThisDayImg->height() - size.height()) / 2);
+    const QPoint p = at - origin;
+    if (p.x() < 0 || p.y() < 0 || p.x() >= size.width() || p.y() >= size.height()) return nullptr;
+    return OnThisDayPortraitAt(p.x() * pictureSize_.width() / size.width(),
+                               p.y() * pictureSize_.height() / size.height());
+  };
+  if (event->type() == QEvent::MouseButtonPress) {
+    // Any mouse button.
+    if (const Portrait* who = pictureAt(static_cast<QMouseEvent*>(event)->position().toPoint()))
+      OpenWebKey("Encyclopaedia", std::string("/wiki/") + who->article, kEncyclopaediaHost);
+    return true;
+  }
+  if (event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    if (const Portrait* who = pictureAt(help->pos()))
+      QToolTip::showText(help->globalPos(), who->name, OnThisDayImg);
+    else
+      QToolTip::hideText();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void OnThisDayTab::Start() {
+  {
+    const QSignalBlocker block(RxQuoteBut2010);
+    RxQuoteBut2010->setChecked(!form_.settings.HideQuoteEditor);
+  }
+  QuotePanel->setVisible(!form_.settings.HideQuoteEditor);
+  OnThisDayImg->setVisible(form_.settings.HideQuoteEditor);
   if (!quotes_.Load() || !quotes_.LastMessage().empty())
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
   ShowQuote();
@@ -233,8 +379,11 @@ void OnThisDayTab::ShowQuote() {
 }
 
 void OnThisDayTab::OpenLink(OnThisDayLink link, bool leftButton) {
-  const auto* country = form_.findChild<QLineEdit*>("CountryEdit");
-  const std::string key = OnThisDayLinkKey(link, leftButton, country && country->text() == "USA");
+  const std::string key = OnThisDayLinkKey(link, leftButton, homeIsUsa && homeIsUsa());
+  if (link == OnThisDayLink::kBirthdays && !leftButton) {
+    OpenWebKey("YearByYear", kYearByYearPath);
+    return;
+  }
   if (key.empty()) return;
   const std::string base = IniFile(folder_ / kNewsFileName).ReadString("Web", key, "");
   QString address = QString::fromStdString(base);

@@ -5,7 +5,10 @@
 
 #include <QObject>
 
+#include <QSize>
+
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "events/OnThisDay.h"
@@ -30,6 +33,10 @@ class OnThisDayTab : public QObject {
   void Start();
   // `TForm1::OnThisDayPickerChange`: shows the picker's date.
   void OnThisDayPickerChange();
+  // Whether the home country is the USA, as the Location tab shows it now.
+  std::function<bool()> homeIsUsa;
+  // The rebuild's confirmation (tests answer it themselves).
+  std::function<bool()> confirmRebuild;
 
  private:
   void Build(QWidget* sheet);
@@ -44,6 +51,13 @@ class OnThisDayTab : public QObject {
   // A link button: the left press or any other.
   void OpenLink(OnThisDayLink link, bool leftButton);
   QWidget* Owner() const;
+  // `TForm1.Button13MouseDown`'s right press: the day files built again.
+  void Rebuild();
+  void ShowQuoteEditor(bool shown);
+  // Opens the news file's page `key` with `path` added ("" when the
+  // news file gives none and there is no default).
+  void OpenWebKey(const std::string& key, const std::string& path, const std::string& fallback = "");
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   TForm1& form_;
   std::filesystem::path folder_;
@@ -59,6 +73,10 @@ class OnThisDayTab : public QObject {
   QPushButton* newQuote_ = nullptr;
   QPushButton* insertQuote_ = nullptr;
   QPushButton* deleteQuote_ = nullptr;
+  QPushButton* RxQuoteBut2010 = nullptr;  // "Q"
+  QWidget* QuotePanel = nullptr;
+  QLabel* OnThisDayImg = nullptr;
+  QSize pictureSize_;  // of the picture file, whose pixels the frames count
 };
 
 }  // namespace orbisal

@@ -5,6 +5,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGroupBox>
+#include <QComboBox>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -21,6 +23,7 @@
 #include "events/ContactActions.h"
 #include "events/TextLines.h"
 #include "events/gui/Cp1252Text.h"
+#include "events/DiallingCodes.h"
 #include "events/gui/PlacedButton.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/PathResolver.h"
@@ -142,6 +145,53 @@ void PimTab::Build(QWidget* sheet) {
   button("CopyAddressButton", "Copy Address", kFormLeft + 202, y2, 98, &PimTab::CopyAddress);
   button("JvImgBtn47", "Export", kFormLeft + 304, y2, 84, &PimTab::Export);
   // There is no Outlook on this desktop: its contacts button is left out.
+
+  // The dialling-code view lies over the contacts view; a label on each
+  // switches to the other.
+  auto link = [](const char* name, const char* text, QWidget* parent) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setAttribute(Qt::WA_Hover);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setStyleSheet("QLabel { color: black; } QLabel:hover { color: blue; text-decoration: underline; }");
+    return l;
+  };
+  Label62 = link("Label62", "Click here to view the international telephone dialling codes!", sheet);
+  Label62->setGeometry(8, 366, 560, 18);
+  Panel4 = new QWidget(sheet);
+  Panel4->setObjectName("Panel4");
+  Panel4->setAutoFillBackground(true);
+  Panel4->setGeometry(0, 0, 576, 392);
+  auto* byCodeCaption = new QLabel("Sorted By Dialling Code ...", Panel4);
+  byCodeCaption->setGeometry(16, 40, 260, 20);
+  DiallingByCode = new QComboBox(Panel4);
+  DiallingByCode->setObjectName("DiallingByCode");
+  DiallingByCode->setGeometry(16, 62, 260, 24);
+  auto* byNameCaption = new QLabel("Sorted By Country Name ...", Panel4);
+  byNameCaption->setGeometry(296, 40, 260, 20);
+  DiallingByName = new QComboBox(Panel4);
+  DiallingByName->setObjectName("DiallingByName");
+  DiallingByName->setGeometry(296, 62, 260, 24);
+  for (const std::string& item : DiallingCodeItems(DiallingOrder::kByCode))
+    DiallingByCode->addItem(QString::fromStdString(item));
+  for (const std::string& item : DiallingCodeItems(DiallingOrder::kByName))
+    DiallingByName->addItem(QString::fromStdString(item));
+  for (QComboBox* box : {DiallingByCode, DiallingByName}) box->setMaxVisibleItems(20);
+  Label61 = link("Label61", "Click here for the Contacts view!", Panel4);
+  Label61->setGeometry(8, 366, 400, 18);
+  Panel4->hide();
+  Label61->installEventFilter(this);
+  Label62->installEventFilter(this);
+}
+
+bool PimTab::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseButtonPress && (watched == Label62 || watched == Label61)) {
+    // Any mouse button switches the view.
+    Panel4->setVisible(watched == Label62);
+    if (watched == Label62) Panel4->raise();
+    return true;
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void PimTab::Export() {

@@ -19,6 +19,7 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+class QComboBox;
 class QLabel;
 class QWidget;
 
@@ -54,6 +55,7 @@ class PimTab : public QObject {
   // Writes every contact to the readable file "Diagnostics/CONTACTS.TXT".
   void Export();
   QWidget* Owner() const;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   TForm1& form_;
   std::filesystem::path folder_;
@@ -74,6 +76,12 @@ class PimTab : public QObject {
   QPushButton* NewContactButton2010 = nullptr;
   QPushButton* EditContactButton2010 = nullptr;
   QPushButton* DeleteContactButton2010 = nullptr;
+  // The dialling-code view.
+  QLabel* Label62 = nullptr;  // to the codes
+  QLabel* Label61 = nullptr;  // back to the contacts
+  QWidget* Panel4 = nullptr;
+  QComboBox* DiallingByCode = nullptr;
+  QComboBox* DiallingByName = nullptr;
 };
 
 }  // namespace orbisal

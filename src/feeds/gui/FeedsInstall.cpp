@@ -1,10 +1,12 @@
 #include "feeds/gui/FeedsInstall.h"
 
 #include <QCoreApplication>
+#include <QBoxLayout>
 #include <QFile>
+#include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -65,24 +67,22 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
-// The Help tab's news pane (RichEdit1) and its "Close Window" button, made
-// the first time news arrives.
-QPlainTextEdit* NewsPane(TForm1& form) {
+// The Help tab's news pane (RichEdit1) and its "Close Window" button, as
+// the Help tab made them; made here only where it did not.
+QTextEdit* NewsPane(TForm1& form) {
   TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help));
   if (!help) return nullptr;
-  if (auto* pane = help->findChild<QPlainTextEdit*>("RichEdit1")) return pane;
-  auto* pane = new QPlainTextEdit(help);
+  if (auto* pane = help->findChild<QTextEdit*>("RichEdit1")) return pane;
+  auto* pane = new QTextEdit(help);
   pane->setObjectName("RichEdit1");
   pane->setReadOnly(true);
   pane->setGeometry(4, 159, 560, 247);
   auto* close = new QPushButton("Close Window", help);
   close->setObjectName("RichEditButton");
   close->adjustSize();
-  close->move(4 + 560 - close->width(), 159 + 247 + 2);
+  close->move(564 - close->width(), 159 + 247 - close->height());
   pane->hide();
   close->hide();
-  // RichEditButtonClick: the pane and the news icon go; the next news
-  // check puts the icon up again.
   QObject::connect(close, &QPushButton::clicked, &form, [&form, pane, close] {
     pane->hide();
     close->hide();
@@ -92,10 +92,10 @@ QPlainTextEdit* NewsPane(TForm1& form) {
 }
 
 void ShowNewsPane(TForm1& form, const std::string& text) {
-  QPlainTextEdit* pane = NewsPane(form);
+  QTextEdit* pane = NewsPane(form);
   if (!pane) return;
   pane->setPlainText(QString::fromStdString(text));
-  auto reveal = [&form, pane] {
+  auto reveal = [pane] {
     pane->show();
     pane->raise();
     if (auto* close = pane->parentWidget()->findChild<QPushButton*>("RichEditButton")) {
@@ -132,7 +132,6 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
-  views.trayPicture = [&form](const std::string& name) { form.SetTrayPicture(QString::fromStdString(name)); };
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
   views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {
@@ -207,10 +206,28 @@ void ShowWeatherMaps(TForm1& form) {
 
 NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder) {
   auto* ticker = new NewsTicker();
-  ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
   auto opener = std::make_shared<DesktopWebOpener>(ticker);
   ticker->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  PutOnSheet(form, TabPageIndex::Calendar, ticker);
+  // In the rise and set band, in the second statistics line's place (the
+  // Calendar tab moves that line up while the ticker shows); at the foot of
+  // the page where the band is not there.
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Calendar));
+  auto* band = sheet ? sheet->findChild<QFrame*>("Shape6") : nullptr;
+  auto* line = band ? band->findChild<QLabel*>("Label102") : nullptr;
+  auto* layout = band ? qobject_cast<QBoxLayout*>(band->layout()) : nullptr;
+  const int at = layout && line ? layout->indexOf(line) : -1;
+  if (at >= 0) {
+    ticker->setWordWrap(true);
+    ticker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ticker->setFixedHeight(ticker->fontMetrics().lineSpacing() * 2 + 2);
+    layout->insertWidget(at + 1, ticker);
+    ticker->OnShown([line = QPointer<QLabel>(line)](bool shown) {
+      if (line) line->setVisible(!shown);
+    });
+  } else {
+    ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
+    PutOnSheet(form, TabPageIndex::Calendar, ticker);
+  }
   ticker->hide();  // until a feed has been read
   return ticker;
 }

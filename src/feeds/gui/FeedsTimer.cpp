@@ -14,6 +14,8 @@
 #include "core/pages/TabPages.h"
 #include "core/settings/NewsFile.h"
 #include "core/settings/Settings.h"
+#include "core/settings/SettingsFiles.h"
+#include "core/settings/SettingsTable.h"
 #include "core/system/RegistryHelpers.h"
 #include "feeds/LocationMaster.h"
 #include "feeds/RtfText.h"
@@ -88,7 +90,9 @@ std::string FeedsTimerServices::ServerUrl(const char* path) const {
   return base + path;
 }
 
-void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
+void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) { PingHostThen(PingHost(), std::move(done)); }
+
+void FeedsTimerServices::PingHostThen(const QString& host, std::function<void(bool)> done) {
   // A ping already out answers every step that asked for one.
   pingWaiting_.push_back(std::move(done));
   if (ping_.Busy()) return;
@@ -96,9 +100,10 @@ void FeedsTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
     internetAvailable_ = result.available;
     pingReply_ = result.text;
     auto waiting = std::exchange(pingWaiting_, {});
-    for (auto& reply : waiting) reply(result.available);
+    for (auto& reply : waiting)
+      if (reply) reply(result.available);
   };
-  if (!ping_.Ping(PingHost(), answer)) answer(PingResult{});
+  if (!ping_.Ping(host, answer)) answer(PingResult{});
 }
 
 void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
@@ -232,8 +237,20 @@ std::string FeedsTimerServices::InstalledLocationRelease() const {
   return old.ReadString("Updates", "Locations: ", "");
 }
 
+RegistryStore FeedsTimerServices::Registry() const {
+  return registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+}
+
+std::string FeedsTimerServices::LocationsReleaseDate() {
+  if (dataReleaseDate_.empty())
+    Registry().ReadString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCDATARELEASE", dataReleaseDate_);
+  if (!dataReleaseDate_.empty()) return dataReleaseDate_;
+  const std::string release = InstalledLocationRelease();
+  return release.empty() ? std::string("as installed") : "Release " + release;
+}
+
 void FeedsTimerServices::WriteUpdatePending(bool pending) {
-  RegistryStore registry = registryFolder_.empty() ? RegistryStore::ForCurrentUser() : RegistryStore(registryFolder_);
+  RegistryStore registry = Registry();
   registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCAWAITINGUPDATE", pending ? "1" : "0");
 }
 
@@ -283,12 +300,7 @@ void FeedsTimerServices::PingORWebsiteNotifyDiagnostic(std::function<void(bool)>
 
 void FeedsTimerServices::PingMSN2Website(std::function<void(bool)> done) {
   // The fixed test address is the rates' host, which the program uses anyway.
-  auto answer = [this, done = std::move(done)](const PingResult& result) {
-    internetAvailable_ = result.available;
-    pingReply_ = result.text;
-    if (done) done(result.available);
-  };
-  if (!ping_.Ping(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), answer)) answer(PingResult{});
+  PingHostThen(QUrl(QString::fromStdString(settings_.RatesAddress)).host(), std::move(done));
 }
 
 void FeedsTimerServices::Button10Click(std::function<void(bool, const std::string&)> done) {
@@ -347,11 +359,14 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
                                                          std::to_string(static_cast<long long>(elapsedMs)) + " ms"));
   }
   // UpdateWeatherImages: the desk clock shows the home slot, or the first.
-  if (views_.deskClockWeather) {
-    const int slot = views_.homeSlot ? views_.homeSlot() : 0;
-    const int home = slot >= 1 && slot <= 8 ? slot : 1;
-    views_.deskClockWeather(weather_->Slot(home), weather_->Place(home).name);
-  }
+  const int slot = views_.homeSlot ? views_.homeSlot() : 0;
+  const int home = slot >= 1 && slot <= 8 ? slot : 1;
+  CivilDate today;
+  ClockTime time;
+  DecodeDateTime(when, today, time);
+  const WeatherUnits units{!settings_.WeatherCelsius, settings_.WeatherSpeedMph};
+  deskClock_ = DeskClockWeatherOf(weather_->Slot(home), units, today.year, today.month, today.day);
+  if (views_.deskClockWeather) views_.deskClockWeather(deskClock_);
 }
 
 void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
@@ -552,12 +567,15 @@ void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
     if (install.ok) {
       dataUpdateDone_ = true;
       dataReleaseDate_ = master.date;
+      RegistryStore registry = Registry();
+      registry.WriteString(RegistryRoot::kCurrentUser, kProgramStateKey, "CRCDATARELEASE", master.date);
       IniFile old(PathResolver(folder_).Resolve("OLDNEWS9.INI").value_or(folder_ / "OLDNEWS9.INI"),
                   IniFile::Mode::kBatch);
       old.WriteString("Updates", "Locations: ", master.release);
       old.Save();
       WriteUpdatePending(false);
       settings_.DataUpdateDownloaded = 1;
+      WriteSettingKey(folder_, settings_, kUpdateCheck, "OR2014.INI", "Updates", "Downloaded:");
       if (MainTimerSchedule* schedule = Schedule()) schedule->locationUpdatePending = false;
     }
     return LocationsDone(silent, install.ok ? std::string() : install.error);
@@ -586,9 +604,9 @@ void FeedsTimerServices::LocationsDone(bool silent, const std::string& error) {
   }
   const std::string release = sync_ ? sync_->master.release : std::string();
   sync_.reset();
-  const std::string text = error.empty()
-                               ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
-                               : "The location files were not updated: " + error;
+  const std::string text =
+      error.empty() ? "The location files were updated to release " + release + " of " + dataReleaseDate_ + "."
+                    : "The location files were not updated: " + error;
   if (!silent && views_.tell) views_.tell(text);
   SetDownloadStatus(">> " + text + " <<");
 }

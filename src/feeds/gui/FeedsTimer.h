@@ -19,7 +19,9 @@
 #include <vector>
 
 #include "core/timer/MainTimer.h"
+#include "platform/RegistryStore.h"
 #include "feeds/FeedReader.h"
+#include "feeds/WeatherTexts.h"
 #include "feeds/net/ConnectionCheck.h"
 #include "feeds/net/FreshDownload.h"
 #include "feeds/net/WeatherFeeds.h"
@@ -47,13 +49,11 @@ struct FeedsViews {
   std::function<bool()> weatherTabActive;
   // The home location's slot (1..8; 0 none: the first slot stands in).
   std::function<int()> homeSlot;
-  // The weather of the home slot for the desk clock (UpdateWeatherImages).
-  std::function<void(const WeatherSlot&, const std::string& place)> deskClockWeather;
+  // UpdateWeatherImages: the home slot's weather block for the desk clock.
+  std::function<void(const DeskClockWeather&)> deskClockWeather;
   // The rates file was rewritten: the conversions read it again and return
   // the rates' date for their caption.
   std::function<void(const std::string& date)> ratesUpdated;
-  // The tray picture while a download runs.
-  std::function<void(const std::string& name)> trayPicture;
   // A Yes/No question and a message of the window; a web page opened.
   std::function<bool(const std::string& question)> ask;
   std::function<void(const std::string& message)> tell;
@@ -95,6 +95,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   const std::string& WeatherStatusText() const { return weatherStatus_; }
   const std::string& NewsletterText() const { return newsletter_; }
   const std::string& PingReplyText() const { return pingReply_; }
+  // The desk clock's copy of the home slot, as the last success made it.
+  const DeskClockWeather& DeskClockCopy() const { return deskClock_; }
   bool InternetAvailable() const { return internetAvailable_; }
   const WeatherFeeds& Weather() const { return *weather_; }
   const std::vector<RSSBlog>& FeedList() const { return feedList_; }
@@ -117,7 +119,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   bool WriteNewsletterDate(int day, int month, int year) override;
   void ShowNewsletter(const NewsState& news, bool autoDetect) override;
   std::string YahooLocationCode(int slot) override;
-  std::string LocationsReleaseDate() override { return dataReleaseDate_; }
+  // The date of the location data installed by the last update (kept with
+  // the pending mark), else its release number as OLDNEWS9.INI knows it.
+  std::string LocationsReleaseDate() override;
   void RecordPendingLocationUpdate() override;
   bool LocationUpdateHeldBack() override;
   void UpdateCheck(bool fromTimer) override;
@@ -166,6 +170,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
  private:
   std::string ServerUrl(const char* path) const;
+  void PingHostThen(const QString& host, std::function<void(bool)> done);
   void SetLabel(const char* name, const std::string& text);
   void LoadFeedList(const std::string& document);
   void FetchChosenFeed();
@@ -198,12 +203,14 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void LocationsDone(bool silent, const std::string& error);
 
   std::string help15_, help526_, weatherStatus_, newsletter_;
+  DeskClockWeather deskClock_;
   FreshDownloader locationDownloader_;
   std::function<std::string(const std::filesystem::path&, const std::string&)> locationCheck_;
   struct LocationSync;
   std::shared_ptr<LocationSync> sync_;
   std::filesystem::path registryFolder_;
   void WriteUpdatePending(bool pending);
+  RegistryStore Registry() const;
   bool dataUpdateDone_ = false;
   std::string dataReleaseDate_;
 };

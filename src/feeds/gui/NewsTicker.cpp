@@ -28,6 +28,7 @@ void NewsTicker::SetItems(const std::vector<RSSFeed>& items) {
   items_ = items;
   current_ = items_.empty() ? -1 : 0;
   setVisible(!items_.empty());
+  if (shown_) shown_(!items_.empty());
   ShowCurrent();
   UpdateTimer();
 }

@@ -28,6 +28,8 @@ class NewsTicker : public QLabel {
   void Next();
   bool Running() const;
   void OnOpenLink(std::function<void(const std::string&)> handler) { openLink_ = std::move(handler); }
+  // The ticker was given titles (true) or none (false).
+  void OnShown(std::function<void(bool)> handler) { shown_ = std::move(handler); }
 
   static constexpr int kShowMs = 6000;  // each title stays this long
   static constexpr int kFadeMs = 600;
@@ -47,6 +49,7 @@ class NewsTicker : public QLabel {
   QGraphicsOpacityEffect* opacity_ = nullptr;
   QPropertyAnimation* fade_ = nullptr;
   std::function<void(const std::string&)> openLink_;
+  std::function<void(bool)> shown_;
 };
 
 }  // namespace orbisal::feeds

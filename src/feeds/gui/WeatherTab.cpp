@@ -70,7 +70,8 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   prompt_ = new QFrame(this);
   prompt_->setFrameShape(QFrame::StyledPanel);
   auto* promptLayout = new QHBoxLayout(prompt_);
-  auto* promptText = new QPushButton(">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
+  auto* promptText = new QPushButton(
+      ">> Weather function disabled! Click here with your mouse to enable feature again. <<", prompt_);
   promptText->setFlat(true);
   promptLayout->addWidget(promptText);
   connect(promptText, &QPushButton::clicked, this, [this] {
@@ -100,12 +101,25 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.highLow = PlainLabel(p.frame);
     p.details = PlainLabel(p.frame);
     p.fiveDays = new QPushButton("5-day forecast", p.frame);
-    for (QWidget* w : {static_cast<QWidget*>(p.name), static_cast<QWidget*>(p.now), static_cast<QWidget*>(p.summary),
-                       static_cast<QWidget*>(p.highLow), static_cast<QWidget*>(p.details)})
-      v->addWidget(w);
+    // The picture beside the temperature and the summary, so that the
+    // eight panels keep every line within the page.
+    v->setContentsMargins(4, 2, 4, 2);
+    v->setSpacing(1);
+    v->addWidget(p.name);
+    auto* row = new QHBoxLayout();
+    row->setSpacing(4);
+    row->addWidget(p.picture, 0, Qt::AlignTop);
+    auto* beside = new QVBoxLayout();
+    beside->setSpacing(0);
+    beside->addWidget(p.now);
+    beside->addWidget(p.summary);
+    beside->addStretch(1);
+    row->addLayout(beside, 1);
+    v->addLayout(row);
+    v->addWidget(p.highLow);
+    v->addWidget(p.details);
     v->addStretch(1);
     v->addWidget(p.fiveDays);
-    v->insertWidget(1, p.picture, 0, Qt::AlignLeft);
     connect(p.fiveDays, &QPushButton::clicked, this, [this, i] { OpenFiveDays(i + 1); });
     grid->addWidget(p.frame, i / 4, i % 4);
     ShowSlot(i + 1, "Favourite " + std::to_string(i + 1), {});
@@ -121,6 +135,7 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
   p.name->setText(Q(name));
   if (!weather.loaded) {
     p.picture->clear();
+    p.picture->hide();
     p.now->setText({});
     p.summary->setText(kOfflineText);
     p.highLow->setText({});
@@ -129,6 +144,7 @@ void WeatherTab::ShowSlot(int slot, const std::string& name, const WeatherSlot& 
     return;
   }
   p.picture->setPixmap(WeatherPicture(pictures_, weather.icon));
+  p.picture->setVisible(!p.picture->pixmap().isNull());
   p.now->setText(Q(TemperatureText(weather.temperatureC, units_)));
   p.summary->setText(Q(weather.summary));
   p.highLow->setText(weather.dayCount > 0 ? Q(HighLowText(weather.days[0], units_)) : QString());

@@ -10,7 +10,8 @@ WeatherFeeds::WeatherFeeds(FreshDownloader& downloader, std::filesystem::path fo
     : downloader_(downloader),
       folder_(std::move(folder)),
       chain_([this](int slot, WeatherService service, WeatherChain::Reply reply) {
-        FetchSlot(slot, service, std::move(reply));
+        if (service == WeatherService::kSecond) READ_WEATHER_FEED_DARK_SKY_2(slot, std::move(reply));
+        else READ_WEATHER_FEED_DARK_SKY(slot, std::move(reply));
       }) {}
 
 bool WeatherFeeds::Fetch(const WeatherServices& services, bool secondFirst,

@@ -47,6 +47,16 @@ class WeatherFeeds {
   // Why the last fetch of that slot failed; empty after a success.
   const std::string& SlotError(int slot) const { return errors_.at(slot - 1); }
 
+  // The chain's two readers: one slot from the first service (by the
+  // place's position) or from the second (by its code); `reply(ok)` runs
+  // once, later, with ok only when the whole document was read into the slot.
+  void READ_WEATHER_FEED_DARK_SKY(int slot, WeatherChain::Reply reply) {
+    FetchSlot(slot, WeatherService::kFirst, std::move(reply));
+  }
+  void READ_WEATHER_FEED_DARK_SKY_2(int slot, WeatherChain::Reply reply) {
+    FetchSlot(slot, WeatherService::kSecond, std::move(reply));
+  }
+
  private:
   void FetchSlot(int slot, WeatherService service, WeatherChain::Reply reply);
 

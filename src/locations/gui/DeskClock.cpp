@@ -1,11 +1,27 @@
 #include "locations/gui/DeskClock.h"
 
+#include <QCheckBox>
+#include <QColorDialog>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDBusConnection>
+#include <QDate>
+#include <QLocale>
+#include <QFontComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
+#include <QSpinBox>
 #include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QWindow>
+
+#include "platform/IniFile.h"
 
 namespace orbisal {
 namespace {
@@ -17,6 +33,19 @@ const char* const kStyleNames[7] = {"Small", "Medium", "Large", "Date/Time", "2x
 
 QString Two(int v) { return QString("%1").arg(v, 2, 10, QChar('0')); }
 
+unsigned ToBgr(const QColor& c) {
+  return static_cast<unsigned>(c.red()) | static_cast<unsigned>(c.green()) << 8 | static_cast<unsigned>(c.blue()) << 16;
+}
+
+// The radio buttons' names by style, and the screen positions' captions.
+const char* const kStyleButtons[7] = {"RadioButton4", "RadioButton5", "RadioButton6", "RadioButton1",
+                                      "RadioButton2", "RadioButton3", "RadioButton7"};
+const char* const kPositionTips[7] = {"Top left",     "Top right",    "Top centre", "Bottom centre",
+                                      "Bottom left", "Bottom right", "Where it was left"};
+const char* const kPositionTexts[7] = {"\u2196", "\u2197", "\u2191", "\u2193", "\u2199", "\u2198", "\u2022"};
+
+constexpr int kSettingsWidth = 262;
+
 }  // namespace
 
 TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<WorldClockRow, 8>()> rows,
@@ -27,12 +56,16 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
       now_(now ? std::move(now) : std::function<DateTime()>([] { return orbisal::Now(); })) {
   setWindowTitle("Desktop Clock");
   settings_ = ReadDeskClockSettings(file_);
-  time_ = new QLabel(this);
+  clockArea_ = new QWidget(this);
+  clockArea_->setObjectName("Panel1");
+  clockArea_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  time_ = new QLabel(clockArea_);
+  time_->setObjectName("Label1");
   time_->setAlignment(Qt::AlignCenter);
-  date_ = new QLabel(this);
+  date_ = new QLabel(clockArea_);
   date_->setAlignment(Qt::AlignCenter);
   for (std::size_t k = 0; k < strip_.size(); ++k) {
-    strip_[k] = new QLabel(this);
+    strip_[k] = new QLabel(clockArea_);
     strip_[k]->setAlignment(Qt::AlignCenter);
     strip_[k]->setAutoFillBackground(true);
     strip_[k]->setCursor(Qt::PointingHandCursor);
@@ -42,7 +75,203 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, &TForm6::Timer1Timer);
   timer_->start();
+  information_ = new QWidget(this);
+  information_->setObjectName("Panel11");
+  information_->setAutoFillBackground(true);
+  {
+    QPalette green = information_->palette();
+    green.setColor(QPalette::Window, QColor(192, 220, 192));  // money green
+    green.setColor(QPalette::WindowText, Qt::black);
+    information_->setPalette(green);
+    auto* column = new QVBoxLayout(information_);
+    column->setContentsMargins(3, 2, 3, 2);
+    column->setSpacing(1);
+    const char* const names[7] = {"Label23", "Label25", "Label40", "Label30", "Label26", "Label31", "Label37"};
+    QFont small = font();
+    small.setPointSizeF(7.5);
+    for (std::size_t k = 0; k < informationLines_.size(); ++k) {
+      auto* line = new QLabel(information_);
+      line->setObjectName(names[k]);
+      line->setWordWrap(true);
+      line->setFont(small);
+      column->addWidget(line);
+      informationLines_[k] = line;
+    }
+    column->addStretch(1);
+  }
+  information_->hide();
+  BuildSettingsPanel();
   SetStyle(static_cast<DeskClockStyle>(std::clamp(settings_.style, 0, 6)));
+  // The desktop's screen saver hides the clock (where the session has one).
+  QDBusConnection::sessionBus().connect("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
+                                        "org.freedesktop.ScreenSaver", "ActiveChanged", this,
+                                        SLOT(OnScreenSaverActiveChanged(bool)));
+}
+
+void TForm6::OnScreenSaverActiveChanged(bool active) { ScreenSaverActiveChanged(active); }
+
+void TForm6::ScreenSaverActiveChanged(bool active) {
+  if (active) hide();
+}
+
+void TForm6::SetInformation(const DeskClockInformation& in) {
+  informationLines_[0]->setText("Sun: " + in.sunPlace);
+  informationLines_[1]->setText(in.sunTimes);
+  informationLines_[2]->setText(in.sunCountdown);
+  informationLines_[3]->setText("Moon: " + in.moonPlace);
+  informationLines_[4]->setText(in.moonTimes);
+  informationLines_[5]->setText(in.moonFraction);
+}
+
+void TForm6::Image6MouseDown() {
+  settings_.fullSize = !settings_.fullSize;
+  Layout();
+  Button6Click();
+}
+
+void TForm6::BuildSettingsPanel() {
+  settingsPanel_ = new QWidget(this);
+  settingsPanel_->setObjectName("Panel2");
+  settingsPanel_->setAutoFillBackground(true);
+  QPalette white = settingsPanel_->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  settingsPanel_->setPalette(white);
+  auto* grid = new QGridLayout(settingsPanel_);
+  grid->setContentsMargins(4, 4, 4, 4);
+  grid->setSpacing(2);
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new QRadioButton(kStyleNames[i], settingsPanel_);
+    b->setObjectName(kStyleButtons[i]);
+    styleButtons_[static_cast<std::size_t>(i)] = b;
+    grid->addWidget(b, i % 4, i / 4);
+    connect(b, &QRadioButton::clicked, this, [this, i] { SetStyle(static_cast<DeskClockStyle>(i)); });
+  }
+  onTop_ = new QCheckBox("On Top?", settingsPanel_);
+  onTop_->setObjectName("CheckBox2");
+  autoOpen_ = new QCheckBox("Auto Open?", settingsPanel_);
+  autoOpen_->setObjectName("CheckBox1");
+  grid->addWidget(onTop_, 4, 0);
+  grid->addWidget(autoOpen_, 4, 1);
+  connect(onTop_, &QCheckBox::toggled, this, [this](bool on) { settings_.onTop = on; });
+  connect(autoOpen_, &QCheckBox::toggled, this, [this](bool on) { settings_.autoOpen = on; });
+
+  // A parent of their own: exclusive among themselves, not with the styles.
+  auto* positionRow = new QWidget(settingsPanel_);
+  auto* positions = new QHBoxLayout(positionRow);
+  positions->setContentsMargins(0, 0, 0, 0);
+  positions->setSpacing(1);
+  for (int i = 0; i < 7; ++i) {
+    auto* b = new QToolButton(positionRow);
+    b->setObjectName(QString("ToolButton%1").arg(i + 1));
+    b->setText(QString::fromUtf8(kPositionTexts[i]));
+    b->setToolTip(kPositionTips[i]);
+    b->setCheckable(true);
+    b->setAutoExclusive(true);
+    positionButtons_[static_cast<std::size_t>(i)] = b;
+    positions->addWidget(b);
+    connect(b, &QToolButton::clicked, this, [this, i] { settings_.position = i; });
+  }
+  grid->addWidget(positionRow, 5, 0, 1, 2);
+
+  fontChooser_ = new QFontComboBox(settingsPanel_);
+  fontChooser_->setObjectName("dxfFontNameComboBox1");
+  fontSize_ = new QSpinBox(settingsPanel_);
+  fontSize_->setObjectName("UpDown2");
+  fontSize_->setRange(8, 36);
+  fontSize_->setToolTip("Size of the time");
+  auto* fontRow = new QHBoxLayout;
+  fontRow->addWidget(fontChooser_, 1);
+  fontRow->addWidget(fontSize_);
+  grid->addLayout(fontRow, 6, 0, 1, 2);
+  connect(fontChooser_, &QFontComboBox::currentFontChanged, this, [this](const QFont& f) {
+    settings_.fontName = f.family().toStdString();
+    Layout();
+  });
+  connect(fontSize_, &QSpinBox::valueChanged, this, [this](int size) {
+    settings_.fontSize = size;
+    Layout();
+  });
+
+  holiday_ = new QComboBox(settingsPanel_);
+  holiday_->setObjectName("HolidayComboBox");
+  holiday_->setToolTip("Holiday Location: the second clock of the 2x1 strip");
+  grid->addWidget(new QLabel("Holiday Location", settingsPanel_), 7, 0);
+  grid->addWidget(holiday_, 7, 1);
+  connect(holiday_, &QComboBox::activated, this, [this](int index) {
+    deskClockSlot = index + 1;
+    Timer1Timer();
+  });
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(2);
+  const auto button = [this, buttons](const char* name, const char* text) {
+    auto* b = new QPushButton(text, settingsPanel_);
+    b->setObjectName(name);
+    buttons->addWidget(b);
+    return b;
+  };
+  QPushButton* foreground = button("Button7", "Fore");
+  foreground->setToolTip("Foreground");
+  QPushButton* background = button("Button8", "Back");
+  background->setToolTip("Background");
+  QPushButton* minimize = button("Button4", "Min");
+  minimize->setToolTip("Minimize");
+  QPushButton* save = button("Button6", "Save");
+  QPushButton* close = button("Button5", "Close");
+  grid->addLayout(buttons, 8, 0, 1, 2);
+  readout_ = new QLabel(settingsPanel_);
+  readout_->setObjectName("Label2");
+  grid->addWidget(readout_, 9, 0, 1, 2);
+  connect(foreground, &QPushButton::clicked, this, [this] {
+    const QColor c = QColorDialog::getColor(FromBgr(settings_.foreground), this, "Foreground");
+    if (!c.isValid()) return;
+    settings_.foreground = ToBgr(c);
+    Layout();
+  });
+  connect(background, &QPushButton::clicked, this, [this] {
+    const QColor c = QColorDialog::getColor(FromBgr(settings_.background), this, "Background");
+    if (!c.isValid()) return;
+    settings_.background = ToBgr(c);
+    Layout();
+  });
+  connect(minimize, &QPushButton::clicked, this, &TForm6::Image2Click);
+  connect(save, &QPushButton::clicked, this, [this] { Button6Click(); });
+  connect(close, &QPushButton::clicked, this, &QWidget::hide);
+  settingsPanel_->hide();
+}
+
+// The controls show the settings in force.
+void TForm6::ShowSettingsValues() {
+  const QSignalBlocker a(onTop_), b(autoOpen_), c(fontSize_), d(fontChooser_);
+  for (int i = 0; i < 7; ++i) {
+    styleButtons_[static_cast<std::size_t>(i)]->setChecked(settings_.style == i);
+    positionButtons_[static_cast<std::size_t>(i)]->setChecked(settings_.position == i);
+  }
+  onTop_->setChecked(settings_.onTop);
+  autoOpen_->setChecked(settings_.autoOpen);
+  fontSize_->setValue(std::clamp(settings_.fontSize, 8, 36));
+  if (!settings_.fontName.empty()) fontChooser_->setCurrentFont(QFont(QString::fromStdString(settings_.fontName)));
+  holiday_->clear();
+  if (rows_) {
+    for (const WorldClockRow& r : rows_()) holiday_->addItem(QString::fromStdString(r.city));
+  }
+  holiday_->setCurrentIndex(std::clamp(deskClockSlot, 1, 8) - 1);
+  readout_->setText(QString("X:%1, Y:%2").arg(x()).arg(y()));
+}
+
+void TForm6::Image1Click() {
+  settingsOpen_ = true;
+  ShowSettingsValues();
+  Layout();
+  // Out of the stay-on-top band while the settings are open.
+  const bool shown = isVisible();
+  setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  if (shown) show();
+  if (const QScreen* s = screen()) {
+    const QRect area = s->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
 }
 
 void TForm6::SetStyle(DeskClockStyle style) {
@@ -55,7 +284,24 @@ void TForm6::Layout() {
   const auto style = static_cast<DeskClockStyle>(settings_.style);
   int w = 0, h = 0;
   DeskClockSize(style, 0, w, h);
-  setFixedSize(w, h);
+  clockArea_->setGeometry(0, 0, w, h);
+  // The 1x8 strip at full size carries its information column below.
+  const bool column = style == DeskClockStyle::kOneByEight && settings_.fullSize;
+  information_->setVisible(column);
+  if (column) {
+    information_->setGeometry(0, h, w, 162);
+    h += 162;
+  }
+  if (settingsOpen_ && settingsPanel_) {
+    const int panelWidth = std::max(w, kSettingsWidth);
+    const int panelHeight = settingsPanel_->sizeHint().height();
+    settingsPanel_->setGeometry(0, h, panelWidth, panelHeight);
+    settingsPanel_->show();
+    setFixedSize(panelWidth, h + panelHeight);
+  } else {
+    if (settingsPanel_) settingsPanel_->hide();
+    setFixedSize(w, h);
+  }
   QPalette p = palette();
   p.setColor(QPalette::Window, FromBgr(settings_.background));
   p.setColor(QPalette::WindowText, FromBgr(settings_.foreground));
@@ -90,6 +336,17 @@ void TForm6::Layout() {
 }
 
 void TForm6::Timer1Timer() {
+  // A small clock kept on top goes back above windows that rose over it,
+  // and at the bottom centre it stays on the screen's bottom edge.
+  if (isVisible() && !settingsOpen_) {
+    if (settings_.onTop && height() < 100) raise();
+    if (settings_.position == 3) {
+      if (const QScreen* s = screen()) {
+        const QRect area = s->geometry();
+        if (y() != area.y() + area.height() - height()) move(x(), area.y() + area.height() - height());
+      }
+    }
+  }
   const DateTime now = now_();
   CivilDate d;
   ClockTime t;
@@ -102,6 +359,7 @@ void TForm6::Timer1Timer() {
                      .arg(kMonths[d.month - 1])
                      .arg(d.year)
                      .arg(Two(t.hour), Two(t.minute), Two(t.second)));
+  informationLines_[6]->setText(QLocale::c().toString(QDate(d.year, d.month, d.day), "dddd d MMM yyyy"));
   const auto style = static_cast<DeskClockStyle>(settings_.style);
   if (style < DeskClockStyle::kTwoByOne || !rows_) return;
   const std::array<WorldClockRow, 8> rows = rows_();
@@ -130,6 +388,13 @@ void TForm6::Timer1Timer() {
 }
 
 void TForm6::Image2Click() {
+  if (settingsOpen_) {
+    settingsOpen_ = false;
+    Layout();
+    const bool shown = isVisible();
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    if (shown) show();
+  }
   const QScreen* s = screen();
   if (!s) return;
   const QRect area = s->geometry();
@@ -141,10 +406,20 @@ void TForm6::Image2Click() {
 }
 
 bool TForm6::Button6Click() {
-  settings_.savedX = x();
-  settings_.savedY = y();
+  if (!settingsOpen_) {
+    settings_.savedX = x();
+    settings_.savedY = y();
+  }
   std::string error;
-  return WriteDeskClockSettings(file_, settings_, error);
+  bool ok = WriteDeskClockSettings(file_, settings_, error);
+  IniFile places(file_.parent_path() / "OR2004.INI", IniFile::Mode::kBatch);
+  places.WriteInteger("Location", "Holiday: ", std::clamp(deskClockSlot, 1, 8));
+  if (!places.Save()) {
+    error = places.LastError();
+    ok = false;
+  }
+  if (readout_ && !ok) readout_->setText("Not saved: " + QString::fromStdString(error));
+  return ok;
 }
 
 void TForm6::mousePressEvent(QMouseEvent* event) {
@@ -159,6 +434,7 @@ void TForm6::mousePressEvent(QMouseEvent* event) {
 }
 
 void TForm6::mouseReleaseEvent(QMouseEvent*) {
+  if (settingsOpen_) return;  // the settings view sits in the middle of the screen
   settings_.savedX = x();
   settings_.savedY = y();
 }
@@ -180,6 +456,13 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
   translucent->setCheckable(true);
   translucent->setChecked(windowOpacity() < 1.0);
   connect(translucent, &QAction::toggled, this, [this](bool on) { setWindowOpacity(on ? 171 / 255.0 : 1.0); });
+  menu.addAction("Settings ...", this, &TForm6::Image1Click);
+  if (settings_.style == static_cast<int>(DeskClockStyle::kOneByEight)) {
+    QAction* full = menu.addAction("Full Size");
+    full->setCheckable(true);
+    full->setChecked(settings_.fullSize);
+    connect(full, &QAction::triggered, this, &TForm6::Image6MouseDown);
+  }
   menu.addAction("Save", this, [this] { Button6Click(); });
   menu.addAction("Close", this, &QWidget::hide);
   menu.exec(event->globalPos());

@@ -14,10 +14,28 @@
 #include "locations/world/DeskClockLayout.h"
 #include "locations/world/WorldClockRows.h"
 
+class QCheckBox;
+class QComboBox;
+class QFontComboBox;
 class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
 class QTimer;
+class QToolButton;
 
 namespace orbisal {
+
+// The 1x8 strip's information column: the home's sun and moon now, as the
+// main window's minute refresh words them.
+struct DeskClockInformation {
+  QString sunPlace;        // azimuth and altitude
+  QString sunTimes;        // sunrise, transit, sunset
+  QString sunCountdown;    // the next sunrise or sunset
+  QString moonPlace;       // azimuth and altitude
+  QString moonTimes;       // moon rise, transit, set
+  QString moonFraction;    // lit fraction
+};
 
 class TForm6 : public QWidget {
   Q_OBJECT
@@ -30,9 +48,22 @@ class TForm6 : public QWidget {
 
   const DeskClockSettings& Settings() const { return settings_; }
   void SetStyle(DeskClockStyle style);
-  // Places the compact window by the chosen screen position.
+  // The compact view: the clock alone, placed by the chosen screen position.
   void Image2Click();
-  bool Button6Click();  // Save
+  // The settings view: the clock above its settings, centred on the screen
+  // and out of the stay-on-top band while it is open.
+  void Image1Click();
+  bool SettingsOpen() const { return settingsOpen_; }
+  // Save: ZUDOVED.INI, and the 2x1 strip's second clock as "Holiday: " of
+  // [Location] in the program folder's OR2004.INI.
+  bool Button6Click();
+  // The screen saver started (hides the clock) or stopped.
+  void ScreenSaverActiveChanged(bool active);
+  // The information column's texts (shown in the 1x8 style at full size).
+  void SetInformation(const DeskClockInformation& information);
+  // Full size of the 1x8 style: the information column below the clocks,
+  // saved at once (`Image6`).
+  void Image6MouseDown();
   // The one-second tick: the texts.
   void Timer1Timer();
   // The slot (1..8) shown beside home in the 2x1 strip.
@@ -42,6 +73,9 @@ class TForm6 : public QWidget {
   // A strip clock was clicked: compare that favourite (1..8).
   void CompareRequested(int slot);
 
+ private slots:
+  void OnScreenSaverActiveChanged(bool active);
+
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -49,7 +83,22 @@ class TForm6 : public QWidget {
 
  private:
   void Layout();
+  void BuildSettingsPanel();
+  void ShowSettingsValues();
   std::filesystem::path file_;
+  bool settingsOpen_ = false;
+  QWidget* clockArea_ = nullptr;      // Panel1
+  QWidget* settingsPanel_ = nullptr;  // Panel2
+  std::array<QRadioButton*, 7> styleButtons_{};
+  std::array<QToolButton*, 7> positionButtons_{};
+  QCheckBox* onTop_ = nullptr;        // CheckBox2
+  QCheckBox* autoOpen_ = nullptr;     // CheckBox1
+  QSpinBox* fontSize_ = nullptr;      // UpDown2
+  QFontComboBox* fontChooser_ = nullptr;  // dxfFontNameComboBox1
+  QComboBox* holiday_ = nullptr;      // HolidayComboBox
+  QLabel* readout_ = nullptr;         // Label2
+  QWidget* information_ = nullptr;    // Panel11
+  std::array<QLabel*, 7> informationLines_{};
   std::function<std::array<WorldClockRow, 8>()> rows_;
   std::function<DateTime()> now_;
   DeskClockSettings settings_;

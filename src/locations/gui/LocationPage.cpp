@@ -20,6 +20,7 @@
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
+#include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
@@ -94,6 +95,14 @@ QString TitleCaseWords(const QString& text) {
 
 }  // namespace
 
+std::optional<double> ListZoom(int list) {
+  // The regions' scales; Africa's shows the whole globe.
+  static constexpr double kScale[11] = {4.2438e-6,  4.2438e-6, 1.73286e-6, 7.7889e-7, 7.1199e-7, 1.11248e-6,
+                                        1.3906e-6,  1.11248e-6, 1.38626e-6, 4.2438e-6, 4.2438e-6};
+  if (list < 0 || list > 10) return std::nullopt;
+  return kWholeGlobeZoom * kScale[list] / kScale[4];
+}
+
 QColor GlobeSchemeColour(int scheme) {
   switch (scheme) {
     case 0: return QColor(0, 255, 255);
@@ -106,11 +115,18 @@ QColor GlobeSchemeColour(int scheme) {
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
   ReadTextLines(data_ / "TimeZones.TXT", zones_);
-  auto* outer = new QHBoxLayout(this);
-  outer->setContentsMargins(4, 4, 4, 4);
+  auto* page = new QVBoxLayout(this);
+  page->setContentsMargins(4, 4, 4, 4);
+  page->setSpacing(3);
+  blocks_ = new FavouriteBlocks(this);
+  page->addWidget(blocks_);
+  auto* outer = new QHBoxLayout;
+  page->addLayout(outer, 1);
   auto* left = new QVBoxLayout;
   auto* pick = new QGridLayout;
-  pick->addWidget(new QLabel("Continent", this), 0, 0);
+  auto* continent = new QLabel("Continent", this);
+  continent->setObjectName("Label494");
+  pick->addWidget(continent, 0, 0);
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
@@ -133,7 +149,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   countryHeading_->installEventFilter(this);
   left->addLayout(pick);
   globe_ = new GlobeWidget(this);
-  globe_->setMinimumSize(300, 220);
+  globe_->setMinimumSize(240, 160);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
     globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data_ / "TGStates_Green.lyr"))
@@ -151,6 +167,39 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   mapArea_->addWidget(globe_);
   mapArea_->addWidget(zoneMap_);
   left->addWidget(mapArea_, 1);
+  // The row under the map: home, country facts, place search, daylight-saving
+  // news, zoom and the whole-page view.
+  auto* tools = new QHBoxLayout;
+  tools->setSpacing(2);
+  const auto tool = [this, tools](const char* name, const char* text, const char* tip) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(name);
+    b->setText(text);
+    b->setToolTip(tip);
+    tools->addWidget(b);
+    return b;
+  };
+  QToolButton* home = tool("JvImgBtn48", "Home", "Select Home Location");
+  QToolButton* facts = tool("JvImgBtn49", "Info", "Country Information");
+  QToolButton* find = tool("FindButton", "Find", "Find Place");
+  QToolButton* news = tool("DSTNewsButton", "DST", "DST News");
+  QToolButton* sync = tool("JvImgBtn17", "Sync", "Synchronize: update the location files from the program's server");
+  tools->addStretch(1);
+  QToolButton* zoomOut = tool("JvBitBtn41", "-", "Zoom Out");
+  QToolButton* zoomIn = tool("JvBitBtn40", "+", "Zoom In");
+  fullScreen_ = tool("JvBitBtn45", "Full", "Full Screen");
+  fullScreen_->setCheckable(true);
+  left->addLayout(tools);
+  connect(home, &QToolButton::clicked, this, &LocationPage::JvImgBtn48Click);
+  connect(sync, &QToolButton::clicked, this, &LocationPage::SynchronizeRequested);
+  connect(facts, &QToolButton::clicked, this, [this] { OpenSite(sites_.factbook); });
+  connect(find, &QToolButton::clicked, this, [this] { OpenSite(sites_.placeSearch); });
+  connect(news, &QToolButton::clicked, this, [this] { OpenSite(sites_.dstNews); });
+  for (QToolButton* b : {facts, find, news}) b->installEventFilter(this);
+  connect(zoomOut, &QToolButton::clicked, this, [this] { Zoom(1 / 1.25); });
+  connect(zoomIn, &QToolButton::clicked, this, [this] { Zoom(1.25); });
+  zoomIn->installEventFilter(this);
+  connect(fullScreen_, &QToolButton::toggled, this, &LocationPage::JvBitBtn45Click);
   hoverText_ = new QLabel(globe_);
   hoverText_->setObjectName("StaticText1");
   hoverText_->setStyleSheet("background: rgba(255, 255, 225, 220); color: black; padding: 1px 3px");
@@ -163,6 +212,17 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   details_->setMinimumWidth(170);
+  QFont detailsFont = details_->font();
+  detailsFont.setPointSizeF(detailsFont.pointSizeF() * 0.9);
+  details_->setFont(detailsFont);
+  chosenLine_ = new QLabel(this);
+  chosenLine_->setObjectName("Label24");
+  chosenLine_->setWordWrap(true);
+  chosenLine_->setTextFormat(Qt::PlainText);
+  chosenLine_->setCursor(Qt::PointingHandCursor);
+  chosenLine_->setToolTip("The country's page");
+  chosenLine_->installEventFilter(this);
+  right->addWidget(chosenLine_);
   right->addWidget(details_);
   auto* store = new QPushButton("Store", this);
   store->setToolTip("Store Chosen Location");
@@ -183,7 +243,14 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   cursorButton_->setObjectName("RxSpeedButton47");
   cursorButton_->setCheckable(true);
   cursorButton_->setToolTip("Show the place under the pointer");
-  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) right->addWidget(b);
+  auto* buttons = new QGridLayout;
+  buttons->setSpacing(2);
+  int at = 0;
+  for (QPushButton* b : {store, use, fresh, edit, projection_, cursorButton_, zoneButton_}) {
+    buttons->addWidget(b, at / 2, at % 2);
+    ++at;
+  }
+  right->addLayout(buttons);
   store_ = store;
   edit_ = edit;
   store->setObjectName("StoreButton");
@@ -209,7 +276,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   connect(projection_, &QPushButton::toggled, this, [this](bool map) {
     GlobeView v = globe_->View();
     v.kind = map ? GlobeProjectionKind::kEquirectangular : GlobeProjectionKind::kOrthographic;
-    v.zoom = 1;
+    v.zoom = map ? 1 : ListZoom(listIndex_).value_or(kWholeGlobeZoom);
     projection_->setText(map ? "Globe" : "Map");
     globe_->SetView(v);
     // The flat map has no cursor texts.
@@ -231,7 +298,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   connect(globe_, &GlobeWidget::ClickedAt, this, [this](double, double, Qt::MouseButton button) {
     if (button != Qt::RightButton) return;
     GlobeView v = globe_->View();
-    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? 0.95 : 1;
+    v.zoom = v.kind == GlobeProjectionKind::kOrthographic ? kWholeGlobeZoom : 1;
     globe_->SetView(v);
   });
   connect(globe_, &GlobeWidget::PointerMoved, this, [this](double lat, double lon, bool onSurface) {
@@ -257,6 +324,28 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 
 bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
   if (watched == parentWidget() && event->type() == QEvent::Resize) resize(parentWidget()->size());
+  if (watched == chosenLine_ && event->type() == QEvent::MouseButtonPress) {
+    const QUrl url = CountryPageUrl(sites_.factbook, Line(chosen_, kLocCode));
+    if (!url.isEmpty()) emit OpenPage(url);
+    return true;
+  }
+  // The second buttons of the page buttons open their other pages.
+  if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) {
+    const QString name = watched->objectName();
+    if (name == "DSTNewsButton") OpenSite(sites_.dstNews2);
+    if (name == "JvImgBtn49") OpenSite(sites_.atlas);
+    if (name == "FindButton") OpenSite(sites_.codeLookup);
+    // The second button of Zoom In: the list's own zoom again.
+    if (name == "JvBitBtn40") {
+      if (const auto zoom = ListZoom(listIndex_)) {
+        GlobeView v = globe_->View();
+        v.zoom = *zoom;
+        globe_->SetView(v);
+      }
+      return true;
+    }
+    if (name == "DSTNewsButton" || name == "JvImgBtn49" || name == "FindButton") return true;
+  }
   if ((watched == cityHeading_ || watched == countryHeading_) && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
     if (watched == cityHeading_)
@@ -347,6 +436,17 @@ void LocationPage::ChooseCity(int position) {
     cities_->setCurrentIndex(position);
   }
   chosen_ = list_.records[static_cast<std::size_t>(position)];
+  // The globe comes close for a region's city; with the cursor texts on it
+  // shows the whole Earth.
+  GlobeView v = globe_->View();
+  if (v.kind == GlobeProjectionKind::kOrthographic) {
+    if (cursorButton_->isChecked()) {
+      v.zoom = kWholeGlobeZoom;
+    } else if (const auto zoom = ListZoom(listIndex_)) {
+      v.zoom = *zoom;
+    }
+    globe_->SetView(v);
+  }
   // The second name of the list's record: the country, or in the lists that
   // name the country first, the city.
   const bool countryFirst = listIndex_ == 11 || listIndex_ == 13;
@@ -361,13 +461,18 @@ void LocationPage::ShowCity() {
                                    ? zones_[static_cast<std::size_t>(zone - 1)]
                                    : std::string("(unknown zone)");
   const bool dst = Line(r, kLocDaylight) == "Yes";
-  details_->setText(QString::fromStdString(Line(r, kLocCity) + "\n" + Line(r, kLocCountry)) +
-                    QString("\n\nLat: %1 %2\nLon: %3 %4\n\n")
+  // The chosen-city line: bold, underlined while the city keeps daylight saving.
+  chosenLine_->setText(cities_->currentText() + ", " + country_->text());
+  QFont bold = chosenLine_->font();
+  bold.setBold(true);
+  bold.setUnderline(dst && DaylightNow(r));
+  chosenLine_->setFont(bold);
+  details_->setText(QString("Lat: %1 %2, Lon: %3 %4\n")
                         .arg(QString::fromStdString(Line(r, kLocLatitude)))
                         .arg(QString::fromStdString(Line(r, kLocNorthSouth)))
                         .arg(QString::fromStdString(Line(r, kLocLongitude)))
                         .arg(QString::fromStdString(Line(r, kLocEastWest))) +
-                    QString::fromStdString(zoneLine) + "\n\nDST Begins: " +
+                    QString::fromStdString(zoneLine) + "\nDST Begins: " +
                     (dst ? RuleText(r, kLocStartOccurrence) : "N/A") +
                     "\nDST Ends: " + (dst ? RuleText(r, kLocEndOccurrence) : "N/A"));
   const double lat = SignedLatitude(r), lon = EastLongitude(r);
@@ -375,7 +480,6 @@ void LocationPage::ShowCity() {
   if (v.kind == GlobeProjectionKind::kOrthographic) {
     v.centreLatitude = lat;
     v.centreLongitude = lon;
-    v.zoom = 0.95;
   } else {
     v.centreLongitude = lon;
   }
@@ -383,6 +487,8 @@ void LocationPage::ShowCity() {
   globe_->SetSubSolarPoint(SubSolarPoint(SystemUtcDateTime()));  // day and night as they are now
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
 }
+
+QString LocationPage::CountryText() const { return country_ ? country_->text() : QString(); }
 
 QString LocationPage::Message() const { return message_->text(); }
 
@@ -498,6 +604,47 @@ void LocationPage::UseButtonClick() {
   emit FavouritesChanged();
 }
 
+void LocationPage::OpenSite(const QString& address) {
+  const QUrl url(address.trimmed());
+  if (url.isValid() && !url.host().isEmpty() && (url.scheme() == "https" || url.scheme() == "http")) emit OpenPage(url);
+}
+
+void LocationPage::Zoom(double factor) {
+  GlobeView v = globe_->View();
+  v.zoom = std::clamp(v.zoom * factor, 0.5, 64.0);
+  globe_->SetView(v);
+}
+
+void LocationPage::JvImgBtn48Click() {
+  SelectRememberedCity();
+  FavouritesMenu()->popup(mapToGlobal(QPoint(width() / 2, height() / 2)));
+}
+
+// The whole page for the map: the blocks and the right column step aside.
+void LocationPage::JvBitBtn45Click(bool enlarged) {
+  blocks_->setVisible(!enlarged);
+  for (QWidget* w : {static_cast<QWidget*>(lists_), static_cast<QWidget*>(cities_), static_cast<QWidget*>(country_),
+                     static_cast<QWidget*>(cityHeading_), static_cast<QWidget*>(countryHeading_),
+                     static_cast<QWidget*>(chosenLine_), static_cast<QWidget*>(details_), static_cast<QWidget*>(message_)})
+    w->setVisible(!enlarged);
+  for (QPushButton* b : findChildren<QPushButton*>()) b->setVisible(!enlarged);
+  if (QWidget* continent = findChild<QLabel*>("Label494")) continent->setVisible(!enlarged);
+  fullScreen_->setVisible(true);
+}
+
+bool LocationPage::DaylightNow(const LocationRecord& r) const {
+  const DateTime now = Now();
+  const CivilDate today = DecodeDate(now);
+  const int start = DstSideDayOfYear(LeadingInteger(Line(r, kLocStartOccurrence)), LeadingInteger(Line(r, kLocStartWeekday)),
+                                     LeadingInteger(Line(r, kLocStartMonth)), today.year);
+  const int end = DstSideDayOfYear(LeadingInteger(Line(r, kLocEndOccurrence)), LeadingInteger(Line(r, kLocEndWeekday)),
+                                   LeadingInteger(Line(r, kLocEndMonth)), today.year);
+  const double seconds = (now - std::floor(now)) * 86400;
+  return DaylightInForce(start, end, 0, ClockTextHours(Line(r, kLocStartTime)), ClockTextHours(Line(r, kLocEndTime)),
+                         today.year, today.month, today.day, static_cast<int>(seconds / 3600),
+                         static_cast<int>(seconds / 60) % 60);
+}
+
 void LocationPage::ApplyLook(const LocationLook& look) {
   look_ = look;
   {
@@ -508,7 +655,7 @@ void LocationPage::ApplyLook(const LocationLook& look) {
   }
   GlobeView v = globe_->View();
   v.kind = look.globe3D ? GlobeProjectionKind::kOrthographic : GlobeProjectionKind::kEquirectangular;
-  v.zoom = 1;
+  v.zoom = look.globe3D ? ListZoom(listIndex_).value_or(kWholeGlobeZoom) : 1;
   globe_->SetView(v);
   mapArea_->setCurrentWidget(look.zoneMapShown ? static_cast<QWidget*>(zoneMap_) : globe_);
   const QImage picture = [this] {

@@ -5,10 +5,12 @@
 // favourites or make it home. The favourites file is rewritten whole and
 // atomically; the page says what happened.
 
+#include <QUrl>
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +27,7 @@ class QToolButton;
 
 namespace orbisal {
 
+class FavouriteBlocks;
 class GlobeWidget;
 class ZoneMapView;
 
@@ -41,6 +44,23 @@ struct LocationLook {
   bool graticule = true;
 };
 
+// The outside pages of the Location tab's buttons (the news file's [Web]
+// addresses); an empty or non-web address offers nothing.
+struct LocationSites {
+  QString factbook;     // "CIA": country facts, and the chosen city's country page
+  QString placeSearch;  // "Getty": place search
+  QString dstNews;      // "DSTNews"
+  QString dstNews2;     // "DSTNews2", the second button
+  QString atlas;        // country information, second button
+  QString codeLookup;   // place search, second button: location codes
+};
+
+// The Location globe's zoom for a city of list `list` (the regions come
+// close, the favourites and the user's places as close as the British
+// Isles); none for the lists that span the world (11 and above).
+inline constexpr double kWholeGlobeZoom = 0.95;
+std::optional<double> ListZoom(int list);
+
 // The globes' sea colour of a scheme (any other value is black).
 QColor GlobeSchemeColour(int scheme);
 
@@ -56,6 +76,8 @@ class LocationPage : public QWidget {
   const LocationRecord& ChosenCityRecord() const { return chosen_; }
   GlobeWidget* Globe() const { return globe_; }
   QString Message() const;
+  // What the country field (CountryEdit) shows now.
+  QString CountryText() const;
 
   // Store (opens Replace Favourite), Memorise (into a slot) and Use (make
   // it home).
@@ -110,12 +132,21 @@ class LocationPage : public QWidget {
   void RxSpeedButton46Click(bool shown);
   void RxSpeedButton47Click(bool shown);
   ZoneMapView* ZoneMap() const { return zoneMap_; }
+  FavouriteBlocks* Blocks() const { return blocks_; }
+  void SetSites(const LocationSites& sites) { sites_ = sites; }
+  // "Select Home Location": the remembered city shown, the favourites menu up.
+  void JvImgBtn48Click();
+  // "Full Screen": the map takes the page, or gives it back.
+  void JvBitBtn45Click(bool enlarged);
 
  signals:
   void FavouritesChanged();
   // A favourites-menu item made a new home: the date views go back to today.
   void HomeChosenFromMenu();
   void LookChanged(const LocationLook& look);
+  void OpenPage(const QUrl& url);
+  // "Synchronize": the location files are to be brought up to date.
+  void SynchronizeRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -126,6 +157,9 @@ class LocationPage : public QWidget {
   void SetColourScheme(int scheme);
   void WriteWorldKeys();
   void ShowLookOnMenu();
+  void OpenSite(const QString& address);
+  void Zoom(double factor);
+  bool DaylightNow(const LocationRecord& r) const;
   void Say(const QString& text, bool problem);
 
   std::filesystem::path data_;
@@ -145,6 +179,10 @@ class LocationPage : public QWidget {
   LocationLook look_;
   QStackedWidget* mapArea_ = nullptr;
   ZoneMapView* zoneMap_ = nullptr;
+  FavouriteBlocks* blocks_ = nullptr;
+  QLabel* chosenLine_ = nullptr;        // Label24
+  class QToolButton* fullScreen_ = nullptr;  // JvBitBtn45
+  LocationSites sites_;
   QPushButton* zoneButton_ = nullptr;    // RxSpeedButton46
   QPushButton* cursorButton_ = nullptr;  // RxSpeedButton47
   QLabel* hoverText_ = nullptr;          // StaticText1

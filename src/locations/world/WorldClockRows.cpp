@@ -67,10 +67,13 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
   std::array<WorldClockRow, 8> rows;
   const CivilDate pcDate = DecodeDate(pcNow);
   const ClockTime pcTime = DecodeTime(pcNow);
-  const double w =
-      HomeStandardHours(pcTime.hour, pcTime.minute, in.homeDstActive, in.daylightRule, in.moroccoRamadanHour);
   const int home = std::clamp(in.homeSlot, 1, 8) - 1;
   const FavouriteClockInput& homeSlot = in.places[static_cast<std::size_t>(home)];
+  const bool ramadanHour =
+      in.moroccoRamadanHour || (in.ramadanMoroccoActive && pcNow >= in.ramadanStart && pcNow <= in.ramadanEnd);
+  // The PC keeps Moroccan time: in Ramadan its clock is an hour behind the home's standard time.
+  const bool homeMoroccan = ramadanHour && homeSlot.caption.find("Morocco") != std::string::npos;
+  const double w = HomeStandardHours(pcTime.hour, pcTime.minute, in.homeDstActive, in.daylightRule, homeMoroccan);
   for (std::size_t n = 0; n < 8; ++n) {
     const FavouriteClockInput& slot = in.places[n];
     WorldClockRow& row = rows[n];
@@ -87,7 +90,7 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
     row.difMinute = forward % 60;
     row.sun = FavouriteSunOn(slot, c.date, in.twilightKind, in.hour24Clock, row.riseSet, row.twilight);
     row.state = DayStateAt((c.hour + c.minute / 60.0) / 24, row.sun);
-    const bool moroccan = in.moroccoRamadanHour && slot.caption.find("Morocco") != std::string::npos;
+    const bool moroccan = ramadanHour && slot.caption.find("Morocco") != std::string::npos;
     row.colours = HighlightColours(row.state, static_cast<int>(n) == home, moroccan);
     double d = 0;
     lunar::EarthDistance(d, homeSlot.latitude, homeSlot.longitude, slot.latitude, slot.longitude, in.distanceUnit);

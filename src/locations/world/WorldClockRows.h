@@ -30,6 +30,10 @@ struct WorldClockInputs {
   int daylightRule = 0;
   bool hour24Clock = true;
   bool moroccoRamadanHour = false;  // the Ramadan hour is in force now
+  // Or it is in force from `ramadanStart` to `ramadanEnd` (both included)
+  // while Morocco keeps it (`RamadanMoroccoActive`).
+  bool ramadanMoroccoActive = false;
+  DateTime ramadanStart = 0, ramadanEnd = 0;
   int twilightKind = 0;             // 0 civil, 1 nautical, 2 astronomical
   int distanceUnit = 1;
 };

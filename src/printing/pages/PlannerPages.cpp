@@ -172,7 +172,10 @@ PlannerResult ViewPlanner360(TPreviewPrinter& printer, const ReportControls& con
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
     const PagePixels page = printer.PhysicalPage();
-    const bool large = IsLargePage(page), wide = IsWidePage(page);
+    // The wide bands are two rows of the large geometry deep: on wide paper
+    // that is not large (A3) they would shade Monday and Tuesday too, so
+    // they come with the large geometry only.
+    const bool large = IsLargePage(page), wide = large && IsWidePage(page);
     if (large) result.margins = ReadMargins(controls, {9, 2}, {3, 2});
     const int p = large ? 140 : 70;
     PortraitLayout P{p, -190, large ? -330 : -260, large ? -5510 : -2850, wide ? 3775 : 1975, true,

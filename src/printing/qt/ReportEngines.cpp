@@ -75,6 +75,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
     if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
   };
+  h.returnToToday = [&engines] {
+    if (engines.inputs.returnToToday) engines.inputs.returnToToday();
+  };
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
@@ -109,7 +112,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                                                   const ReportControls& controls) {
     SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
-    in.year = controls.selectedYear;
+    // The year the Reports tab's year box holds, also when it was typed
+    // rather than stepped.
+    in.year = controls.reportYear;
     in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {
@@ -289,6 +294,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto phaseGrid = [&engines, wiring, dayCells](int mode) {
     return [&engines, wiring, dayCells, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide,
                                               const ReportControls& controls) {
+      // These pages print no events, yet first bring the Events tab up to
+      // the selected year's table.
+      if (engines.inputs.EventDisplay2) engines.inputs.EventDisplay2();
       DayCells cells = dayCells(controls);
       MonthGridInput in;
       in.cells = &cells;
@@ -327,12 +335,10 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   auto planner = [&engines, tab](int member) {
     return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
       const PlannerInput in{controls.selectedMonth, tab->countList()->currentIndex() + 1};
-      if (member == 0)
-        ViewPlanner(portrait, controls, engines.services, in);
-      else if (member == 1)
-        ViewPlanner360(portrait, controls, engines.services, in);
-      else
-        ViewPlanner360X(wide, controls, engines.services, in);
+      const PlannerResult result = member == 0   ? ViewPlanner(portrait, controls, engines.services, in)
+                                   : member == 1 ? ViewPlanner360(portrait, controls, engines.services, in)
+                                                 : ViewPlanner360X(wide, controls, engines.services, in);
+      tab->ReportPreviewFlag() = result.ReportPreviewFlag;
     };
   };
   tab->RegisterBuilder("ViewPlanner", planner(0));

@@ -58,9 +58,14 @@ struct ReportEngines {
     // The Events tab's year (`UpDown5`), and moving it with its refresh.
     std::function<int()> eventsYear;
     std::function<void(int year)> setEventsYear;
+    // The Events tab's table read again for the selected year, sorted, and
+    // its list shown again (`EventDisplay2` with the list on).
+    std::function<void()> EventDisplay2;
     // The diary as the program holds it now, typed text included.
     std::function<const DiaryStore*()> diaryStore;
     std::function<std::vector<TypedDiaryNote>()> typedDiaryNotes;
+    // The whole program back to today.
+    std::function<void()> returnToToday;
   } inputs;
   ReportsTab* tab = nullptr;
   ReportsHome home;  // from the wiring at the install

@@ -11,7 +11,6 @@
 #include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QToolButton>
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -38,7 +37,6 @@
 #include "tools/gui/FinancialCalculator.h"
 #include "tools/gui/HelpTab.h"
 #include "tools/gui/LogindPower.h"
-#include "tools/gui/MagnifierWindow.h"
 #include "tools/gui/ToolsMenus.h"
 #include "tools/gui/SnapshotKeys.h"
 
@@ -120,9 +118,6 @@ void ShowWin8IconsClick(TForm1& form) {
 void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
   InstallBackupOtherPress(form, programFolder);
   InstallAboutTab(form, programFolder);
-  // The Sundial tab's "Zoom" button opens the magnifier.
-  if (auto* zoom = form.findChild<QToolButton*>("SpeedButton15"))
-    QObject::connect(zoom, &QToolButton::clicked, &form, [&form] { SpeedButton15Click(form); });
 
   if (auto* options = form.findChild<OptionsPage*>()) {
     auto* row = new QWidget(options);

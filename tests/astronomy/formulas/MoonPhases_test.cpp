@@ -130,5 +130,18 @@ TEST(SecondFullMoon, PublishedBlueMoons) {
   }
 }
 
+// The kept phases are the computed ones, bit for bit, for every main phase
+// of 1900 to 2100 asked from dates on either side, twice (the second round
+// after later lunations have taken the places of the first).
+TEST(MoonPhases, KeptPhasesEqualAFreshComputation) {
+  for (int pass = 0; pass < 2; ++pass) {
+    for (double probe = EncodeDate(1900, 1, 1); probe < EncodeDate(2101, 1, 1); probe += 9.5) {
+      for (TMoonPhase kind : {kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter}) {
+        ASSERT_EQ(MainPhaseTime(kind, probe), SearchMainPhaseTime(kind, probe)) << probe << " " << kind;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "astronomy/calendar/JulianDay.h"
 #include "platform/DateTime.h"
 #include "support/Printers.h"
@@ -88,6 +91,22 @@ TEST(Seasons, NextSeasonStart) {
     const LocalSeasonStart r = NextSeasonStart(c.day, c.month, c.year, 12, 0, 0, 0);
     EXPECT_EQ(r.quarter, c.quarter) << c.day << "/" << c.month;
     EXPECT_EQ((CivilDate{r.year, r.month, r.day}), (CivilDate{c.eventYear, c.eventMonth, c.eventDay}));
+  }
+}
+
+// The kept terms are the searched ones, bit for bit, over 1900 to 2100 and
+// in an order that makes years 64 apart take each other's places.
+TEST(SolarTerms, KeptTermsEqualAFreshSearch) {
+  struct Term {
+    int year, term;
+    double searched;
+  };
+  std::vector<Term> terms;
+  for (int year = 1900; year <= 2100; year += 4)
+    for (int term = 0; term < 24; ++term) terms.push_back({year, term, SearchSolarTermDate(year, term)});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Term& t : terms) EXPECT_EQ(SolarTermDate(t.year, t.term), t.searched) << t.year << " " << t.term;
+    std::reverse(terms.begin(), terms.end());
   }
 }
 

@@ -134,6 +134,22 @@ TEST(CalendarYearControls, TheEventsAndReportsYearAndMonthFollowTheDate) {
   EXPECT_EQ(reportMonth->currentIndex(), 6);
 }
 
+TEST(CalendarReportsDate, TheCalendarFollowsTheReportsMonthAndYear) {
+  testing::TempDir dir;
+  TForm1 form;
+  StartupResult started;
+  started.selected = {2026, 1, 31};
+  InstallCalendarTabs(form, started, dir.path(), {});
+  CalendarController& calendar = *CalendarTabsOf(form)->calendar;
+  ShowReportsDate(form, 2027, 2);
+  EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));  // the day kept where the month has it
+  EXPECT_EQ(form.selectedYear, 2027);
+  EXPECT_EQ(form.selectedMonth, 2);
+  ShowReportsDate(form, 2027, 13);  // not a month: nothing changes
+  EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));
+  EXPECT_EQ(form.selectedMonth, 2);
+}
+
 TEST(CalendarViewButtons, RightPressesReachTheDesktopIconsAndTheMoonChoosers) {
   testing::TempDir dir;
   TForm1 form;

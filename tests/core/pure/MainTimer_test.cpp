@@ -400,6 +400,51 @@ TEST(MainTimer, AnAnswerAfterTheScheduleIsGoneIsDropped) {
   EXPECT_TRUE(services.weatherSlots.empty());
 }
 
+// The feed routines set the schedule's flags as the real ones do.
+struct FeedServices : FakeServices {
+  MainTimerSchedule* schedule = nullptr;
+  void DownloadFeeds() override {
+    Note("list");
+    schedule->rssListDownloaded = schedule->rssFeedDownloaded = true;
+    schedule->lastRssTime = now;
+  }
+  void RefreshFeed() override {
+    Note("feed");
+    schedule->rssFeedDownloaded = true;
+    schedule->lastRssTime = now;
+  }
+};
+
+TEST(MainTimer, TheFeedsFollowTheSixtyAndThirtyMinuteRules) {
+  FeedServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  services.schedule = &schedule;
+  services.now = At(2024, 5, 1, 12, 0, 0);
+  services.newsOk = false;
+  schedule.Start();
+  schedule.rssFeedLoaded = true;  // the second-45 chain leaves the list alone
+  auto feeds = [&] {
+    std::vector<std::string> out;
+    for (const auto& entry : services.log)
+      if (entry.rfind("list@", 0) == 0 || entry.rfind("feed@", 0) == 0) out.push_back(entry);
+    return out;
+  };
+  for (int i = 0; i < 60 * 50; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // to 12:50
+  // The first fetch reads the list; the refreshes at 7, 27 and 47 minutes
+  // past read the feed once 30 minutes have passed since the last read.
+  EXPECT_EQ(feeds(), (std::vector<std::string>{"list@12:01:50", "feed@12:47:50"}));
+
+  // A failed weather fetch fetches again at the next minute, a first fetch
+  // again: the list only after 60 minutes.
+  services.failingWeatherSlot = 2;
+  schedule.weatherDone = false;
+  for (int i = 0; i < 60 * 70; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // to 14:00
+  const std::vector<std::string> later = feeds();
+  ASSERT_EQ(later.size(), 3u);
+  EXPECT_EQ(later[2], "list@13:47:50");  // 60 minutes after the feed of 12:47:50
+}
+
 TEST(MainTimer, PreventedWeatherIsNeverFetched) {
   Harness h(At(2024, 5, 1, 12, 0, 0));
   h.settings.preventWeather = true;

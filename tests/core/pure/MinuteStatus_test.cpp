@@ -270,6 +270,26 @@ TEST(MinuteStatus, ChosenMoonInstantLeavesTodayAlone) {
   EXPECT_EQ(chosen.SunriseDayFraction, plain.SunriseDayFraction);
 }
 
+TEST(MinuteStatus, MoonPositionAtTheMoonsInstantInTheRealTimeForm) {
+  MinuteStatus status;
+  MinuteStatusSettings s = London();
+  s.moonInstant = At(2024, 7, 6, 3, 0);
+  s.realTimeAstronomy = true;
+  MinuteStatusHooks hooks;
+  DateTime asked = 0;
+  bool realTime = false;
+  hooks.moonPosition = [&](DateTime at, bool value) {
+    asked = at;
+    realTime = value;
+    return MinuteStatusHooks::MoonPosition{"az", "alt"};
+  };
+  status.Run(At(2024, 6, 21, 12, 0), true, true, s, hooks);
+  EXPECT_EQ(asked, *s.moonInstant);
+  EXPECT_TRUE(realTime);
+  EXPECT_EQ(status.texts.MazText_2010, "az");
+  EXPECT_EQ(status.texts.MaltText_2010, "alt");
+}
+
 TEST(MinuteStatus, DaylightActiveOnTheStartDayBetweenTheLatitudes) {
   const struct {
     double latitude;

@@ -21,7 +21,8 @@ MinuteStatusTexts Marked() {
   MinuteStatusTexts t;
 #define MARK(field) t.field = #field
   MARK(Label487); MARK(Label493_2010); MARK(AstroLabel6); MARK(Label448); MARK(AstroLabel8);
-  MARK(AstroLabel10); MARK(AstroLabel11); MARK(SazText_2010); MARK(SaltText_2010); MARK(AstroLabel23);
+  MARK(AstroLabel10); MARK(AstroLabel11); MARK(SazText_2010); MARK(SaltText_2010); MARK(MazText_2010);
+  MARK(MaltText_2010); MARK(AstroLabel23);
   MARK(Label261); MARK(AstroLabel12); MARK(AstroLabel13); MARK(AstroLabel4); MARK(EventLabel193);
   MARK(AstroLabel9); MARK(AstroLabel16); MARK(MoonFraction_2010); MARK(AstroLabel18); MARK(AstroLabel7);
   MARK(Label58); MARK(Label492_2010); MARK(AstroLabel565); MARK(AstroLabel642); MARK(AstroLabel643);
@@ -40,8 +41,8 @@ TEST(StatusLabels, EachLabelGetsItsOwnText) {
       "AstroLabel17",  "AstroLabel18",  "AstroLabel23",   "AstroLabel528",  "AstroLabel565",
       "AstroLabel641", "AstroLabel642", "AstroLabel643",  "AstroLabel644",  "AstroLabel800",
       "RXAstroLabel22", "SolarEclipseLabel", "LunarEclipseLabel", "Label493_2010", "Label490_2010",
-      "Label492_2010", "SazText_2010",  "SaltText_2010",  "EventLabel193",  "EventLabel194",
-      "Label261"};
+      "Label492_2010", "SazText_2010",  "SaltText_2010",  "MazText_2010",   "MaltText_2010",
+      "EventLabel193", "EventLabel194", "Label261"};
   for (const char* name : shown) {
     const auto it = byLabel.find(name);
     ASSERT_NE(it, byLabel.end()) << name;

@@ -57,5 +57,20 @@ TEST(MoonPage, AMissingPictureKeepsTheLastOneAndIsReported) {
   std::filesystem::remove_all(folder);
 }
 
+TEST(MoonPage, SmallPictureIsAQuarterOfTheLargeOne) {
+  MoonPage page(ORBISAL_INSTALL_TREE);
+  page.SetHome(London());
+  QImage picture = page.MoonPictureFor(true, 37.5, 12.5, 1);
+  ASSERT_EQ(picture.width(), 412);
+  ASSERT_TRUE(ResizeGraphicByPercent(picture, -75));
+  EXPECT_EQ(picture.size(), QSize(103, 103));
+  ASSERT_TRUE(ResizeGraphicByPercent(picture, 100));
+  EXPECT_EQ(picture.size(), QSize(206, 206));
+  EXPECT_FALSE(ResizeGraphicByPercent(picture, -100));
+  EXPECT_EQ(picture.size(), QSize(206, 206));
+  // The day scheme's background colours the corners.
+  EXPECT_EQ(page.MoonPictureFor(true, 37.5, 12.5, 1).pixel(0, 0) & 0xFFFFFFu, 0x99CCFFu);
+}
+
 }  // namespace
 }  // namespace orbisal

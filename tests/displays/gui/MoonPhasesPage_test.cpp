@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QSlider>
+#include <vector>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
@@ -23,13 +26,8 @@ void Click(QWidget* widget) {
   QApplication::sendEvent(widget, &press);
 }
 
-// The row label under the page's point, found by its row number.
-QLabel* RowPicture(MoonPhasesPage& page, int n) {
-  for (QLabel* label : page.findChildren<QLabel*>()) {
-    if (label->property("moonRow").toInt() == n && label->pixmap().isNull() == false) return label;
-  }
-  return nullptr;
-}
+// The row's phase picture, found by its row number.
+QLabel* RowPicture(MoonPhasesPage& page, int n) { return page.findChild<QLabel*>(QString("Moon%1Img").arg(n)); }
 
 TEST(MoonPhasesPage, RowClickOpensItsDateAndEmptyRowsDoNothing) {
   MoonPhasesPage page(ORBISAL_INSTALL_TREE);
@@ -47,9 +45,37 @@ TEST(MoonPhasesPage, RowClickOpensItsDateAndEmptyRowsDoNothing) {
   Click(fifth);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(fifth->cursor().shape(), Qt::ArrowCursor);
+  // An empty row shows no picture (its blank square would stand out on the background).
+  EXPECT_TRUE(fifth->pixmap().isNull());
+  EXPECT_FALSE(first->pixmap().isNull());
   Click(first);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (CivilDate{2024, 1, 4}));  // last quarter, 4 January
+}
+
+TEST(MoonPhasesPage, BrightnessBarLightensTheBackgroundWithinItsRange) {
+  MoonPhasesPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  QPixmap grey(576, 390);
+  grey.fill(QColor(100, 100, 100));
+  page.SetBackground(grey);
+  std::vector<int> said;
+  page.brightnessChanged = [&](int v) { said.push_back(v); };
+  const auto corner = [&] { return QColor(page.grab().toImage().pixel(560, 380)).red(); };
+  const int before = corner();
+  page.SetBrightness(50);
+  EXPECT_EQ(corner(), before + 50);
+  page.SetBrightness(200);
+  EXPECT_EQ(page.Brightness(), 75);
+  EXPECT_TRUE(said.empty());  // only the user's moves are told
+  auto* bar = page.findChild<QSlider*>("TrackBar3");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isHidden());
+  page.Image22Click();
+  EXPECT_FALSE(bar->isHidden());
+  bar->setValue(-20);
+  EXPECT_EQ(said, std::vector<int>{-20});
+  EXPECT_EQ(corner(), before - 20);
 }
 
 TEST(MoonPhasesPage, MissingPictureIsReportedOnce) {

@@ -1,10 +1,13 @@
 #include "feeds/gui/FeedsInstall.h"
+#include "feeds/gui/NewsTicker.h"
 
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QMenu>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -150,6 +153,30 @@ TEST(FeedsInstall, TheWeatherMapsOpenTheNewsFilesPages) {
   EXPECT_TRUE(menu->actions()[0]->isEnabled());
   EXPECT_EQ(menu->actions()[0]->text(), "Temperatures: Europe");
   EXPECT_FALSE(menu->actions()[16]->isEnabled());  // no "Weather17" page
+}
+
+TEST(FeedsInstall, TheTickerTakesTheSecondStatisticsLinesPlaceInTheBand) {
+  TempDir dir;
+  TForm1 form;
+  // The Calendar tab's rise and set band, as the calendar lays it out.
+  auto* band = new QFrame(form.Sheet(static_cast<int>(TabPageIndex::Calendar)));
+  band->setObjectName("Shape6");
+  auto* lines = new QVBoxLayout(band);
+  for (const char* name : {"Label109", "Label102", "Label374"}) {
+    auto* line = new QLabel(band);
+    line->setObjectName(name);
+    lines->addWidget(line);
+  }
+  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  ASSERT_NE(pages.ticker, nullptr);
+  EXPECT_EQ(lines->indexOf(pages.ticker), 2);  // right after Label102
+  auto* second = band->findChild<QLabel*>("Label102");
+  RSSFeed item;
+  item.title = "Comet";
+  pages.ticker->SetItems({item});
+  EXPECT_TRUE(second->isHidden());
+  pages.ticker->SetItems({});
+  EXPECT_FALSE(second->isHidden());
 }
 
 TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {

@@ -1,9 +1,12 @@
 #include "feeds/gui/FeedsTimer.h"
+#include "feeds/gui/NewsTicker.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QMouseEvent>
+#include <QTcpServer>
 #include <QDeadlineTimer>
 #include <QUrl>
 
@@ -147,6 +150,10 @@ TEST_F(ChainFixture, TheSecond45ChainAndTheWeatherRunAgainstTheServer) {
   EXPECT_TRUE(services.Weather().Slot(8).loaded);
   EXPECT_EQ(services.Help15Text().rfind(">> Weather Downloaded: Tuesday, 29 December 2026 at 9:0", 0), 0u)
       << services.Help15Text();
+  // The desk clock's copy is the home slot's (the first without a home).
+  EXPECT_EQ(services.DeskClockCopy().summary, services.Weather().Slot(1).summary);
+  EXPECT_EQ(services.DeskClockCopy().date, "Tuesday 29 Dec 2026");
+  EXPECT_NE(services.DeskClockCopy().lines[0].rfind("Wind: ", 0), std::string::npos);
 
   // The rates file took the download's rates; the feed's items are read.
   EXPECT_NE(ReadFile(dir.path() / "EURORATE2.INI").find("USD:="), std::string::npos);
@@ -211,6 +218,113 @@ TEST(LocationFileProblem, TheShippedFilesReadAndDamagedOnesDoNot) {
   EXPECT_NE(LocationFileProblem(noCount, "Europe_4.TXT"), "");
   const auto zones = dir.Write("zones/TimeZones.TXT", "(+45.00) Nowhere\r\n");
   EXPECT_NE(LocationFileProblem(zones, "TimeZones.TXT"), "");
+}
+
+TEST_F(ChainFixture, TheForecastTestKeepsOnlyADocumentOfMoreThan1000Bytes) {
+  struct Case {
+    int bytes;
+    bool ok;
+  };
+  for (const Case& c : {Case{1000, false}, Case{1001, true}}) {
+    SCOPED_TRACE(c.bytes);
+    std::filesystem::remove(dir.path() / "WEATHER_TEST.TXT");
+    server.Answer("/om/1.0000/1.0000", QByteArray(c.bytes, 'x'));
+    int result = -1;
+    services.Button10Click([&](bool ok, const std::string&) { result = ok; });
+    Wait([&] { return result >= 0; });
+    EXPECT_EQ(result, c.ok ? 1 : 0);
+    EXPECT_EQ(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"), c.ok);
+  }
+}
+
+TEST_F(ChainFixture, TheDiagnosticPingWarnsOnlyWithoutAnAnswer) {
+  quint16 closed = 0;
+  {
+    QTcpServer probe;  // a port that nobody listens on once it is closed
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+    closed = probe.serverPort();
+  }
+  const quint16 open = static_cast<quint16>(QUrl(server.Url("/")).port());
+  for (const bool answers : {true, false}) {
+    SCOPED_TRACE(answers);
+    services.Ping().SetFallbackPort(answers ? open : closed);
+    std::string warning;
+    FeedsViews views;
+    views.tell = [&](const std::string& text) { warning = text; };
+    services.SetViews(views);
+    int available = -1, again = -1;
+    services.PingORWebsiteNotifyDiagnostic([&](bool ok) { available = ok; });
+    services.PingMSN2Website([&](bool ok) { again = ok; });  // joins the ping that is out
+    Wait([&] { return available >= 0 && again >= 0; });
+    EXPECT_EQ(available, answers ? 1 : 0);
+    EXPECT_EQ(again, available);
+    EXPECT_EQ(services.InternetAvailable(), answers);
+    EXPECT_EQ(warning.rfind("No Internet Connection !!", 0) == 0, !answers) << warning;
+  }
+}
+
+TEST_F(ChainFixture, AFeedListFileOfTheProgramFolderFillsTheTickerAndPreventIsHonoured) {
+  dir.Write("Data/FEEDS.OPML", "<?xml version=\"1.0\"?><opml version=\"2.0\"><body><outline text=\"Local\" xmlUrl=\"" +
+                                   server.Url("/feed.xml").toStdString() + "\"/></body></opml>");
+  settings.FeedListAddress = "Data\\FEEDS.OPML";
+  NewsTicker ticker;
+  FeedsViews views;
+  views.ticker = &ticker;
+  services.SetViews(views);
+
+  settings.PreventRss = true;
+  services.DownloadFeedsClick();
+  services.RefreshFeedClick();
+  EXPECT_TRUE(server.Requests().isEmpty());
+  EXPECT_TRUE(ticker.isHidden());
+
+  settings.PreventRss = false;
+  services.DownloadFeedsClick();
+  Wait([&] { return !services.FeedItems().empty(); });
+  ASSERT_EQ(services.FeedList().size(), 1u);
+  EXPECT_EQ(services.FeedList()[0].text, "Local");
+  EXPECT_TRUE(schedule.rssListDownloaded && schedule.rssFeedDownloaded && schedule.rssFeedLoaded);
+  EXPECT_EQ(schedule.lastRssTime, now);
+  EXPECT_FALSE(ticker.isHidden());
+  EXPECT_EQ(ticker.text().toStdString(), services.FeedItems()[0].title);
+  // RefreshFeedClick reads the chosen feed again, not the list.
+  services.RefreshFeedClick();
+  Wait([&] { return Requested("/feed.xml") == 2; });
+  EXPECT_EQ(Requested("/feed.xml"), 2);
+}
+
+TEST(NewsTicker, ShowsOneTitleAtATimeAndRunsOnlyWhileShownWithMore) {
+  QWidget page;  // the Calendar tab, not on screen yet
+  NewsTicker& ticker = *new NewsTicker(&page);
+  ticker.SetItems({});
+  EXPECT_TRUE(ticker.isHidden());
+  std::vector<RSSFeed> items(3);
+  items[0].title = "One";
+  items[1].title = "<b>Two</b>";
+  items[2].title = "Three";
+  items[2].link = "https://news.example/3";
+  ticker.SetItems(items);
+  EXPECT_FALSE(ticker.isHidden());
+  EXPECT_EQ(ticker.textFormat(), Qt::PlainText);
+  EXPECT_EQ(ticker.text(), "One");
+  ticker.Next();
+  EXPECT_EQ(ticker.text(), "<b>Two</b>");
+  ticker.Next();
+  ticker.Next();
+  EXPECT_EQ(ticker.text(), "One");  // round again
+  EXPECT_FALSE(ticker.Running());   // not on screen: no timer
+  page.show();
+  EXPECT_TRUE(ticker.Running());
+  ticker.SetItems({items[0]});
+  EXPECT_FALSE(ticker.Running());  // one title: nothing to change
+  page.hide();
+  std::string opened;
+  ticker.OnOpenLink([&](const std::string& link) { opened = link; });
+  ticker.SetItems({items[2]});
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QCoreApplication::sendEvent(&ticker, &press);
+  EXPECT_EQ(opened, "https://news.example/3");
 }
 
 std::string Sha(const std::string& bytes) {
@@ -312,6 +426,12 @@ TEST_F(ChainFixture, LocationDataIsReplacedOnlyWhenEveryFileChecksOut) {
     EXPECT_EQ(ReadFile(dir.path() / "Data/TimeZones.TXT"), replaced ? zones : "old zones\r\n");
     if (replaced) {
       EXPECT_EQ(services.DataReleaseDate(), "01/12/2026");
+      // A later start reads the date back from the registry stand-in.
+      Settings later;
+      FeedsTimerServices again(dir.path(), later);
+      again.SetRegistryFolder(dir.path() / "registry");
+      EXPECT_EQ(again.LocationsReleaseDate(), "01/12/2026");
+      EXPECT_NE(ReadFile(dir.path() / "OR2014.INI").find("Downloaded:=1"), std::string::npos);
       EXPECT_EQ(ReadFile(dir.path() / "Backups/Data/Europe_4.TXT"), "old europe\r\n");
       EXPECT_NE(ReadFile(dir.path() / "OLDNEWS9.INI").find("Locations: =43"), std::string::npos);
     } else {

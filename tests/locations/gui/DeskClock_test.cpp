@@ -5,6 +5,15 @@
 #include <QApplication>
 #include <QMouseEvent>
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QComboBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include "platform/IniFile.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -37,6 +46,83 @@ TEST(TForm6, TwoByOneClicksActOnThePlacesShown) {
   EXPECT_EQ(ClickAt(again, {150, 10}), 3);
   EXPECT_TRUE(desk.Button6Click());
   EXPECT_EQ(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").style, static_cast<int>(DeskClockStyle::kTwoByOne));
+}
+
+// The settings view shows the settings in force, its controls change them,
+// Save keeps them (the 2x1 strip's second clock in OR2004.INI), Minimize
+// gives the compact clock back, and the screen saver hides it.
+TEST(TForm6, TheSettingsViewChangesAndSavesTheSettings) {
+  testing::TempDir dir;
+  dir.Write("ZUDOVED.INI", "[Settings]\r\nClock Size: =1\r\nOn Top: =1\r\nFont Size: =0\r\nPosition: =4\r\n");
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 3, 1) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  const QSize compact = desk.size();
+  desk.Image1Click();
+  EXPECT_TRUE(desk.SettingsOpen());
+  EXPECT_GT(desk.height(), compact.height());
+  EXPECT_TRUE(desk.findChild<QRadioButton*>("RadioButton5")->isChecked());  // Medium
+  EXPECT_TRUE(desk.findChild<QCheckBox*>("CheckBox2")->isChecked());
+  EXPECT_EQ(desk.findChild<QSpinBox*>("UpDown2")->value(), 8);  // a size of 0 shows as 8
+  EXPECT_TRUE(desk.findChild<QToolButton*>("ToolButton5")->isChecked());
+  auto* holiday = desk.findChild<QComboBox*>("HolidayComboBox");
+  ASSERT_EQ(holiday->count(), 8);
+  EXPECT_EQ(holiday->itemText(4).toStdString(), "City 5");
+
+  desk.findChild<QRadioButton*>("RadioButton7")->click();  // 1x8
+  desk.findChild<QCheckBox*>("CheckBox1")->click();        // Auto Open
+  desk.findChild<QToolButton*>("ToolButton2")->click();    // top right
+  desk.findChild<QSpinBox*>("UpDown2")->setValue(20);
+  holiday->setCurrentIndex(6);
+  emit holiday->activated(6);
+  EXPECT_EQ(desk.deskClockSlot, 7);
+  desk.findChild<QPushButton*>("Button6")->click();
+  const DeskClockSettings saved = ReadDeskClockSettings(dir.path() / "ZUDOVED.INI");
+  EXPECT_EQ(saved.style, 6);
+  EXPECT_TRUE(saved.autoOpen);
+  EXPECT_EQ(saved.position, 1);
+  EXPECT_EQ(saved.fontSize, 20);
+  EXPECT_EQ(IniFile(dir.path() / "OR2004.INI", IniFile::Mode::kBatch).ReadInteger("Location", "Holiday: ", 0), 7);
+
+  desk.findChild<QPushButton*>("Button4")->click();  // Minimize
+  EXPECT_FALSE(desk.SettingsOpen());
+  int w = 0, h = 0;
+  DeskClockSize(DeskClockStyle::kOneByEight, 0, w, h);
+  EXPECT_EQ(desk.size(), QSize(w, h));
+
+  desk.show();
+  desk.ScreenSaverActiveChanged(false);
+  EXPECT_TRUE(desk.isVisible());
+  desk.ScreenSaverActiveChanged(true);
+  EXPECT_FALSE(desk.isVisible());
+}
+
+// At full size the 1x8 strip carries the sun and moon column below its
+// clocks; the switch is saved at once.
+TEST(TForm6, TheOneByEightColumnAtFullSize) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  const int strip = desk.height();
+  auto* column = desk.findChild<QWidget*>("Panel11");
+  EXPECT_TRUE(column->isHidden());
+  desk.Image6MouseDown();
+  EXPECT_FALSE(column->isHidden());
+  EXPECT_GT(desk.height(), strip);
+  EXPECT_TRUE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
+  desk.SetInformation({"146.7° SSE, 8.8° Up", "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59", "Sunset in 3 hrs",
+                       "20.1° E, -30.2° Down", "Rise: 14:10, Set: 06:55", "Lit: 78%"});
+  desk.Timer1Timer();
+  EXPECT_EQ(desk.findChild<QLabel*>("Label25")->text().toStdString(), "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59");
+  EXPECT_EQ(desk.findChild<QLabel*>("Label37")->text().toStdString(), "Tuesday 29 Dec 2026");
+  desk.Image6MouseDown();
+  EXPECT_TRUE(column->isHidden());
+  EXPECT_EQ(desk.height(), strip);
+  EXPECT_FALSE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QUrl>
 #include <QApplication>
 
 #include "locations/FavouritesStore.h"
+#include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/ZoneMapView.h"
 #include "platform/IniFile.h"
@@ -237,6 +239,73 @@ TEST(LocationPage, GlobeSchemeGraticuleAndZoneMapFollowTheirControls) {
   EXPECT_TRUE(told.back().zoneMapShown);
   EXPECT_EQ(page.ZoneMap()->Pan().left, -50);
   EXPECT_EQ(page.ZoneMap()->Pan().pictureWidth, 906);  // the picture at its natural size
+}
+
+// "Full Screen" twice gives back every control it hid; the zoom buttons
+// scale the globe; the chosen-city line opens its country's page, and a
+// city without a code opens none.
+TEST(LocationPage, FullScreenZoomAndTheCountryPage) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  page.SetSites({"https://facts.example.org/", {}, "https://dst.example.org/", {}, {}, {}});
+  page.resize(576, 400);
+  page.show();
+  std::vector<QString> opened;
+  QObject::connect(&page, &LocationPage::OpenPage, [&](const QUrl& u) { opened.push_back(u.toString()); });
+  std::vector<QWidget*> shown;
+  for (QWidget* w : page.findChildren<QWidget*>())
+    if (w->isVisible()) shown.push_back(w);
+  auto* full = page.findChild<QToolButton*>("JvBitBtn45");
+  full->click();
+  EXPECT_FALSE(page.findChild<QPushButton*>("StoreButton")->isVisible());
+  EXPECT_FALSE(page.Blocks()->isVisible());
+  EXPECT_TRUE(page.Globe()->isVisible());
+  full->click();
+  for (QWidget* w : shown) EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
+
+  const double zoom = page.Globe()->View().zoom;
+  page.findChild<QToolButton*>("JvBitBtn40")->click();
+  EXPECT_NEAR(page.Globe()->View().zoom, zoom * 1.25, 1e-9);
+  page.findChild<QToolButton*>("JvBitBtn41")->click();
+  EXPECT_NEAR(page.Globe()->View().zoom, zoom, 1e-9);
+
+  page.ChooseList(1);  // Europe: the cities carry their country's code
+  auto* line = page.findChild<QLabel*>("Label24");
+  QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), line->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
+                    Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(line, &press);
+  ASSERT_EQ(opened.size(), 1u);
+  const std::string code = Line(page.ChosenCityRecord(), kLocCode);
+  const std::string country = QString::fromStdString(code.substr(0, 2)).toLower().toStdString();
+  EXPECT_EQ(opened[0].toStdString(), "https://facts.example.org/geos/" + country + ".html");
+  page.ChooseList(9);  // the user's own places have no code
+  QApplication::sendEvent(line, &press);
+  EXPECT_EQ(opened.size(), 1u);
+  page.findChild<QToolButton*>("DSTNewsButton")->click();
+  ASSERT_EQ(opened.size(), 2u);
+  EXPECT_EQ(opened[1].toStdString(), "https://dst.example.org/");
+}
+
+// A region's city brings the globe close by the list's zoom; a world-wide
+// list leaves the zoom as it was; with the cursor texts on, the whole Earth.
+TEST(LocationPage, ChoosingACityZoomsByItsList) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "Africa_4.TXT", dir.path() / "Africa_4.TXT");
+  fs::copy_file(ShippedData() / "CAPITALS_4.TXT", dir.path() / "CAPITALS_4.TXT");
+  LocationPage page(dir.path());
+  page.ChooseList(4);
+  EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
+  page.ChooseList(1);
+  const double europe = page.Globe()->View().zoom;
+  EXPECT_NEAR(europe, kWholeGlobeZoom * 4.2438e-6 / 7.1199e-7, 1e-9);
+  page.ChooseList(11);
+  EXPECT_NEAR(page.Globe()->View().zoom, europe, 1e-9);
+  EXPECT_FALSE(ListZoom(11).has_value());
+  page.findChild<QPushButton*>("RxSpeedButton47")->click();
+  page.ChooseList(1);
+  EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
 }
 
 }  // namespace

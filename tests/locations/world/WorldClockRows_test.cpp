@@ -52,5 +52,41 @@ TEST(WorldClockRows, ClocksTextsAndDayStatesOfOneMidwinterNoon) {
   EXPECT_EQ(rows[1].distance, "9559 km");  // London to Tokyo on a 6371 km sphere
 }
 
+// In Ramadan Morocco's clocks go back an hour: a Moroccan home's PC clock
+// reads an hour behind its standard time, so every other clock is read an
+// hour later; outside the period, or with the rule off, nothing moves.
+// Moroccan rows turn yellow only while the hour is in force.
+TEST(WorldClockRows, TheRamadanHourOfAMoroccanHome) {
+  WorldClockInputs in = EightPlaces();
+  in.places[0] = {"Casablanca, Morocco", "+01.00", 1, false, 33.59, 7.62};
+  in.observerTimeZone = 1;
+  in.ramadanStart = EncodeDate(2027, 2, 8);
+  in.ramadanEnd = EncodeDate(2027, 3, 9);
+  const DateTime inRamadan = EncodeDate(2027, 2, 20) + 12.0 / 24;  // the PC clock, at UTC+0 then
+  const DateTime after = EncodeDate(2027, 4, 20) + 12.0 / 24;      // at UTC+1
+  struct Case {
+    bool active;
+    DateTime now;
+    const char* tokyo;
+    bool yellow;
+  };
+  for (const Case& c : {Case{true, inRamadan, "21:00", true}, Case{false, inRamadan, "20:00", false},
+                        Case{true, after, "20:00", false}}) {
+    in.ramadanMoroccoActive = c.active;
+    const auto rows = UpdateWorldClockRows(in, c.now);
+    EXPECT_EQ(rows[1].time, c.tokyo) << c.active << " " << c.now;
+    EXPECT_EQ(rows[0].colours.background == (Rgb{255, 255, 0}), c.yellow) << c.active << " " << c.now;
+  }
+  // A home elsewhere keeps its clock; a Moroccan favourite is still marked.
+  WorldClockInputs london = EightPlaces();
+  london.places[3] = {"Rabat, Morocco", "+01.00", 1, false, 34.02, 6.84};
+  london.ramadanMoroccoActive = true;
+  london.ramadanStart = in.ramadanStart;
+  london.ramadanEnd = in.ramadanEnd;
+  const auto rows = UpdateWorldClockRows(london, inRamadan);
+  EXPECT_EQ(rows[1].time, "21:00");
+  EXPECT_EQ(rows[3].colours.background, (Rgb{255, 255, 0}));
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -2,20 +2,34 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
 
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
+#include "planets/Phenomena.h"
 #include "printing/qt/ReportEngines.h"
+#include "printing/qt/ReportsTab.h"
+#include "printing/reports/ReportDispatch.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <string>
 
 namespace orbisal::printing {
 namespace {
@@ -48,6 +62,10 @@ struct ReportWindow {
     events->Start();
     diary = LinkEventsAndDiaryToCalendar(form, dir.path(), *events, {});
     LinkReportsToTabs(form, *events, diary);
+    // The Planets tab's phenomena generator, as the program hands it over.
+    form.reports->runPhenomenaList = [](int kind, const std::string& yearText) {
+      planets::GeneratePhenomena(planets::SharedPhenomenaTable(), std::stoi(yearText), kind, planets::SkyPlace{51.5, 0, 0});
+    };
   }
   ReportEngines::TabInputs& Inputs() { return form.reports->inputs; }
 };
@@ -100,6 +118,153 @@ TEST(ReportTabsLink, TheDiaryPrintsWhatIsTypedBeforeItIsSaved) {
   DiaryStore saved(w.dir.path());
   saved.Load();
   EXPECT_EQ(DiaryStoreNotes(saved).Note(2026, 69), "");
+}
+
+TEST(ReportTabsLink, TheYearArrowsRightPressReturnsTheCalendarToToday) {
+  ReportWindow w;
+  ASSERT_TRUE(w.Inputs().returnToToday);
+  const QDate before = QDate::currentDate();
+  w.Inputs().returnToToday();
+  const QDate after = QDate::currentDate();
+  const CivilDate selected = CalendarTabsOf(w.form)->calendar->Selected();
+  const QDate shown(selected.year, selected.month, selected.day);
+  EXPECT_TRUE(shown == before || shown == after);
+  // The Reports tab's year follows the calendar.
+  EXPECT_EQ(w.form.reports->tab->yearEdit()->text(), QString::number(shown.year()));
+}
+
+TEST(ReportTabsLink, ThePerigeePagePrintsTheYearTypedIntoTheYearBox) {
+  ReportWindow w;
+  int previews = 0;
+  w.form.reports->host.preview = [&previews](TPreviewPrinter&) { ++previews; };
+  ReportsTab& tab = *w.form.reports->tab;
+  tab.SelectReport(22);
+  tab.phenomenaList()->setCurrentIndex(3);  // "Perigee"
+  tab.yearEdit()->setText("2031");          // typed, not stepped: the selected year stays 2026
+  ASSERT_EQ(w.form.selectedYear, 2026);
+  tab.PreviewButton2010Click();
+  EXPECT_EQ(previews, 1);
+  const RecordedPage& page = w.form.reports->PreviewPrinter1.Pages().at(0);
+  EXPECT_EQ(TextsOf(page).at(0)->text, "2031");
+}
+
+// Clicks Preview on the Reports tab with the keys held, as the user does;
+// a page that ends in a message box instead of its preview is noted and the
+// box closed, so the run goes on.
+struct PreviewClicks {
+  ReportWindow& w;
+  ReportsTab& tab;
+  QPushButton* preview;
+  std::vector<std::string> boxes;
+  const TPreviewPrinter* shown = nullptr;
+  RecordedPage page;
+  int previews = 0;
+  QTimer closer;
+  explicit PreviewClicks(ReportWindow& window)
+      : w(window), tab(*window.form.reports->tab), preview(tab.findChild<QPushButton*>("PreviewButton2010")) {
+    w.form.reports->host.preview = [this](TPreviewPrinter& printer) {
+      ++previews;
+      shown = &printer;
+      page = printer.Pages().empty() ? RecordedPage{} : printer.Pages().front();
+    };
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes.push_back(box->text().toStdString());
+        box->done(0);
+      }
+    });
+    closer.start(20);
+    w.form.show();
+    if (auto* tabs = w.form.findChild<QTabWidget*>()) tabs->setCurrentIndex(static_cast<int>(TabPageIndex::Reports));
+  }
+  void Click(bool shift, bool ctrl) {
+    previews = 0;
+    shown = nullptr;
+    boxes.clear();
+    Qt::KeyboardModifiers keys;
+    if (shift) keys |= Qt::ShiftModifier;
+    if (ctrl) keys |= Qt::ControlModifier;
+    QTest::mouseClick(preview, Qt::LeftButton, keys);
+  }
+};
+
+TEST(ReportTabsLink, EveryReportPreviewsItsPageByResolutionShiftAndCtrl) {
+  ReportWindow w;
+  PreviewClicks run(w);
+  ASSERT_NE(run.preview, nullptr);
+  // A year typed into the year box, not the selected date's year.
+  run.tab.yearEdit()->setText("2031");
+  for (int report = 1; report <= kReportCount; ++report) {
+    run.tab.SelectReport(report);
+    const int items = report == 22 ? run.tab.phenomenaList()->count() : 1;
+    for (int dpi : {300, 360}) {
+      if (dpi == 300) run.tab.DPIBut1Click(); else run.tab.DPIBut2Click();
+      for (int item = 0; item < items; ++item) {
+        if (report == 22) run.tab.phenomenaList()->setCurrentIndex(item);
+        for (bool shift : {false, true})
+          for (bool ctrl : {false, true}) {
+            DispatchInput in;
+            in.report = report;
+            in.printerDpi = dpi;
+            in.shift = shift;
+            in.ctrl = ctrl;
+            in.phenomenaItem = item;
+            const DispatchPlan plan = PlanReport(in);
+            if (plan.builder.empty()) continue;  // said so by a message; checked with the tab's own tests
+            SCOPED_TRACE(::testing::Message() << ReportByNumber(report)->caption << " " << dpi << " dpi item " << item
+                                            << (shift ? " Shift" : "") << (ctrl ? " Ctrl" : "") << " -> "
+                                            << plan.builder);
+            run.Click(shift, ctrl);
+            EXPECT_EQ(run.previews, 1);
+            EXPECT_TRUE(run.boxes.empty()) << (run.boxes.empty() ? "" : run.boxes.front());
+            EXPECT_GT(TextsOf(run.page).size(), 10u);
+            // The wide pages are drawn on the landscape engine.
+            const bool landscape = plan.builder.rfind("Landscape1Month", 0) == 0 || plan.builder == "ViewPlanner360X" ||
+                                   plan.builder == "MoonPhaseCalendarClick5B" || plan.builder == "MoonPhaseCalendarClick5D";
+            EXPECT_EQ(run.shown, landscape ? &w.form.reports->PreviewPrinter2 : &w.form.reports->PreviewPrinter1);
+            // The year calendars and the yearly moon phases print the year
+            // box, whatever the resolution or Shift.
+            if (report == 1 || report == 4) {
+              bool typedYear = false;
+              for (const TextItem* t : TextsOf(run.page)) typedYear = typedYear || t->text.find("2031") != std::string::npos;
+              EXPECT_TRUE(typedYear);
+            }
+            // The planners that read Shift the other way round leave the
+            // flag inverted, and the tab keeps it.
+            if (plan.builder == "ViewPlanner360" || plan.builder == "ViewPlanner360X")
+              EXPECT_EQ(run.tab.ReportPreviewFlag(), shift ? 1 : 0);
+            else
+              EXPECT_EQ(run.tab.ReportPreviewFlag(), plan.ReportPreviewFlag);
+          }
+      }
+    }
+  }
+}
+
+TEST(ReportTabsLink, TheInvertedFlagOfAPlannerReachesTheNextPageThatReadsTheTab) {
+  ReportWindow w;
+  PreviewClicks run(w);
+  run.tab.SelectReport(13);  // "Landscape Planner (A3)"
+  run.Click(false, false);
+  EXPECT_EQ(run.tab.ReportPreviewFlag(), 0);
+  EXPECT_EQ(run.tab.Controls().ReportPreviewFlag, 0);  // what the Julian tab's year page reads
+  run.Click(true, false);
+  EXPECT_EQ(run.tab.Controls().ReportPreviewFlag, 1);
+}
+
+TEST(ReportTabsLink, PictureAndLandscapeMonthGridsBringTheEventsTabToTheSelectedYear) {
+  for (int report : {12, 9, 10}) {  // "View + 1 Month Grid", "1 Month Landscape", "1 Month Small"
+    ReportWindow w;
+    PreviewClicks run(w);
+    // The selected date moved on while the Events tab still holds 2026.
+    w.form.selectedYear = 2027;
+    ASSERT_EQ(w.events->Model().Year(), 2026);
+    run.tab.SelectReport(report);
+    run.Click(false, false);
+    EXPECT_EQ(run.previews, 1);
+    EXPECT_EQ(w.events->Model().Year(), 2027) << "report " << report;
+    EXPECT_EQ(w.form.findChild<QSpinBox*>("UpDown5")->value(), 2027);
+  }
 }
 
 }  // namespace

@@ -108,7 +108,12 @@ TEST(PortraitPlanner, BordersBandsAndLabelsByPaper) {
   } cases[] = {
       {false, kPaperA4, 125 + 1975, 125 + 1975, 64, 125 + 1900},
       {true, kPaperA4, 125 + 175 + 7 * 257, 125 + 1975, 71, 125 + 1896},
-      {true, kWideOnly, 125 + 175 + 7 * 257, 125 + 3775, 141, 125 + 3695},
+      // Wide paper that is not large keeps the normal bands: the wide ones
+      // are two of its rows deep and would shade Monday and Tuesday.
+      {true, kWideOnly, 125 + 175 + 7 * 257, 125 + 1975, 71, 125 + 1896},
+      {true, kPaperA3, 125 + 175 + 7 * 257, 125 + 1975, 71, 125 + 1896},
+      // Large paper (margins 4.5 x across): large columns, wide bands.
+      {true, kPaperA2, 562 + 175 + 7 * 514, 562 + 3775, 141, 562 + 3688},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << (k.at360 ? "360 " : "300 ") << k.paper.widthMm << " mm");

@@ -1,13 +1,22 @@
 // Every page, recorded with the real fonts on the smallest paper of each
 // layout class it has, stays on the sheet: short (Letter), normal (A4),
-// wide (A3) and large (A2).
+// wide (A3) and large (A2). Landscape pages are recorded on the paper
+// turned.
 
 #include "printing/pages/AstronomyRiseSetSources.h"
+#include "printing/pages/GazettePage.h"
 #include "printing/pages/MonthEventsPage.h"
+#include "printing/pages/MonthPhaseGridPages.h"
+#include "printing/pages/MonthPicturePages.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/MoonPhaseYearPages.h"
 #include "printing/pages/PerigeeApogeePage.h"
+#include "printing/pages/PhenomenaPages.h"
+#include "printing/pages/PlannerPages.h"
 #include "printing/pages/SeasonApsisSource.h"
+#include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/QtPageRender.h"
 
 #include "printing/pure/FakeReportServices.h"
@@ -52,6 +61,7 @@ struct RegisteredPage {
   // class fits as drawn.
   std::map<std::string, double> shrunk = {};
   const char* margins = "1";  // left and top, centimetres
+  Orientation orientation = Orientation::kPortrait;
 };
 
 std::vector<RegisteredPage> Pages() {
@@ -69,8 +79,9 @@ std::vector<RegisteredPage> Pages() {
   };
   auto riseSet = [](bool member) {
     return [member](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
-      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(16, 16), SmallPicture(16, 16),
-                                                       SmallPicture(16, 16), SmallPicture(16, 16)});
+      // The shipped quarter-moon icons' size.
+      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(56, 56), SmallPicture(56, 56),
+                                                       SmallPicture(56, 56), SmallPicture(56, 56)});
       DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
       RiseSetPageInput in;
       in.libraryMember = member;
@@ -88,8 +99,8 @@ std::vector<RegisteredPage> Pages() {
       in.pictureMode = mode == 1;
       in.cells = &cells;
       in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-      for (auto& icon : in.phaseIcons) icon = SmallPicture(16, 16);
-      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(32, 32);
+      for (auto& icon : in.phaseIcons) icon = SmallPicture(56, 56);
+      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(112, 112);
       in.monthPicture = SmallPicture(640, 480);
       in.schemeName = "Holidays and Observances";
       for (int i = 0; i < 50; ++i)
@@ -130,6 +141,152 @@ std::vector<RegisteredPage> Pages() {
   };
 }
 
+// The calendars, planners, moon-phase, phenomena and gazette pages, with
+// full inputs: 50 long event names, the year's phases, a month picture.
+std::vector<RegisteredPage> CalendarPages() {
+  auto eventLines = [] {
+    std::vector<EventLine> lines;
+    for (int i = 0; i < 50; ++i)
+      lines.push_back({"Remembrance of the Armistice " + std::to_string(i), "Wed", "11", "Nov", 1 + i % 28, 1 + i % 12});
+    return lines;
+  };
+  auto icons = [](int size) {
+    std::array<PictureRef, 4> set;
+    for (auto& icon : set) icon = SmallPicture(size, size);
+    return set;
+  };
+  auto yearEvents = [eventLines](bool shift) {
+    return [eventLines, shift](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      YearEventsInput in;
+      in.events = eventLines();
+      in.schemeName = "Holidays and Observances";
+      in.homeZoneText = "TZ: UTC+01:00";
+      in.homeDaylightText = ", DST: last Sunday in March";
+      if (shift) {
+        TwoYearCalendarBClick3(p, c, s, in);
+      } else {
+        in.phases = YearMoonPhases(c.selectedYear, Paris());
+        TwoYearCalendarBClick3X(p, c, s, in);
+      }
+    };
+  };
+  auto moonPhases = [](bool library) {
+    return [library](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      if (library)
+        MoonPhaseCalendarClick(p, c, s, {LibraryYearPhases(Paris(), c.reportYear), SmallPicture(640, 480), "Paris"});
+      else
+        MoonPhaseCalendarClick3(p, c, s, {YearMoonPhases(c.reportYear, Paris()), SmallPicture(640, 480), "Paris"});
+    };
+  };
+  using ListPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, const PhenomenaPageInput&);
+  auto phenomena = [](ListPage page, int kind) {
+    return [page, kind](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      planets::PhenomenaTable table;
+      planets::GeneratePhenomena(table, c.reportYear, kind, planets::SkyPlace{48.8567, 2.3508, 1});
+      page(p, c, s, PhenomenaPageInput{&table, "Paris, France: UTC+01:00"});
+    };
+  };
+  auto eclipses = [](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+    planets::EclipseDates dates{};
+    planets::EclipseTexts texts{};
+    planets::PrintAllSolarEclipses(c.reportYear, planets::kSolarEclipses, planets::SkyPlace{48.8567, 2.3508, 1},
+                                   DateTime(), dates, texts);
+    EclipsePageInput in;
+    in.dates = &dates;
+    in.texts = &texts;
+    in.homeTimeZoneText = "Paris, France: UTC+01:00";
+    MoonPhaseCalendarClick5D(p, c, s, in);
+  };
+  auto gazette = [eventLines, icons](int member) {
+    return [eventLines, icons, member](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      GazetteInput in;
+      in.events = eventLines();
+      in.phases = GazettePhases(c.selectedMonth, c.selectedYear, Paris());
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
+      if (member == 0)
+        ViewGazette(p, c, s, in);
+      else if (member == 1)
+        ViewGazette360(p, c, s, in);
+      else
+        ViewGazette360X(p, c, s, in);
+    };
+  };
+  auto monthGrid = [icons](int mode) {
+    return [icons, mode](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
+      MonthGridInput in;
+      in.cells = &cells;
+      in.phases = ProgramPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
+      in.StarSignImage = SmallPicture(640, 480);
+      if (mode < 0)
+        OneMonthWithEventsAndView2X(p, c, s, in);
+      else
+        Landscape1Month(p, c, s, mode, in);
+    };
+  };
+  auto shiftMonthEvents = [eventLines, icons](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+    DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
+    MonthEventsInput in;
+    in.cells = &cells;
+    in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
+    in.phaseIcons = icons(56);
+    in.events = eventLines();
+    in.schemeName = "Holidays and Observances";
+    OneMonthWithEvents(p, c, s, in);
+  };
+  auto threeMonths = [](bool withView) {
+    return [withView](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+      DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
+      ThreeMonthNoViewClick(p, c, s, ThreeMonthInput{&cells, 2, withView, SmallPicture(640, 480)});
+    };
+  };
+  auto monthWithView = [](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+    DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
+    OneMonthWithViewClick(p, c, s, cells, SmallPicture(640, 480));
+  };
+  using PlannerPage = PlannerResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, const PlannerInput&);
+  auto planner = [](PlannerPage page) {
+    return [page](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) { page(p, c, s, PlannerInput{1, 12}); };
+  };
+  constexpr Orientation kWide = Orientation::kLandscape;
+  return {
+      {"TwoYearCalendarBClick4", 300, [](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+         TwoYearCalendarBClick4(p, c, s, SmallPicture(640, 480));
+       }, {{"wide", 0.72}}},
+      {"TwoYearCalendarBClick2 300", 300, [](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+         TwoYearCalendarBClick2(p, c, s);
+       }},
+      {"TwoYearCalendarBClick2 360", 360, [](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
+         TwoYearCalendarBClick2(p, c, s);
+       }, {{"short", 0.96}}},
+      {"TwoYearCalendarBClick3X", 300, yearEvents(false)},
+      {"TwoYearCalendarBClick3", 300, yearEvents(true)},
+      {"MoonPhaseCalendarClick3", 360, moonPhases(false), {{"short", 0.92}, {"normal", 0.98}}},
+      {"MoonPhaseCalendarClick", 360, moonPhases(true), {{"short", 0.93}, {"normal", 0.99}}},
+      {"MoonPhaseCalendarClick5", 300, phenomena(MoonPhaseCalendarClick5, 8)},
+      {"MoonPhaseCalendarClick5C", 300, phenomena(MoonPhaseCalendarClick5C, 9)},
+      {"MoonPhaseCalendarClick5B", 300, phenomena(MoonPhaseCalendarClick5B, 7), {}, "1", kWide},
+      {"MoonPhaseCalendarClick5D", 300, eclipses, {{"short", 0.93}, {"normal", 0.99}}, "1", kWide},
+      {"ViewGazette", 300, gazette(0)},
+      {"ViewGazette360", 360, gazette(1), {{"short", 0.92}, {"normal", 0.98}}},
+      {"ViewGazette360X", 360, gazette(2), {{"short", 0.92}, {"normal", 0.98}}},
+      {"OneMonthWithEvents", 300, shiftMonthEvents},
+      {"OneMonthWithEventsAndView2X", 360, monthGrid(-1), {{"short", 0.91}, {"normal", 0.97}}},
+      {"Landscape1Month(0)", 360, monthGrid(0), {{"short", 0.96}}, "1", kWide},
+      {"Landscape1Month(1)", 360, monthGrid(1), {{"short", 0.96}}, "1", kWide},
+      {"ThreeMonthNoViewClick", 360, threeMonths(false), {{"short", 0.92}, {"normal", 0.98}}},
+      {"ThreeMonthNoViewClick with view", 360, threeMonths(true), {{"short", 0.92}, {"normal", 0.98}}},
+      // Its title rule stands 12 mm above the top margin.
+      {"OneMonthWithViewClick", 300, monthWithView, {}, "1.5"},
+      {"ViewPlanner", 300, planner(ViewPlanner)},
+      {"ViewPlanner360", 360, planner(ViewPlanner360), {{"short", 0.94}, {"large", 0.99}}},
+      {"ViewPlanner360X", 360, planner(ViewPlanner360X), {{"short", 0.92}, {"normal", 0.97}}, "1", kWide},
+  };
+}
+
 struct PaperClass {
   const char* name;
   PaperSize paper;
@@ -143,13 +300,15 @@ constexpr PaperClass kClasses[] = {
 
 TEST(PageExtent, EveryPageStaysOnTheSmallestPaperOfEachClass) {
   QtTextMeasurer measurer;
-  for (const RegisteredPage& page : Pages()) {
+  std::vector<RegisteredPage> pages = Pages();
+  for (RegisteredPage& page : CalendarPages()) pages.push_back(std::move(page));
+  for (const RegisteredPage& page : pages) {
     for (const PaperClass& k : kClasses) {
       SCOPED_TRACE(testing::Message() << page.name << " on " << k.name);
       FakeHost host;
       host.paper = k.paper;
       FakeServices services;
-      TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+      TPreviewPrinter printer(page.orientation, measurer, &host);
       ReportControls c;
       c.printerDpi = page.dpi;
       c.xOffsetText = c.yOffsetText = page.margins;
@@ -231,6 +390,31 @@ TEST(PageExtent, AnOverflowingPageIsShrunkOntoTheSheet) {
   // Drawn at half size: black to the sheet's right edge, 100 deep.
   EXPECT_EQ(image.pixelColor(495, 50), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
+}
+
+TEST(PageExtent, APageStartingAboveOrLeftOfTheSheetIsMovedOntoIt) {
+  struct Case {
+    Rect extent;
+    SheetFit fit;
+  } cases[] = {
+      {{50, -100, 520, -900}, {0, 0, 1.0}},       // on the sheet: as it is
+      {{0, 38, 900, -900}, {0, 38, 1.0}},         // a title 3.8 mm over the top edge
+      {{-20, 0, 900, -500}, {20, 0, 1.0}},        // a negative margin
+      {{0, 100, 500, -1900}, {0, 100, 0.5}},      // moved, then too deep: shrunk
+  };
+  for (const auto& k : cases) EXPECT_EQ(FitOntoSheet(k.extent, 1000, 1000), k.fit);
+
+  // The title of a page with margins of 0 stands over the top edge; the
+  // replay moves it onto the paper instead of cutting its top off.
+  FixedAdvanceMeasurer measurer;
+  RecordedPage page{500, 500, {}};
+  TCanvas c(page, measurer, 300);
+  c.SetBrushColour(kBlack);
+  c.FillRect({100, 50, 200, -50});  // half of it above the paper
+  QImage image = RenderPageImage(page, 254);  // one pixel per unit
+  EXPECT_EQ(image.pixelColor(150, 2), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 98), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 102), QColor(Qt::white));
 }
 
 }  // namespace

@@ -1,0 +1,148 @@
+#include "calendar/gui/CalendarGlobe.h"
+
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+
+#include <memory>
+
+#include "calendar/gui/CalendarInstall.h"
+#include "calendar/gui/CalendarTab.h"
+#include "core/gui/PagesF.h"
+#include "locations/gui/LocationPage.h"
+#include "locations/sntp/SntpClient.h"
+#include "locations/world/SubSolarPoint.h"
+
+namespace orbisal {
+
+namespace {
+
+// The sun's place a minute ahead, as the globe is redrawn about once a minute.
+GeoPoint SunNow() { return SubSolarPoint(SystemUtcDateTime() + 1.0 / 1440); }
+
+std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
+  auto layer = std::make_shared<GlobeLayer>();
+  std::string error;
+  if (!ReadGlobeLayer(file, *layer, error)) return nullptr;
+  return layer;
+}
+
+// Keeps the globe on the current home: the marks follow each redraw, and a
+// new home centres the globe on it; a right press or a double click centres
+// it again after the user turned it away.
+class HomeGlobe : public QObject {
+ public:
+  HomeGlobe(GlobeWidget& globe, CalendarTabs& tabs) : QObject(&globe), globe_(globe), tabs_(tabs) {
+    globe.installEventFilter(this);
+    connect(&globe, &GlobeWidget::ClickedAt, this, [this](double, double, Qt::MouseButton button) {
+      if (button == Qt::RightButton) CentreOnHome();
+    });
+    auto* timer = new QTimer(this);
+    timer->setInterval(40000);
+    connect(timer, &QTimer::timeout, this, [this] {
+      if (globe_.isVisible()) Redraw();
+    });
+    timer->start();
+    Redraw();
+  }
+
+  void Redraw() {
+    const CalendarOptions& o = tabs_.calendar->Options();
+    const double latitude = o.place.latitude, longitude = o.place.longitude;
+    if (!centred_ || latitude != homeLatitude_ || longitude != homeLongitude_) {
+      homeLatitude_ = latitude;
+      homeLongitude_ = longitude;
+      CentreOnHome();
+    }
+    const GeoPoint sun = SunNow();
+    globe_.SetSubSolarPoint(sun);
+    globe_.SetMarkers(CalendarGlobeMarkers(latitude, longitude, Line(o.HomeLocationFields, kLocCity), sun));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &globe_) {
+      if (event->type() == QEvent::Show) Redraw();
+      if (event->type() == QEvent::MouseButtonDblClick) {
+        CentreOnHome();
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  void CentreOnHome() {
+    centred_ = true;
+    GlobeView v = CalendarGlobeHomeView(homeLatitude_, homeLongitude_);
+    v.kind = globe_.View().kind;
+    v.zoom = globe_.View().zoom;
+    globe_.SetView(v);
+  }
+
+  GlobeWidget& globe_;
+  CalendarTabs& tabs_;
+  bool centred_ = false;
+  double homeLatitude_ = 0, homeLongitude_ = 0;
+};
+
+void ApplyLook(GlobeWidget& globe, const LocationLook& look) {
+  GlobeColours colours = globe.Colours();
+  colours.surface = GlobeSchemeColour(look.colourScheme);
+  globe.SetColours(colours);
+  globe.SetGraticule(look.graticule);
+}
+
+}  // namespace
+
+std::vector<GlobeMarker> CalendarGlobeMarkers(double homeLatitude, double homeLongitudeWest,
+                                              const std::string& homeCityName, GeoPoint subSolar) {
+  GlobeMarker home;
+  home.latitude = homeLatitude;
+  home.longitude = -homeLongitudeWest;
+  home.text = QString::fromStdString(homeCityName);
+  home.colour = Qt::white;
+  home.circlesKm = {150, 10};
+  GlobeMarker sun;
+  sun.latitude = subSolar.latitude;
+  sun.longitude = subSolar.longitude;
+  sun.text = "S";
+  sun.colour = Qt::red;
+  return {home, sun};
+}
+
+GlobeView CalendarGlobeHomeView(double homeLatitude, double homeLongitudeWest) {
+  GlobeView v;
+  v.centreLatitude = homeLatitude;
+  v.centreLongitude = -homeLongitudeWest;
+  return v;
+}
+
+GlobeWidget* InstallCalendarGlobe(TForm1& form, const std::filesystem::path& programFolder) {
+  CalendarTabs* tabs = CalendarTabsOf(form);
+  if (!tabs || !tabs->calendarWidget || !tabs->calendar) return nullptr;
+  auto* globe = new GlobeWidget;
+  globe->setObjectName("Globe43");
+  globe->setToolTip("Right click or double click: centre on home");
+  const std::filesystem::path data = programFolder / "Data";
+  if (auto land = Layer(data / "TGWorld_Green.lyr"))
+    globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+  if (auto borders = Layer(data / "TGStates_Green.lyr"))
+    globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+  const Settings& s = form.settings;
+  LocationLook look;
+  look.colourScheme = s.WorldColourScheme;
+  look.graticule = s.ShowGraticule;
+  if (auto* page = form.findChild<LocationPage*>()) {
+    look = page->Look();
+    QObject::connect(page, &LocationPage::LookChanged, globe,
+                     [globe](const LocationLook& changed) { ApplyLook(*globe, changed); });
+  }
+  ApplyLook(*globe, look);
+  new HomeGlobe(*globe, *tabs);
+  tabs->calendarWidget->SetGlobe(globe);
+  return globe;
+}
+
+}  // namespace orbisal

@@ -1,0 +1,120 @@
+#include "displays/gui/SundialPage.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+#include <QScrollBar>
+#include <cstdlib>
+#include <ctime>
+
+#include "locations/gui/GlobeWidget.h"
+
+namespace orbisal {
+namespace {
+
+SundialHome London() {
+  SundialHome h;
+  h.home = {"London", 51.5, 0.12};
+  h.favourites[0] = h.home;
+  h.favourites[1] = {"Sydney", -33.87, -151.21};
+  return h;
+}
+
+// The zone in force at the instant itself: across the spring change the
+// offset steps from 0 to 1 hour.
+TEST(LocalToUtc, TakesTheOffsetOfTheInstant) {
+  setenv("TZ", "Europe/London", 1);
+  tzset();
+  EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 1, 15, 12, 0, 0)), EncodeDateTime(2026, 1, 15, 12, 0, 0), 1e-9);
+  EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 7, 1, 12, 0, 0)), EncodeDateTime(2026, 7, 1, 11, 0, 0), 1e-9);
+  EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 3, 29, 0, 30, 0)), EncodeDateTime(2026, 3, 29, 0, 30, 0), 1e-9);
+  EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 3, 29, 3, 0, 0)), EncodeDateTime(2026, 3, 29, 2, 0, 0), 1e-9);
+}
+
+TEST(SundialPage, TimeTravelReachesTheLastDayAndCaptionsTheInstant) {
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  page.SetHome(London());
+  page.RxSpeedButton4Click(true);
+  auto* date = page.findChild<QScrollBar*>("sbdate");
+  auto* time = page.findChild<QScrollBar*>("sbtime");
+  ASSERT_NE(date, nullptr);
+  ASSERT_NE(time, nullptr);
+  EXPECT_FALSE(date->isHidden());
+  const int year = DecodeDate(page.GlobeDateTime()).year;
+  EXPECT_EQ(date->maximum(), IsLeapYear(year) ? 365 : 364);
+  date->setValue(date->maximum());
+  time->setValue(12 * 60);
+  EXPECT_EQ(DecodeDate(page.GlobeDateTime()), (CivilDate{year, 12, 31}));
+  EXPECT_NE(page.TitleLabel()->text().indexOf("31 December"), -1) << page.TitleLabel()->text().toStdString();
+  EXPECT_NE(page.TitleLabel()->text().indexOf("at 12:00"), -1);
+  // A Ctrl-click 40 degrees east moves the caption two hours on.
+  page.Globe41MouseDown(0, 40, Qt::LeftButton, Qt::ControlModifier);
+  EXPECT_NE(page.TitleLabel()->text().indexOf("at 14:00"), -1) << page.TitleLabel()->text().toStdString();
+  // Back to now: the bars go and the longitude is forgotten.
+  page.RxSpeedButton4Click(false);
+  EXPECT_TRUE(date->isHidden());
+  EXPECT_FALSE(page.TimeTravel());
+}
+
+TEST(SundialPage, RegionsProjectionAndRightClick) {
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  page.SetHome(London());
+  page.Restore(kRegionHome, false, false);
+  page.RegionMenuClick(kRegionEurope);
+  EXPECT_EQ(page.GlobeRegion(), kRegionEurope);
+  EXPECT_DOUBLE_EQ(page.Globe()->View().centreLatitude, 49.91);
+  // A right click on the flat map puts the chosen region back.
+  GlobeView moved = page.Globe()->View();
+  moved.centreLatitude = 0;
+  page.Globe()->SetView(moved);
+  page.Globe41MouseDown(0, 0, Qt::RightButton, Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(page.Globe()->View().centreLatitude, 49.91);
+  // On the globe it centres on home, whatever the region.
+  page.RxSpeedButton22Click(true);
+  EXPECT_EQ(page.Globe()->View().kind, GlobeProjectionKind::kOrthographic);
+  page.Globe41MouseDown(0, 0, Qt::RightButton, Qt::NoModifier);
+  EXPECT_DOUBLE_EQ(page.Globe()->View().centreLatitude, 51.5);
+  EXPECT_NEAR(page.Globe()->View().centreLongitude, -0.12, 1e-9);
+  // The ocean views belong to the enlarged layout: leaving it goes home.
+  page.RxLargeSundialButton2010Click(true);
+  page.RegionMenuClick(kRegionAtlantic);
+  page.RxLargeSundialButton2010Click(false);
+  EXPECT_EQ(page.GlobeRegion(), kRegionHome);
+  // Zoom steps.
+  const double zoom = page.Globe()->View().zoom;
+  page.JvImgBtn38Click();
+  EXPECT_DOUBLE_EQ(page.Globe()->View().zoom, zoom * 2);
+  page.JvImgBtn37Click();
+  EXPECT_DOUBLE_EQ(page.Globe()->View().zoom, zoom);
+}
+
+// "Select Area" shows the home city first, the magnifier button opens it,
+// and the shared globe menu's scheme and graticule reach this globe.
+TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  int homeShown = 0, magnifiers = 0;
+  page.selectHomeCity = [&] { ++homeShown; };
+  page.openMagnifier = [&] { ++magnifiers; };
+  auto* area = page.findChild<QToolButton*>("JvImgBtn35");
+  auto* zoom = page.findChild<QToolButton*>("SpeedButton15");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(zoom, nullptr);
+  zoom->click();
+  EXPECT_EQ(magnifiers, 1);
+  area->click();
+  EXPECT_EQ(homeShown, 1);
+  if (auto* menu = page.findChild<QMenu*>("PopupMenu3")) menu->hide();
+  page.SetLook(QColor(0, 0, 128), true);
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 0, 128));
+  EXPECT_TRUE(page.Globe()->GraticuleShown());
+  page.SetLook(QColor(0, 255, 255), false);
+  EXPECT_FALSE(page.Globe()->GraticuleShown());
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -1,0 +1,77 @@
+#include "events/gui/OnThisDayTab.h"
+
+#include <gtest/gtest.h>
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "core/gui/PagesF.h"
+#include "events/TextLines.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The tab on a copy of the shipped program folder.
+struct Tab {
+  testing::TempDir dir;
+  TForm1 form;
+  OnThisDayTab* tab = nullptr;
+
+  explicit Tab(bool editorHidden) {
+    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+    form.selectedYear = 2026;
+    form.selectedMonth = 12;
+    form.selectedDay = 29;
+    form.settings.HideQuoteEditor = editorHidden;
+    tab = new OnThisDayTab(form, dir.path());
+    tab->Start();
+  }
+  template <class T>
+  T* Find(const char* name) const { return form.findChild<T*>(name); }
+};
+
+TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
+  for (const bool hidden : {true, false}) {
+    Tab t(hidden);
+    auto* q = t.Find<QPushButton>("RxQuoteBut2010");
+    auto* panel = t.Find<QGroupBox>("QuotePanel");
+    auto* picture = t.Find<QLabel>("OnThisDayImg");
+    ASSERT_TRUE(q && panel && picture);
+    EXPECT_EQ(q->isChecked(), !hidden);
+    EXPECT_EQ(panel->isHidden(), hidden);
+    EXPECT_EQ(picture->isHidden(), !hidden);
+    q->click();
+    EXPECT_EQ(t.form.settings.HideQuoteEditor, !hidden);
+    EXPECT_EQ(panel->isHidden(), !hidden);
+    EXPECT_EQ(picture->isHidden(), hidden);
+  }
+}
+
+TEST(OnThisDayTab, TheRebuildOverwritesEditedDaysOnlyWhenConfirmedAndKeepsTheText) {
+  Tab t(true);
+  auto* memo = t.Find<QPlainTextEdit>("Memo1");
+  ASSERT_NE(memo, nullptr);
+  EXPECT_TRUE(memo->toPlainText().contains("Becket"));
+  const fs::path day = t.dir.path() / "On This Day/336 - 366 December/364DEC29.TXT";
+  const fs::path backup = t.dir.path() / "On This Day/336 - 366 December/364DEC29.BAK";
+  t.dir.Write("On This Day/336 - 366 December/364DEC29.TXT", "my own words\r\n");
+  t.dir.Write("On This Day/336 - 366 December/364DEC29.BAK", "kept\r\n");
+  memo->setPlainText("typed");
+  auto* today = t.Find<QPushButton>("Button13");
+  ASSERT_NE(today, nullptr);
+  for (const bool yes : {false, true}) {
+    t.tab->confirmRebuild = [yes] { return yes; };
+    emit today->customContextMenuRequested({1, 1});
+    EXPECT_EQ(testing::ReadFile(day).find("my own words") == std::string::npos, yes);
+  }
+  EXPECT_EQ(testing::ReadFile(backup), "kept\r\n");
+  EXPECT_EQ(memo->toPlainText(), "typed");
+}
+
+}  // namespace
+}  // namespace orbisal
