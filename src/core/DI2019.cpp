@@ -46,6 +46,7 @@
 #include "tools/SystemInfo.h"
 #include "tools/gui/DesktopFacts.h"
 #include "tools/gui/ToolsInstall.h"
+#include "tools/gui/ToolsMenus.h"
 
 #include <QApplication>
 #include <QFont>
@@ -220,6 +221,8 @@ void BuildClockWindows(const std::filesystem::path& folder, orbisal::TForm1& for
     desk->Image2Click();
   });
   tray->insertActions(before, {sync, deskClock});
+  QObject::connect(desk, &orbisal::TForm6::SyncWindowRequested, sync, &QAction::trigger);
+  QObject::connect(desk, &orbisal::TForm6::DateTimeSettingsRequested, desk, [] { orbisal::tools::SetDateTime1Click(); });
 
   // The main timer's automatic check only compares the clocks: setting the
   // PC clock is left to the system's time service or to "Set Time" in the
@@ -280,6 +283,8 @@ void BuildLocationTab(const std::filesystem::path& folder, orbisal::TForm1& form
   QObject::connect(page, &orbisal::LocationPage::SynchronizeRequested, &form, [&form] {
     if (auto* feeds = form.findChild<orbisal::feeds::FeedsTimerServices*>()) feeds->SyncDataFiles();
   });
+  QObject::connect(page, &orbisal::LocationPage::DateTimeSettingsRequested, &form,
+                   [] { orbisal::tools::SetDateTime1Click(); });
   QObject::connect(blocks, &orbisal::FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
   QObject::connect(blocks, &orbisal::FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {

@@ -1,6 +1,8 @@
 #include "locations/gui/LocationPage.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <QEvent>
@@ -602,6 +604,21 @@ void LocationPage::UseButtonClick() {
           (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
       !keysSaved);
   emit FavouritesChanged();
+  // A PC kept in another zone shows every time of the new home shifted:
+  // offer the desktop's own date and time settings.
+  const double pc = pcZoneOffset ? pcZoneOffset()
+                                 : QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime()) / 3600.0;
+  const double home = ZoneOffsetHours(Line(chosen_, kLocZone));
+  if (std::fabs(pc - home) > 1e-6) {
+    const QString title = "Windows Time Zone Difference";
+    const QString text =
+        "Your Windows time zone does not match your selected home time zone!\nDo you wish to change the Windows "
+        "time zone?";
+    const bool yes = askYesNo ? askYesNo(title, text)
+                              : QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
+                                    QMessageBox::Yes;
+    if (yes) emit DateTimeSettingsRequested();
+  }
 }
 
 void LocationPage::OpenSite(const QString& address) {

@@ -71,6 +71,12 @@ class LocationPage : public QWidget {
   // `dataFolder`: the program folder's Data.
   explicit LocationPage(std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
+  // After "Use": this PC's standard offset in hours (the system zone by
+  // default), and the Yes/No question asked when it differs from the new
+  // home's zone (a message box by default).
+  std::function<double()> pcZoneOffset;
+  std::function<bool(const QString& title, const QString& text)> askYesNo;
+
   void ChooseList(int index);
   void ChooseCity(int position);
   const LocationRecord& ChosenCityRecord() const { return chosen_; }
@@ -147,6 +153,9 @@ class LocationPage : public QWidget {
   void OpenPage(const QUrl& url);
   // "Synchronize": the location files are to be brought up to date.
   void SynchronizeRequested();
+  // The user wants the desktop's date and time settings (the PC's zone
+  // differs from the new home's).
+  void DateTimeSettingsRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

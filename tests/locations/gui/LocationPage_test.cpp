@@ -54,6 +54,7 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   page.ChooseCity(3);
   const std::string city = Line(page.ChosenCityRecord(), kLocCity);
   page.MemoriseButtonClick(DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
+  page.askYesNo = [](const QString&, const QString&) { return false; };
   page.StoreButtonClick();  // now a favourite: refused, nothing written
   EXPECT_EQ(page.Message().toStdString(), StoreOutcomeText(StoreOutcome::kDuplicate));
   page.UseButtonClick();
@@ -66,6 +67,41 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   EXPECT_NE(ini.find("Continent: =10"), std::string::npos) << ini;
 }
 
+// A new home in another zone than the PC's offers the desktop's date and
+// time settings; a home in the PC's own zone asks nothing.
+TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
+  struct Case {
+    double pcShift;  // the PC's offset minus the new home's, hours
+    bool answer;
+    int asked, requested;
+  };
+  for (const Case c : {Case{0, true, 0, 0}, Case{1, true, 1, 1}, Case{-5.5, false, 1, 0}}) {
+    testing::TempDir dir;
+    CopyData(dir.path());
+    LocationPage page(dir.path());
+    page.ChooseList(1);
+    page.ChooseCity(3);
+    const double home = ZoneOffsetHours(Line(page.ChosenCityRecord(), kLocZone));
+    page.MemoriseButtonClick(
+        DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
+    int asked = 0, requested = 0;
+    QString title;
+    page.pcZoneOffset = [home, c] { return home + c.pcShift; };
+    page.askYesNo = [&asked, &title, c](const QString& t, const QString&) {
+      ++asked;
+      title = t;
+      return c.answer;
+    };
+    QObject::connect(&page, &LocationPage::DateTimeSettingsRequested, [&requested] { ++requested; });
+    page.UseButtonClick();
+    EXPECT_EQ(asked, c.asked) << c.pcShift;
+    EXPECT_EQ(requested, c.requested) << c.pcShift;
+    if (c.asked) {
+      EXPECT_EQ(title.toStdString(), "Windows Time Zone Difference");
+    }
+  }
+}
+
 // A favourites-menu item makes that favourite home, whatever list the
 // Location tab shows; the check mark follows and the date views are told.
 TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
@@ -74,6 +110,7 @@ TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
   LocationPage page(dir.path());
   int told = 0;
   QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
+  page.askYesNo = [](const QString&, const QString&) { return false; };
   QMenu* menu = page.FavouritesMenu();
   ASSERT_GE(menu->actions().size(), 8);  // the globe items follow the favourites
   const FavouritesFile before = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
