@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "platform/AtomicFileWriter.h"
 #include "tools/Finance.h"
+#include "tools/TextFile.h"
 
 namespace orbisal::tools {
 
@@ -114,7 +114,7 @@ MortgageEntries CheckMortgageEntries(std::string_view principal, std::string_vie
 }
 
 bool WriteMortgageFile(const std::filesystem::path& file, const MortgageSchedule& schedule, std::string* error) {
-  return WriteFileAtomically(file, MortgageText(schedule), error);
+  return WriteExportFile(file, MortgageText(schedule), error);
 }
 
 std::vector<std::string> SplitViewLines(std::string_view text) {

@@ -57,8 +57,8 @@ struct MortgageEntries {
 };
 MortgageEntries CheckMortgageEntries(std::string_view principal, std::string_view rate, std::string_view term);
 
-// Writes MORTGAGE.TXT (or any path) in one atomic step; false with the
-// reason in `error` when it cannot.
+// Writes MORTGAGE.TXT (or any path) in one step, never half a file
+// (WriteExportFile); false with the reason in `error` when it cannot.
 bool WriteMortgageFile(const std::filesystem::path& file, const MortgageSchedule& schedule,
                        std::string* error = nullptr);
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "support/TempDir.h"
 #include "tools/MortgageSchedule.h"
 
@@ -21,6 +23,39 @@ TEST(MortgageFile, AFailedWriteSaysWhyAndKeepsTheOldFile) {
   std::string error;
   EXPECT_FALSE(WriteMortgageFile(dir.path() / "missing" / "MORTGAGE.TXT", BuildMortgageSchedule(1, 1, 1), &error));
   EXPECT_NE(error.find("MORTGAGE.TXT"), std::string::npos) << error;
+}
+
+TEST(MortgageFile, ANewScheduleReplacesTheOldFileAndLeavesNoTemporaryFile) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "MORTGAGE.TXT";
+  std::string error;
+  ASSERT_TRUE(WriteMortgageFile(file, BuildMortgageSchedule(250000, 4.5, 360), &error)) << error;
+  ASSERT_TRUE(WriteMortgageFile(file, BuildMortgageSchedule(1000, 12, 12), &error)) << error;
+  EXPECT_EQ(testing::ReadFile(file), testing::ReadFile(kData / "MORTGAGE-1000-12-12.TXT"));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path())) ++entries;
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(MortgageFile, ALinkIsFollowedAndStays) {
+  testing::TempDir dir;
+  const auto real = dir.Write("exports/MORTGAGE.TXT", "old");
+  const auto link = dir.path() / "MORTGAGE.TXT";
+  std::filesystem::create_symlink(real, link);
+  std::string error;
+  ASSERT_TRUE(WriteMortgageFile(link, BuildMortgageSchedule(1000, 12, 12), &error)) << error;
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+  EXPECT_EQ(testing::ReadFile(real), testing::ReadFile(kData / "MORTGAGE-1000-12-12.TXT"));
+}
+
+TEST(MortgageFile, AFolderInTheFilesPlaceIsReportedAndKept) {
+  testing::TempDir dir;
+  const auto file = dir.path() / "MORTGAGE.TXT";
+  std::filesystem::create_directory(file);
+  std::string error;
+  EXPECT_FALSE(WriteMortgageFile(file, BuildMortgageSchedule(1, 1, 1), &error));
+  EXPECT_NE(error.find("folder"), std::string::npos) << error;
+  EXPECT_TRUE(std::filesystem::is_directory(file));
 }
 
 TEST(MortgagePrintout, PagesBreakAfterEveryFiftySixthViewLine) {

@@ -515,13 +515,32 @@ void CalendarTab::OldCalDisplay(const CalendarMonthGrid& grid) {
 }
 
 void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::string& line) {
+  weekdayText_ = weekdayText;
+  statisticsLine_ = line;
+  statisticsShown_ = true;
+  auto* ticker = window()->findChild<QWidget*>("TextFader1");
+  if (ticker && ticker != watchedTicker_) {
+    watchedTicker_ = ticker;
+    ticker->installEventFilter(this);
+  }
+  ApplyStatistics(ticker && !ticker->isHidden());
+}
+
+void CalendarTab::ApplyStatistics(bool tickerShown) {
   // While the news ticker runs in the second line's place, the statistics
   // line takes the first and the weekday counts go.
-  const auto* ticker = window()->findChild<QWidget*>("TextFader1");
-  const bool tickerShown = ticker && !ticker->isHidden();
-  statistics1_->setText(QString::fromStdString(tickerShown ? line : weekdayText));
-  statistics2_->setText(tickerShown ? QString() : QString::fromStdString(line));
+  statistics1_->setText(QString::fromStdString(tickerShown ? statisticsLine_ : weekdayText_));
+  statistics2_->setText(tickerShown ? QString() : QString::fromStdString(statisticsLine_));
   statistics2_->setVisible(!tickerShown);
+}
+
+bool CalendarTab::eventFilter(QObject* watched, QEvent* event) {
+  // The ticker's own show and hide (not its page's): the lines follow at
+  // once rather than at the tab's next refresh.
+  if (watched == watchedTicker_ && statisticsShown_ &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    ApplyStatistics(event->type() == QEvent::ShowToParent);
+  return QWidget::eventFilter(watched, event);
 }
 
 void CalendarTab::PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background) {
@@ -593,6 +612,7 @@ void CalendarTab::ShowCurrentQuotation() {
 }
 
 void CalendarTab::ShowQuotation(const QString& quotation, const QString& author) {
+  statisticsShown_ = false;
   statistics1_->setText("\"" + quotation + "\"");
   statistics2_->setText(author);
 }

@@ -6,11 +6,13 @@
 // second time.
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <utility>
 
 #include "calendar/CalendarController.h"
@@ -125,14 +127,22 @@ class CalendarTab : public QWidget, public CalendarView {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildWidgets();
+  // The statistics lines as the ticker's showing wants them.
+  void ApplyStatistics(bool tickerShown);
   void Connect();
   void SunPopup(QPoint at);
 
   CalendarController* controller_ = nullptr;
   JulianTabWidget* julian_ = nullptr;
+  // The last statistics texts, laid out again when the news ticker comes
+  // or goes (a quotation in the lines clears `statisticsShown_`).
+  std::string weekdayText_, statisticsLine_;
+  bool statisticsShown_ = false;
+  QPointer<QWidget> watchedTicker_;
   QDateEdit* picker_ = nullptr;
   QSpinBox* yearSpin_ = nullptr;
   QSpinBox* monthSpin_ = nullptr;

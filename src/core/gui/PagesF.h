@@ -38,6 +38,7 @@ namespace orbisal {
 namespace printing {
 struct ReportEngines;
 }
+struct HomeLocationState;
 class FormTimerServices;
 class TabStrip;
 
@@ -172,6 +173,10 @@ class TForm1 : public QMainWindow {
   std::function<void()> aboutBox;
   // The main timer's every-tick New Year countdown, as the clocks install it.
   std::function<void()> updateAboutCountdown;
+  // A new home chosen on the Location tab reaches every tab that shows the
+  // home's sky, seasons or events now, not at the next start: each
+  // subsystem adds its part here as it puts its tabs up.
+  std::vector<std::function<void(const HomeLocationState&)>> homeChanged;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.

@@ -21,8 +21,10 @@ constexpr int kWeatherIconSize = 48;   // weather panels
 constexpr int kMoonDiscSize = 412;     // moon working bitmaps
 constexpr int kPhaseSize = 48;         // Moon Phases tab rows
 constexpr int kSmallPhaseSize = 24;    // Calendar tab's moon-phase rows
-constexpr int kQuarterSize = 16;       // quarter-moon icons of the printed pages
-constexpr int kLargeQuarterSize = 32;  // the same at large-page size
+// Quarter-moon icons of the printed pages, drawn one pixel per 0.1 mm: 5.6 mm
+// in a day cell, twice that on the large pages.
+constexpr int kQuarterSize = 56;
+constexpr int kLargeQuarterSize = 112;
 constexpr int kTabWidth = 570;         // stretched tab backgrounds
 constexpr int kTabHeight = 408;
 constexpr int kZoneMapWidth = 906;     // time-zone map, natural size

@@ -41,6 +41,7 @@
 #include "locations/gui/SundialPanels.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "tools/gui/MagnifierWindow.h"
 
 namespace orbisal {
 
@@ -222,6 +223,20 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
   QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
                    [](const QUrl& address) { QDesktopServices::openUrl(address); });
   page->Restore(form.settings.GlobeRegion, form.settings.SundialGlobe3D, form.settings.EnlargedSundial);
+  // The Location tab's globe menu colours and grids this globe too, and
+  // "Select Area" shows the home city there.
+  if (auto* location = form.findChild<LocationPage*>()) {
+    const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
+    look(location->Look());
+    QObject::connect(location, &LocationPage::LookChanged, page, look);
+    QPointer<LocationPage> where(location);
+    page->selectHomeCity = [where] {
+      if (where) where->SelectRememberedCity();
+    };
+  } else {
+    page->SetLook(GlobeSchemeColour(form.settings.WorldColourScheme), form.settings.ShowGraticule);
+  }
+  page->openMagnifier = [page] { tools::SpeedButton15Click(*page->window()); };
   page->choicesChanged = [page, window] {
     if (!window) return;
     window->settings.GlobeRegion = page->GlobeRegion();
@@ -448,6 +463,10 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
   moon->sunPage = sunPage;
+  sunPage->presentPosition = [window] {
+    if (!window) return std::pair<std::string, std::string>{};
+    return std::pair{window->minuteStatus.texts.AstroLabel23, window->minuteStatus.texts.AstroLabel9};
+  };
   // While the Sun tab is up the caption tells how long the graph took.
   // Set once the page change has written its own caption.
   sunPage->drawn = [window](qint64 ms) {

@@ -67,6 +67,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
   for (int n = 0; n < 15; ++n) {
     Row& row = rows_[static_cast<std::size_t>(n)];
     row.picture = new QLabel(this);
+    row.picture->setObjectName(QString("Moon%1Img").arg(n + 1));
     row.picture->setCursor(Qt::PointingHandCursor);
     row.name = RowLabel(this);
     row.weekday = RowLabel(this);
@@ -222,8 +223,13 @@ void MoonPhasesPage::FillRows(bool yearList) {
     Row& row = rows_[static_cast<std::size_t>(n)];
     const int y = kTop + (n / 5) * kBlockHeight + (n % 5) * kRowHeight;
     row.picture->setGeometry(kPictureLeft, y - 2, kPictureSize, kPictureSize);
-    row.picture->setPixmap(
-        Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The empty row's picture is a blank black square: on the black panel of
+    // the Calendar tab it vanishes, over this tab's picture it would stand out.
+    if (r.picture == kEmptyRowPicture)
+      row.picture->clear();
+    else
+      row.picture->setPixmap(
+          Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     Place(row.name, r.phaseName, y, kNameRight, 0);
     // The yearly lists align their dates on the left.
     Place(row.weekday, r.weekday, y, kWeekdayRight, yearList ? 1 : 0);

@@ -17,12 +17,17 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/DateTimeFormat.h"
+
 namespace orbisal {
 
 namespace {
 
 constexpr int kGraphLeft = 40;
 constexpr int kGraphTop = 4;
+// The right column: the keys, the transit times, today's date and time, and
+// the day bar under them.
+constexpr int kClockTop = 114, kDayBarTop = 196;
 // The day panel's lines under the time axis.
 constexpr int kDayTop = kGraphTop + kGraphHorizonY + 17, kDayLine = 13;
 
@@ -159,10 +164,31 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   dayBar_ = new QScrollBar(Qt::Vertical, this);
   dayBar_->setObjectName("SunScrollBar");
   dayBar_->setPageStep(10);
-  dayBar_->setGeometry(kGraphLeft + kGraphColumns + 36, kGraphTop + 116, 16, kGraphHorizonY - 116);
+  dayBar_->setGeometry(kGraphLeft + kGraphColumns + 36, kGraphTop + kDayBarTop, 16, kGraphHorizonY - kDayBarTop);
   dayBar_->setCursor(Qt::PointingHandCursor);
   dayBar_->setToolTip("Day of the year");
   dayBar_->hide();
+  // Today's date and time, each under its heading; a click on either goes
+  // back to today.
+  const auto clockLabel = [this](const char* name, const QString& text, int top, int height, const char* hint) {
+    auto* l = new QLabel(text, this);
+    l->setObjectName(name);
+    l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont f = l->font();
+    f.setPointSizeF(f.pointSizeF() * 0.85);
+    l->setFont(f);
+    l->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + top, 576 - kGraphLeft - kGraphColumns - 4, height);
+    l->setCursor(Qt::PointingHandCursor);
+    l->setToolTip(hint);
+    l->installEventFilter(this);
+    return l;
+  };
+  currentDate_ = clockLabel("Label196", "Current\nDate", kClockTop, 26, "Back to today");
+  todayDate_ = clockLabel("Label198", QString(), kClockTop + 26, 14, "Click for today's position");
+  currentTime_ = clockLabel("Label368", "Current\nTime", kClockTop + 42, 26, "Back to today");
+  todayTime_ = clockLabel("Label370", QString(), kClockTop + 68, 14, "Click for today's position");
+  currentDate_->setStyleSheet("color: white; font-weight: bold;");
+  currentTime_->setStyleSheet("color: white; font-weight: bold;");
   // A planet's curve besides, while a date is chosen.
   planetBox_ = new QCheckBox("Planet", this);
   planetBox_->setObjectName("CheckBox7");
@@ -265,8 +291,41 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
     } else {
       view_->update();
     }
+    ShowClock();
   });
   minute->start();
+  ShowClock();
+}
+
+void SunPage::ShowClock() {
+  const DateTime at = now();
+  todayDate_->setText(QString::fromStdString(FormatDateTime("d mmm", at)));
+  todayTime_->setText(QString::fromStdString(FormatDateTime(home_.hour24Clock ? "hh:nn" : "h:nn am/pm", at)));
+}
+
+void SunPage::Label196Click() {
+  const CivilDate today = DecodeDate(now());
+  const QDate d(today.year, today.month, today.day);
+  // With a chosen date the picker's change redraws; without, the graph shows today already.
+  if (switch_->isChecked() && date_->date() != d) {
+    date_->setDate(d);
+  } else {
+    filling_ = true;
+    date_->setDate(d);
+    filling_ = false;
+    UpdateSunGraphButtonClick();
+  }
+  ShowClock();
+}
+
+void SunPage::Label198Click() {
+  Label196Click();
+  DayBarFromDate(date_->date());
+  if (presentPosition) {
+    const auto [sun, moon] = presentPosition();
+    sunText_->setText(QString::fromStdString(sun));
+    moonText_->setText(QString::fromStdString(moon));
+  }
 }
 
 CivilDate SunPage::ShownDate() const {
@@ -291,6 +350,14 @@ void SunPage::DayBarFromDate(const QDate& d) {
 bool SunPage::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     const bool right = static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
+    if (watched == currentDate_ || watched == currentTime_) {
+      Label196Click();
+      return true;
+    }
+    if (watched == todayDate_ || watched == todayTime_) {
+      Label198Click();
+      return true;
+    }
     if (watched == sunKey_) {
       sunTransit_->setVisible(right);
       moonTransit_->setVisible(right);
@@ -316,6 +383,7 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
   }
   QElapsedTimer started;
   started.start();
+  ShowClock();
   const CivilDate date = ShownDate();
   if (!switch_->isChecked()) {
     filling_ = true;

@@ -9,6 +9,8 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "displays/SunGraph.h"
 #include "displays/SunMoonRiseSet.h"
@@ -48,6 +50,15 @@ class SunPage : public QWidget {
   void ReadOut(int column);
   // The present minute's column while the graph shows today, else -1.
   int PresentColumn() const;
+  // "Current Date" / "Current Time": the graph goes back to today.
+  void Label196Click();
+  // The date and time beside them: today as well, the day bar with it, and
+  // the readouts show where the sun and the moon stand now.
+  void Label198Click();
+
+  // The sun's and the moon's present azimuth and altitude texts (as the
+  // Astronomy tab shows them).
+  std::function<std::pair<std::string, std::string>()> presentPosition;
 
   std::function<DateTime()> now;  // the PC clock
   // After each full drawing, with the milliseconds it took.
@@ -59,6 +70,7 @@ class SunPage : public QWidget {
  private:
   friend class SunGraphView;
   void DayBarFromDate(const QDate& date);
+  void ShowClock();
   RiseSetSettings home_;
   SunGraph graph_;
   SunMoonDayTexts day_;
@@ -85,6 +97,10 @@ class SunPage : public QWidget {
   QLabel* moonText_ = nullptr;
   QLabel* timeText_ = nullptr;
   QLabel* transit_ = nullptr;
+  QLabel* currentDate_ = nullptr;  // Label196
+  QLabel* currentTime_ = nullptr;  // Label368
+  QLabel* todayDate_ = nullptr;    // Label198
+  QLabel* todayTime_ = nullptr;    // Label370
   std::array<QLabel*, 6> scale_{};
 };
 

@@ -125,6 +125,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   cursorButton_ = BarButton(bar_, "XY", "Show the cursor position", true, "RxSpeedButton49");
   timeButton_ = BarButton(bar_, "Time", "Time travel", true, "RxSpeedButton4");
   globeButton_ = BarButton(bar_, "3D", "Globe or flat map", true, "RxSpeedButton22");
+  magnifier_ = BarButton(bar_, "Zoom", "Screen magnifier", false, "SpeedButton15");
   title_ = new QLabel(bar_);
   title_->setObjectName("Label488New");
   title_->setAlignment(Qt::AlignCenter);
@@ -155,7 +156,10 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     // The Earth pictures are read when the globe is first drawn, not at start-up.
     if (!picturesRead_) {
       picturesRead_ = true;
-      dayNight_.SetPictures(PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string()))),
+      EarthPicture day = PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string())));
+      // Without the day picture the globe is the scheme's sea, lit and dark.
+      if (day.width == 0) day = {1, 1, {surface_}};
+      dayNight_.SetPictures(std::move(day),
                             PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
     }
     dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
@@ -191,8 +195,8 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     if (code == kRegionAtlantic || code == kRegionIndian) a->setVisible(false);
   }
 
-  connect(selectArea_, &QToolButton::clicked, this,
-          [this] { regions_->popup(selectArea_->mapToGlobal(QPoint(0, selectArea_->height()))); });
+  connect(selectArea_, &QToolButton::clicked, this, &SundialPage::JvImgBtn35Click);
+  connect(magnifier_, &QToolButton::clicked, this, &SundialPage::SpeedButton15Click);
   connect(cursorButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton49Click);
   connect(timeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton4Click);
   connect(globeButton_, &QToolButton::toggled, this, &SundialPage::RxSpeedButton22Click);
@@ -375,6 +379,28 @@ void SundialPage::RxLargeSundialButton2010Click(bool down) {
   if (choicesChanged) choicesChanged();
 }
 
+void SundialPage::JvImgBtn35Click() {
+  if (selectHomeCity) selectHomeCity();
+  regions_->popup(selectArea_->mapToGlobal(QPoint(0, selectArea_->height())));
+}
+
+void SundialPage::SpeedButton15Click() {
+  if (openMagnifier) openMagnifier();
+}
+
+void SundialPage::SetLook(const QColor& surface, bool graticule) {
+  GlobeColours colours = globe_->Colours();
+  colours.surface = surface;
+  globe_->SetColours(colours);
+  globe_->SetGraticule(graticule);
+  const std::uint32_t sea = surface.rgb() | 0xFF000000u;
+  if (sea != surface_) {
+    surface_ = sea;
+    picturesRead_ = false;  // a missing day picture takes the new sea
+  }
+  globe_->update();
+}
+
 void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
 
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
@@ -461,7 +487,7 @@ void SundialPage::Layout() {
   bar_->setGeometry(0, enlarged_ ? 0 : kPanelHeight, w, kBarHeight);
   // The bar: four buttons, the title, the enlarge toggle and the zoom.
   int x = 2;
-  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_}) {
+  for (QToolButton* b : {selectArea_, cursorButton_, timeButton_, globeButton_, magnifier_}) {
     const int bw = std::max(b->sizeHint().width() + 6, 30);
     b->setGeometry(x, 1, bw, kBarHeight - 2);
     x += bw + 1;

@@ -5,6 +5,7 @@
 // scale bar and the time travel through the current year. Day and night are
 // blended per pixel by the sun's computed altitude.
 
+#include <QColor>
 #include <QDateTime>
 #include <QWidget>
 #include <array>
@@ -65,6 +66,13 @@ class SundialPage : public QWidget {
   void RxSpeedButton4Click(bool down);   // time travel
   void RxSpeedButton49Click(bool down);  // cursor position
   void RxLargeSundialButton2010Click(bool down);
+  // "Select Area": the home city chosen on the Location tab, then the region menu.
+  void JvImgBtn35Click();
+  // The screen magnifier's button.
+  void SpeedButton15Click();
+  // The shared globe menu's colour scheme and graticule. The sea's colour
+  // stands where the Earth's day picture cannot be read.
+  void SetLook(const QColor& surface, bool graticule);
   // Puts the enlarged-layout toggle down or up (its click then runs).
   void SetEnlarged(bool on);
   void Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -78,6 +86,10 @@ class SundialPage : public QWidget {
   std::function<void()> choicesChanged;
   // Asked to fill the screen (true) or to go back (false) with the window.
   std::function<void(bool)> enlargeWindow;
+  // "Select Area" first shows the home city on the Location tab.
+  std::function<void()> selectHomeCity;
+  // Opens the screen magnifier.
+  std::function<void()> openMagnifier;
 
  protected:
   void resizeEvent(QResizeEvent*) override;
@@ -95,6 +107,7 @@ class SundialPage : public QWidget {
   DayNightMap dayNight_;
   std::filesystem::path earthFolder_;
   bool picturesRead_ = false;
+  std::uint32_t surface_ = 0xFF0000FFu;  // the scheme's sea, 0xAARRGGBB
   GeoPoint subSolar_{};
   int region_ = 0;
   bool globe3D_ = false, enlarged_ = false, timeTravel_ = false, showCursor_ = false;
@@ -108,6 +121,7 @@ class SundialPage : public QWidget {
   QToolButton* cursorButton_ = nullptr;
   QToolButton* timeButton_ = nullptr;
   QToolButton* globeButton_ = nullptr;
+  QToolButton* magnifier_ = nullptr;
   QLabel* title_ = nullptr;
   QToolButton* largeButton_ = nullptr;
   QToolButton* zoomOut_ = nullptr;

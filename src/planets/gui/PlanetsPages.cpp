@@ -420,7 +420,9 @@ PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
     astronomy->RefreshLists();
     astronomy->RefreshPositions();
   });
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::About), [phenomena] {
+  const int about = static_cast<int>(TabPageIndex::About);
+  form.SetPageShowHook(about, [phenomena, previous = form.PageShowHook(about)] {
+    if (previous) previous();
     if (phenomena->isVisible() && phenomena->Button29->isVisible()) phenomena->RefillListBox3();
   });
   return pages;

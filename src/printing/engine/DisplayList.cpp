@@ -62,6 +62,16 @@ double ShrinkToFit(const Rect& extent, double width, double height) {
   return std::max(scale, 0.0);
 }
 
+SheetFit FitOntoSheet(const Rect& extent, double width, double height) {
+  SheetFit fit;
+  fit.dx = extent.left < 0 ? -extent.left : 0;
+  fit.dy = extent.top > 0 ? extent.top : 0;
+  const Rect moved{static_cast<int>(extent.left + fit.dx), static_cast<int>(extent.top - fit.dy),
+                   static_cast<int>(extent.right + fit.dx), static_cast<int>(extent.bottom - fit.dy)};
+  fit.scale = ShrinkToFit(moved, width, height);
+  return fit;
+}
+
 int FixedAdvanceMeasurer::TextWidth(const Font& font, std::string_view text) const {
   std::size_t characters = 0;
   for (unsigned char c : text)

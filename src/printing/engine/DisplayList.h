@@ -128,4 +128,15 @@ Rect PageExtent(const RecordedPage& page);
 // is drawn at its own size.
 double ShrinkToFit(const Rect& extent, double width, double height);
 
+// How a page goes onto a sheet of `width` x `height` units: moved right by
+// `dx` and down by `dy` so nothing starts left of or above the sheet (a
+// title above a margin of 0), then scaled by `scale` as ShrinkToFit says
+// for what it then reaches. A page on its sheet is left as it is.
+struct SheetFit {
+  double dx = 0, dy = 0;
+  double scale = 1;
+  bool operator==(const SheetFit&) const = default;
+};
+SheetFit FitOntoSheet(const Rect& extent, double width, double height);
+
 }  // namespace orbisal::printing

@@ -60,6 +60,9 @@ void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPage
     if (schemes.chosen < 0 || schemes.chosen > schemes.count) return std::nullopt;
     return schemes.names[static_cast<std::size_t>(schemes.chosen)];
   };
+  in.returnToToday = [window] {
+    if (window->returnToToday) window->returnToToday();
+  };
   in.eventsYear = [&events] { return events.Model().Year(); };
   in.setEventsYear = [window, &events](int year) {
     window->selectedYear = year;

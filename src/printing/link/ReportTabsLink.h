@@ -3,7 +3,7 @@
 // Gives the report pages what they read of the Calendar, Events and diary
 // tabs at the click: the Calendar tab's day cells and month picture, this
 // year's active events and the scheme's name, the Events tab's year, and the
-// diary as the memos hold it.
+// diary as the memos hold it; and the program's return to today.
 
 namespace orbisal {
 class CalendarDiaryPages;

@@ -128,8 +128,9 @@ void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUni
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Page y runs negative downwards; drawing at (x, -y) under a positive
   // scale keeps text upright.
-  const double shrink = ShrinkToFit(PageExtent(page), fitWidth, fitHeight);
-  painter.scale(pixelsPerUnit * shrink, pixelsPerUnit * shrink);
+  const SheetFit fit = FitOntoSheet(PageExtent(page), fitWidth, fitHeight);
+  painter.scale(pixelsPerUnit * fit.scale, pixelsPerUnit * fit.scale);
+  painter.translate(fit.dx, fit.dy);
   for (const auto& item : page.items) std::visit(Replayer{painter}, item);
   painter.restore();
 }

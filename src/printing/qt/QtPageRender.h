@@ -35,7 +35,8 @@ class QtTextMeasurer : public TextMeasurer {
 // Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm;
 // the painter's origin is the page origin. A page whose drawing runs past
 // `fitWidth` x `fitHeight` units (by default its own paper) is shrunk
-// uniformly to fit; it is never enlarged.
+// uniformly to fit; it is never enlarged. One that starts above or left of
+// the sheet (a title over a margin of 0) is first moved onto it.
 void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth = -1,
                 double fitHeight = -1);
 

@@ -52,8 +52,15 @@ std::optional<PrintChoice> QtPrintHost::RunPrintDialog(Orientation orientation, 
   return PrintChoice{CurrentPaper(), printer_->copyCount()};
 }
 
-void QtPrintHost::PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice&, Orientation) {
-  PaintPages(*printer_, pages);
+void QtPrintHost::PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice& choice, Orientation) {
+  // A queue makes the copies itself; the PDF printer gets each copy drawn.
+  if (choice.copies <= 1 || printer_->supportsMultipleCopies()) {
+    PaintPages(*printer_, pages);
+    return;
+  }
+  std::vector<RecordedPage> copies;
+  for (int copy = 0; copy < choice.copies; ++copy) copies.insert(copies.end(), pages.begin(), pages.end());
+  PaintPages(*printer_, copies);
 }
 
 void QtPrintHost::ShowPreview(TPreviewPrinter& printer) {

@@ -75,6 +75,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.runPhenomenaList = [&engines](int kind, const std::string& yearText) {
     if (engines.runPhenomenaList) engines.runPhenomenaList(kind, yearText);
   };
+  h.returnToToday = [&engines] {
+    if (engines.inputs.returnToToday) engines.inputs.returnToToday();
+  };
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
@@ -109,7 +112,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
                                                                   const ReportControls& controls) {
     SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
-    in.year = controls.selectedYear;
+    // The year the Reports tab's year box holds, also when it was typed
+    // rather than stepped.
+    in.year = controls.reportYear;
     in.homeTimeZoneText = engines.home.homeTimeZoneText;
     in.apsides = &apsides;
     in.refreshPlanets = [&engines] {

@@ -64,6 +64,8 @@ struct ReportEngines {
     // The diary as the program holds it now, typed text included.
     std::function<const DiaryStore*()> diaryStore;
     std::function<std::vector<TypedDiaryNote>()> typedDiaryNotes;
+    // The whole program back to today.
+    std::function<void()> returnToToday;
   } inputs;
   ReportsTab* tab = nullptr;
   ReportsHome home;  // from the wiring at the install

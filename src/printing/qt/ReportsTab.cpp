@@ -7,12 +7,14 @@
 #include "core/texts/NameTexts.h"
 #include "platform/PathResolver.h"
 #include "printing/frame/ReportFrame.h"
+#include "printing/qt/QtPageRender.h"
 #include "printing/reports/ReportsTabModel.h"
 
 #include <QActionGroup>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCursor>
 #include <QFontDatabase>
 #include <QFormLayout>
 #include <QGridLayout>
@@ -21,6 +23,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
@@ -47,6 +50,18 @@ QIcon Swatch(Colour colour) {
   painter.setPen(Qt::gray);
   painter.drawRect(0, 0, 13, 13);
   return QIcon(p);
+}
+
+// The program's busy cursor, the bee; the system's busy cursor when its
+// picture is missing (said, as other missing files are).
+QCursor BusyCursor(ReportServices* services) {
+  const std::string file = "Icons\\BUSY_BEE.png";
+  PictureRef bee = services ? services->LoadPicture(file) : nullptr;
+  if (!bee || bee->Empty()) {
+    if (services) services->ReportMissingFile(file);
+    return QCursor(Qt::WaitCursor);
+  }
+  return QCursor(QPixmap::fromImage(ToQImage(*bee)), bee->width / 2, bee->height / 2);
 }
 
 // Runs on leaving the scope, also when a page fails.
@@ -116,8 +131,13 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   yearLayout->addWidget(ReportYearEdit, 1);
   yearLayout->addWidget(down);
   yearLayout->addWidget(up);
+  down->setObjectName("UpDown12Back");
   connect(up, &QToolButton::clicked, this, [this] { UpDown12Click(1); });
   connect(down, &QToolButton::clicked, this, [this] { UpDown12Click(-1); });
+  yearBack_ = down;
+  yearOn_ = up;
+  down->installEventFilter(this);
+  up->installEventFilter(this);
   addRow(tr("Year"), yearRow);
 
   ComboBox2 = new QComboBox(this);
@@ -212,9 +232,9 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   auto* save = new QPushButton(tr("Save Margins"), this);
   save->setObjectName("SaveMargins");
   connect(save, &QPushButton::clicked, this, [this] { SaveMarginsClick(); });
-  languageButton_ = new QToolButton(this);
-  languageButton_->setText(tr("Language"));
-  languageButton_->setPopupMode(QToolButton::InstantPopup);
+  // A push button makes room for its menu's arrow beside the text.
+  languageButton_ = new QPushButton(tr("Language"), this);
+  languageButton_->setObjectName("PrinterLanguage");
   languageMenu_ = new QMenu(languageButton_);
   auto* languages = new QActionGroup(languageMenu_);
   const char* names[] = {"Default", "English", "French", "Italian", "German"};
@@ -328,6 +348,17 @@ void ReportsTab::UpDown12Click(int step) {
   if (host_.setEventsYear) host_.setEventsYear(year);
 }
 
+bool ReportsTab::eventFilter(QObject* watched, QEvent* event) {
+  // A right press on the year arrows returns the whole program to today, as
+  // on the Calendar tab's up-downs.
+  if ((watched == yearBack_ || watched == yearOn_) && event->type() == QEvent::MouseButtonPress &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+    if (host_.returnToToday) host_.returnToToday();
+    return true;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
 ReportControls ReportsTab::Controls() const {
   ReportControls c;
   if (host_.settings) {
@@ -401,7 +432,7 @@ void ReportsTab::Run(bool print) {
   ReportControls controls = Controls();
   controls.ReportVariantFlag = plan.ReportVariantFlag;
   controls.reportYear = year;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::setOverrideCursor(BusyCursor(host_.services));
   Finally restoreCursor{[] { QApplication::restoreOverrideCursor(); }};
   try {
     builder->second(*host_.portrait, *host_.landscape, controls);

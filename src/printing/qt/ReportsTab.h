@@ -45,6 +45,8 @@ struct ReportsTabHost {
   std::function<void(int year)> setEventsYear;
   // The Planets tab's phenomena list for a kind (7, 8, 9) and year text.
   std::function<void(int kind, const std::string& yearText)> runPhenomenaList;
+  // The whole program back to today (a right press on the year arrows).
+  std::function<void()> returnToToday;
   std::function<bool()> shiftDown;
   std::function<bool()> ctrlDown;
   std::function<void(const QString& text)> message;
@@ -92,6 +94,9 @@ class ReportsTab : public QWidget {
   QComboBox* phenomenaList() const { return ComboBox21; }
   QToolButton* reportButton(int number) const;
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Run(bool print);
   void UpDown12Click(int step);
@@ -107,6 +112,8 @@ class ReportsTab : public QWidget {
   QButtonGroup* reportGroup_ = nullptr;
   QLabel* picture_ = nullptr;
   QLineEdit* ReportYearEdit = nullptr;
+  QToolButton* yearBack_ = nullptr;  // UpDown12's two arrows
+  QToolButton* yearOn_ = nullptr;
   QComboBox* ComboBox2 = nullptr;   // month
   QComboBox* ComboBox5 = nullptr;   // count
   QComboBox* ComboBox4 = nullptr;   // report colour
@@ -120,7 +127,7 @@ class ReportsTab : public QWidget {
   QToolButton* RxReportButtonCentered = nullptr;
   QToolButton* DPIBut1 = nullptr;
   QToolButton* DPIBut2 = nullptr;
-  QToolButton* languageButton_ = nullptr;
+  QPushButton* languageButton_ = nullptr;
   QMenu* languageMenu_ = nullptr;
   std::map<QWidget*, QWidget*> labels_;  // control -> its label
 };

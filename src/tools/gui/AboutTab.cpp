@@ -24,6 +24,7 @@
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
+#include "feeds/gui/FeedsTimer.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
 #include "tools/AboutTexts.h"
@@ -160,6 +161,30 @@ struct About {
     if (!picture.isNull()) image->setPixmap(QPixmap::fromImage(picture));
   }
 
+  // The build line on a right press, else the location files' release.
+  void About83MouseDown(bool right) {
+    if (right) {
+      about274->setText(QString::fromStdString(AboutBuildLine(GetWindowsVersionText("/", KernelRelease()))));
+      about274->adjustSize();
+    } else {
+      LocationFiles();
+    }
+  }
+
+  // The developers' forecast download test; its outcome goes into the
+  // processor line, without a box over whatever the user is doing.
+  void Button10Click() {
+    auto* feeds = dynamic_cast<feeds::FeedsTimerServices*>(form.timerFeeds);
+    if (!feeds) return;
+    QPointer<QLabel> line = about274;
+    feeds->Button10Click([line](bool ok, const std::string& why) {
+      if (!line) return;
+      line->setText(ok ? QString("Weather test: WEATHER_TEST.TXT written")
+                       : "Weather test failed: " + QString::fromStdString(why));
+      line->adjustSize();
+    });
+  }
+
   void LocationFiles() {
     about274->clear();
     QFile file(QString::fromStdString((folder / "Data/ALL_LOCATIONS_4.TXT").string()));
@@ -209,21 +234,16 @@ struct About {
   }
 
   // A press on the page: the line under the pointer decides.
-  void Pressed(const QPoint& at, Qt::MouseButton button) {
+  void Pressed(const QPoint& at, Qt::MouseButton button, Qt::KeyboardModifiers modifiers) {
     const bool right = button == Qt::RightButton;
-    const bool shift = QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
     const QString name = LineAt(at);
     if (name == "About274") {
       about274->setText(right ? QString::fromStdString(GetProcessorName() + ", " + GetProcessorIdentifier())
                               : QString());
       about274->adjustSize();
     } else if (name == "About83") {
-      if (right) {
-        about274->setText(QString::fromStdString(AboutBuildLine(GetWindowsVersionText("/", KernelRelease()))));
-        about274->adjustSize();
-      } else {
-        LocationFiles();
-      }
+      About83MouseDown(right);
     } else if (name == "About348" || name == "About208") {
       if (!right) SessionStart();
     } else if (name == "About209") {
@@ -237,7 +257,8 @@ struct About {
       Benchmark(form, right ? (shift ? 2 : 1) : 0);
     } else if (name == "Label645") {
       if (button == Qt::LeftButton && shift) ShowDeveloperControls(sheet, true);
-      else if (right && !shift) ShowDeveloperControls(sheet, false);
+      else if (right && shift) Button10Click();
+      else if (right) ShowDeveloperControls(sheet, false);
     } else if (right) {
       AboutGrayscale();
     } else {
@@ -261,7 +282,7 @@ class PagePresses final : public QObject {
     if (event->type() == QEvent::ContextMenu) return true;
     if (event->type() == QEvent::MouseButtonPress) {
       auto* mouse = static_cast<QMouseEvent*>(event);
-      about_->Pressed(mouse->position().toPoint(), mouse->button());
+      about_->Pressed(mouse->position().toPoint(), mouse->button(), mouse->modifiers());
       return true;
     } else if (event->type() == QEvent::MouseButtonRelease) {
       auto* mouse = static_cast<QMouseEvent*>(event);

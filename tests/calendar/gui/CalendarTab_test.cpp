@@ -171,6 +171,29 @@ TEST_F(CalendarTabTest, TheGlobeCoversThePictureInTheMoonPhaseView) {
   }
 }
 
+TEST_F(CalendarTabTest, TheStatisticsLinesFollowTheTickerAtOnce) {
+  auto* ticker = new QLabel(&tab);  // the news ticker, as the feeds place it
+  ticker->setObjectName("TextFader1");
+  ticker->hide();
+  tab.ShowStatistics("Mondays: 4", "Day 363 of 365");
+  auto* first = tab.findChild<QLabel*>("Label109");
+  auto* second = tab.findChild<QLabel*>("Label102");
+  EXPECT_EQ(first->text(), "Mondays: 4");
+  // A feed arrives between two refreshes of the tab: the weekday counts go
+  // now, not at the next refresh; and come back when the ticker goes.
+  ticker->show();
+  EXPECT_EQ(first->text(), "Day 363 of 365");
+  EXPECT_TRUE(second->isHidden());
+  ticker->hide();
+  EXPECT_EQ(first->text(), "Mondays: 4");
+  EXPECT_EQ(second->text(), "Day 363 of 365");
+  EXPECT_FALSE(second->isHidden());
+  // A quotation in the lines is left alone.
+  tab.ShowQuotation("Carpe diem", "Horace");
+  ticker->show();
+  EXPECT_EQ(first->text(), "\"Carpe diem\"");
+}
+
 TEST_F(CalendarTabTest, TheColourBandsTakeTheSchemesColoursWhenReadable) {
   auto* week = tab.findChild<QLabel*>("Label490_2010");
   auto* sun = tab.findChild<QLabel*>("Label487");

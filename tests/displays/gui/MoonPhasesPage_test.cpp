@@ -26,13 +26,8 @@ void Click(QWidget* widget) {
   QApplication::sendEvent(widget, &press);
 }
 
-// The row label under the page's point, found by its row number.
-QLabel* RowPicture(MoonPhasesPage& page, int n) {
-  for (QLabel* label : page.findChildren<QLabel*>()) {
-    if (label->property("moonRow").toInt() == n && label->pixmap().isNull() == false) return label;
-  }
-  return nullptr;
-}
+// The row's phase picture, found by its row number.
+QLabel* RowPicture(MoonPhasesPage& page, int n) { return page.findChild<QLabel*>(QString("Moon%1Img").arg(n)); }
 
 TEST(MoonPhasesPage, RowClickOpensItsDateAndEmptyRowsDoNothing) {
   MoonPhasesPage page(ORBISAL_INSTALL_TREE);
@@ -50,6 +45,9 @@ TEST(MoonPhasesPage, RowClickOpensItsDateAndEmptyRowsDoNothing) {
   Click(fifth);
   EXPECT_TRUE(opened.empty());
   EXPECT_EQ(fifth->cursor().shape(), Qt::ArrowCursor);
+  // An empty row shows no picture (its blank square would stand out on the background).
+  EXPECT_TRUE(fifth->pixmap().isNull());
+  EXPECT_FALSE(first->pixmap().isNull());
   Click(first);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], (CivilDate{2024, 1, 4}));  // last quarter, 4 January

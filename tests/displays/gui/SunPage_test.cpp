@@ -51,5 +51,38 @@ TEST(SunPage, DayPanelAndThePlanetOfAChosenDate) {
   EXPECT_EQ(page.ShownDate(), (CivilDate{2026, 6, 21}));
 }
 
+// "Current Date" goes back to today from a chosen date; the date beside it
+// does too and shows where the sun and moon stand now.
+TEST(SunPage, CurrentDateAndTimeGoBackToToday) {
+  SunPage page;
+  page.SetHome(London());
+  page.now = [] { return EncodeDateTime(2026, 12, 29, 9, 30); };
+  page.presentPosition = [] { return std::pair<std::string, std::string>{"sun now", "moon now"}; };
+  auto* chosen = page.findChild<QCheckBox*>("JvSwitch2");
+  auto* date = page.findChild<QDateEdit*>("DateTimePicker8");
+  auto* dayBar = page.findChild<QScrollBar*>("SunScrollBar");
+  auto* todayDate = page.findChild<QLabel*>("Label198");
+  auto* todayTime = page.findChild<QLabel*>("Label370");
+  ASSERT_TRUE(chosen && date && dayBar && todayDate && todayTime && page.findChild<QLabel*>("Label196") &&
+              page.findChild<QLabel*>("Label368"));
+  chosen->setChecked(true);
+  date->setDate(QDate(2026, 6, 21));
+  EXPECT_EQ(page.ShownDate(), (CivilDate{2026, 6, 21}));
+  page.Label196Click();
+  EXPECT_EQ(page.ShownDate(), (CivilDate{2026, 12, 29}));
+  EXPECT_EQ(todayDate->text().toStdString(), "29 Dec");
+  EXPECT_EQ(todayTime->text().toStdString(), "09:30");
+  dayBar->setValue(10);
+  page.Label198Click();
+  EXPECT_EQ(page.ShownDate(), (CivilDate{2026, 12, 29}));
+  EXPECT_EQ(dayBar->value(), 362);
+  bool sun = false, moon = false;
+  for (QLabel* l : page.findChildren<QLabel*>()) {
+    sun = sun || l->text() == "sun now";
+    moon = moon || l->text() == "moon now";
+  }
+  EXPECT_TRUE(sun && moon);
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QMenu>
+#include <QToolButton>
 #include <QScrollBar>
 #include <cstdlib>
 #include <ctime>
@@ -88,6 +90,30 @@ TEST(SundialPage, RegionsProjectionAndRightClick) {
   EXPECT_DOUBLE_EQ(page.Globe()->View().zoom, zoom * 2);
   page.JvImgBtn37Click();
   EXPECT_DOUBLE_EQ(page.Globe()->View().zoom, zoom);
+}
+
+// "Select Area" shows the home city first, the magnifier button opens it,
+// and the shared globe menu's scheme and graticule reach this globe.
+TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  int homeShown = 0, magnifiers = 0;
+  page.selectHomeCity = [&] { ++homeShown; };
+  page.openMagnifier = [&] { ++magnifiers; };
+  auto* area = page.findChild<QToolButton*>("JvImgBtn35");
+  auto* zoom = page.findChild<QToolButton*>("SpeedButton15");
+  ASSERT_NE(area, nullptr);
+  ASSERT_NE(zoom, nullptr);
+  zoom->click();
+  EXPECT_EQ(magnifiers, 1);
+  area->click();
+  EXPECT_EQ(homeShown, 1);
+  if (auto* menu = page.findChild<QMenu*>("PopupMenu3")) menu->hide();
+  page.SetLook(QColor(0, 0, 128), true);
+  EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 0, 128));
+  EXPECT_TRUE(page.Globe()->GraticuleShown());
+  page.SetLook(QColor(0, 255, 255), false);
+  EXPECT_FALSE(page.Globe()->GraticuleShown());
 }
 
 }  // namespace

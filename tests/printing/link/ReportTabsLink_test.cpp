@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -14,6 +15,7 @@
 #include <QTimer>
 
 #include "calendar/gui/CalendarInstall.h"
+#include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
@@ -116,6 +118,34 @@ TEST(ReportTabsLink, TheDiaryPrintsWhatIsTypedBeforeItIsSaved) {
   DiaryStore saved(w.dir.path());
   saved.Load();
   EXPECT_EQ(DiaryStoreNotes(saved).Note(2026, 69), "");
+}
+
+TEST(ReportTabsLink, TheYearArrowsRightPressReturnsTheCalendarToToday) {
+  ReportWindow w;
+  ASSERT_TRUE(w.Inputs().returnToToday);
+  const QDate before = QDate::currentDate();
+  w.Inputs().returnToToday();
+  const QDate after = QDate::currentDate();
+  const CivilDate selected = CalendarTabsOf(w.form)->calendar->Selected();
+  const QDate shown(selected.year, selected.month, selected.day);
+  EXPECT_TRUE(shown == before || shown == after);
+  // The Reports tab's year follows the calendar.
+  EXPECT_EQ(w.form.reports->tab->yearEdit()->text(), QString::number(shown.year()));
+}
+
+TEST(ReportTabsLink, ThePerigeePagePrintsTheYearTypedIntoTheYearBox) {
+  ReportWindow w;
+  int previews = 0;
+  w.form.reports->host.preview = [&previews](TPreviewPrinter&) { ++previews; };
+  ReportsTab& tab = *w.form.reports->tab;
+  tab.SelectReport(22);
+  tab.phenomenaList()->setCurrentIndex(3);  // "Perigee"
+  tab.yearEdit()->setText("2031");          // typed, not stepped: the selected year stays 2026
+  ASSERT_EQ(w.form.selectedYear, 2026);
+  tab.PreviewButton2010Click();
+  EXPECT_EQ(previews, 1);
+  const RecordedPage& page = w.form.reports->PreviewPrinter1.Pages().at(0);
+  EXPECT_EQ(TextsOf(page).at(0)->text, "2031");
 }
 
 // Clicks Preview on the Reports tab with the keys held, as the user does;

@@ -109,6 +109,38 @@ TEST(MonthEventsPage, LargePageDoublesAndUsesLargeIcons) {
   EXPECT_TRUE(large);
 }
 
+TEST(MonthEventsPage, PhaseIconsOfTheShippedSizeStayInsideTheirCells) {
+  // The shipped icons are 56 and 112 pixels, drawn one pixel per unit.
+  struct Case {
+    PaperSize paper;
+    int w, icon;
+  } cases[] = {{kPaperA4, 1, 56}, {kPaperA2, 2, 112}};
+  for (const auto& k : cases) {
+    PageRun run;
+    run.host.paper = k.paper;
+    run.in.phaseIcons.fill(SmallPicture(56, 56));
+    run.in.largePhaseIcons.fill(SmallPicture(112, 112));
+    const RecordedPage& page = run.Run();
+    int icons = 0;
+    for (const auto& item : page.items) {
+      const auto* b = std::get_if<BitmapItem>(&item);
+      if (!b) continue;
+      ++icons;
+      EXPECT_EQ(b->picture->width, k.icon);
+      // The cell's day number stands at the cell's top, 15w in from its left.
+      const TextItem* day = nullptr;
+      for (auto* t : TextsOf(page))
+        if (t->x == b->x && t->y - 205 * k.w == b->y && t->font.size == 14 * k.w) day = t;
+      ASSERT_NE(day, nullptr) << "icon at " << b->x << ", " << b->y;
+      EXPECT_LE(b->y + b->picture->height, day->y - day->height);  // below the day number
+      EXPECT_GE(b->y, day->y - 215 * k.w);                          // above the cell's bottom
+      EXPECT_LE(b->x + b->picture->width, day->x + 65 * k.w);       // left of the phase time
+      EXPECT_LE(b->x + b->picture->width, day->x - 15 * k.w + 272 * k.w);
+    }
+    EXPECT_EQ(icons, 5);
+  }
+}
+
 TEST(MonthEventsPage, EventListInThePrinterLanguage) {
   PageRun run;
   run.controls.printerLanguage = 1;  // French: names from the slot's own date

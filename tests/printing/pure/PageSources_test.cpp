@@ -3,10 +3,13 @@
 
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/DiaryStoreNotes.h"
+#include "printing/pages/MonthlyDiary.h"
 
+#include "FakeReportServices.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
+
 
 namespace orbisal::printing {
 namespace {
@@ -41,6 +44,44 @@ TEST(PageSources, TypedDiaryTextIsPrintedOverTheStoredNote) {
   EXPECT_EQ(notes.Note(2015, 62), std::string(255, 'x'));  // cut as the save cuts it
   EXPECT_EQ(notes.Note(2025, 61), "another year");
   EXPECT_EQ(notes.Note(2031, 1), "");
+}
+
+TEST(PageSources, TheDiaryPagePrintsNotesFromEveryDiaryFile) {
+  // One note in each file generation: the decade file of 2000 to 2009, the
+  // 2010 file and the year files up to 2030, written and read back from disk.
+  orbisal::testing::TempDir dir;
+  struct Case {
+    CivilDate date;
+    const char* note;
+  } cases[] = {{{2005, 3, 1}, "decade file"}, {{2010, 3, 1}, "file of 2010"}, {{2019, 7, 4}, "year file"},
+               {{2025, 2, 28}, "after 2020"}, {{2030, 12, 31}, "last year kept"}};
+  {
+    DiaryStore store(dir.path());
+    store.Load();
+    for (const auto& k : cases) ASSERT_TRUE(store.SetNote(k.date, k.note));
+    ASSERT_TRUE(store.Save().ok);
+  }
+  DiaryStore saved(dir.path());
+  saved.Load();
+  DiaryStoreNotes notes(saved);
+  const FixedAdvanceMeasurer measurer;
+  for (const auto& k : cases) {
+    for (bool at360 : {false, true}) {
+      FakeHost host;
+      FakeServices services;
+      TPreviewPrinter printer(Orientation::kPortrait, measurer, &host);
+      ReportControls controls;
+      controls.pageYear = k.date.year;
+      controls.selectedMonth = k.date.month;
+      if (at360)
+        ViewDiary360(printer, controls, services, notes);
+      else
+        ViewDiary(printer, controls, services, notes);
+      int found = 0;
+      for (const TextItem* t : TextsOf(printer.Pages().at(0))) found += t->text == k.note;
+      EXPECT_EQ(found, 1) << k.note << (at360 ? " at 360" : " at 300");
+    }
+  }
 }
 
 }  // namespace

@@ -109,17 +109,34 @@ TEST(PaperSize, PageClasses) {
 }
 
 TEST(PreviewPrinter, NoPrinterRecordsTheShortScreenPage) {
-  FakeHost host;
-  host.hasPrinter = false;
-  TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
-  printer.BeginDoc();
-  EXPECT_TRUE(IsShortPage(printer.PhysicalPage()));
-  EXPECT_FALSE(IsLargePage(printer.PhysicalPage()));
-  printer.GetCanvas().TextOut(0, 0, "x");
-  printer.EndDoc();
-  printer.Preview();
-  EXPECT_EQ(host.previews, 1);
-  EXPECT_THROW(printer.Print(), PrintError);
+  // With no printer of any kind the page is the screen's 8.5 x 11 inches,
+  // whatever paper a printer would have had: short and never large or wide.
+  struct Case {
+    Orientation o;
+    PagePixels px;
+    int widthUnits, heightUnits;
+  } cases[] = {{Orientation::kPortrait, {5100, 6600}, 2159, 2794},
+               {Orientation::kLandscape, {6600, 5100}, 2794, 2159}};
+  for (const auto& k : cases) {
+    FakeHost host;
+    host.hasPrinter = false;
+    host.paper = kPaperA3;
+    TPreviewPrinter printer(k.o, kMeasurer, &host);
+    printer.BeginDoc();
+    EXPECT_EQ(printer.PhysicalPage(), k.px);
+    EXPECT_TRUE(IsShortPage(printer.PhysicalPage()));
+    EXPECT_FALSE(IsLargePage(printer.PhysicalPage()));
+    EXPECT_FALSE(IsWidePage(printer.PhysicalPage()));
+    EXPECT_FALSE(IsLargeLandscapePage(printer.PhysicalPage(), k.o));
+    printer.GetCanvas().TextOut(0, 0, "x");
+    printer.EndDoc();
+    EXPECT_EQ(printer.Pages().at(0).widthUnits, k.widthUnits);
+    EXPECT_EQ(printer.Pages().at(0).heightUnits, k.heightUnits);
+    printer.Preview();
+    EXPECT_EQ(host.previews, 1);
+    EXPECT_THROW(printer.Print(), PrintError);
+    EXPECT_EQ(host.printed, 0);
+  }
 }
 
 TEST(PreviewPrinter, DocumentRules) {

@@ -51,6 +51,22 @@ TEST(ReportDispatch, OneTableOfCases) {
       {24, 360, true, true, true, 0, "ThreeYearHorizontalClick", 0, {}, {}},  // whatever the keys and resolution
       {25, 300, false, true, false, 0, "ThreeYearVerticalClick", 1, {}, {}},
       {23, 360, true, false, true, 0, "TwoYearCalendarBClick", 0, {}, {}},
+      {2, 360, true, true, true, 0, "OneMonthWithViewClick", 0, {}, {}},
+      {5, 300, false, false, false, 0, "ThreeMonthNoViewClick", 1, {}, {}},
+      {18, 360, true, false, true, 0, "ThreeMonthNoViewClick", 0, {}, {}},
+      {8, 300, false, true, false, 0, "TwoYearCalendarBClick4", 1, {}, {}},
+      {9, 300, true, false, false, 0, "Landscape1Month(1)", 0, {}, {}},   // whatever keys are held
+      {10, 360, false, true, true, 0, "Landscape1Month(0)", 1, {}, {}},
+      {13, 300, true, false, false, 0, "ViewPlanner360X", 0, {}, {}},
+      {13, 360, false, false, true, 0, "ViewPlanner360X", 1, {}, {}},
+      {14, 300, true, false, true, 0, "ViewGazette", 0, {}, {}},
+      {17, 300, false, false, true, 0, "TwoYearCalendarBClick2", 1, {}, {}},
+      {21, 300, false, false, true, 0, "TwoYearCalendarBClick3X", 1, {}, {}},
+      {4, 360, false, false, true, 0, "MoonPhaseCalendarClick3", 1, {}, {}},
+      {22, 300, false, false, false, 3, "OneMonthWithAstroPDSZ", 1, {}, {}},
+      {22, 300, false, false, true, 4, "MoonPhaseCalendarClick5D", 1, {}, 7},  // mended: not the perigee page
+      {22, 300, false, false, true, 7, "MoonPhaseCalendarClick5D", 1, {}, 7},
+      {7, 300, true, false, false, 3, "OneMonthWithAstroPDS", 0, {}, {}},  // Shift wins over the list item
       {11, 300, false, false, false, 0, "", 1, {}, {}},
       {15, 300, false, false, true, 0, "", 1, {}, {}},
       {16, 300, false, false, false, 0, "", 1, {}, {}},

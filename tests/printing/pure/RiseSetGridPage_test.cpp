@@ -106,6 +106,34 @@ TEST(RiseSetGridPage, CellColoursAndPhaseMarks) {
   EXPECT_EQ(sunday.cells.colour[8], kBlack);
 }
 
+TEST(RiseSetGridPage, PhaseIconsOfTheShippedSizeStayInsideTheirCells) {
+  struct ShippedIcons : FakeSources {
+    PictureRef PhaseIcon(int) const override { return SmallPicture(56, 56); }
+  };
+  PageRun run(2021, 8);
+  ShippedIcons icons;
+  RiseSetPageInput in;
+  in.phases = {{8, 0, "13:50"}, {15, 1, "15:19"}, {22, 2, "12:01"}, {30, 3, "07:13"}};
+  in.cells = &run.cells;
+  in.sources = &icons;
+  OneMonthWithAstroPDSX(run.printer, run.controls, run.services, in);
+  const RecordedPage& page = run.printer.Pages().at(0);
+  int drawn = 0;
+  for (const auto& item : page.items) {
+    const auto* b = std::get_if<BitmapItem>(&item);
+    if (!b) continue;
+    ++drawn;
+    const TextItem* day = nullptr;
+    for (auto* t : TextsOf(page))
+      if (t->x == b->x && t->y - 160 == b->y && t->font.size == 12) day = t;
+    ASSERT_NE(day, nullptr);
+    EXPECT_LE(b->y + b->picture->height, day->y - day->height);  // below the day number
+    EXPECT_GE(b->y, day->y - 170);                                // above the cell's bottom
+    EXPECT_LE(b->x + b->picture->width, day->x + 65);             // left of the phase time
+  }
+  EXPECT_EQ(drawn, 4);
+}
+
 TEST(RiseSetGridPage, NeighbouringDaysNeverCarryAPhase) {
   PageRun run(2021, 8);
   const RecordedPage& page = run.Run({{27, 2, "late"}});  // 27 July shows in row 1, 27 August in row 5

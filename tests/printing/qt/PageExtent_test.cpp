@@ -79,8 +79,9 @@ std::vector<RegisteredPage> Pages() {
   };
   auto riseSet = [](bool member) {
     return [member](TPreviewPrinter& p, const ReportControls& c, ReportServices& s) {
-      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(16, 16), SmallPicture(16, 16),
-                                                       SmallPicture(16, 16), SmallPicture(16, 16)});
+      // The shipped quarter-moon icons' size.
+      AstronomyRiseSetSources sources(Paris(), false, {SmallPicture(56, 56), SmallPicture(56, 56),
+                                                       SmallPicture(56, 56), SmallPicture(56, 56)});
       DayCells cells = DayCellsOf(GenerateCalendar(c.selectedMonth, c.selectedYear, false, 1));
       RiseSetPageInput in;
       in.libraryMember = member;
@@ -98,8 +99,8 @@ std::vector<RegisteredPage> Pages() {
       in.pictureMode = mode == 1;
       in.cells = &cells;
       in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-      for (auto& icon : in.phaseIcons) icon = SmallPicture(16, 16);
-      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(32, 32);
+      for (auto& icon : in.phaseIcons) icon = SmallPicture(56, 56);
+      for (auto& icon : in.largePhaseIcons) icon = SmallPicture(112, 112);
       in.monthPicture = SmallPicture(640, 480);
       in.schemeName = "Holidays and Observances";
       for (int i = 0; i < 50; ++i)
@@ -201,8 +202,8 @@ std::vector<RegisteredPage> CalendarPages() {
       GazetteInput in;
       in.events = eventLines();
       in.phases = GazettePhases(c.selectedMonth, c.selectedYear, Paris());
-      in.phaseIcons = icons(16);
-      in.largePhaseIcons = icons(32);
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
       if (member == 0)
         ViewGazette(p, c, s, in);
       else if (member == 1)
@@ -217,8 +218,8 @@ std::vector<RegisteredPage> CalendarPages() {
       MonthGridInput in;
       in.cells = &cells;
       in.phases = ProgramPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-      in.phaseIcons = icons(16);
-      in.largePhaseIcons = icons(32);
+      in.phaseIcons = icons(56);
+      in.largePhaseIcons = icons(112);
       in.StarSignImage = SmallPicture(640, 480);
       if (mode < 0)
         OneMonthWithEventsAndView2X(p, c, s, in);
@@ -231,7 +232,7 @@ std::vector<RegisteredPage> CalendarPages() {
     MonthEventsInput in;
     in.cells = &cells;
     in.phases = LibraryPhaseMarks(Paris(), c.selectedMonth, c.selectedYear, true);
-    in.phaseIcons = icons(16);
+    in.phaseIcons = icons(56);
     in.events = eventLines();
     in.schemeName = "Holidays and Observances";
     OneMonthWithEvents(p, c, s, in);
@@ -389,6 +390,31 @@ TEST(PageExtent, AnOverflowingPageIsShrunkOntoTheSheet) {
   // Drawn at half size: black to the sheet's right edge, 100 deep.
   EXPECT_EQ(image.pixelColor(495, 50), QColor(Qt::black));
   EXPECT_EQ(image.pixelColor(250, 150), QColor(Qt::white));
+}
+
+TEST(PageExtent, APageStartingAboveOrLeftOfTheSheetIsMovedOntoIt) {
+  struct Case {
+    Rect extent;
+    SheetFit fit;
+  } cases[] = {
+      {{50, -100, 520, -900}, {0, 0, 1.0}},       // on the sheet: as it is
+      {{0, 38, 900, -900}, {0, 38, 1.0}},         // a title 3.8 mm over the top edge
+      {{-20, 0, 900, -500}, {20, 0, 1.0}},        // a negative margin
+      {{0, 100, 500, -1900}, {0, 100, 0.5}},      // moved, then too deep: shrunk
+  };
+  for (const auto& k : cases) EXPECT_EQ(FitOntoSheet(k.extent, 1000, 1000), k.fit);
+
+  // The title of a page with margins of 0 stands over the top edge; the
+  // replay moves it onto the paper instead of cutting its top off.
+  FixedAdvanceMeasurer measurer;
+  RecordedPage page{500, 500, {}};
+  TCanvas c(page, measurer, 300);
+  c.SetBrushColour(kBlack);
+  c.FillRect({100, 50, 200, -50});  // half of it above the paper
+  QImage image = RenderPageImage(page, 254);  // one pixel per unit
+  EXPECT_EQ(image.pixelColor(150, 2), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 98), QColor(Qt::black));
+  EXPECT_EQ(image.pixelColor(150, 102), QColor(Qt::white));
 }
 
 }  // namespace

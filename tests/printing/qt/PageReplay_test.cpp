@@ -304,6 +304,24 @@ TEST(PageReplay, PrintsToAPdfPrinter) {
   EXPECT_TRUE(RunTool("pdftotext", {out, "-"}).contains("Diary 2015"));
 }
 
+TEST(PageReplay, ThePdfPrinterDrawsEveryCopyChosen) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  TempDir dir;
+  PdfPrinterRun run;
+  run.host.Printer().setPageSize(QPageSize(QPageSize::A4));
+  QString out = QString::fromStdString((dir.path() / "copies.pdf").string());
+  run.host.printDialog = [&](QPrinter& p) {
+    p.setOutputFileName(out);
+    p.setCopyCount(3);
+    return true;
+  };
+  ReportControls c = DiaryControls();
+  c.ReportVariantFlag = 1;
+  EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kPrinted);
+  EXPECT_TRUE(QRegularExpression(R"(Pages:\s+3\b)").match(RunTool("pdfinfo", {out})).hasMatch());
+  EXPECT_EQ(RunTool("pdftotext", {out, "-"}).count("Diary 2015"), 3);
+}
+
 TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
   TempDir dir;
   PdfPrinterRun run;

@@ -1,14 +1,19 @@
 #include "printing/qt/ReportsTab.h"
 
 #include "printing/pure/FakeReportServices.h"
+#include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QToolButton>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -38,6 +43,7 @@ struct TabRun {
   TPreviewPrinter portrait{Orientation::kPortrait, measurer, &host};
   TPreviewPrinter landscape{Orientation::kLandscape, measurer, &host};
   int year = 2015, month = 3;
+  int returnsToToday = 0;
   std::vector<QString> messages;
   std::unique_ptr<ReportsTab> tab;
   TabRun() {
@@ -59,6 +65,7 @@ struct TabRun {
       month = m;
     };
     h.eventsYear = [this] { return year; };
+    h.returnToToday = [this] { ++returnsToToday; };
     h.shiftDown = [] { return false; };
     h.ctrlDown = [] { return false; };
     h.message = [this](const QString& text) { messages.push_back(text); };
@@ -139,15 +146,70 @@ TEST(ReportsTab, ForcedSideViewComesBackWhenThePageFails) {
   EXPECT_EQ(run.settings.MiniCalendarMode, 4);
 }
 
+TEST(ReportsTab, BusyBeeWhileThePageIsMadeAndBackAfterAFailure) {
+  TabRun run;
+  std::vector<Qt::CursorShape> seen;
+  run.tab->RegisterBuilder("ViewDiary", [&](TPreviewPrinter&, TPreviewPrinter&, const ReportControls&) {
+    const QCursor* cursor = QApplication::overrideCursor();
+    seen.push_back(cursor ? cursor->shape() : Qt::ArrowCursor);
+    throw std::runtime_error("page failed");
+  });
+  run.tab->SelectReport(3);
+  EXPECT_THROW(run.tab->PreviewButton2010Click(), std::runtime_error);  // no bee in this folder
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(std::count(run.services.missing.begin(), run.services.missing.end(), "Icons\\BUSY_BEE.png"), 1);
+  run.services.pictures["Icons\\BUSY_BEE.png"] = SmallPicture(16, 16);
+  EXPECT_THROW(run.tab->PrintButton2010Click(), std::runtime_error);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(seen, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::BitmapCursor}));
+}
+
+TEST(ReportsTab, ARightPressOnTheYearArrowsReturnsToToday) {
+  TabRun run;
+  auto press = [](QWidget* w, Qt::MouseButton button) {
+    QMouseEvent event(QEvent::MouseButtonPress, QPointF(2, 2), w->mapToGlobal(QPointF(2, 2)), button, button,
+                      Qt::NoModifier);
+    QApplication::sendEvent(w, &event);
+  };
+  auto* on = run.tab->findChild<QToolButton*>("UpDown12");
+  auto* back = run.tab->findChild<QToolButton*>("UpDown12Back");
+  ASSERT_TRUE(on && back);
+  press(on, Qt::RightButton);
+  press(back, Qt::RightButton);
+  EXPECT_EQ(run.returnsToToday, 2);
+  EXPECT_EQ(run.tab->yearEdit()->text(), "2015");  // the arrows did not step
+  press(on, Qt::LeftButton);
+  EXPECT_EQ(run.returnsToToday, 2);
+}
+
 TEST(ReportsTab, SaveMarginsRewritesTheReportsSlot) {
   TabRun run;
   run.tab->SelectReport(3);
   run.tab->xOffsetEdit()->setText("1.25");
+  run.tab->DPIBut2Click();  // the resolution is kept with the print settings
   ASSERT_TRUE(run.tab->SaveMarginsClick());
   std::string ini = ReadFile(run.dir.path() / "OR2017.INI");
   EXPECT_NE(ini.find("X Offset 3:=1.25"), std::string::npos);
+  EXPECT_NE(ini.find("DPI:=360"), std::string::npos);
   EXPECT_NE(ini.find("X Offset 1:=0.7"), std::string::npos);
   EXPECT_EQ(run.settings.ReportSlots[3].XOffset, "1.25");
+}
+
+TEST(ReportsTab, AFailedSaveMarginsSaysSoAndKeepsTheFile) {
+  TabRun run;
+  run.tab->SelectReport(3);
+  run.tab->xOffsetEdit()->setText("2.75");
+  const std::string before = ReadFile(run.dir.path() / "OR2017.INI");
+  {
+    orbisal::testing::ScopedFileSizeLimit full(16);  // as a full disk would
+    EXPECT_FALSE(run.tab->SaveMarginsClick());
+  }
+  EXPECT_EQ(ReadFile(run.dir.path() / "OR2017.INI"), before);
+  ASSERT_EQ(run.messages.size(), 1u);
+  EXPECT_TRUE(run.messages[0].contains("could not be saved"));
+  // Once the disk takes it, the same click saves.
+  ASSERT_TRUE(run.tab->SaveMarginsClick());
+  EXPECT_NE(ReadFile(run.dir.path() / "OR2017.INI").find("X Offset 3:=2.75"), std::string::npos);
 }
 
 TEST(ReportsTab, PrinterLanguageIsStored) {

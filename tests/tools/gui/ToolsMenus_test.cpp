@@ -270,6 +270,7 @@ TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
 #include <QLabel>
 #include <QPainter>
 
+#include "feeds/gui/FeedsTimer.h"
 #include "tools/gui/AboutTab.h"
 
 namespace orbisal::tools {
@@ -312,6 +313,26 @@ TEST(AboutTab, PressesOnThePictureAndTheLines) {
   }
   EXPECT_FALSE(sheet->findChild<QWidget*>("ProgressBar2")->isVisible());
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/about-tab.png");
+}
+
+TEST(AboutTab, TheTitlesShiftRightPressRunsTheForecastDownloadTest) {
+  testing::TempDir dir;
+  TForm1 form;
+  form.settings.WeatherAddress1 = "file:///etc/passwd";  // not a web address: refused before anything is read
+  auto* services = new feeds::FeedsTimerServices(dir.path(), form.settings, &form);
+  form.timerFeeds = services;
+  InstallAboutTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
+  auto* title = sheet->findChild<QLabel*>("Label645");
+  auto* about274 = sheet->findChild<QLabel*>("About274");
+  ASSERT_TRUE(title && about274);
+  QTest::mousePress(sheet, Qt::RightButton, {}, title->geometry().center());  // without Shift: no test
+  EXPECT_TRUE(about274->text().isEmpty());
+  QTest::mousePress(sheet, Qt::RightButton, Qt::ShiftModifier, title->geometry().center());
+  EXPECT_TRUE(about274->text().startsWith("Weather test failed: ")) << about274->text().toStdString();
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"));
 }
 
 }  // namespace

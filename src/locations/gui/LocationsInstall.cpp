@@ -1,0 +1,227 @@
+#include "locations/gui/LocationsInstall.h"
+
+#include "core/gui/DesktopServices.h"
+#include "core/gui/PagesF.h"
+#include "core/startup/StartupSequence.h"
+#include "core/system/WebAddress.h"
+#include "core/timer/StatusInputs.h"
+#include "locations/gui/AtomicForm.h"
+#include "locations/gui/ClocksPage.h"
+#include "locations/gui/CompareWindow.h"
+#include "locations/gui/DeskClock.h"
+#include "locations/gui/FavouriteBlocks.h"
+#include "locations/gui/LocationPage.h"
+#include "tools/gui/ToolsMenus.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <memory>
+
+namespace orbisal {
+
+namespace {
+
+// The eight world clocks' inputs from the loaded favourites.
+WorldClockInputs WorldClockInputsFrom(const FavouritesLoad& locations, const Settings& s) {
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < in.places.size() && n < locations.favourites.size(); ++n) {
+    const FavouriteLocation& f = locations.favourites[n];
+    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
+  }
+  in.homeSlot = locations.home.slot > 0 ? locations.home.slot : 1;
+  in.observerTimeZone = locations.home.timeZone;
+  in.homeDstActive = locations.home.dstActive;
+  in.daylightRule = s.DaylightRule;
+  in.hour24Clock = s.Hour24Clock;
+  in.twilightKind = s.TwilightKind;
+  in.distanceUnit = s.DistanceUnit;
+  in.ramadanMoroccoActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
+  in.ramadanStart = s.News.RamadanStart;
+  in.ramadanEnd = s.News.RamadanEnd;
+  return in;
+}
+
+}  // namespace
+
+void ApplyLocations(const FavouritesLoad& locations, TForm1& form) {
+  const HomeLocationState& home = locations.home;
+  form.homeCountryText = QString::fromStdString(home.countryText);
+  MainTimerSettings& t = form.timerSettings;
+  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
+  t.homeLocationSlot = home.slot;
+  for (std::size_t n = 0; n < locations.favourites.size(); ++n) {
+    const FavouriteLocation& f = locations.favourites[n];
+    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
+    t.favouriteNames[n] = f.country;
+  }
+  ApplyStatusSettings(form.settings, home, form.statusSettings);
+}
+
+namespace {
+
+// The favourites menu's captions and check mark, as the favourites' refresh sets them.
+void ShowFavouriteCaptions(const FavouritesLoad& locations, LocationPage& page) {
+  std::array<QString, 8> captions;
+  for (std::size_t n = 0; n < captions.size() && n < locations.favourites.size(); ++n)
+    captions[n] = QString::fromStdString(locations.favourites[n].caption);
+  page.SetFavouriteCaptions(captions, locations.home.slot);
+}
+
+// What the Location tab's favourite blocks need of each favourite beyond its clock row.
+void ShowBlockPlaces(const FavouritesLoad& locations, const Settings& s,
+                     FavouriteBlocks& blocks) {
+  std::array<FavouriteBlockPlace, 8> places;
+  for (std::size_t n = 0; n < places.size() && n < locations.favourites.size(); ++n) {
+    const FavouriteLocation& f = locations.favourites[n];
+    places[n] = {QString::fromStdString(s.ShowDegreesMinutes ? f.coordDegMinText : f.coordText), f.weatherCode,
+                 f.latitude, f.longitude};
+  }
+  blocks.SetPlaces(places);
+}
+
+// The Clocks tab's world clocks, and the compare window a face opens.
+ClocksPage* BuildClocksTab(const StartupResult& r, TForm1& form) {
+  auto* clocks = new ClocksPage(form.Sheet(static_cast<int>(TabPageIndex::Clocks)));
+  clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
+  clocks->show();  // the sheet may be on the screen already
+  auto* compare = new TForm4(&form);
+  form.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
+    clocks->SetDaylightStates(favourites, home);
+  };
+  QObject::connect(clocks, &ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+  });
+  return clocks;
+}
+
+// The clock synchronisation window and the desk clock, from the tray menu.
+void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, ClocksPage* clocks) {
+  auto* tray = form.findChild<QMenu*>("PopupMenu1");
+  if (!tray || tray->actions().size() < 2) return;
+  auto* atomic = new TAtomicForm(folder, &form);
+  auto* desk = new TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  QAction* before = tray->actions().at(1);
+  auto* sync = new QAction("Atomic Clock ...", tray);
+  QObject::connect(sync, &QAction::triggered, atomic, [atomic] {
+    atomic->show();
+    atomic->raise();
+  });
+  auto* deskClock = new QAction("Desktop Clock", tray);
+  QObject::connect(deskClock, &QAction::triggered, desk, [desk] {
+    desk->show();
+    desk->Image2Click();
+  });
+  tray->insertActions(before, {sync, deskClock});
+  QObject::connect(desk, &TForm6::SyncWindowRequested, sync, &QAction::trigger);
+  QObject::connect(desk, &TForm6::DateTimeSettingsRequested, desk, [] { tools::SetDateTime1Click(); });
+
+  // The main timer's automatic check only compares the clocks: setting the
+  // PC clock is left to the system's time service or to "Set Time" in the
+  // window. The answer arrives in the event loop and goes to the Help tab's
+  // status line.
+  auto automatic = std::make_shared<bool>(false);
+  form.synchronisePcClock = [atomic, automatic]() -> std::string {
+    if (atomic->Busy()) return {};
+    *automatic = true;
+    atomic->JvBitBtn1Click();
+    return {};
+  };
+  QObject::connect(atomic, &TAtomicForm::Finished, &form,
+                   [&form, automatic](bool, bool, const QString& text) {
+                     if (!*automatic) return;
+                     *automatic = false;
+                     if (auto* status = form.findChild<QLabel*>("Help526")) status->setText(">> " + text + " <<");
+                   });
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use.
+// A favourite stored or a new home made there reaches the world clocks, the
+// main timer and the status texts at once, not at the next start.
+void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksPage* clocks,
+                      const FavouritesLoad& start) {
+  auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
+  page->show();
+  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page] {
+    const FavouritesLoad locations = LoadLocations(folder, form.settings, Now());
+    ApplyLocations(locations, form);
+    for (const auto& follow : form.homeChanged) follow(locations.home);
+    ShowFavouriteCaptions(locations, *page);
+    ShowBlockPlaces(locations, form.settings, *page->Blocks());
+    clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
+    if (MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
+  });
+  ShowFavouriteCaptions(start, *page);
+  // The favourite blocks follow the world clocks; their lines open pages,
+  // the coordinates or the compare window.
+  FavouriteBlocks* blocks = page->Blocks();
+  ShowBlockPlaces(start, form.settings, *blocks);
+  blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
+  blocks->ShowRows(clocks->Rows(), clocks->Inputs());
+  QObject::connect(clocks, &ClocksPage::Refreshed, blocks,
+                   [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
+  auto opener = std::make_shared<DesktopWebOpener>(&form);
+  QObject::connect(blocks, &FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
+    OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  const NewsValues& web = form.settings.News;
+  page->SetSites({QString::fromStdString(web.WebText("CIA")), QString::fromStdString(web.WebText("Getty")),
+                  QString::fromStdString(web.WebText("DSTNews")), QString::fromStdString(web.WebText("DSTNews2")), {},
+                  {}});
+  QObject::connect(page, &LocationPage::OpenPage, &form, [opener, folder](const QUrl& url) {
+    OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
+  });
+  // "Synchronize" runs the feeds' location update (the main timer's network
+  // steps, as the feeds install them), which asks first and tells the outcome.
+  QObject::connect(page, &LocationPage::SynchronizeRequested, &form, [&form] {
+    if (MainTimerServices* feeds = form.timerFeeds) feeds->OfferLocationUpdate();
+  });
+  QObject::connect(page, &LocationPage::DateTimeSettingsRequested, &form, [] { tools::SetDateTime1Click(); });
+  QObject::connect(blocks, &FavouriteBlocks::ShowCoordinates, &form,
+                   [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
+  QObject::connect(blocks, &FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
+    auto* compare = form.findChild<TForm4*>();
+    if (!compare) return;
+    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+    if (const QScreen* screen = form.screen()) PlaceCompareWindow(form, *compare, b, screen->geometry());
+  });
+  // The map area's look comes from the settings and goes back into them.
+  const Settings& s = form.settings;
+  page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
+                   s.ShowGraticule});
+  QObject::connect(page, &LocationPage::LookChanged, &form, [&form](const LocationLook& look) {
+    Settings& t = form.settings;
+    t.LocationGlobe3D = look.globe3D;
+    t.ShowTimeZoneMap = look.zoneMapShown;
+    t.LocationMarkerX = look.zoneMapLeft;
+    t.LocationMarkerY = look.zoneMapTop;
+    t.WorldColourScheme = look.colourScheme;
+    t.ShowGraticule = look.graticule;
+  });
+}
+
+}  // namespace
+
+ClocksPage* InstallLocations(TForm1& form, const StartupResult& started, const std::filesystem::path& programFolder) {
+  ApplyLocations(started.locations, form);
+  ClocksPage* clocks = BuildClocksTab(started, form);
+  BuildClockWindows(programFolder, form, clocks);
+  BuildLocationTab(programFolder, form, clocks, started.locations);
+  return clocks;
+}
+
+void InstallDeskClockInformation(TForm1& form) {
+  auto* desk = form.findChild<TForm6*>();
+  if (!desk) return;
+  form.minuteStatusShown = [desk, previous = form.minuteStatusShown](const MinuteStatus& status) {
+    if (previous) previous(status);
+    const MinuteStatusTexts& t = status.texts;
+    const auto q = [](const std::string& text) { return QString::fromStdString(text); };
+    desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
+                          q(t.AstroLabel12), q(t.MoonFraction_2010)});
+  };
+}
+
+}  // namespace orbisal
