@@ -557,4 +557,11 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
   menu.exec(event->globalPos());
 }
 
+void OpenDeskClock(TForm6& desk, bool compact) {
+  desk.show();
+  desk.Image1Click();
+  if (compact) desk.Image2Click();
+  desk.raise();
+}
+
 }  // namespace orbisal

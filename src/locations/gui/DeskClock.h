@@ -131,4 +131,8 @@ class TForm6 : public QWidget {
   QTimer* timer_ = nullptr;
 };
 
+// Opening the desk clock: shown in its settings view, centred; at start-up
+// (`compact`) straight on in the compact view at its saved place.
+void OpenDeskClock(TForm6& desk, bool compact);
+
 }  // namespace orbisal

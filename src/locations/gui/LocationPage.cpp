@@ -22,6 +22,7 @@
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
@@ -862,6 +863,23 @@ class HomeChooserFilter : public QObject {
 };
 
 }  // namespace
+
+QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside) {
+  auto* button = new QToolButton(&calendarTab);
+  button->setObjectName("Image3");
+  button->setText("Clock");
+  button->setToolTip("Clock Control Panel");
+  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
+    row->insertWidget(row->indexOf(beside) + 1, button);
+  } else {
+    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
+    button->raise();
+  }
+  QObject::connect(button, &QToolButton::clicked, button, [button] {
+    if (auto* desk = button->window()->findChild<TForm6*>()) OpenDeskClock(*desk, false);
+  });
+  return button;
+}
 
 QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
                                 std::function<std::vector<std::string>()> driveLines) {

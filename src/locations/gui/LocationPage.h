@@ -213,6 +213,10 @@ class LocationPage : public QWidget {
 // click shows the remembered city on the Location tab and pops up the
 // favourites menu; the right button shows or hides the disk-space panel
 // (`Panel21`, its list `ListBox1`) filled by `driveLines` each time it opens.
+// The Calendar tab's "Clock Control Panel" button, after the home chooser
+// `beside` (or at the tab's top right): it shows the window's desk clock in
+// its settings view.
+QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside);
 QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
                                 std::function<std::vector<std::string>()> driveLines);
 

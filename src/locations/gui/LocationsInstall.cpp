@@ -103,6 +103,8 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
   if (!tray || tray->actions().size() < 2) return;
   auto* atomic = new TAtomicForm(folder, &form);
   auto* desk = new TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  // "Auto Open?": the clock comes up with the program, in its compact view.
+  if (desk->Settings().autoOpen) OpenDeskClock(*desk, true);
   QAction* before = tray->actions().at(1);
   auto* sync = new QAction("Atomic Clock ...", tray);
   QObject::connect(sync, &QAction::triggered, atomic, [atomic] {

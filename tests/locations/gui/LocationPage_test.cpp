@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include "locations/FavouritesStore.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/ZoneMapView.h"
@@ -171,6 +172,29 @@ TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
   EXPECT_FALSE(panel->isVisible());
   rightPress();
   EXPECT_EQ(fills, 2);
+}
+
+// The Calendar tab's "Clock Control Panel" sits after the home chooser
+// and brings the window's desk clock up in its settings view.
+TEST(LocationPage, TheClockControlPanelOpensTheDeskClock) {
+  testing::TempDir dir;
+  QWidget window;
+  auto* calendar = new QWidget(&window);
+  auto* row = new QHBoxLayout(calendar);
+  auto* home = new QToolButton(calendar);
+  row->addWidget(home);
+  auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", {}, &window);
+  QToolButton* opener = InstallDeskClockOpener(*calendar, home);
+  EXPECT_EQ(row->indexOf(opener), 1);
+  EXPECT_EQ(opener->toolTip().toStdString(), "Clock Control Panel");
+  EXPECT_FALSE(desk->isVisible());
+  opener->click();
+  EXPECT_TRUE(desk->isVisible());
+  EXPECT_TRUE(desk->SettingsOpen());
+  desk->hide();
+  OpenDeskClock(*desk, true);  // the start-up's "Auto Open?"
+  EXPECT_TRUE(desk->isVisible());
+  EXPECT_FALSE(desk->SettingsOpen());
 }
 
 // Edit acts on the user's own list only and Store not on the favourites;
