@@ -124,6 +124,8 @@ void TForm6::SetInformation(const DeskClockInformation& in) {
   informationLines_[3]->setText("Moon: " + in.moonPlace);
   informationLines_[4]->setText(in.moonTimes);
   informationLines_[5]->setText(in.moonFraction);
+  // Longer lines wrap: the column grows to hold them.
+  if (information_->isVisible()) Layout();
 }
 
 void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
@@ -346,6 +348,14 @@ void TForm6::Image1Click() {
 void TForm6::SetStyle(DeskClockStyle style) {
   settings_.style = static_cast<int>(style);
   Layout();
+  // The settings view changes width with the style: it stays centred, so
+  // a wide strip does not run off the screen.
+  if (settingsOpen_ && isVisible()) {
+    if (const QScreen* s = screen()) {
+      const QRect area = s->geometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+  }
   Timer1Timer();
 }
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -127,6 +128,22 @@ TEST(TForm6, TheOneByEightColumnAtFullSize) {
   EXPECT_FALSE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
 }
 
+// A wider style chosen in the settings view keeps the view centred.
+TEST(TForm6, TheSettingsViewStaysCentredWhenTheStyleWidens) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 3, 1) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.show();
+  desk.Image1Click();
+  const int narrow = desk.width();
+  desk.findChild<QRadioButton*>("RadioButton3")->click();  // 8x1
+  ASSERT_GT(desk.width(), narrow);
+  const QRect area = desk.screen()->geometry();
+  EXPECT_EQ(desk.x(), area.x() + (area.width() - desk.width()) / 2);
+}
+
 // The weather download fills the column's weather block by name; the date
 // line leads to the clock synchronisation and the date and time settings.
 TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
@@ -155,6 +172,12 @@ TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
   EXPECT_EQ(desk.findChild<QLabel*>("Label36")->text().toStdString(), "Pressure: 1012 hPa");
   EXPECT_TRUE(desk.findChild<QLabel*>("Image7")->isHidden());  // no picture file
   EXPECT_EQ(desk.findChild<QWidget*>("Shape16")->palette().color(QPalette::Window), QColor(0xD8, 0xF0, 0xD8));
+  // Long lines wrap and the column grows to hold them all.
+  const QString longLine = "Sun's Azimuth: 154.862° SSE, Sun's Altitude: 11.624° (Up)";
+  desk.SetInformation({longLine, longLine, longLine, longLine, longLine, longLine});
+  auto* column = desk.findChild<QWidget*>("Panel11");
+  EXPECT_GE(column->height(), column->heightForWidth(column->width()));
+  EXPECT_GT(column->height(), 162);
 
   int sync = 0, settings = 0;
   QObject::connect(&desk, &TForm6::SyncWindowRequested, [&sync] { ++sync; });
