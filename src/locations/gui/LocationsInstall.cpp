@@ -1,6 +1,7 @@
 #include "locations/gui/LocationsInstall.h"
 
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/WebAddress.h"
@@ -13,7 +14,12 @@
 #include "locations/gui/LocationPage.h"
 #include "tools/gui/ToolsMenus.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -224,6 +230,43 @@ void InstallDeskClockInformation(TForm1& form) {
     desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
                           q(t.AstroLabel12), q(t.MoonFraction_2010)});
   };
+}
+
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent) {
+  auto* group = new QGroupBox("Location display", parent);
+  group->setObjectName("LocationDisplayGroup");
+  auto* row = new QHBoxLayout(group);
+  row->addWidget(new QLabel("Daylight Saving:", group));
+  auto* daylight = new QComboBox(group);
+  daylight->setObjectName("DaylightCombo");
+  daylight->addItems({"Automatic", "Manual", "None"});
+  daylight->setCurrentIndex(settings.DaylightRule == 2 ? 2 : 0);
+  row->addWidget(daylight);
+  auto* dms = new QCheckBox("Degrees\u00b0 Minutes'", group);
+  dms->setObjectName("DMS_CheckBox");
+  dms->setChecked(settings.ShowDegreesMinutes);
+  row->addWidget(dms);
+  row->addStretch(1);
+  auto notify = std::make_shared<std::function<void()>>(std::move(changed));
+  QObject::connect(daylight, &QComboBox::activated, group, [&settings, notify](int index) {
+    // Manual has no rule of its own: it behaves as Automatic.
+    settings.DaylightRule = index == 2 ? 2 : 0;
+    if (*notify) (*notify)();
+  });
+  QObject::connect(dms, &QCheckBox::toggled, group, [&settings, notify](bool on) {
+    settings.ShowDegreesMinutes = on;
+    if (*notify) (*notify)();
+  });
+  return group;
+}
+
+void InstallLocationDisplayOptions(TForm1& form) {
+  auto* options = form.findChild<OptionsPage*>();
+  if (!options) return;
+  QPointer<LocationPage> page = form.findChild<LocationPage*>();
+  options->AddSection(LocationDisplayGroup(form.settings, [page] {
+    if (page) emit page->FavouritesChanged();
+  }));
 }
 
 }  // namespace orbisal
