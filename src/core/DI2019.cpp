@@ -239,6 +239,7 @@ int MainProgram(int argc, char** argv) {
     });
     orbisal::InstallHelpBackupControls(form, folder);
     orbisal::tools::InstallToolsAfterCore(form, folder);
+    orbisal::InstallLocationDisplayOptions(form);
     orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
     QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
                      &orbisal::TForm1::ShowFromOtherInstance);

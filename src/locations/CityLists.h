@@ -20,10 +20,12 @@ struct CityListInfo {
 };
 inline constexpr int kCityListCount = 16;
 
-// The city lists hold GeoNames' cities, whose licence (CC BY 4.0) asks for
-// this credit wherever the program names its sources.
+// The city lists hold GeoNames' cities (CC BY 4.0), and each city's zone
+// was found from time-zone boundaries built from OpenStreetMap data (ODbL):
+// both licences ask for this credit wherever the program names its sources.
 inline constexpr const char* kCityListsCredit =
-    "City lists: GeoNames (geonames.org), CC BY 4.0; time zones from the tz database.";
+    "City lists: GeoNames (geonames.org), CC BY 4.0; the cities' time zones from boundaries "
+    "\u00a9 OpenStreetMap contributors (ODbL) and the tz database.";
 const std::array<CityListInfo, kCityListCount>& CityLists();
 
 struct CityList {

@@ -1,5 +1,7 @@
 #include "calendar/gui/CalendarLinks.h"
 
+#include <QToolButton>
+
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
@@ -18,7 +20,9 @@ void LinkCalendarToOtherTabs(TForm1& form, CalendarTabs& tabs, std::function<std
   };
   // The Calendar tab's home chooser pops up the Location tab's favourites menu.
   if (auto* locationPage = form.findChild<LocationPage*>()) {
-    InstallHomeChooser(*tabs.calendarWidget, *locationPage, "Julian Calendar", std::move(driveLines));
+    QToolButton* home =
+        InstallHomeChooser(*tabs.calendarWidget, *locationPage, "Julian Calendar", std::move(driveLines));
+    InstallDeskClockOpener(*tabs.calendarWidget, home);
     QObject::connect(locationPage, &LocationPage::HomeChosenFromMenu, &form, [&form] {
       if (CalendarTabs* installed = CalendarTabsOf(form)) installed->calendar->RightButtonCal();
     });

@@ -6,6 +6,8 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMetaObject>
+#include <QStringList>
 #include <QTextEdit>
 #include <QPushButton>
 #include <QSystemTrayIcon>
@@ -132,6 +134,24 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
+  // The desk clock's weather block shows the home slot's copy. The clock
+  // is found by name and filled through its invokable slot, so the feeds
+  // need not link it; without a desk clock the copy waits in DeskClockCopy.
+  views.deskClockWeather = [&form, programFolder](const DeskClockWeather& w) {
+    QWidget* desk = form.findChild<QWidget*>("Form6");
+    if (!desk) return;
+    QString picture;
+    if (!w.picture.empty()) {
+      if (const auto path = PathResolver(programFolder).Resolve("Backgrounds\\" + w.picture))
+        picture = QString::fromStdString(path->string());
+    }
+    QStringList lines;
+    for (const std::string& line : w.lines) lines << QString::fromStdString(line);
+    QMetaObject::invokeMethod(desk, "SetWeather", Q_ARG(QString, picture),
+                              Q_ARG(QString, QString::fromStdString(w.summary)),
+                              Q_ARG(QString, QString::fromStdString(w.highLow)), Q_ARG(QStringList, lines),
+                              Q_ARG(uint, w.textColour), Q_ARG(uint, w.backColour));
+  };
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
   views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {

@@ -71,6 +71,10 @@ struct FeedsViews {
 std::string LocationFileProblem(const std::filesystem::path& file, const std::string& name);
 
 class FeedsTimerServices final : public QObject, public MainTimerServices {
+  // A meta-object of its own, so that findChild<FeedsTimerServices*> finds
+  // this object and not any other child of the window.
+  Q_OBJECT
+
  public:
   FeedsTimerServices(std::filesystem::path programFolder, Settings& settings, QObject* parent = nullptr);
   ~FeedsTimerServices() override;

@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -55,6 +56,7 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
       rows_(std::move(rows)),
       now_(now ? std::move(now) : std::function<DateTime()>([] { return orbisal::Now(); })) {
   setWindowTitle("Desktop Clock");
+  setObjectName("Form6");
   settings_ = ReadDeskClockSettings(file_);
   clockArea_ = new QWidget(this);
   clockArea_->setObjectName("Panel1");
@@ -94,6 +96,7 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
       line->setObjectName(names[k]);
       line->setWordWrap(true);
       line->setFont(small);
+      if (k + 1 == informationLines_.size()) BuildWeatherBlock(column, small);
       column->addWidget(line);
       informationLines_[k] = line;
     }
@@ -121,6 +124,74 @@ void TForm6::SetInformation(const DeskClockInformation& in) {
   informationLines_[3]->setText("Moon: " + in.moonPlace);
   informationLines_[4]->setText(in.moonTimes);
   informationLines_[5]->setText(in.moonFraction);
+  // Longer lines wrap: the column grows to hold them.
+  if (information_->isVisible()) Layout();
+}
+
+void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
+  weather_ = new QWidget(information_);
+  weather_->setObjectName("Shape14");
+  auto* block = new QVBoxLayout(weather_);
+  block->setContentsMargins(0, 2, 0, 2);
+  block->setSpacing(1);
+  auto* top = new QHBoxLayout;
+  top->setSpacing(3);
+  weatherPicture_ = new QLabel(weather_);
+  weatherPicture_->setObjectName("Image7");
+  weatherPicture_->setFixedSize(32, 32);
+  weatherPicture_->setScaledContents(true);
+  top->addWidget(weatherPicture_, 0, Qt::AlignTop);
+  auto* texts = new QVBoxLayout;
+  texts->setSpacing(0);
+  weatherSummary_ = new QLabel(weather_);
+  weatherSummary_->setObjectName("Label28");
+  weatherHighLow_ = new QLabel(weather_);
+  weatherHighLow_->setObjectName("Label27");
+  for (QLabel* l : {weatherSummary_, weatherHighLow_}) {
+    l->setFont(small);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    texts->addWidget(l);
+  }
+  top->addLayout(texts, 1);
+  block->addLayout(top);
+  weatherBack_ = new QWidget(weather_);
+  weatherBack_->setObjectName("Shape16");
+  weatherBack_->setAutoFillBackground(true);
+  auto* lines = new QVBoxLayout(weatherBack_);
+  lines->setContentsMargins(2, 1, 2, 1);
+  lines->setSpacing(0);
+  const char* const names[3] = {"Label34", "Label35", "Label36"};
+  for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
+    weatherLines_[k] = new QLabel(weatherBack_);
+    weatherLines_[k]->setObjectName(names[k]);
+    weatherLines_[k]->setFont(small);
+    weatherLines_[k]->setTextFormat(Qt::PlainText);
+    lines->addWidget(weatherLines_[k]);
+  }
+  block->addWidget(weatherBack_);
+  column->addWidget(weather_);
+  weather_->hide();  // until a forecast arrives
+}
+
+void TForm6::SetWeather(const QString& picture, const QString& summary, const QString& highLow,
+                        const QStringList& lines, uint textColour, uint backColour) {
+  const QPixmap image = picture.isEmpty() ? QPixmap() : QPixmap(picture);
+  weatherPicture_->setPixmap(image);
+  weatherPicture_->setVisible(!image.isNull());
+  weatherSummary_->setText(summary);
+  weatherHighLow_->setText(highLow);
+  QPalette p = weatherBack_->palette();
+  p.setColor(QPalette::Window, QColor::fromRgb(static_cast<QRgb>(backColour)));
+  p.setColor(QPalette::WindowText, QColor::fromRgb(static_cast<QRgb>(textColour)));
+  weatherBack_->setPalette(p);
+  for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
+    weatherLines_[k]->setText(static_cast<qsizetype>(k) < lines.size() ? lines.at(static_cast<qsizetype>(k)) : QString());
+    weatherLines_[k]->setPalette(p);
+  }
+  // A slot that was not read leaves nothing to show.
+  weather_->setVisible(!summary.isEmpty() || !highLow.isEmpty() || !image.isNull());
+  if (information_->isVisible()) Layout();
 }
 
 void TForm6::Image6MouseDown() {
@@ -277,6 +348,14 @@ void TForm6::Image1Click() {
 void TForm6::SetStyle(DeskClockStyle style) {
   settings_.style = static_cast<int>(style);
   Layout();
+  // The settings view changes width with the style: it stays centred, so
+  // a wide strip does not run off the screen.
+  if (settingsOpen_ && isVisible()) {
+    if (const QScreen* s = screen()) {
+      const QRect area = s->geometry();
+      move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+    }
+  }
   Timer1Timer();
 }
 
@@ -289,8 +368,10 @@ void TForm6::Layout() {
   const bool column = style == DeskClockStyle::kOneByEight && settings_.fullSize;
   information_->setVisible(column);
   if (column) {
-    information_->setGeometry(0, h, w, 162);
-    h += 162;
+    // The weather block, once filled, makes the column taller.
+    const int columnHeight = std::max(162, information_->heightForWidth(w));
+    information_->setGeometry(0, h, w, columnHeight);
+    h += columnHeight;
   }
   if (settingsOpen_ && settingsPanel_) {
     const int panelWidth = std::max(w, kSettingsWidth);
@@ -422,7 +503,21 @@ bool TForm6::Button6Click() {
   return ok;
 }
 
+bool TForm6::OnDateLine(QPoint at) const {
+  const QLabel* line = informationLines_[6];
+  return information_->isVisible() && line->isVisible() &&
+         QRect(line->mapTo(this, QPoint(0, 0)), line->size()).contains(at);
+}
+
+void TForm6::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (OnDateLine(event->position().toPoint())) emit DateTimeSettingsRequested();
+}
+
 void TForm6::mousePressEvent(QMouseEvent* event) {
+  if (OnDateLine(event->position().toPoint())) {
+    if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) emit SyncWindowRequested();
+    return;  // the right button's settings come with its context menu event
+  }
   if (event->button() != Qt::LeftButton) return;  // the right button opens the menu
   for (QLabel* l : strip_) {
     if (!l->isHidden() && l->geometry().contains(event->position().toPoint())) {
@@ -440,6 +535,10 @@ void TForm6::mouseReleaseEvent(QMouseEvent*) {
 }
 
 void TForm6::contextMenuEvent(QContextMenuEvent* event) {
+  if (OnDateLine(event->pos())) {
+    emit DateTimeSettingsRequested();
+    return;
+  }
   QMenu menu(this);
   for (int i = 0; i < 7; ++i) {
     QAction* a = menu.addAction(kStyleNames[i]);
@@ -466,6 +565,13 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
   menu.addAction("Save", this, [this] { Button6Click(); });
   menu.addAction("Close", this, &QWidget::hide);
   menu.exec(event->globalPos());
+}
+
+void OpenDeskClock(TForm6& desk, bool compact) {
+  desk.show();
+  desk.Image1Click();
+  if (compact) desk.Image2Click();
+  desk.raise();
 }
 
 }  // namespace orbisal

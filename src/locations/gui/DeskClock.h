@@ -6,6 +6,7 @@
 // its menu (right button) chooses the style, makes it translucent where the
 // desktop composites, and saves the settings.
 
+#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -23,6 +24,7 @@ class QRadioButton;
 class QSpinBox;
 class QTimer;
 class QToolButton;
+class QVBoxLayout;
 
 namespace orbisal {
 
@@ -61,6 +63,13 @@ class TForm6 : public QWidget {
   void ScreenSaverActiveChanged(bool active);
   // The information column's texts (shown in the 1x8 style at full size).
   void SetInformation(const DeskClockInformation& information);
+  // The information column's weather block: the home's forecast picture
+  // (a file, or empty), summary, "High: ..., Low: ..." and three lines
+  // (wind, humidity, pressure) in `textColour` on `backColour` (0xRRGGBB).
+  // Invokable by name, so that the weather download can fill it without
+  // linking the clock.
+  Q_INVOKABLE void SetWeather(const QString& picture, const QString& summary, const QString& highLow,
+                              const QStringList& lines, uint textColour, uint backColour);
   // Full size of the 1x8 style: the information column below the clocks,
   // saved at once (`Image6`).
   void Image6MouseDown();
@@ -72,6 +81,11 @@ class TForm6 : public QWidget {
  signals:
   // A strip clock was clicked: compare that favourite (1..8).
   void CompareRequested(int slot);
+  // The date line: left or middle button, the clock synchronisation
+  // window; right button or a double click, the desktop's date and time
+  // settings.
+  void SyncWindowRequested();
+  void DateTimeSettingsRequested();
 
  private slots:
   void OnScreenSaverActiveChanged(bool active);
@@ -79,11 +93,14 @@ class TForm6 : public QWidget {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void Layout();
   void BuildSettingsPanel();
+  void BuildWeatherBlock(QVBoxLayout* column, const QFont& small);
+  bool OnDateLine(QPoint at) const;
   void ShowSettingsValues();
   std::filesystem::path file_;
   bool settingsOpen_ = false;
@@ -99,6 +116,12 @@ class TForm6 : public QWidget {
   QLabel* readout_ = nullptr;         // Label2
   QWidget* information_ = nullptr;    // Panel11
   std::array<QLabel*, 7> informationLines_{};
+  QWidget* weather_ = nullptr;         // the weather block (Shape14)
+  QLabel* weatherPicture_ = nullptr;   // Image7
+  QLabel* weatherSummary_ = nullptr;   // Label28
+  QLabel* weatherHighLow_ = nullptr;   // Label27
+  QWidget* weatherBack_ = nullptr;     // Shape16
+  std::array<QLabel*, 3> weatherLines_{};  // Label34 to Label36
   std::function<std::array<WorldClockRow, 8>()> rows_;
   std::function<DateTime()> now_;
   DeskClockSettings settings_;
@@ -107,5 +130,9 @@ class TForm6 : public QWidget {
   std::array<QLabel*, 8> strip_{};
   QTimer* timer_ = nullptr;
 };
+
+// Opening the desk clock: shown in its settings view, centred; at start-up
+// (`compact`) straight on in the compact view at its saved place.
+void OpenDeskClock(TForm6& desk, bool compact);
 
 }  // namespace orbisal

@@ -1,6 +1,8 @@
 #include "locations/gui/LocationPage.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <QEvent>
@@ -20,6 +22,7 @@
 #include "astronomy/calendar/DaylightSaving.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/NewCityForm.h"
@@ -602,6 +605,21 @@ void LocationPage::UseButtonClick() {
           (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
       !keysSaved);
   emit FavouritesChanged();
+  // A PC kept in another zone shows every time of the new home shifted:
+  // offer the desktop's own date and time settings.
+  const double pc = pcZoneOffset ? pcZoneOffset()
+                                 : QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime()) / 3600.0;
+  const double home = ZoneOffsetHours(Line(chosen_, kLocZone));
+  if (std::fabs(pc - home) > 1e-6) {
+    const QString title = "Windows Time Zone Difference";
+    const QString text =
+        "Your Windows time zone does not match your selected home time zone!\nDo you wish to change the Windows "
+        "time zone?";
+    const bool yes = askYesNo ? askYesNo(title, text)
+                              : QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
+                                    QMessageBox::Yes;
+    if (yes) emit DateTimeSettingsRequested();
+  }
 }
 
 void LocationPage::OpenSite(const QString& address) {
@@ -845,6 +863,23 @@ class HomeChooserFilter : public QObject {
 };
 
 }  // namespace
+
+QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside) {
+  auto* button = new QToolButton(&calendarTab);
+  button->setObjectName("Image3");
+  button->setText("Clock");
+  button->setToolTip("Clock Control Panel");
+  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
+    row->insertWidget(row->indexOf(beside) + 1, button);
+  } else {
+    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
+    button->raise();
+  }
+  QObject::connect(button, &QToolButton::clicked, button, [button] {
+    if (auto* desk = button->window()->findChild<TForm6*>()) OpenDeskClock(*desk, false);
+  });
+  return button;
+}
 
 QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
                                 std::function<std::vector<std::string>()> driveLines) {

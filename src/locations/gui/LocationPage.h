@@ -71,6 +71,12 @@ class LocationPage : public QWidget {
   // `dataFolder`: the program folder's Data.
   explicit LocationPage(std::filesystem::path dataFolder, QWidget* parent = nullptr);
 
+  // After "Use": this PC's standard offset in hours (the system zone by
+  // default), and the Yes/No question asked when it differs from the new
+  // home's zone (a message box by default).
+  std::function<double()> pcZoneOffset;
+  std::function<bool(const QString& title, const QString& text)> askYesNo;
+
   void ChooseList(int index);
   void ChooseCity(int position);
   const LocationRecord& ChosenCityRecord() const { return chosen_; }
@@ -147,6 +153,9 @@ class LocationPage : public QWidget {
   void OpenPage(const QUrl& url);
   // "Synchronize": the location files are to be brought up to date.
   void SynchronizeRequested();
+  // The user wants the desktop's date and time settings (the PC's zone
+  // differs from the new home's).
+  void DateTimeSettingsRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -204,6 +213,10 @@ class LocationPage : public QWidget {
 // click shows the remembered city on the Location tab and pops up the
 // favourites menu; the right button shows or hides the disk-space panel
 // (`Panel21`, its list `ListBox1`) filled by `driveLines` each time it opens.
+// The Calendar tab's "Clock Control Panel" button, after the home chooser
+// `beside` (or at the tab's top right): it shows the window's desk clock in
+// its settings view.
+QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside);
 QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
                                 std::function<std::vector<std::string>()> driveLines);
 

@@ -1,6 +1,7 @@
 #include "locations/gui/LocationsInstall.h"
 
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/WebAddress.h"
@@ -11,8 +12,14 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/LocationPage.h"
+#include "tools/gui/ToolsMenus.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
@@ -102,6 +109,8 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
   if (!tray || tray->actions().size() < 2) return;
   auto* atomic = new TAtomicForm(folder, &form);
   auto* desk = new TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  // "Auto Open?": the clock comes up with the program, in its compact view.
+  if (desk->Settings().autoOpen) OpenDeskClock(*desk, true);
   QAction* before = tray->actions().at(1);
   auto* sync = new QAction("Atomic Clock ...", tray);
   QObject::connect(sync, &QAction::triggered, atomic, [atomic] {
@@ -114,6 +123,8 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
     desk->Image2Click();
   });
   tray->insertActions(before, {sync, deskClock});
+  QObject::connect(desk, &TForm6::SyncWindowRequested, sync, &QAction::trigger);
+  QObject::connect(desk, &TForm6::DateTimeSettingsRequested, desk, [] { tools::SetDateTime1Click(); });
 
   // The main timer's automatic check only compares the clocks: setting the
   // PC clock is left to the system's time service or to "Set Time" in the
@@ -175,6 +186,7 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
   QObject::connect(page, &LocationPage::SynchronizeRequested, &form, [&form] {
     if (MainTimerServices* feeds = form.timerFeeds) feeds->OfferLocationUpdate();
   });
+  QObject::connect(page, &LocationPage::DateTimeSettingsRequested, &form, [] { tools::SetDateTime1Click(); });
   QObject::connect(blocks, &FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
   QObject::connect(blocks, &FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
@@ -218,6 +230,43 @@ void InstallDeskClockInformation(TForm1& form) {
     desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
                           q(t.AstroLabel12), q(t.MoonFraction_2010)});
   };
+}
+
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent) {
+  auto* group = new QGroupBox("Location display", parent);
+  group->setObjectName("LocationDisplayGroup");
+  auto* row = new QHBoxLayout(group);
+  row->addWidget(new QLabel("Daylight Saving:", group));
+  auto* daylight = new QComboBox(group);
+  daylight->setObjectName("DaylightCombo");
+  daylight->addItems({"Automatic", "Manual", "None"});
+  daylight->setCurrentIndex(settings.DaylightRule == 2 ? 2 : 0);
+  row->addWidget(daylight);
+  auto* dms = new QCheckBox("Degrees\u00b0 Minutes'", group);
+  dms->setObjectName("DMS_CheckBox");
+  dms->setChecked(settings.ShowDegreesMinutes);
+  row->addWidget(dms);
+  row->addStretch(1);
+  auto notify = std::make_shared<std::function<void()>>(std::move(changed));
+  QObject::connect(daylight, &QComboBox::activated, group, [&settings, notify](int index) {
+    // Manual has no rule of its own: it behaves as Automatic.
+    settings.DaylightRule = index == 2 ? 2 : 0;
+    if (*notify) (*notify)();
+  });
+  QObject::connect(dms, &QCheckBox::toggled, group, [&settings, notify](bool on) {
+    settings.ShowDegreesMinutes = on;
+    if (*notify) (*notify)();
+  });
+  return group;
+}
+
+void InstallLocationDisplayOptions(TForm1& form) {
+  auto* options = form.findChild<OptionsPage*>();
+  if (!options) return;
+  QPointer<LocationPage> page = form.findChild<LocationPage*>();
+  options->AddSection(LocationDisplayGroup(form.settings, [page] {
+    if (page) emit page->FavouritesChanged();
+  }));
 }
 
 }  // namespace orbisal

@@ -8,12 +8,17 @@
 // (through the form's `homeChanged`) every other tab at once.
 
 #include <filesystem>
+#include <functional>
+
+class QGroupBox;
+class QWidget;
 
 namespace orbisal {
 
 class ClocksPage;
 class TForm1;
 struct FavouritesLoad;
+struct Settings;
 struct StartupResult;
 
 // The home and the favourites where the main timer and the status texts read them.
@@ -26,5 +31,14 @@ ClocksPage* InstallLocations(TForm1& form, const StartupResult& started, const s
 // The desk clock's information column follows the minute's sun and moon
 // texts (added to the form's `minuteStatusShown`); nothing without a desk clock.
 void InstallDeskClockInformation(TForm1& form);
+
+// The Options tab's daylight-saving mode ("Automatic", "Manual", "None")
+// and "Degrees° Minutes'" switch: each change goes into `settings` (Manual
+// is kept as Automatic) and then `changed` runs. The group box is
+// `parent`'s, or the caller's to place.
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent = nullptr);
+// Adds that group to the Options tab; a change reloads the home and the
+// favourites, so that every tab's home caption and the clocks follow.
+void InstallLocationDisplayOptions(TForm1& form);
 
 }  // namespace orbisal

@@ -15,6 +15,7 @@
 #include "core/pages/TabPages.h"
 #include "feeds/Fixtures.h"
 #include "feeds/gui/FavouritePlaces.h"
+#include "feeds/gui/FeedsTimer.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
 #include "feeds/WeatherTexts.h"
@@ -198,6 +199,19 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   EXPECT_EQ(status(), "Weather has not been downloaded yet.");
   form.timerFeeds->WeatherFailed(1, true);
   EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<");
+}
+
+// The Location tab's "Sync" finds the services among the window's many
+// children by their type: no other child may pass for them.
+TEST(FeedsInstall, TheWindowFindsItsFeedServicesByType) {
+  TempDir dir;
+  TForm1 form;
+  new QObject(&form);  // an unrelated child ahead of the services
+  InstallFeedsPages(form, dir.path(), form.settings);
+  auto* found = form.findChild<FeedsTimerServices*>();
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(found->objectName().toStdString(), "FeedsTimerServices");
+  EXPECT_EQ(form.findChildren<FeedsTimerServices*>().size(), 1);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QMetaObject>
 #include <QMouseEvent>
 
 #include <QCheckBox>
@@ -10,6 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QToolButton>
 
@@ -123,6 +126,75 @@ TEST(TForm6, TheOneByEightColumnAtFullSize) {
   EXPECT_TRUE(column->isHidden());
   EXPECT_EQ(desk.height(), strip);
   EXPECT_FALSE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
+}
+
+// A wider style chosen in the settings view keeps the view centred.
+TEST(TForm6, TheSettingsViewStaysCentredWhenTheStyleWidens) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 3, 1) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.show();
+  desk.Image1Click();
+  const int narrow = desk.width();
+  desk.findChild<QRadioButton*>("RadioButton3")->click();  // 8x1
+  ASSERT_GT(desk.width(), narrow);
+  const QRect area = desk.screen()->geometry();
+  EXPECT_EQ(desk.x(), area.x() + (area.width() - desk.width()) / 2);
+}
+
+// The weather download fills the column's weather block by name; the date
+// line leads to the clock synchronisation and the date and time settings.
+TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  desk.Image6MouseDown();
+  desk.show();
+  auto* block = desk.findChild<QWidget*>("Shape14");
+  ASSERT_NE(block, nullptr);
+  EXPECT_TRUE(block->isHidden());  // nothing read yet
+  const int before = desk.height();
+  EXPECT_EQ(desk.objectName().toStdString(), "Form6");  // the name the weather download finds it by
+  ASSERT_TRUE(QMetaObject::invokeMethod(
+      &desk, "SetWeather",
+      Q_ARG(QString, QString()), Q_ARG(QString, "Light rain"), Q_ARG(QString, "High: 9°C, Low: 3°C"),
+      Q_ARG(QStringList, (QStringList{"Wind: 14 km/h SW", "Humidity: 81%", "Pressure: 1012 hPa"})),
+      Q_ARG(uint, 0x0B4F0Bu), Q_ARG(uint, 0xD8F0D8u)));
+  EXPECT_FALSE(block->isHidden());
+  EXPECT_GE(desk.height(), before);
+  EXPECT_EQ(desk.findChild<QLabel*>("Label28")->text().toStdString(), "Light rain");
+  EXPECT_EQ(desk.findChild<QLabel*>("Label27")->text().toStdString(), "High: 9°C, Low: 3°C");
+  EXPECT_EQ(desk.findChild<QLabel*>("Label36")->text().toStdString(), "Pressure: 1012 hPa");
+  EXPECT_TRUE(desk.findChild<QLabel*>("Image7")->isHidden());  // no picture file
+  EXPECT_EQ(desk.findChild<QWidget*>("Shape16")->palette().color(QPalette::Window), QColor(0xD8, 0xF0, 0xD8));
+  // Long lines wrap and the column grows to hold them all.
+  const QString longLine = "Sun's Azimuth: 154.862° SSE, Sun's Altitude: 11.624° (Up)";
+  desk.SetInformation({longLine, longLine, longLine, longLine, longLine, longLine});
+  auto* column = desk.findChild<QWidget*>("Panel11");
+  EXPECT_GE(column->height(), column->heightForWidth(column->width()));
+  EXPECT_GT(column->height(), 162);
+
+  int sync = 0, settings = 0;
+  QObject::connect(&desk, &TForm6::SyncWindowRequested, [&sync] { ++sync; });
+  QObject::connect(&desk, &TForm6::DateTimeSettingsRequested, [&settings] { ++settings; });
+  QLabel* date = desk.findChild<QLabel*>("Label37");
+  const QPoint at = date->mapTo(&desk, date->rect().center());
+  for (Qt::MouseButton b : {Qt::LeftButton, Qt::MiddleButton}) {
+    QMouseEvent press(QEvent::MouseButtonPress, at, desk.mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(&desk, &press);
+  }
+  QContextMenuEvent menu(QContextMenuEvent::Mouse, at, desk.mapToGlobal(at));
+  QApplication::sendEvent(&desk, &menu);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, at, desk.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(&desk, &twice);
+  EXPECT_EQ(sync, 2);
+  EXPECT_EQ(settings, 2);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <QApplication>
 
 #include "locations/FavouritesStore.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/ZoneMapView.h"
@@ -54,6 +55,7 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   page.ChooseCity(3);
   const std::string city = Line(page.ChosenCityRecord(), kLocCity);
   page.MemoriseButtonClick(DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
+  page.askYesNo = [](const QString&, const QString&) { return false; };
   page.StoreButtonClick();  // now a favourite: refused, nothing written
   EXPECT_EQ(page.Message().toStdString(), StoreOutcomeText(StoreOutcome::kDuplicate));
   page.UseButtonClick();
@@ -66,6 +68,41 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   EXPECT_NE(ini.find("Continent: =10"), std::string::npos) << ini;
 }
 
+// A new home in another zone than the PC's offers the desktop's date and
+// time settings; a home in the PC's own zone asks nothing.
+TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
+  struct Case {
+    double pcShift;  // the PC's offset minus the new home's, hours
+    bool answer;
+    int asked, requested;
+  };
+  for (const Case c : {Case{0, true, 0, 0}, Case{1, true, 1, 1}, Case{-5.5, false, 1, 0}}) {
+    testing::TempDir dir;
+    CopyData(dir.path());
+    LocationPage page(dir.path());
+    page.ChooseList(1);
+    page.ChooseCity(3);
+    const double home = ZoneOffsetHours(Line(page.ChosenCityRecord(), kLocZone));
+    page.MemoriseButtonClick(
+        DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
+    int asked = 0, requested = 0;
+    QString title;
+    page.pcZoneOffset = [home, c] { return home + c.pcShift; };
+    page.askYesNo = [&asked, &title, c](const QString& t, const QString&) {
+      ++asked;
+      title = t;
+      return c.answer;
+    };
+    QObject::connect(&page, &LocationPage::DateTimeSettingsRequested, [&requested] { ++requested; });
+    page.UseButtonClick();
+    EXPECT_EQ(asked, c.asked) << c.pcShift;
+    EXPECT_EQ(requested, c.requested) << c.pcShift;
+    if (c.asked) {
+      EXPECT_EQ(title.toStdString(), "Windows Time Zone Difference");
+    }
+  }
+}
+
 // A favourites-menu item makes that favourite home, whatever list the
 // Location tab shows; the check mark follows and the date views are told.
 TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
@@ -74,6 +111,7 @@ TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
   LocationPage page(dir.path());
   int told = 0;
   QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
+  page.askYesNo = [](const QString&, const QString&) { return false; };
   QMenu* menu = page.FavouritesMenu();
   ASSERT_GE(menu->actions().size(), 8);  // the globe items follow the favourites
   const FavouritesFile before = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
@@ -134,6 +172,29 @@ TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
   EXPECT_FALSE(panel->isVisible());
   rightPress();
   EXPECT_EQ(fills, 2);
+}
+
+// The Calendar tab's "Clock Control Panel" sits after the home chooser
+// and brings the window's desk clock up in its settings view.
+TEST(LocationPage, TheClockControlPanelOpensTheDeskClock) {
+  testing::TempDir dir;
+  QWidget window;
+  auto* calendar = new QWidget(&window);
+  auto* row = new QHBoxLayout(calendar);
+  auto* home = new QToolButton(calendar);
+  row->addWidget(home);
+  auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", {}, &window);
+  QToolButton* opener = InstallDeskClockOpener(*calendar, home);
+  EXPECT_EQ(row->indexOf(opener), 1);
+  EXPECT_EQ(opener->toolTip().toStdString(), "Clock Control Panel");
+  EXPECT_FALSE(desk->isVisible());
+  opener->click();
+  EXPECT_TRUE(desk->isVisible());
+  EXPECT_TRUE(desk->SettingsOpen());
+  desk->hide();
+  OpenDeskClock(*desk, true);  // the start-up's "Auto Open?"
+  EXPECT_TRUE(desk->isVisible());
+  EXPECT_FALSE(desk->SettingsOpen());
 }
 
 // Edit acts on the user's own list only and Store not on the favourites;
