@@ -36,6 +36,7 @@
 #include "feeds/net/WeatherFeeds.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
+#include "locations/gui/DeskClock.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
 
@@ -132,6 +133,23 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
+  // UpdateWeatherImages: the desk clock's weather block, where the window
+  // made one.
+  if (auto* desk = form.findChild<TForm6*>()) {
+    views.deskClockWeather = [desk = QPointer<TForm6>(desk), programFolder](const DeskClockWeather& weather) {
+      if (!desk) return;
+      DeskClockWeatherBlock block;
+      if (const auto file = weather.picture.empty() ? std::nullopt
+                                                    : PathResolver(programFolder).Resolve("Backgrounds\\" + weather.picture))
+        block.picture.load(QString::fromStdString(file->string()));
+      block.summary = QString::fromStdString(weather.summary);
+      block.highLow = QString::fromStdString(weather.highLow);
+      for (std::size_t k = 0; k < block.lines.size(); ++k) block.lines[k] = QString::fromStdString(weather.lines[k]);
+      block.text = QColor::fromRgb(weather.textColour);
+      block.back = QColor::fromRgb(weather.backColour);
+      desk->SetWeather(block);
+    };
+  }
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
   views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {

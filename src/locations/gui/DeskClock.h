@@ -6,6 +6,9 @@
 // its menu (right button) chooses the style, makes it translucent where the
 // desktop composites, and saves the settings.
 
+#include <QColor>
+#include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -37,6 +40,16 @@ struct DeskClockInformation {
   QString moonFraction;    // lit fraction
 };
 
+// The home favourite's weather as the last complete download read it, for
+// the information column's weather block.
+struct DeskClockWeatherBlock {
+  QPixmap picture;          // Image7: the conditions picture
+  QString summary;          // Label28
+  QString highLow;          // Label27: "High: ..., Low: ..."
+  std::array<QString, 3> lines;  // Label34 to Label36: wind, humidity, pressure
+  QColor text, back;        // their text colour and Shape16 behind them
+};
+
 class TForm6 : public QWidget {
   Q_OBJECT
 
@@ -64,6 +77,10 @@ class TForm6 : public QWidget {
   // Full size of the 1x8 style: the information column below the clocks,
   // saved at once (`Image6`).
   void Image6MouseDown();
+  // UpdateWeatherImages' copy of the home slot: the column grows by the
+  // weather block (612 pixels high at full size) once there is one.
+  void SetWeather(const DeskClockWeatherBlock& weather);
+  bool WeatherShown() const { return weatherShown_; }
   // The one-second tick: the texts.
   void Timer1Timer();
   // The slot (1..8) shown beside home in the 2x1 strip.
@@ -99,6 +116,13 @@ class TForm6 : public QWidget {
   QLabel* readout_ = nullptr;         // Label2
   QWidget* information_ = nullptr;    // Panel11
   std::array<QLabel*, 7> informationLines_{};
+  QWidget* weather_ = nullptr;        // Shape14, the weather block
+  QLabel* weatherPicture_ = nullptr;  // Image7
+  QLabel* weatherSummary_ = nullptr;  // Label28
+  QLabel* weatherHighLow_ = nullptr;  // Label27
+  QWidget* weatherLinesBack_ = nullptr;  // Shape16
+  std::array<QLabel*, 3> weatherLines_{};
+  bool weatherShown_ = false;
   std::function<std::array<WorldClockRow, 8>()> rows_;
   std::function<DateTime()> now_;
   DeskClockSettings settings_;

@@ -19,6 +19,8 @@
 #include "feeds/gui/WeatherTab.h"
 #include "feeds/WeatherTexts.h"
 #include "locations/FavouritesStore.h"
+#include "locations/gui/DeskClock.h"
+#include "platform/DateTime.h"
 #include "support/TempDir.h"
 
 namespace orbisal::feeds {
@@ -177,6 +179,17 @@ TEST(FeedsInstall, TheTickerTakesTheSecondStatisticsLinesPlaceInTheBand) {
   EXPECT_TRUE(second->isHidden());
   pages.ticker->SetItems({});
   EXPECT_FALSE(second->isHidden());
+}
+
+TEST(FeedsInstall, AWeatherDownloadFillsTheDeskClocksWeatherBlock) {
+  TempDir dir;
+  TForm1 form;
+  auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", [] { return std::array<WorldClockRow, 8>{}; }, &form);
+  InstallFeedsPages(form, dir.path(), form.settings);
+  ASSERT_TRUE(form.timerFeeds);
+  EXPECT_FALSE(desk->WeatherShown());
+  form.timerFeeds->WeatherSucceeded(EncodeDate(2026, 12, 29) + 0.5, 120);
+  EXPECT_TRUE(desk->WeatherShown());
 }
 
 TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {

@@ -125,5 +125,45 @@ TEST(TForm6, TheOneByEightColumnAtFullSize) {
   EXPECT_FALSE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
 }
 
+TEST(TForm6, TheWeatherBlockGrowsTheFullSizeStripTo612) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  const int strip = desk.height();
+  desk.Image6MouseDown();
+  EXPECT_EQ(desk.height(), 378);  // no weather yet
+  DeskClockWeatherBlock weather;
+  QPixmap picture(48, 48);
+  picture.fill(Qt::yellow);
+  weather.picture = picture;
+  weather.summary = "<b>Light rain</b>";
+  weather.highLow = "High: 9°C, Low: 3°C";
+  weather.lines = {"Wind: 14 km/h SW", "Humidity: 81%", "Pressure: 1012 hPa"};
+  weather.text = Qt::white;
+  weather.back = QColor(0, 0, 160);
+  desk.SetWeather(weather);
+  EXPECT_TRUE(desk.WeatherShown());
+  EXPECT_EQ(desk.height(), 612);
+  auto* summary = desk.findChild<QLabel*>("Label28");
+  EXPECT_EQ(summary->text(), "<b>Light rain</b>");
+  EXPECT_EQ(summary->textFormat(), Qt::PlainText);
+  EXPECT_EQ(desk.findChild<QLabel*>("Label27")->text().toStdString(), "High: 9°C, Low: 3°C");
+  auto* pressure = desk.findChild<QLabel*>("Label36");
+  EXPECT_EQ(pressure->text(), "Pressure: 1012 hPa");
+  EXPECT_EQ(pressure->palette().color(QPalette::WindowText), QColor(Qt::white));
+  EXPECT_EQ(desk.findChild<QWidget*>("Shape16")->palette().color(QPalette::Window), QColor(0, 0, 160));
+  EXPECT_FALSE(desk.findChild<QLabel*>("Image7")->pixmap().isNull());
+  // The compact strip leaves the block out; full size brings it back.
+  desk.Image6MouseDown();
+  EXPECT_EQ(desk.height(), strip);
+  EXPECT_TRUE(desk.findChild<QWidget*>("Shape14")->isHidden());
+  desk.Image6MouseDown();
+  EXPECT_EQ(desk.height(), 612);
+  if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) desk.grab().save(QString(folder) + "/desk-weather.png");
+}
+
 }  // namespace
 }  // namespace orbisal
