@@ -107,7 +107,7 @@ void ShowNewsPane(TForm1& form, const std::string& text) {
   reveal();
   // updateTrayIcon: the second tray icon, whose click (WMUpdateTrayIcon)
   // brings the pane forward on the Help tab.
-  if (!form.updateTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+  if (!form.NewsIconShown() && QSystemTrayIcon::isSystemTrayAvailable()) {
     auto* icon = new QSystemTrayIcon(form.windowIcon(), &form);
     icon->setToolTip("Orbisal News");
     QObject::connect(icon, &QSystemTrayIcon::activated, &form, [&form, reveal](QSystemTrayIcon::ActivationReason) {
