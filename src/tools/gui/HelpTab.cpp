@@ -150,17 +150,17 @@ class BackgroundPressFilter final : public QObject {
   std::function<void(bool)> action_;
 };
 
-// The news pane keeps its place and width and ends, with its "Close
-// Window" button under it, inside the sheet, which is shorter here than
-// the pane's 247 pixels allow (and shorter still with multi-line tabs).
+// The news pane keeps its place and width and ends inside the sheet,
+// which is shorter here than the pane's 247 pixels allow (and shorter
+// still with multi-line tabs); its "Close Window" button sits in the
+// pane's lower right corner, over the pane's margin.
 void FitNewsPane(QWidget& sheet) {
   auto* pane = sheet.findChild<QWidget*>("RichEdit1", Qt::FindDirectChildrenOnly);
   auto* close = sheet.findChild<QWidget*>("RichEditButton", Qt::FindDirectChildrenOnly);
   if (!pane || !close) return;
-  constexpr int kLeft = 4, kTop = 159, kWidth = 560, kHeight = 247, kGap = 3;
-  const int room = sheet.height() - kTop - close->height() - 2 * kGap;
-  pane->setGeometry(kLeft, kTop, kWidth, std::clamp(room, 60, kHeight));
-  close->move(kLeft + kWidth - close->width(), pane->geometry().bottom() + 1 + kGap);
+  constexpr int kLeft = 4, kTop = 159, kWidth = 560, kHeight = 247, kMargin = 2;
+  pane->setGeometry(kLeft, kTop, kWidth, std::clamp(sheet.height() - kTop - kMargin, 60, kHeight));
+  close->move(kLeft + kWidth - close->width() - kMargin, pane->geometry().bottom() - close->height() - kMargin);
 }
 
 class NewsPaneFitter final : public QObject {

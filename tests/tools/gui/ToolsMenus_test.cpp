@@ -134,7 +134,8 @@ TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
   const QRect inside = sheet->rect();
   EXPECT_TRUE(inside.contains(pane->geometry())) << sheet->height() << " " << pane->geometry().bottom();
   EXPECT_TRUE(inside.contains(close->geometry())) << close->geometry().bottom();
-  EXPECT_FALSE(close->geometry().intersects(pane->geometry()));  // the pane's text is not under the button
+  EXPECT_TRUE(pane->geometry().contains(close->geometry()));  // in the pane's corner
+  EXPECT_GT(close->y(), pane->y() + pane->height() / 2);
   EXPECT_EQ(pane->geometry().topLeft(), QPoint(4, 159));
   EXPECT_EQ(pane->width(), 560);
 }
