@@ -58,6 +58,7 @@ TEST(UpdateNews, ServerHostRules) {
   EXPECT_FALSE(OnServerHost("http://127.0.0.1:8081/x", "http://127.0.0.1:8080/"));
   EXPECT_FALSE(OnServerHost("https://server.example.org.evil.net/", kServer));
   EXPECT_FALSE(OnServerHost("ftp://server.example.org/", kServer));
+  EXPECT_FALSE(OnServerHost("http://server.example.org/", kServer));  // plain http only to loopback
   EXPECT_FALSE(OnServerHost("https://server.example.org/", ""));  // no server set: nothing is taken
 }
 

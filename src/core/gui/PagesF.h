@@ -109,6 +109,7 @@ class TForm1 : public QMainWindow {
   // subsystem; empty while there is none. RemoveUpdateTrayIcon takes it
   // away and leaves the main icon alone; the window's end runs it too.
   QPointer<QSystemTrayIcon> updateTrayIcon;
+  bool NewsIconShown() const { return !updateTrayIcon.isNull(); }
   void RemoveUpdateTrayIcon();
 
   // Clears the highlight of every tab; a page's show handler then marks its

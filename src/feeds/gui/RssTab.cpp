@@ -18,6 +18,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 RssTab::RssTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   prompt_ = new QPushButton(">> RSS Reader disabled! Click here with your mouse to enable the feature again. <<", this);
+  prompt_->setObjectName("dxfLabel19");
   prompt_->setFlat(true);
   prompt_->hide();
   outer->addWidget(prompt_);
@@ -34,6 +35,7 @@ RssTab::RssTab(QWidget* parent) : QWidget(parent) {
     if (ratesPrevented_ && ratesAllowed_) ratesAllowed_();
   });
   chooser_ = new QComboBox(this);
+  chooser_->setObjectName("ComboBox14");
   outer->addWidget(chooser_);
   auto* row = new QHBoxLayout();
   list_ = new QListWidget(this);

@@ -42,7 +42,9 @@ QPixmap WeatherPicture(const std::filesystem::path& programFolder, WeatherIcon i
 WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
   provider_ = PlainLabel(this);
+  provider_->setObjectName("WeatherProviderName");
   status_ = PlainLabel(this, "Weather has not been downloaded yet.");
+  status_->setObjectName("Label3");
   auto* choices = new QHBoxLayout();
   choices->addWidget(provider_, 1);
   feed_ = new QComboBox(this);
@@ -68,6 +70,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
   connect(mph_, &QCheckBox::toggled, this, units);
 
   prompt_ = new QFrame(this);
+  prompt_->setObjectName("Panel38");
   prompt_->setFrameShape(QFrame::StyledPanel);
   auto* promptLayout = new QHBoxLayout(prompt_);
   auto* promptText = new QPushButton(
@@ -95,7 +98,9 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.name->setFont(bold);
     p.now = PlainLabel(p.frame);
     QFont big = p.now->font();
-    big.setPointSizeF(big.pointSizeF() * 1.6);
+    // The window's font may be sized in pixels (no point size then).
+    if (big.pointSizeF() > 0) big.setPointSizeF(big.pointSizeF() * 1.6);
+    else big.setPixelSize(big.pixelSize() * 8 / 5);
     p.now->setFont(big);
     p.summary = PlainLabel(p.frame);
     p.highLow = PlainLabel(p.frame);

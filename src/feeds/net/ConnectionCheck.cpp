@@ -67,13 +67,16 @@ bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> 
   });
   connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
     process->deleteLater();
-    const std::string output = process->readAll().toStdString();
-    const PingReply reply = ReadPingReply(output, status == QProcess::NormalExit ? exitCode : 2);
-    if (reply.outcome == PingOutcome::kNotPermitted) return Fallback();
-    Finish({reply.outcome == PingOutcome::kReply, reply.text});
+    IdIcmpClient1Reply(process->readAll().toStdString(), status == QProcess::NormalExit ? exitCode : 2);
   });
   process->start(program_, {"-n", "-c", "1", "-W", "3", "--", host_});
   return true;
+}
+
+void HostPing::IdIcmpClient1Reply(const std::string& output, int exitCode) {
+  const PingReply reply = ReadPingReply(output, exitCode);
+  if (reply.outcome == PingOutcome::kNotPermitted) return Fallback();
+  Finish({reply.outcome == PingOutcome::kReply, reply.text});
 }
 
 void HostPing::Fallback() {

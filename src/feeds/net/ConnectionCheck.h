@@ -51,6 +51,9 @@ class HostPing : public QObject {
   bool Busy() const { return static_cast<bool>(done_); }
 
  private:
+  // The ping program's answer: the reply's line, or the TCP fallback where
+  // ping may not send here.
+  void IdIcmpClient1Reply(const std::string& output, int exitCode);
   void Fallback();
   void Finish(PingResult result);
 

@@ -1,5 +1,7 @@
 #include "tools/gui/HelpTab.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDate>
 #include <QMouseEvent>
@@ -146,6 +148,30 @@ class BackgroundPressFilter final : public QObject {
 
  private:
   std::function<void(bool)> action_;
+};
+
+// The news pane keeps its place and width and ends inside the sheet,
+// which is shorter here than the pane's 247 pixels allow (and shorter
+// still with multi-line tabs); its "Close Window" button sits in the
+// pane's lower right corner, over the pane's margin.
+void FitNewsPane(QWidget& sheet) {
+  auto* pane = sheet.findChild<QWidget*>("RichEdit1", Qt::FindDirectChildrenOnly);
+  auto* close = sheet.findChild<QWidget*>("RichEditButton", Qt::FindDirectChildrenOnly);
+  if (!pane || !close) return;
+  constexpr int kLeft = 4, kTop = 159, kWidth = 560, kHeight = 247, kMargin = 2;
+  pane->setGeometry(kLeft, kTop, kWidth, std::clamp(sheet.height() - kTop - kMargin, 60, kHeight));
+  close->move(kLeft + kWidth - close->width() - kMargin, pane->geometry().bottom() - close->height() - kMargin);
+}
+
+class NewsPaneFitter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize) FitNewsPane(*static_cast<QWidget*>(watched));
+    return QObject::eventFilter(watched, event);
+  }
 };
 
 // The right press on "Diagnose": a system information program of the
@@ -326,8 +352,9 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   auto* closeNews = new QPushButton("Close Window", sheet);
   closeNews->setObjectName("RichEditButton");
   closeNews->adjustSize();
-  closeNews->move(564 - closeNews->width(), 159 + 247 - closeNews->height());
   closeNews->hide();
+  FitNewsPane(*sheet);
+  sheet->installEventFilter(new NewsPaneFitter(sheet));
   QObject::connect(closeNews, &QPushButton::clicked, &form, [&form] { RichEditButtonClick(form); });
 
   // The tidy view: a right press on the tab's background leaves only the

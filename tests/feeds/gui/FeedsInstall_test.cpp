@@ -20,6 +20,8 @@
 #include "feeds/gui/WeatherTab.h"
 #include "feeds/WeatherTexts.h"
 #include "locations/FavouritesStore.h"
+#include "locations/gui/DeskClock.h"
+#include "platform/DateTime.h"
 #include "support/TempDir.h"
 
 namespace orbisal::feeds {
@@ -178,6 +180,19 @@ TEST(FeedsInstall, TheTickerTakesTheSecondStatisticsLinesPlaceInTheBand) {
   EXPECT_TRUE(second->isHidden());
   pages.ticker->SetItems({});
   EXPECT_FALSE(second->isHidden());
+}
+
+TEST(FeedsInstall, AWeatherDownloadFillsTheDeskClocksWeatherBlock) {
+  TempDir dir;
+  TForm1 form;
+  auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", [] { return std::array<WorldClockRow, 8>{}; }, &form);
+  InstallFeedsPages(form, dir.path(), form.settings);
+  ASSERT_TRUE(form.timerFeeds);
+  auto* summary = desk->findChild<QLabel*>("Label28");
+  ASSERT_NE(summary, nullptr);
+  summary->setText("unchanged");
+  form.timerFeeds->WeatherSucceeded(EncodeDate(2026, 12, 29) + 0.5, 120);
+  EXPECT_NE(summary->text(), "unchanged");
 }
 
 TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {

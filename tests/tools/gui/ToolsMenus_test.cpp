@@ -118,6 +118,28 @@ TEST(HelpTab, HoldsItsButtons) {
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/help-tab.png");
 }
 
+TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
+  testing::TempDir dir;
+  TForm1 form;
+  InstallHelpTab(form, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  auto* pane = sheet->findChild<QWidget*>("RichEdit1");
+  auto* close = sheet->findChild<QWidget*>("RichEditButton");
+  ASSERT_TRUE(pane && close);
+  pane->show();
+  close->show();
+  QCoreApplication::processEvents();
+  const QRect inside = sheet->rect();
+  EXPECT_TRUE(inside.contains(pane->geometry())) << sheet->height() << " " << pane->geometry().bottom();
+  EXPECT_TRUE(inside.contains(close->geometry())) << close->geometry().bottom();
+  EXPECT_TRUE(pane->geometry().contains(close->geometry()));  // in the pane's corner
+  EXPECT_GT(close->y(), pane->y() + pane->height() / 2);
+  EXPECT_EQ(pane->geometry().topLeft(), QPoint(4, 159));
+  EXPECT_EQ(pane->width(), 560);
+}
+
 TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
   testing::TempDir dir;
   TForm1 form;
@@ -144,10 +166,54 @@ TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ToolsInstall.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QListWidget>
 
 namespace orbisal::tools {
 namespace {
+
+TEST(ToolsInstall, NewlyWrittenRatesReachTheConverterAndItsCaption) {
+  testing::TempDir dir;
+  const std::filesystem::path shipped(ORBISAL_SHIPPED_DATA);
+  std::filesystem::copy_file(shipped / "EURORATE2.INI", dir.path() / "EURORATE2.INI");
+  TForm1 form;
+  form.startCount = 5;
+  InstallTools(form, dir.path(), shipped);
+  ASSERT_TRUE(form.euroRatesWritten);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Convert));
+  form.show();
+  auto* open = form.findChild<QAbstractButton*>("CurrencyConverterButton");
+  ASSERT_NE(open, nullptr);
+  open->click();
+  auto* window = form.findChild<TConvertForm1*>();
+  ASSERT_NE(window, nullptr);
+  const auto texts = [window] {
+    QStringList all;
+    for (int i = 0; i < window->Results()->count(); ++i) all << window->Results()->item(i)->text();
+    return all;
+  };
+  const QStringList before = texts();
+  // The download rewrote the file: the dollar is worth half as much.
+  std::string file;
+  {
+    std::ifstream in(dir.path() / "EURORATE2.INI");
+    file.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  file.replace(file.find("USD:=1.1405"), 11, "USD:=2.2810");
+  file.replace(file.find("Factory rates of November 2018"), 30, "29/12/2026");
+  std::ofstream(dir.path() / "EURORATE2.INI") << file;
+  form.euroRatesWritten("29/12/2026");
+  window->hide();
+  window->show();
+  EXPECT_NE(texts(), before);
+  bool caption = false;
+  for (QLabel* label : window->findChildren<QLabel*>()) caption |= label->text() == "XCh Rates: 29/12/2026";
+  EXPECT_TRUE(caption);
+}
 
 TEST(ToolsInstall, TheConvertTabFitsItsPage) {
   testing::TempDir dir;
