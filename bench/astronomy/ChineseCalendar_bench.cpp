@@ -12,7 +12,8 @@ namespace orbisal {
 namespace {
 
 // Each round asks about a year the rounds before have not touched (the
-// years step by 30, farther apart than the kept terms reach).
+// years step by 30, farther apart than the kept moon phases reach; the
+// terms of 1752 to 2151 come from the table the build computed).
 void BM_DateToChineseDateNewYear(benchmark::State& state) {
   int year = 1900;
   for (auto _ : state) {
@@ -41,7 +42,8 @@ void BM_ChineseNewYear(benchmark::State& state) {
 }
 BENCHMARK(BM_ChineseNewYear)->Unit(benchmark::kMicrosecond);
 
-// One term searched with the theory of the Sun, as before any is kept.
+// One term searched with the theory of the Sun, as the build does for the
+// table and SolarTermDate does outside it.
 void BM_SearchSolarTermDate(benchmark::State& state) {
   int term = 0;
   for (auto _ : state) {
@@ -50,6 +52,16 @@ void BM_SearchSolarTermDate(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SearchSolarTermDate)->Unit(benchmark::kMicrosecond);
+
+// One term read from the table.
+void BM_SolarTermDateFromTable(benchmark::State& state) {
+  int term = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(SolarTermDate(2024, term));
+    term = (term + 1) % 24;
+  }
+}
+BENCHMARK(BM_SolarTermDateFromTable);
 
 }  // namespace
 }  // namespace orbisal

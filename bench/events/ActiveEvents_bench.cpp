@@ -41,9 +41,10 @@ SeasonTextSettings Home() {
 }
 
 // The first load of a year nothing has been worked out for yet: the years
-// step by three from 1900, farther apart than the kept solar terms and moon
-// phases reach, and this runs before the other benchmarks of the file touch
-// any year. Each iteration is one cold first load.
+// step by three from 1900, farther apart than the kept moon phases reach
+// (the solar terms come from the table the build computed), and this runs
+// before the other benchmarks of the file touch any year. Each iteration is
+// one cold first load.
 void BM_ColdFirstLoadOfAYear(benchmark::State& state) {
   const std::vector<EventRecord> records = FullScheme();
   const unsigned groups = RuleCodeGroupsUsedBy(records);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "astronomy/SolarTermTable.h"
 #include "astronomy/formulas/AngleHelpers.h"
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/formulas/DeltaT.h"
@@ -15,10 +16,7 @@ namespace orbisal {
 
 namespace {
 
-constexpr long double kTermConvergence = 3e-10L;  // degrees of solar longitude
-constexpr long double kDaysPerRadian = 58.0L;     // step of the search, days per radian
-// The search converges in a handful of rounds; the caps only bound the loops.
-constexpr int kMaxTermRounds = 50;
+// The walk over the major terms finds its term within a year of months.
 constexpr int kMaxMonthSteps = 14;
 
 // Month of each season quarter's event: December, March, June, September.
@@ -47,34 +45,13 @@ double DayOfYearTime(const CivilDate& date, const ClockTime& time) {
 
 }  // namespace
 
-long double AngleDifference(long double a, long double b) {
-  long double d = PutIn360(a - b);
-  if (d > 180) d -= 360;
-  return d;
-}
-
-double SearchSolarTermDate(int year, int term) {
-  const long double target = 15.0L * term;
-  const double offset = term * 15.218424583333332 + 31 + 28 + 21;
-  const double base = EncodeDate(offset > 365 ? year - 1 : year, 1, 1);
-  double x = base + offset;
-  long double lambda = SunCoordinates(x).Longitude;
-  for (int round = 0; round < kMaxTermRounds &&
-                      std::fabs(AngleDifference(target, lambda)) > kTermConvergence;
-       ++round) {
-    x += static_cast<double>(kDaysPerRadian * SinDeg(target - lambda));
-    lambda = SunCoordinates(x).Longitude;
-  }
-  return x;
-}
-
 namespace {
 
-// The terms are searched with the full theory of the Sun, and the Chinese
-// calendar asks for the same few dozen terms of a year again and again (each
-// date looks up the solstices, the terms of its months and of its
-// neighbours). The results are kept: a term is a pure function of its year
-// and number, so a kept value is the computed one, bit for bit.
+// Outside the table the terms are searched with the full theory of the Sun,
+// and the Chinese calendar asks for the same few dozen terms of a year again
+// and again (each date looks up the solstices, the terms of its months and
+// of its neighbours). The results are kept: a term is a pure function of its
+// year and number, so a kept value is the computed one, bit for bit.
 struct KeptTerm {
   int year = 0, term = -1;
   double date = 0.0;
@@ -83,7 +60,12 @@ constexpr std::size_t kKeptTerms = 512;  // about twenty years of terms
 
 }  // namespace
 
+TermTableYears TabulatedSolarTermYears() { return {solarterms::kFirstYear, solarterms::kLastYear}; }
+
 double SolarTermDate(int year, int term) {
+  // The build ran the same search over the calendar's years.
+  if (year >= solarterms::kFirstYear && year <= solarterms::kLastYear && term >= 0 && term < 24)
+    return solarterms::kDates[year - solarterms::kFirstYear][term];
   static std::mutex guard;
   static std::array<KeptTerm, kKeptTerms> kept;
   const auto slot = static_cast<std::size_t>(((static_cast<long long>(year) * 24 + term) % 

@@ -15,9 +15,16 @@ long double AngleDifference(long double a, long double b);
 // 18 December solstice). Terms 19 to 23 are those of January to March of
 // year, all others fall in March to December of year.
 double SolarTermDate(int year, int term);
-// The same search run afresh: SolarTermDate keeps its results, this one
-// never looks at them (checks compare the two).
+// The same search run afresh: SolarTermDate reads the table the build made
+// with it and keeps its results for other years; this one never looks at
+// either (checks and the table's generator use it).
 double SearchSolarTermDate(int year, int term);
+
+// The years whose 24 terms the build computed into SolarTermDate's table.
+struct TermTableYears {
+  int first = 0, last = 0;
+};
+TermTableYears TabulatedSolarTermYears();
 
 // Season quarters: 0 December solstice, 1 March equinox, 2 June solstice,
 // 3 September equinox. SolarTermDate of term 18, 0, 6 or 12; 0.0 for any

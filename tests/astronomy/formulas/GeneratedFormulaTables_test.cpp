@@ -1,8 +1,8 @@
 // The ΔT polynomials and the Earth's perihelion and aphelion corrections are
-// generated from the published tables under data/. These checks pin the
-// generated routines to their results bit for bit over long spans, so a
-// changed digit in a data file or a change in how the generator writes the
-// terms shows at once. The fingerprints are of x86-64 arithmetic (double in
+// generated from the published tables under data/, the solar terms by the
+// build's run of their search. These checks pin the generated routines to
+// their results bit for bit over long spans, so a changed digit in a data
+// file or a change in how a generator writes the terms shows at once. The fingerprints are of x86-64 arithmetic (double in
 // SSE registers, long double in the x87 unit); elsewhere the published
 // values are checked by the routines' own tests.
 #include <gtest/gtest.h>
@@ -11,7 +11,9 @@
 #include <cstring>
 
 #include "astronomy/formulas/Apsides.h"
+#include "astronomy/formulas/ChineseCalendar.h"
 #include "astronomy/formulas/DeltaT.h"
+#include "platform/DateTime.h"
 
 namespace orbisal {
 namespace {
@@ -52,6 +54,23 @@ TEST(GeneratedFormulaTables, EarthPerihelionAndAphelionOverTwoThousandYears) {
     f.Add(EarthPerihelionAphelion(true, day));
   }
   EXPECT_EQ(f.hash, 0xd84feda81e1fd32dull) << std::hex << f.hash;
+}
+
+// The Chinese calendar reads its solar terms from the table the build
+// computes. Every field of every day 1900 to 2100 and each New Year are
+// pinned to what the calendar gave when each term was searched at run time.
+TEST(GeneratedFormulaTables, ChineseCalendarOverEveryDayOf1900To2100) {
+  ORBISAL_SKIP_UNLESS_X86_64();
+  Fingerprint f;
+  for (double day = EncodeDate(1900, 1, 1); day <= EncodeDate(2100, 12, 31); day += 1) {
+    const TChineseDate c = DateToChineseDate(day);
+    const std::int64_t fields[] = {c.Cycle,     c.YearInCycle, c.Year,      c.Month,    c.LeapMonth,
+                                   c.LeapYear,  c.Day,         c.YearBranch, c.YearStem, c.DayBranch,
+                                   c.DayStem,   c.MonthBranch, c.MonthStem};
+    for (std::int64_t v : fields) f.Add(static_cast<double>(v));
+  }
+  for (int year = 1900; year <= 2100; ++year) f.Add(ChineseNewYear(year));
+  EXPECT_EQ(f.hash, 0x84ad1f069e6ab4c0ull) << std::hex << f.hash;
 }
 
 }  // namespace

@@ -94,6 +94,35 @@ TEST(Seasons, NextSeasonStart) {
   }
 }
 
+// The table the build computed holds, for every year and term, exactly what
+// a fresh search gives here; it covers the calendar's years and the years on
+// either side of them.
+TEST(SolarTerms, TableEqualsAFreshSearch) {
+  const TermTableYears table = TabulatedSolarTermYears();
+  EXPECT_LE(table.first, 1752);
+  EXPECT_GE(table.last, 2151);
+  for (int year = table.first; year <= table.last; ++year)
+    for (int term = 0; term < 24; ++term)
+      ASSERT_EQ(SolarTermDate(year, term), SearchSolarTermDate(year, term)) << year << " " << term;
+}
+
+// Outside the table the terms are searched and kept, and a kept term is the
+// searched one, bit for bit, also where years 64 apart take each other's
+// places.
+TEST(SolarTerms, TermsOutsideTheTableAreSearched) {
+  const TermTableYears table = TabulatedSolarTermYears();
+  std::vector<int> years;
+  for (int k = 1; k <= 3; ++k)
+    years.insert(years.end(), {table.first - k, table.last + k, table.last + k + 64});
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int year : years)
+      for (int term = 0; term < 24; ++term)
+        EXPECT_EQ(SolarTermDate(year, term), SearchSolarTermDate(year, term))
+            << year << " " << term;
+    std::reverse(years.begin(), years.end());
+  }
+}
+
 // The kept terms are the searched ones, bit for bit, over 1900 to 2100 and
 // in an order that makes years 64 apart take each other's places.
 TEST(SolarTerms, KeptTermsEqualAFreshSearch) {
