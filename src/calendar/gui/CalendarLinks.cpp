@@ -34,7 +34,9 @@ void LinkCalendarToOtherTabs(TForm1& form, CalendarTabs& tabs, std::function<std
     o.place.timeZone = home.timeZone;
     o.place.dstStartHour = home.dstStartHour;
     o.place.dstEndHour = home.dstEndHour;
-    // The same view again redraws the moon-phase side view in the new zone and refreshes the date.
+    // The same view again redraws the moon-phase side view in the new zone and
+    // refreshes the date, with the new home's summer-time days.
+    installed->calendar->ForgetDaylightDays();
     installed->calendar->SetMiniCalendarMode(o.MiniCalendarMode);
   });
 }
