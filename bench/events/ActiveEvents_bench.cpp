@@ -40,6 +40,22 @@ SeasonTextSettings Home() {
   return s;
 }
 
+// The first load of a year nothing has been worked out for yet: the years
+// step by three from 1900, farther apart than the kept solar terms and moon
+// phases reach, and this runs before the other benchmarks of the file touch
+// any year. Each iteration is one cold first load.
+void BM_ColdFirstLoadOfAYear(benchmark::State& state) {
+  const std::vector<EventRecord> records = FullScheme();
+  const unsigned groups = RuleCodeGroupsUsedBy(records);
+  int year = 1900;
+  for (auto _ : state) {
+    const YearRuleDates dates = ComputeYearRuleDates(year, Home(), 51.5, groups);
+    benchmark::DoNotOptimize(EvaluateActiveEvents(records, dates));
+    year += 3;
+  }
+}
+BENCHMARK(BM_ColdFirstLoadOfAYear)->Iterations(60)->Unit(benchmark::kMillisecond);
+
 // A load's work once the year's rule dates are known (every reload within a
 // year: each scheme write, sort and switch).
 void BM_EvaluateFullScheme(benchmark::State& state) {
@@ -78,6 +94,19 @@ void BM_FirstLoadOfAYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FirstLoadOfAYear)->Unit(benchmark::kMillisecond);
+
+// The first load split by the rule groups it works out, to see where its
+// time goes: 1 calendar rules, 2 seasons, 4 Chinese New Year, 8 lunar
+// festivals, 15 all.
+void BM_FirstLoadByRuleGroup(benchmark::State& state) {
+  const auto groups = static_cast<unsigned>(state.range(0));
+  int year = 2000;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeYearRuleDates(year, Home(), 51.5, groups));
+    year = year == 2100 ? 2000 : year + 1;
+  }
+}
+BENCHMARK(BM_FirstLoadByRuleGroup)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Arg(15)->Unit(benchmark::kMillisecond);
 
 // Sorting the slots by date for the Events list.
 void BM_SortSlotsByDate(benchmark::State& state) {

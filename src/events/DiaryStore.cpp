@@ -89,6 +89,24 @@ std::string DiaryStore::Content(const DiaryFile& file) const {
   return out;
 }
 
+namespace {
+
+// What a diary file holds beyond its days' lines of at most 255 bytes;
+// empty when nothing. Fewer lines are fine: the days without one are empty.
+std::string ShapeProblem(int years, std::string_view content) {
+  const std::vector<std::string> lines = SplitRecordLines(content, content.size());
+  const std::size_t expected = static_cast<std::size_t>(366 * years);
+  if (lines.size() > expected)
+    return std::to_string(lines.size()) + " lines where the diary has " + std::to_string(expected);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].size() > kDiaryNoteCapacity)
+      return "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kDiaryNoteCapacity) +
+             " characters";
+  return {};
+}
+
+}  // namespace
+
 DiaryStore::LoadReport DiaryStore::Load() {
   LoadReport report;
   const PathResolver resolver(folder_);
@@ -99,6 +117,13 @@ DiaryStore::LoadReport DiaryStore::Load() {
     const std::filesystem::path path = resolver.Resolve(file.relative).value_or(folder_ / file.relative);
     if (ReadWholeFile(path, content, &error, &missing)) {
       file.state = FileState::kRead;
+      if (const std::string problem = ShapeProblem(file.years, content); !problem.empty()) {
+        // More lines or longer notes than the diary holds: a save would cut
+        // them off, so the file is kept as it is.
+        file.state = FileState::kFailed;
+        report.errors.push_back(path.string() + ": " + problem +
+                                "; the notes it holds are shown read-only and it is not saved over.");
+      }
     } else if (missing) {
       file.state = FileState::kMissing;
       if (file.firstYear == 2010) report.diary2010Missing = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 // The manual's topics: one anchor per topic id in Help/ORMANUAL.HTML, the
-// topic of each tab for the "?" button and F1, and the Help tab's buttons.
+// topic of each tab for F1, and the Help tab's buttons.
 
 #include <optional>
 #include <string>

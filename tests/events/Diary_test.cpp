@@ -148,6 +148,37 @@ TEST(DiaryStore, AFileThatFailedToLoadIsNeverSavedOver) {
   EXPECT_TRUE(fs::is_directory(folder.Data("DIARIES/DIARY_2016.TXT")));
 }
 
+// A file holding more than its days' notes loads what it can, says so, and
+// is never saved over (a save would cut the rest); a short one is fine.
+TEST(DiaryStore, AMalformedFileLoadsWhatItCanSaysSoAndIsKept) {
+  struct Case {
+    const char* what;
+    std::string content;
+    bool reported;
+  };
+  const std::vector<Case> cases = {
+      {"extra lines", Lines(370, {{1, "first"}, {370, "beyond"}}), true},
+      {"a long note", Lines(366, {{1, "first"}, {9, std::string(300, 'x')}}), true},
+      {"fewer lines", Lines(40, {{1, "first"}}), false},
+  };
+  for (const Case& c : cases) {
+    DiaryFolder folder;
+    folder.dir.Write("Data/DIARIES/DIARY_2016.TXT", c.content);
+    DiaryStore store(folder.dir.path());
+    const DiaryStore::LoadReport loaded = store.Load();
+    ASSERT_EQ(loaded.errors.size(), c.reported ? 1u : 0u) << c.what;
+    if (c.reported) {
+      EXPECT_NE(loaded.errors[0].find("DIARY_2016.TXT"), std::string::npos) << c.what;
+    }
+    EXPECT_EQ(store.Note({2016, 1, 1}), "first") << c.what;
+    EXPECT_EQ(store.SetNote({2016, 1, 2}, "typed"), !c.reported) << c.what;
+    EXPECT_TRUE(store.Save().ok) << c.what;
+    if (c.reported) {
+      EXPECT_EQ(testing::ReadFile(folder.Data("DIARIES/DIARY_2016.TXT")), c.content) << c.what;
+    }
+  }
+}
+
 TEST(DiaryStore, ASaveOnAFullDiskKeepsTheOldFileSaysSoAndTriesAgain) {
   DiaryFolder folder;
   folder.dir.Write("Data/DIARY_2010.TXT", Lines(366, {{1, "old"}}));

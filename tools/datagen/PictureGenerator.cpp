@@ -381,7 +381,9 @@ void MoonPicture(const ShippedFile& f) {
 
 void PhasePicture(const ShippedFile& f) {
   const QString name = QFileInfo(QString::fromStdString(orbisal::ToDiskPath(f.path))).baseName().toUpper();
-  const bool print = name.endsWith("3") || name.endsWith("3B");
+  // The printed pages' pictures (NM3, FM3B, ...) are white; the tabs' MOON
+  // pictures (MOON3 among them, the full moon) lie on black panels.
+  const bool print = !name.startsWith("MOON") && (name.endsWith("3") || name.endsWith("3B"));
   Paint(f, print ? Qt::white : Qt::black, [&](QPainter& p) {
     const double r = f.width * 0.45;
     const QPointF c(f.width / 2.0, f.height / 2.0);

@@ -227,6 +227,51 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
 
 void EphemerisTime(int month, int year, double& deltaT) { deltaT = DeltaTSeconds(year, month); }
 
+namespace {
+
+struct MonthPhase {
+  double local;  // local standard date-time, rounded to the minute
+  int kind;
+};
+
+// The phases of the kinds firstKind..lastKind that fall in the month, in
+// the order searched (not yet sorted); at most 12.
+int SearchMonthPhases(int month, int year, double zone, int firstKind, int lastKind,
+                      std::array<MonthPhase, 12>& found) {
+  int n = 0;
+  const double first = EncodeDate(year, month, 1);
+  const double after = first + DaysInMonth(year, month);
+  static constexpr TMoonPhase kKinds[4] = {kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter};
+  for (int k = firstKind; k <= lastKind; ++k) {
+    // A kind comes at most twice in a month; a third search passes the month's end.
+    double from = first - zone / 24.0 - 1.0;
+    for (int repeat = 0; repeat < 3; ++repeat) {
+      const double td = NextMoonPhase(kKinds[k], from);
+      const double ut = td - DeltaTSeconds(year, month) / 86400.0;
+      const double local = std::nearbyint((ut + zone / 24.0) * 1440.0) / 1440.0;
+      if (local >= after) break;
+      if (local >= first && n < 12) found[static_cast<std::size_t>(n++)] = {local, k};
+      from = td + 1.0;
+    }
+  }
+  return n;
+}
+
+}  // namespace
+
+int NewMoonDaysOfMonth(int month, int year, double zone, std::array<int, 6>& days) {
+  days.fill(0);
+  if (!IsValidDate(year, month, 1)) return 0;
+  std::array<MonthPhase, 12> found{};
+  const int n = SearchMonthPhases(month, year, zone, 0, 0, found);
+  // One kind's searches run forward in time: already in date order.
+  const int count = n < 6 ? n : 6;
+  for (int i = 0; i < count; ++i)
+    days[static_cast<std::size_t>(i)] =
+        CivilFromDayNumber(static_cast<int>(std::floor(found[static_cast<std::size_t>(i)].local))).day;
+  return count;
+}
+
 void CalcNextMoonPhases(int /*daylightActive*/, int month, int year, int /*jan1Weekday*/, double zone,
                         std::uint8_t /*option*/, int /*daylightRule*/, std::uint8_t hour24, std::array<int, 6>& days,
                         std::array<int, 6>& kinds, std::array<int, 6>& hours, std::array<int, 6>& minutes,
@@ -238,28 +283,10 @@ void CalcNextMoonPhases(int /*daylightActive*/, int month, int year, int /*jan1W
   texts.fill("");
   count = other1 = other2 = other3 = 0;
   if (!IsValidDate(year, month, 1)) return;
-  struct Phase {
-    double local;  // local standard date-time, rounded to the minute
-    int kind;
-  };
-  std::array<Phase, 12> found{};
-  int n = 0;
-  const double first = EncodeDate(year, month, 1);
-  const double after = first + DaysInMonth(year, month);
-  static constexpr TMoonPhase kKinds[4] = {kNewMoon, kFirstQuarter, kFullMoon, kLastQuarter};
-  for (int k = 0; k < 4; ++k) {
-    // A kind comes at most twice in a month; a third search passes the month's end.
-    double from = first - zone / 24.0 - 1.0;
-    for (int repeat = 0; repeat < 3; ++repeat) {
-      const double td = NextMoonPhase(kKinds[k], from);
-      const double ut = td - DeltaTSeconds(year, month) / 86400.0;
-      const double local = std::nearbyint((ut + zone / 24.0) * 1440.0) / 1440.0;
-      if (local >= after) break;
-      if (local >= first && n < 12) found[n++] = {local, k};
-      from = td + 1.0;
-    }
-  }
-  std::sort(found.begin(), found.begin() + n, [](const Phase& a, const Phase& b) { return a.local < b.local; });
+  std::array<MonthPhase, 12> found{};
+  const int n = SearchMonthPhases(month, year, zone, 0, 3, found);
+  std::sort(found.begin(), found.begin() + n,
+            [](const MonthPhase& a, const MonthPhase& b) { return a.local < b.local; });
   static const char* const kNames[4] = {"New Moon", "First Quarter", "Full Moon", "Last Quarter"};
   count = n < 6 ? n : 6;
   for (int i = 0; i < count; ++i) {

@@ -83,6 +83,12 @@ void CalcNextMoonPhases(int daylightActive, int month, int year, int jan1Weekday
                         std::array<int, 6>& hours, std::array<int, 6>& minutes, int& count, int& other1,
                         int& other2, int& other3, std::array<std::string, 6>& texts);
 
+// The days of the month's new moons alone, in date order, exactly as
+// CalcNextMoonPhases gives them (kind 0): the lunar festivals need no other
+// phase, and searching for three phases they drop was most of a year's first
+// festival load.
+int NewMoonDaysOfMonth(int month, int year, double zone, std::array<int, 6>& days);
+
 // Great-circle distance between two places (latitudes north positive,
 // longitudes west positive, degrees) on a sphere of 6371 km, in the unit:
 // 0 miles, 1 km, 2 Earth radii (6378.14 km), 3 AU; other units give km.

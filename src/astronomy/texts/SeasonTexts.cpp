@@ -120,14 +120,11 @@ void LunarFestivalDates(const SeasonTextSettings& s, std::array<int, 19>& days, 
     int day, month;
   };
   std::vector<DayMonth> n;
+  // The new moons in Beijing's standard time (UTC+8).
   for (int month = 1; month <= 12; ++month) {
-    std::array<int, 6> d{}, k{}, h{}, m{};
-    std::array<std::string, 6> texts;
-    int count = 0, a = 0, b = 0, c = 0;
-    lunar::CalcNextMoonPhases(s.daylightActive, month, y, WeekdayOfJanuaryFirst(y), 8.0, 0, s.daylightRule,
-                              static_cast<std::uint8_t>(s.hour24Clock), d, k, h, m, count, a, b, c, texts);
-    for (int i = 0; i < count; ++i)
-      if (k[i] == 0) n.push_back({d[i], month});
+    std::array<int, 6> d{};
+    const int count = lunar::NewMoonDaysOfMonth(month, y, 8.0, d);
+    for (int i = 0; i < count; ++i) n.push_back({d[static_cast<std::size_t>(i)], month});
   }
   if (n.size() < 2) return;
   // The first lunar month starts at the new moon of the Chinese New Year. A

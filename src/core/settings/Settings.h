@@ -151,7 +151,7 @@ struct Settings {
   bool ClockWhiteText = false;
   bool PromptOnRestart = false;
   bool ShowQuotations = false;
-  bool HideQuoteEditor = false;
+  bool QuoteEditorHidden = false;
   bool RealTimeAstronomy = false;
   std::int32_t FavouriteContact = 0;
   std::int32_t FavouriteReport = 0;

@@ -191,7 +191,7 @@ std::vector<SettingRow> BuildTable() {
   t.Add("Clock Text: ", F::kBool, Field(&S::ClockWhiteText), all);
   t.Add("Restart Prompt: ", F::kBool, Field(&S::PromptOnRestart), all);
   t.Add("Show Quotes: ", F::kBool, Field(&S::ShowQuotations), all);
-  t.Add("Hide Quote Editor: ", F::kBool, Field(&S::HideQuoteEditor), all);
+  t.Add("Hide Quote Editor: ", F::kBool, Field(&S::QuoteEditorHidden), all);
   t.Add("Real Time Astronomy: ", F::kBool, Field(&S::RealTimeAstronomy), all);
   t.Add("Favourite Contact: ", F::kInt, Field(&S::FavouriteContact), all);
   t.Add("Favourite Report: ", F::kInt, Field(&S::FavouriteReport), all);

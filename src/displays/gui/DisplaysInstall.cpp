@@ -229,6 +229,10 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
     const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
     look(location->Look());
     QObject::connect(location, &LocationPage::LookChanged, page, look);
+    if (auto* names = location->findChild<QAbstractButton*>("RxSpeedButton47")) {
+      page->SetHomeNameWhite(names->isChecked());
+      QObject::connect(names, &QAbstractButton::toggled, page, &SundialPage::SetHomeNameWhite);
+    }
     QPointer<LocationPage> where(location);
     page->selectHomeCity = [where] {
       if (where) where->SelectRememberedCity();
@@ -500,7 +504,12 @@ void ShowMoonWindow(TForm1& form) {
   if (!page) return;
   auto* window = form.findChild<TMoonForm*>();
   if (!window) window = new TMoonForm(&form);
-  if (page->Picture().isNull()) page->UpdateMoonWindow2016();
+  // Before the Moon tab was first shown its page has no home yet: the
+  // picture is turned as seen from the home the main timer uses.
+  if (page->Picture().isNull()) {
+    page->SetHome(form.statusSettings.place);
+    page->UpdateMoonWindow2016();
+  }
   window->ShowPicture(page->Picture());
 }
 

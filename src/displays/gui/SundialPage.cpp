@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -89,13 +90,19 @@ class SundialPage::Overlay : public QWidget {
                            : projection.pixelsPerDegree();
     const int inch = std::max(logicalDpiX(), 1);
     const int x = width() - (inch + 50), y = height() - 25;
-    p.setPen(Qt::white);
     const QFontMetrics fm(font());
     const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
-    p.drawText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), "0");
-    p.drawText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), text);
-    p.drawPolyline(QPolygonF({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20),
-                              QPointF(x + inch, y + 15)}));
+    const QPolygonF bar({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
+    // White on a dark edge, so the bar reads over the polar ice as well.
+    QPainterPath words;
+    words.addText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), font(), "0");
+    words.addText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), font(), text);
+    p.setPen(QPen(QColor(0, 0, 0, 170), 3));
+    p.drawPath(words);
+    p.drawPolyline(bar);
+    p.fillPath(words, Qt::white);
+    p.setPen(Qt::white);
+    p.drawPolyline(bar);
     if (page_->timeTravel_ && !page_->globe3D_) {
       QFont f = font();
       f.setPointSize(9);
@@ -401,6 +408,12 @@ void SundialPage::SetLook(const QColor& surface, bool graticule) {
   globe_->update();
 }
 
+void SundialPage::SetHomeNameWhite(bool white) {
+  homeNameWhite_ = white;
+  UpdateMarkers();
+  globe_->update();
+}
+
 void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
 
 void SundialPage::Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button,
@@ -453,8 +466,8 @@ void SundialPage::UpdateMarkers() {
   }
   if (!home_.home.name.empty())
     markers.push_back({home_.home.latitude, -home_.home.longitudeWest, QString::fromStdString(home_.home.name),
-                       Qt::white, {150, 10}});
-  markers.push_back({subSolar_.latitude, subSolar_.longitude, "S", QColor(255, 255, 0), {}});
+                       Qt::white, {150, 10}, homeNameWhite_});
+  markers.push_back({subSolar_.latitude, subSolar_.longitude, "S", QColor(255, 255, 0), {}, true});
   globe_->SetMarkers(std::move(markers));
 }
 

@@ -73,6 +73,10 @@ class SundialPage : public QWidget {
   // The shared globe menu's colour scheme and graticule. The sea's colour
   // stands where the Earth's day picture cannot be read.
   void SetLook(const QColor& surface, bool graticule);
+  // The home's name is written white while the Location tab's place-name
+  // button is down, else black.
+  void SetHomeNameWhite(bool white);
+  bool HomeNameWhite() const { return homeNameWhite_; }
   // Puts the enlarged-layout toggle down or up (its click then runs).
   void SetEnlarged(bool on);
   void Globe41MouseDown(double latitude, double longitude, Qt::MouseButton button, Qt::KeyboardModifiers modifiers);
@@ -107,6 +111,7 @@ class SundialPage : public QWidget {
   DayNightMap dayNight_;
   std::filesystem::path earthFolder_;
   bool picturesRead_ = false;
+  bool homeNameWhite_ = false;
   std::uint32_t surface_ = 0xFF0000FFu;  // the scheme's sea, 0xAARRGGBB
   GeoPoint subSolar_{};
   int region_ = 0;

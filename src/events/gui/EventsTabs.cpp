@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QCursor>
 #include <QInputDialog>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -47,8 +48,14 @@ class ClickLabel : public QLabel {
   std::function<void()> onClick_;
 };
 
-// The Events tab's bold white texts on its dark picture.
+// The Events tab's bold white texts on its picture. A thin dark shadow keeps
+// them readable where the user's picture is light (sand, clouds, a sun).
 QLabel* WhiteLabel(QLabel* label, int x, int y, int w, Qt::Alignment align) {
+  auto* shadow = new QGraphicsDropShadowEffect(label);
+  shadow->setBlurRadius(4);
+  shadow->setOffset(1, 1);
+  shadow->setColor(QColor(0, 0, 0, 220));
+  label->setGraphicsEffect(shadow);
   QFont font = label->font();
   font.setPointSize(8);
   font.setBold(true);

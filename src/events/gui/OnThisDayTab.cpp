@@ -262,7 +262,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
 void OnThisDayTab::ShowQuoteEditor(bool shown) {
   QuotePanel->setVisible(shown);
   OnThisDayImg->setVisible(!shown);
-  form_.settings.HideQuoteEditor = !shown;
+  form_.settings.QuoteEditorHidden = !shown;
 }
 
 void OnThisDayTab::Rebuild() {
@@ -322,12 +322,16 @@ bool OnThisDayTab::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void OnThisDayTab::Start() {
+  // Pressing the Options page's Save Settings button brings the quotation
+  // editor back (pressed, so the settings it saves already say so).
+  if (auto* apply = form_.findChild<QPushButton*>("BitBtnApply2010"))
+    connect(apply, &QPushButton::pressed, this, [this] { RxQuoteBut2010->setChecked(true); });
   {
     const QSignalBlocker block(RxQuoteBut2010);
-    RxQuoteBut2010->setChecked(!form_.settings.HideQuoteEditor);
+    RxQuoteBut2010->setChecked(!form_.settings.QuoteEditorHidden);
   }
-  QuotePanel->setVisible(!form_.settings.HideQuoteEditor);
-  OnThisDayImg->setVisible(form_.settings.HideQuoteEditor);
+  QuotePanel->setVisible(!form_.settings.QuoteEditorHidden);
+  OnThisDayImg->setVisible(form_.settings.QuoteEditorHidden);
   if (!quotes_.Load() || !quotes_.LastMessage().empty())
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
   ShowQuote();

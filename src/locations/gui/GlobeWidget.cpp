@@ -433,10 +433,10 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
       // A halo keeps the label readable on land, sea and night alike.
       QPainterPath text;
       text.addText(QPointF(s.x + 6, s.y - 4), f, m.text);
-      p.setPen(QPen(QColor(255, 255, 255, 200), 3));
+      p.setPen(QPen(m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200), 3));
       p.setBrush(Qt::NoBrush);
       p.drawPath(text);
-      p.fillPath(text, QColor(Qt::black));
+      p.fillPath(text, m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
     }
   }
 }

@@ -35,6 +35,7 @@ struct GlobeMarker {
   QString text;                        // drawn just east of the point
   QColor colour = Qt::red;
   std::vector<double> circlesKm;       // circles around the point, radii in kilometres
+  bool whiteText = false;              // white on a dark halo instead of black on a light one
 };
 
 struct GlobeColours {
@@ -61,6 +62,7 @@ class GlobeWidget : public QWidget {
   void SetGraticule(bool shown, double stepDegrees = 15);
   bool GraticuleShown() const { return graticule_; }
   void SetMarkers(std::vector<GlobeMarker> markers);
+  const std::vector<GlobeMarker>& Markers() const { return markers_; }
   // Day and night: the sub-solar point, or none for no shading.
   void SetSubSolarPoint(std::optional<GeoPoint> point);
   // Pictures of the whole Earth (equirectangular, 180°W at the left): the

@@ -245,4 +245,19 @@ void FillCells(TCanvas& canvas, const ReportControls& controls, ReportServices& 
   fills();
 }
 
+std::string PrinterMonthTitle(const ReportControls& controls) {
+  return PrinterMonthName(controls, controls.selectedMonth) + " " + std::to_string(controls.selectedYear);
+}
+
+int DayNumberOfText(const std::string& text) {
+  int v = 0;
+  for (char ch : text) {
+    if (ch < '0' || ch > '9') return 0;
+    v = v * 10 + (ch - '0');
+    if (v > 99) return 0;
+  }
+  return v;
+}
+
+
 }  // namespace orbisal::printing

@@ -66,6 +66,17 @@ inline bool PrinterLanguageFlag(const ReportControls& controls) { return Printer
 std::string PrinterMonthName(const ReportControls& controls, int month);         // long, 1..12
 std::string PrinterWeekday2(const ReportControls& controls, int sundayIndex);    // 0 = Sunday
 std::string PrinterWeekday2Monday(const ReportControls& controls, int mondayIndex);  // 0 = Monday
+// The month's name and year in the printer language, as the month pages title themselves.
+std::string PrinterMonthTitle(const ReportControls& controls);
+
+// Whether day cell j (1..42, seven to a row) stands in a weekend column.
+inline bool WeekendCell(int j, bool weekStartsSunday) {
+  return weekStartsSunday ? (j % 7 == 1 || j % 7 == 0) : (j % 7 == 6 || j % 7 == 0);
+}
+// Months whose names hang lower under the month pages' title line.
+inline bool LowTitleMonth(int month) { return month == 3 || month == 6 || month >= 10; }
+// The day a cell's text shows (1..99), or 0 for a blank or any other text.
+int DayNumberOfText(const std::string& text);
 
 // Seven two-letter names from `x` a column step apart at `y`, navy, in
 // week order; then black and the y of the next row.

@@ -9,24 +9,6 @@ namespace orbisal::printing {
 
 namespace {
 
-bool WeekendCell(int j, bool weekStartsSunday) {
-  return weekStartsSunday ? (j % 7 == 1 || j % 7 == 0) : (j % 7 == 6 || j % 7 == 0);
-}
-
-int DayNumberOfText(const std::string& text) {
-  int v = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return 0;
-    v = v * 10 + (ch - '0');
-    if (v > 99) return 0;
-  }
-  return v;
-}
-
-std::string Title(const ReportControls& controls) {
-  return PrinterMonthName(controls, controls.selectedMonth) + " " + std::to_string(controls.selectedYear);
-}
-
 // The event list: two columns of 25 from (x0, y); the names in the printer
 // language come from the slot's own day and month, so every language prints.
 void DrawEvents(TCanvas& c, const ReportControls& controls, const std::vector<EventLine>& events, int x0, int y,
@@ -90,7 +72,7 @@ void DrawReference(TCanvas& c, const ReportControls& controls, const MonthEvents
   const bool lower = month == 3 || month == 6 || month >= 10;
 
   SetReportFont(c, controls, large ? 64 : 36);
-  std::string title = Title(controls);
+  std::string title = PrinterMonthTitle(controls);
   const int d = large ? (lower ? 70 : 98) : (lower ? 100 : 108);
   c.TextOut(controls.centred ? X0 + CentreOffset(2050 * w, c.TextWidth(title)) - 65 : X0, Y0 - s + d, title);
 
@@ -157,7 +139,7 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
 
   c.StretchDraw({X0, GT, X0 + 1905, GT - 6 * R}, in.monthPicture);
   SetReportFont(c, controls, 36);
-  std::string title = Title(controls);
+  std::string title = PrinterMonthTitle(controls);
   c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0, Y0 - s + (lower ? 100 : 107), title);
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);

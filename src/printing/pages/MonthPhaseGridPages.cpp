@@ -6,26 +6,6 @@
 namespace orbisal::printing {
 namespace {
 
-bool WeekendCell(int j, bool weekStartsSunday) {
-  return weekStartsSunday ? (j % 7 == 1 || j % 7 == 0) : (j % 7 == 6 || j % 7 == 0);
-}
-
-int DayNumberOfText(const std::string& text) {
-  int v = 0;
-  for (char ch : text) {
-    if (ch < '0' || ch > '9') return 0;
-    v = v * 10 + (ch - '0');
-    if (v > 99) return 0;
-  }
-  return v;
-}
-
-bool LowTitleMonth(int month) { return month == 3 || month == 6 || month >= 10; }
-
-std::string Title(const ReportControls& controls) {
-  return PrinterMonthName(controls, controls.selectedMonth) + " " + std::to_string(controls.selectedYear);
-}
-
 // Plain mode: the selection mark comes off, the weekend columns are red.
 Colour PlainCellColour(DayCells& cells, int j, bool weekStartsSunday) {
   Colour& colour = cells.colour[static_cast<std::size_t>(j - 1)];
@@ -70,7 +50,7 @@ PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& co
     const int P = controls.printerDpi == 300 ? 38 : 45;
 
     SetReportFont(c, controls, 36);
-    const std::string title = Title(controls);
+    const std::string title = PrinterMonthTitle(controls);
     c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0,
               Y0 + (LowTitleMonth(controls.selectedMonth) ? 100 : 108), title);
     c.SetPenColour(kBlack);
@@ -132,7 +112,7 @@ PageResult OneMonthWithEventsAndView2X(TPreviewPrinter& printer, const ReportCon
                   in.StarSignImage);
     SetReportFont(c, controls, 32 * w);
     const int GT = large ? (at360 ? Y0 - 3050 : Y0 - 3120) : (at360 ? Y0 - 1650 : Y0 - 1560);
-    const std::string title = Title(controls);
+    const std::string title = PrinterMonthTitle(controls);
     c.TextOut(controls.centred ? X0 + CentreOffset(2050 * w, c.TextWidth(title)) - 65 : X0, GT + 300 * w, title);
 
     const int R = at360 ? 215 * w : 180 * w;
@@ -190,7 +170,7 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
 
     SetReportFont(c, controls, 32 * w);
     const int B = at360 ? Y0 - 310 * w : Y0 - 270 * w;
-    const std::string title = Title(controls);
+    const std::string title = PrinterMonthTitle(controls);
     c.TextOut(controls.centred ? X0 + CentreOffset((at360 ? 3000 : 2585) * w, c.TextWidth(title)) : X0, B + 312 * w,
               title);
     c.SetPenColour(kBlack);

@@ -6,14 +6,6 @@
 namespace orbisal::printing {
 namespace {
 
-bool IsWeekendCell(int j, bool weekStartsSunday) {
-  const int r = j % 7;
-  return weekStartsSunday ? (r == 1 || r == 0) : (r == 6 || r == 0);
-}
-
-// Months whose names hang lower under the title line.
-bool LowTitleMonth(int month) { return month == 3 || month == 6 || month >= 10; }
-
 std::string MonthTitle(const ReportControls& controls, int month, int year) {
   return PrinterMonthName(controls, month) + " " + std::to_string(year);
 }
@@ -91,7 +83,7 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
       int x = X0 + 15 * k, y = large ? GT - 10 : GT;
       for (int j = 1; j <= 42; ++j) {
         Colour& stored = cells.colour[static_cast<std::size_t>(j - 1)];
-        if (IsWeekendCell(j, controls.weekStartsSunday) && stored != kSilver) stored = kRed;
+        if (WeekendCell(j, controls.weekStartsSunday) && stored != kSilver) stored = kRed;
         const bool plainDay = stored == kBlack || stored == kWhite || stored == kNavy;
         c.SetFontColour(plainDay ? (in.withView ? kWhite : kBlack) : stored);
         c.TextOut(x, y, cells.text[static_cast<std::size_t>(j - 1)]);
@@ -198,7 +190,7 @@ PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls&
     for (int j = 1; j <= 42; ++j) {
       Colour& stored = cells.colour[static_cast<std::size_t>(j - 1)];
       if (stored == kWhite || stored == kNavy) stored = kBlack;
-      if (IsWeekendCell(j, controls.weekStartsSunday) && stored != kSilver) stored = kRed;
+      if (WeekendCell(j, controls.weekStartsSunday) && stored != kSilver) stored = kRed;
       c.SetFontColour(stored);
       c.TextOut(x, y, cells.text[static_cast<std::size_t>(j - 1)]);
       if (j % 7 == 0) {

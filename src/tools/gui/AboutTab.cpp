@@ -5,6 +5,7 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
@@ -342,6 +343,15 @@ void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
   maker->setStyleSheet("color: white;");
   maker->adjustSize();
   maker->move(20, 8 + title->height());
+  // White on a sky with white clouds drifting by: a soft dark edge keeps
+  // the two lines readable over a cloud.
+  for (QLabel* line : {title, maker}) {
+    auto* shadow = new QGraphicsDropShadowEffect(line);
+    shadow->setOffset(1, 1);
+    shadow->setBlurRadius(4);
+    shadow->setColor(QColor(0, 0, 0, 160));
+    line->setGraphicsEffect(shadow);
+  }
   RightAligned(Line(sheet, "About273"), kProgramTitle, 565, 280);
   QLabel* screenLine = Line(sheet, "About209");
   if (const QScreen* screen = form.screen())

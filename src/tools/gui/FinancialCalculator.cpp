@@ -1,6 +1,7 @@
 #include "tools/gui/FinancialCalculator.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -18,6 +19,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QStyle>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "tools/Finance.h"
@@ -99,14 +101,18 @@ TFc_Form1::TFc_Form1(std::filesystem::path programFolder, QWidget* parent)
   resultEdit_->setStyleSheet("color: rgb(0,255,0); background: black");
   panel6_ = new QWidget(panel3);
   panel6_->setAutoFillBackground(true);
-  auto* headings = new QHBoxLayout(panel6_);
-  headings->setContentsMargins(16, 2, 16, 2);
-  for (const char* heading : {"Payment        Remaining Number           Balance",
-                              "=====  Interest Paid  ==== This Time            To Date",
-                              "  ===  Capital Amortized  ===      This Time             To Date"}) {
-    auto* label = new QLabel(heading, panel6_);
-    label->setWordWrap(true);
-    headings->addWidget(label);
+  // Two-line headings in the schedule's own fixed-pitch font, each over its
+  // columns (PlaceScheduleHeadings puts them there once the view is shown):
+  // word-wrapped text in proportional boxes broke differently with every
+  // font and scale and was cut off by the strip.
+  const std::array<const char*, 3> headings = {"Payment   Remaining\nNumber      Balance",
+                                               "=== Interest Paid ===\n This Time    To Date",
+                                               "= Capital Amortized =\nThis Time     To Date"};
+  for (std::size_t i = 0; i < headings.size(); ++i) {
+    headings_[i] = new QLabel(headings[i], panel6_);
+    headings_[i]->setObjectName(QString("Label%1").arg(10 + i));
+    headings_[i]->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    headings_[i]->setTextFormat(Qt::PlainText);
   }
   panel6_->hide();
   outer->addWidget(panel3);
@@ -360,6 +366,20 @@ void TFc_Form1::CalcBtnClick() {
   resultEdit_->setText(QString::fromStdString(r.resultText));
 }
 
+void TFc_Form1::PlaceScheduleHeadings() {
+  // The columns the headings stand over: the payment number and balance
+  // from the line's start, interest from character 20, capital from 43.
+  const QFontMetricsF metrics(fcMemo1_->font());  // whole pixels would drift along the line
+  const int left = fcMemo1_->frameWidth() + static_cast<int>(fcMemo1_->document()->documentMargin());
+  const std::array<int, 3> columns = {0, 20, 43};
+  for (std::size_t i = 0; i < headings_.size(); ++i) {
+    headings_[i]->setFont(fcMemo1_->font());
+    headings_[i]->adjustSize();
+    const int top = std::max(0, (panel6_->height() - headings_[i]->height()) / 2);
+    headings_[i]->move(left + qRound(columns[i] * metrics.horizontalAdvance(QLatin1Char('0'))), top);
+  }
+}
+
 bool TFc_Form1::ProcessMortgage(double principal, double rate, int term) {
   calcMode_ = 14;
   const MortgageSchedule schedule = BuildMortgageSchedule(principal, rate, term);
@@ -373,6 +393,7 @@ bool TFc_Form1::ProcessMortgage(double principal, double rate, int term) {
   panel1_->hide();
   toolBar_->hide();
   panel6_->setGeometry(panel6_->parentWidget()->rect());
+  PlaceScheduleHeadings();
   panel6_->show();
   fcMemo1_->setPlainText(QString::fromStdString(MortgageText(schedule)).remove('\r'));
   fcMemo1_->document()->setModified(false);

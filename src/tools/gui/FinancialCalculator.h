@@ -4,6 +4,7 @@
 // (mode 5), the percentage change (mode 15) and the capital-and-interest
 // mortgage with its schedule (mode 14), one at a time.
 
+#include <array>
 #include <filesystem>
 
 #include <QDialog>
@@ -42,6 +43,7 @@ class TFc_Form1 : public QDialog {
   void PrintBtnClick();
   // ProcessMortgage: the schedule, MORTGAGE.TXT and the schedule view.
   bool ProcessMortgage(double principal, double rate, int term);
+  void PlaceScheduleHeadings();
 
   int CalcMode() const { return calcMode_; }
   QString ResultText() const;
@@ -65,6 +67,7 @@ class TFc_Form1 : public QDialog {
   QWidget* panel1_ = nullptr;  // the calculator page
   QWidget* panel5_ = nullptr;  // the idle panel
   QWidget* panel6_ = nullptr;  // the schedule's headings
+  std::array<QLabel*, 3> headings_{};
   QWidget* panel7_ = nullptr;  // the mortgage page
   QWidget* toolBar_ = nullptr;
   QLabel* label1_ = nullptr;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace orbisal::lunar {
 namespace {
@@ -126,6 +127,29 @@ TEST(LunarLibraryTest, MoonPhasesOfAMonth) {
   CalcNextMoonPhases(0, 1, 2024, 0, 8.0, 0, 2, 1, days, kinds, hours, minutes, count, a, b, c, texts);
   EXPECT_EQ(days[3], 26);
   EXPECT_EQ(hours[3], 1);
+}
+
+// The new moons alone are the new moons of the full month listing, in every
+// month of 1900 to 2100, at the festivals' zone and at UTC.
+TEST(LunarLibraryTest, NewMoonDaysAreTheListingsNewMoons) {
+  for (const double zone : {8.0, 0.0}) {
+    for (int year = 1900; year <= 2100; ++year) {
+      for (int month = 1; month <= 12; ++month) {
+        std::array<int, 6> days{}, kinds{}, hours{}, minutes{}, newMoons{};
+        std::array<std::string, 6> texts;
+        int count = 0, a = 0, b = 0, c = 0;
+        CalcNextMoonPhases(0, month, year, 0, zone, 0, 0, 1, days, kinds, hours, minutes, count, a, b, c, texts);
+        std::vector<int> expected;
+        for (int i = 0; i < count; ++i)
+          if (kinds[static_cast<std::size_t>(i)] == 0) expected.push_back(days[static_cast<std::size_t>(i)]);
+        const int n = NewMoonDaysOfMonth(month, year, zone, newMoons);
+        ASSERT_EQ(std::vector<int>(newMoons.begin(), newMoons.begin() + n), expected) << year << "-" << month;
+        for (std::size_t i = static_cast<std::size_t>(n); i < newMoons.size(); ++i) EXPECT_EQ(newMoons[i], 0);
+      }
+    }
+  }
+  std::array<int, 6> none{};
+  EXPECT_EQ(NewMoonDaysOfMonth(13, 2024, 8.0, none), 0);
 }
 
 TEST(LunarLibraryTest, EphemerisTimeIsDeltaT) {

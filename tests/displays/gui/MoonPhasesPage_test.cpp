@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QSlider>
 #include <vector>
 
@@ -88,6 +89,17 @@ TEST(MoonPhasesPage, MissingPictureIsReportedOnce) {
   std::set<std::string> distinct(problems.begin(), problems.end());
   EXPECT_EQ(distinct.size(), problems.size());
   EXPECT_FALSE(problems.empty());
+}
+
+// The phase pictures lie on black panels (the Calendar tab's view, the
+// rows here): each has black corners, the full moon's too.
+TEST(MoonPhasesPage, PhasePicturesHaveBlackCorners) {
+  for (const char* name : {"MOON1", "MOON1b", "MOON2", "MOON2b", "MOON3", "MOON4", "MOON4b", "MOON5"}) {
+    const QImage picture(QString(ORBISAL_INSTALL_TREE) + "/Backgrounds/" + name + ".BMP");
+    ASSERT_FALSE(picture.isNull()) << name;
+    EXPECT_EQ(QColor(picture.pixel(0, 0)), QColor(Qt::black)) << name;
+    EXPECT_EQ(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), QColor(Qt::black)) << name;
+  }
 }
 
 }  // namespace

@@ -114,6 +114,17 @@ TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
   EXPECT_TRUE(page.Globe()->GraticuleShown());
   page.SetLook(QColor(0, 255, 255), false);
   EXPECT_FALSE(page.Globe()->GraticuleShown());
+  // The home's name: white only while the Location tab's place-name button is down.
+  page.SetHome(London());
+  const auto homeMarker = [&] {
+    for (const GlobeMarker& m : page.Globe()->Markers())
+      if (m.text == "London") return m;
+    return GlobeMarker{};
+  };
+  EXPECT_FALSE(homeMarker().whiteText);
+  page.SetHomeNameWhite(true);
+  EXPECT_TRUE(homeMarker().whiteText);
+  EXPECT_EQ(homeMarker().circlesKm, (std::vector<double>{150, 10}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -27,7 +28,7 @@ struct Tab {
     form.selectedYear = 2026;
     form.selectedMonth = 12;
     form.selectedDay = 29;
-    form.settings.HideQuoteEditor = editorHidden;
+    form.settings.QuoteEditorHidden = editorHidden;
     tab = new OnThisDayTab(form, dir.path());
     tab->Start();
   }
@@ -46,10 +47,57 @@ TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
     EXPECT_EQ(panel->isHidden(), hidden);
     EXPECT_EQ(picture->isHidden(), !hidden);
     q->click();
-    EXPECT_EQ(t.form.settings.HideQuoteEditor, !hidden);
+    EXPECT_EQ(t.form.settings.QuoteEditorHidden, !hidden);
     EXPECT_EQ(panel->isHidden(), !hidden);
     EXPECT_EQ(picture->isHidden(), hidden);
   }
+}
+
+// Every shipped day file, shown and saved unchanged, is the same bytes.
+TEST(OnThisDayTab, EachShippedDayFileSavesBackToTheSameBytes) {
+  Tab t(true);
+  auto* picker = t.Find<QDateEdit>("OnThisDayPicker");
+  auto* save = t.Find<QPushButton>("JvImgBtn33");
+  ASSERT_TRUE(picker && save);
+  const fs::path shipped = fs::path(ORBISAL_SHIPPED_DATA) / "On This Day";
+  int checked = 0;
+  for (QDate date(2024, 1, 1); date.year() == 2024; date = date.addDays(1)) {
+    picker->setDate(date);
+    save->click();
+    ++checked;
+  }
+  EXPECT_EQ(checked, 366);
+  int files = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(shipped)) {
+    if (!entry.is_regular_file() || entry.path().extension() != ".TXT") continue;
+    const fs::path copy = t.dir.path() / "On This Day" / fs::relative(entry.path(), shipped);
+    EXPECT_EQ(testing::ReadFile(copy), testing::ReadFile(entry.path())) << entry.path().filename();
+    // The save went through: its first backup is there.
+    EXPECT_TRUE(fs::exists(fs::path(copy).replace_extension(".BAK"))) << entry.path().filename();
+    ++files;
+  }
+  EXPECT_EQ(files, 366);
+}
+
+TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
+  testing::TempDir dir;
+  fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  TForm1 form;
+  form.settings.QuoteEditorHidden = true;
+  auto* apply = new QPushButton("Save Settings", &form);
+  apply->setObjectName("BitBtnApply2010");
+  auto* tab = new OnThisDayTab(form, dir.path());
+  tab->Start();
+  auto* q = form.findChild<QPushButton*>("RxQuoteBut2010");
+  auto* panel = form.findChild<QGroupBox*>("QuotePanel");
+  ASSERT_TRUE(q && panel);
+  ASSERT_FALSE(q->isChecked());
+  emit apply->pressed();
+  EXPECT_TRUE(q->isChecked());
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_FALSE(form.settings.QuoteEditorHidden);
+  emit apply->pressed();  // already down: stays so
+  EXPECT_TRUE(q->isChecked());
 }
 
 TEST(OnThisDayTab, TheRebuildOverwritesEditedDaysOnlyWhenConfirmedAndKeepsTheText) {

@@ -10,6 +10,7 @@
 #include <QTimeEdit>
 
 #include "core/gui/PagesF.h"
+#include "core/pages/TabPages.h"
 #include "planets/Phenomena.h"
 
 namespace orbisal {
@@ -71,6 +72,17 @@ TEST(AstronomyLists, TellsTheEclipsesBlueMoonAndFriday13th) {
   lists.kindChooser->setCurrentIndex(3);
   EXPECT_TRUE(lists.eclipses->item(0)->text().contains("Total: "));
   EXPECT_TRUE(lists.sunPlace->text().startsWith("Sun's Right Ascension: 11h"));
+}
+
+TEST(InstallPlanetsPages, TheAboutPagesShowRunsTheHooksBeforeIt) {
+  TForm1 form;
+  const int about = static_cast<int>(TabPageIndex::About);
+  int earlier = 0;
+  form.SetPageShowHook(about, [&earlier] { ++earlier; });
+  InstallPlanetsPages(form, kLondon);
+  ASSERT_TRUE(form.PageShowHook(about));
+  form.PageShowHook(about)();
+  EXPECT_EQ(earlier, 1);
 }
 
 TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {

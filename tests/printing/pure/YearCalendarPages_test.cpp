@@ -1,5 +1,6 @@
 #include "printing/pages/YearCalendarPages.h"
 
+#include "CalendarPageChecks.h"
 #include "FakeReportServices.h"
 
 #include <gtest/gtest.h>
@@ -14,93 +15,11 @@
 namespace orbisal::printing {
 namespace {
 
+using namespace checks;
 namespace chr = std::chrono;
 
 const FixedAdvanceMeasurer kMeasurer;
-const char* const kMonths[] = {"January", "February", "March",     "April",   "May",      "June",
-                               "July",    "August",   "September", "October", "November", "December"};
-
-// What an independent calendar says a printed month grid holds.
-struct ExpectedCell {
-  std::string text;
-  Colour colour;
-};
-struct ExpectedMonth {
-  std::vector<ExpectedCell> cells;  // 42
-  std::vector<int> weeks;           // 6
-};
-
-int IsoWeek(chr::sys_days monday) {
-  const chr::year_month_day thursday{monday + chr::days{3}};
-  const chr::sys_days firstOfIsoYear = chr::sys_days{thursday.year() / 1 / 1};
-  return static_cast<int>((chr::sys_days{thursday} - firstOfIsoYear).count() / 7) + 1;
-}
-
-ExpectedMonth ChronoMonth(int month, int year, bool weekStartsSunday) {
-  const chr::sys_days first{chr::year{year} / chr::month{static_cast<unsigned>(month)} / 1};
-  const unsigned weekday = chr::weekday{first}.c_encoding();  // 0 = Sunday
-  int lead = weekStartsSunday ? static_cast<int>(weekday) : static_cast<int>((weekday + 6) % 7);
-  if (weekStartsSunday && lead == 0) lead = 7;  // a Sunday 1st opens row 2
-  const chr::sys_days start = first - chr::days{lead};
-  ExpectedMonth e;
-  for (int k = 0; k < 42; ++k) {
-    const chr::sys_days day = start + chr::days{k};
-    const chr::year_month_day ymd{day};
-    const unsigned wd = chr::weekday{day}.c_encoding();
-    Colour colour = static_cast<unsigned>(ymd.month()) != static_cast<unsigned>(month) ? kSilver
-                    : (wd == 0 || wd == 6)                                             ? kRed
-                                                                                       : kBlack;
-    e.cells.push_back({std::to_string(static_cast<unsigned>(ymd.day())), colour});
-    if (k % 7 == 0) e.weeks.push_back(IsoWeek(start + chr::days{k + (weekStartsSunday ? 1 : 0)}));
-  }
-  return e;
-}
-
-struct Page {
-  std::vector<const TextItem*> texts;
-  std::map<std::pair<int, int>, const TextItem*> at;
-  std::vector<const LineItem*> lines;
-  explicit Page(const RecordedPage& page) {
-    texts = TextsOf(page);
-    for (auto* t : texts) at.emplace(std::make_pair(t->x, t->y), t);
-    for (const auto& item : page.items)
-      if (auto* l = std::get_if<LineItem>(&item)) lines.push_back(l);
-  }
-  const TextItem* Find(const std::string& text) const {
-    for (auto* t : texts)
-      if (t->text == text) return t;
-    return nullptr;
-  }
-  const TextItem* At(int x, int y) const {
-    auto it = at.find({x, y});
-    return it == at.end() ? nullptr : it->second;
-  }
-};
-
-// The grid below a month's name line: the cells from `firstRowDrop` under
-// it, `columnStep` across and `rowStep` down, the week number after each row.
-void ExpectGrid(const Page& page, int month, int year, bool weekStartsSunday, int columnStep, int firstRowDrop,
-                int rowStep) {
-  const std::string name = std::string(kMonths[month - 1]) + " " + std::to_string(year);
-  SCOPED_TRACE(name);
-  const TextItem* line = page.Find(name);
-  ASSERT_NE(line, nullptr);
-  const ExpectedMonth e = ChronoMonth(month, year, weekStartsSunday);
-  for (int row = 0; row < 6; ++row) {
-    const int y = line->y - firstRowDrop - row * rowStep;
-    for (int column = 0; column < 7; ++column) {
-      const TextItem* cell = page.At(line->x + column * columnStep, y);
-      const ExpectedCell& want = e.cells[static_cast<std::size_t>(row * 7 + column)];
-      ASSERT_NE(cell, nullptr) << "row " << row << " column " << column;
-      EXPECT_EQ(cell->text, want.text) << "row " << row << " column " << column;
-      EXPECT_EQ(cell->font.colour, want.colour) << "row " << row << " column " << column;
-    }
-    const TextItem* week = page.At(line->x + 7 * columnStep, y);
-    ASSERT_NE(week, nullptr) << "row " << row;
-    EXPECT_EQ(week->text, "(" + std::to_string(e.weeks[static_cast<std::size_t>(row)]) + ")");
-    EXPECT_EQ(week->font.colour, kNavy);
-  }
-}
+const char* const* const kMonths = kMonthNames;
 
 struct YearRun {
   FakeHost host;

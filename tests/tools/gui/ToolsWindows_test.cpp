@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -93,6 +94,24 @@ TEST(FinancialCalculator, LoanPaymentAndASchedule) {
   EXPECT_TRUE(window.ScheduleText().contains("Cost of borrowing =       66.19"));
   window.resize(560, 640);
   Snapshot(window, "mortgage-schedule");
+}
+
+TEST(FinancialCalculator, TheScheduleHeadingsStandWholeSideBySideInTheirStrip) {
+  testing::TempDir dir;
+  TFc_Form1 window(dir.path());
+  window.resize(560, 640);
+  window.show();
+  window.Open(14);
+  ASSERT_TRUE(window.ProcessMortgage(250000, 4.5, 360));
+  int previousRight = -1;
+  for (const char* name : {"Label10", "Label11", "Label12"}) {
+    auto* heading = window.findChild<QLabel*>(name);
+    ASSERT_NE(heading, nullptr) << name;
+    EXPECT_TRUE(heading->isVisible()) << name;
+    EXPECT_TRUE(heading->parentWidget()->rect().contains(heading->geometry())) << name;
+    EXPECT_GT(heading->x(), previousRight) << name;
+    previousRight = heading->geometry().right();
+  }
 }
 
 TEST(HelpWindow, OpensTheManualAtATopic) {
