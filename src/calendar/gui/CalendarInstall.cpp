@@ -233,6 +233,16 @@ CalendarTabs* CalendarTabsOf(TForm1& form) {
   return static_cast<CalendarTabs*>(form.property(kTabsProperty).value<void*>());
 }
 
+void SetCalendarHome(CalendarOptions& o, const HomeLocationState& home) {
+  o.HomeCountryText = home.countryText;
+  o.HomeLocationFields = home.fields;
+  o.place.latitude = home.latitude;
+  o.place.longitude = home.longitude;
+  o.place.timeZone = home.timeZone;
+  o.place.dstStartHour = home.dstStartHour;
+  o.place.dstEndHour = home.dstEndHour;
+}
+
 CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   const Settings& s = started.settings;
   const HomeLocationState& home = started.locations.home;
@@ -248,14 +258,8 @@ CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   o.StatisticsFromToday = s.StatisticsFromToday;
   o.StatisticsDate = s.StatisticsChosenDate;
   o.ShowQuotations = s.ShowQuotations;
-  o.HomeCountryText = home.countryText;
-  o.HomeLocationFields = home.fields;
-  o.place.latitude = home.latitude;
-  o.place.longitude = home.longitude;
-  o.place.timeZone = home.timeZone;
+  SetCalendarHome(o, home);
   o.place.daylightRule = s.DaylightRule;
-  o.place.dstStartHour = home.dstStartHour;
-  o.place.dstEndHour = home.dstEndHour;
   o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
   o.place.distanceUnit = s.DistanceUnit;
   o.place.twilightKind = s.TwilightKind;

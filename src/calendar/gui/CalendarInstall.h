@@ -19,6 +19,7 @@ class CalendarTab;
 class JulianTabWidget;
 class TForm1;
 struct StartupResult;
+struct HomeLocationState;
 
 // Everything the two tabs are made of; the main window owns it.
 struct CalendarTabs {
@@ -32,6 +33,10 @@ struct CalendarTabs {
   std::unique_ptr<AppearanceEffects> appearance;
   ~CalendarTabs();
 };
+
+// The home's place, zone and texts in the calendar's options; the rest of
+// the options stay as they are.
+void SetCalendarHome(CalendarOptions& o, const HomeLocationState& home);
 
 // The options of the tabs from the start-up's settings and home location.
 CalendarOptions CalendarOptionsFrom(const StartupResult& started);

@@ -27,13 +27,7 @@ void LinkCalendarToOtherTabs(TForm1& form, CalendarTabs& tabs, std::function<std
     CalendarTabs* installed = CalendarTabsOf(form);
     if (!installed || !installed->calendar) return;
     CalendarOptions& o = installed->calendar->Options();
-    o.HomeCountryText = home.countryText;
-    o.HomeLocationFields = home.fields;
-    o.place.latitude = home.latitude;
-    o.place.longitude = home.longitude;
-    o.place.timeZone = home.timeZone;
-    o.place.dstStartHour = home.dstStartHour;
-    o.place.dstEndHour = home.dstEndHour;
+    SetCalendarHome(o, home);
     // The same view again redraws the moon-phase side view in the new zone and
     // refreshes the date, with the new home's summer-time days.
     installed->calendar->ForgetDaylightDays();
