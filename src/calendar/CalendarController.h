@@ -121,6 +121,9 @@ class CalendarController {
   void DateTimePicker1Change(CivilDate date, ModifierKeys keys = {});
   // The same date again (after a change of option or place).
   void Refresh(ModifierKeys keys = {}) { DateTimePicker1Change(Selected(), keys); }
+  // A new home: the next date change works out its summer-time days again,
+  // also within the year already shown (they are otherwise kept per year).
+  void ForgetDaylightDays() { daylightYear_ = 0; }
 
   // Return to today: the selected date becomes today with the sun and moon
   // texts shown for the pass. In Julian mode only the Sun tab moves.

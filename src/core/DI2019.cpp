@@ -1,15 +1,11 @@
 // Program entry: one copy per user, the maintenance actions chosen at start,
 // then the main form and its message loop.
-#include "calendar/MonthPictures.h"
-#include "calendar/gui/CalendarInstall.h"
-#include "calendar/gui/CalendarLinks.h"
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
-#include "core/gui/AstronomyStatusPanel.h"
+#include "core/entry/MainWindowInstall.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
-#include "core/gui/OptionsPage.h"
 #include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/TrayPictures.h"
@@ -17,27 +13,14 @@
 #include "core/startup/StartupSequence.h"
 #include "core/system/Autostart.h"
 #include "core/system/RegistryHelpers.h"
-#include "core/system/WindowsVersion.h"
-#include "displays/gui/DisplaysInstall.h"
-#include "events/gui/EventsInstall.h"
-#include "feeds/gui/FeedsInstall.h"
-#include "locations/gui/LocationsInstall.h"
-#include "planets/gui/PlanetsInstall.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
-#include "printing/link/ReportTabsLink.h"
-#include "printing/link/ReportsInstall.h"
-#include "printing/qt/ReportEngines.h"
-#include "tools/SystemInfo.h"
-#include "tools/gui/DesktopFacts.h"
-#include "tools/gui/ToolsInstall.h"
 
 #include <QApplication>
 #include <QFont>
-#include <QImage>
 #include <QMessageBox>
 #include <QScreen>
 
@@ -45,47 +28,6 @@ namespace {
 
 using orbisal::EntryAction;
 using orbisal::kProgramTitle;
-
-// The start-up's values that the window and the main timer keep.
-void Apply(const orbisal::StartupResult& r, const std::filesystem::path& folder, orbisal::TForm1& form) {
-  const orbisal::Settings& s = r.settings;
-  form.settings = s;
-  form.selectedYear = r.selected.year;
-  form.selectedMonth = r.selected.month;
-  form.selectedDay = r.selected.day;
-  form.setWindowTitle(QString::fromStdString(r.caption));
-  form.startCount = s.StartCount;
-  form.runAtStartup = s.RunAtStartup;
-  form.oneClickOpen = s.OneClickOpen;
-  form.autoCentre = s.AutoCentre;
-  form.windowsVersionIndex = orbisal::GetWindowsVersion();
-  form.writeRunAtStartValue = [] {
-    const orbisal::FolderEnvironment env = orbisal::FolderEnvironment::FromProcess();
-    orbisal::WriteAutostartEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable, false);
-  };
-  form.SetVersionTexts(QString::fromStdString(r.about83), QString::fromStdString(r.help19));
-  if (const auto about = orbisal::PathResolver(folder).Resolve("Backgrounds\\Orbisal 2001 About.JPG")) {
-    const QImage picture(QString::fromStdString(about->string()));
-    if (!picture.isNull()) form.SetAboutPicture(picture);
-  }
-
-  orbisal::MainTimerSettings& t = form.timerSettings;
-  t.syncPcClock = s.SyncPcClock;
-  t.preventRss = s.PreventRss;
-  t.preventWeather = s.PreventWeather;
-  t.preventCurrencies = s.PreventCurrencies;
-  t.autoDetectNews = s.AutoDetectNews;
-  t.nightDayIcon = s.NightDayIcon;
-  t.chimeChoice = s.ChimeChoice;
-  t.chimeSoundPath = s.ChimeSoundPath;
-  t.daylightRule = s.DaylightRule;
-  t.ramadanStart = s.News.RamadanStart;
-  t.ramadanEnd = s.News.RamadanEnd;
-  t.moroccoRamadanActive = s.News.MoroccoRamadanActive && s.News.RamadanRule;
-  orbisal::InstallLocations(form, r, folder);
-  orbisal::printing::InstallReports(form, r, folder);
-}
-
 
 int AskAndStoreSwitches(const std::filesystem::path& folder, const char* question, bool searches) {
   const auto answer = QMessageBox::question(nullptr, kProgramTitle, question,
@@ -210,25 +152,14 @@ int MainProgram(int argc, char** argv) {
   inputs.executable = QCoreApplication::applicationFilePath().toStdString();
   inputs.parameter = parameter;
   inputs.firstView = [&](const orbisal::StartupResult& r) {
-    Apply(r, folder, form);
-    orbisal::CalendarTabs* calendarTabs = orbisal::InstallCalendarTabs(
-        form, r, folder, [&errors](const std::string& text) { errors.ReportProblems({text}, "Calendar"); });
-    orbisal::LinkCalendarToOtherTabs(form, *calendarTabs, [] {
-      return orbisal::tools::DiskSpaceLines(orbisal::tools::FixedDrives());
-    });
-    // The desk clock's information column follows the minute's sun and moon texts.
-    orbisal::InstallDeskClockInformation(form);
-    orbisal::InstallMoonDisplays(form, folder,
-                                 [&errors](const std::string& text) { errors.ReportProblems({text}, "Moon"); });
-    form.statusHooks.starSignName = [](int year, int dayOfYear) {
-      std::string sign;
-      orbisal::StarSignName(year, dayOfYear, sign);
-      return sign;
-    };
-    orbisal::tools::InstallTools(form, folder, orbisal::InstallTree(env));
     if (!listenError.empty()) orbisal::WriteRunLog("FormCreate: SINGLE INSTANCE NOT LISTENING, " + listenError);
+    orbisal::MainWindowEntry entry;
+    entry.installTree = orbisal::InstallTree(env);
+    entry.reportProblem = [&errors](const std::string& text, const std::string& heading) {
+      errors.ReportProblems({text}, heading);
+    };
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    orbisal::InstallOptionsPage(form, folder, [&form, &errors, &host, places, folder](bool silent) {
+    entry.saveAllSettings = [&form, &errors, &host, places, folder](bool silent) {
       const auto playSaveSound = [&host, &folder] {
         if (const auto snap = orbisal::PathResolver(folder).Resolve("Sounds\\SNAP.WAV")) {
           std::error_code ec;
@@ -236,38 +167,26 @@ int MainProgram(int argc, char** argv) {
         }
       };
       return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
-    });
-    orbisal::InstallHelpBackupControls(form, folder);
-    orbisal::tools::InstallToolsAfterCore(form, folder);
-    orbisal::InstallLocationDisplayOptions(form);
-    orbisal::feeds::InstallFeedsPages(form, folder, form.settings);
-    QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
-                     &orbisal::TForm1::ShowFromOtherInstance);
-    // The window's first place: centred for its design width of 536.
-    if (const QScreen* screen = form.screen()) {
-      const QRect area = screen->geometry();
-      form.PlaceWindow(area.x() + (area.width() - 536) / 2,
-                       area.y() + (area.height() + form.screenYOffset - 480) / 2);
-    }
-    // Where no tray takes the icon yet, the main timer's re-add every 20
-    // seconds is the later attempt; the start does not wait for it.
-    form.trayIconAddedLate = !form.AddTrayIcon();
-    std::array<orbisal::AlarmClockSlot, 4> alarms;
-    for (std::size_t k = 1; k < r.settings.AlarmClocks.size(); ++k) alarms[k - 1] = r.settings.AlarmClocks[k];
-    form.StartMainTimer(folder, alarms);
-    const orbisal::EventsInstalled events =
-        orbisal::InstallEvents(form, folder, r.locations.home, r.settings, [&errors](const std::string& text) {
-          errors.ReportProblems({text}, "Diary");
-        });
-    orbisal::printing::LinkReportsToTabs(form, *events.events, events.diary);
-    form.reports->services.onMissingFile = [&errors](const std::string& path) {
-      errors.ReportProblems({"The file \"" + path + "\" is missing."}, "Reports");
     };
-    orbisal::InstallCalendarQuotations(form);
-    orbisal::InstallPlanets(form, r.locations.home, r.settings);
-    // The status labels of the Astronomy, Calendar, Events and About tabs,
-    // once those tabs are built.
-    orbisal::InstallStatusLabels(form);
+    entry.startWindow = [&](const orbisal::StartupResult& started) {
+      QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
+                       &orbisal::TForm1::ShowFromOtherInstance);
+      // The window's first place: centred for its design width of 536.
+      if (const QScreen* screen = form.screen()) {
+        const QRect area = screen->geometry();
+        form.PlaceWindow(area.x() + (area.width() - 536) / 2,
+                         area.y() + (area.height() + form.screenYOffset - 480) / 2);
+      }
+      // Where no tray takes the icon yet, the main timer's re-add every 20
+      // seconds is the later attempt; the start does not wait for it.
+      form.trayIconAddedLate = !form.AddTrayIcon();
+      std::array<orbisal::AlarmClockSlot, 4> alarms;
+      for (std::size_t k = 1; k < started.settings.AlarmClocks.size(); ++k) {
+        alarms[k - 1] = started.settings.AlarmClocks[k];
+      }
+      form.StartMainTimer(folder, alarms);
+    };
+    orbisal::InstallMainWindow(form, r, folder, entry);
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
     form.tabShowGuard = !r.showWindow && form.TrayAvailable();

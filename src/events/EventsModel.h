@@ -70,6 +70,7 @@ class EventsModel {
 
   // A new home location: the season times and the hemisphere's events follow.
   std::vector<std::string> SetHome(const EventsHome& home);
+  const EventsHome& Home() const { return home_; }
 
  private:
   std::vector<std::string> Evaluate();

@@ -32,7 +32,9 @@ void LinkCalendarToOtherTabs(TForm1& form, CalendarTabs& tabs, std::function<std
     if (!installed || !installed->calendar) return;
     CalendarOptions& o = installed->calendar->Options();
     SetCalendarHome(o, home);
-    // The same view again redraws the moon-phase side view in the new zone and refreshes the date.
+    // The same view again redraws the moon-phase side view in the new zone and
+    // refreshes the date, with the new home's summer-time days.
+    installed->calendar->ForgetDaylightDays();
     installed->calendar->SetMiniCalendarMode(o.MiniCalendarMode);
   });
 }

@@ -57,6 +57,7 @@ class PlanetsPage : public QWidget {
   // they follow `now` (local); then both operations above.
   void Refresh(DateTime now, bool withSeconds);
   void SetHome(const planets::SkyPlace& home);
+  const planets::SkyPlace& Home() const { return model_.Home(); }
 
   QDateEdit* DateTimePicker6 = nullptr;
   QTimeEdit* DateTimePicker7 = nullptr;

@@ -1,0 +1,189 @@
+#include "core/entry/MainWindowInstall.h"
+
+#include "calendar/CalendarController.h"
+#include "calendar/gui/CalendarInstall.h"
+#include "core/gui/PagesF.h"
+#include "core/startup/StartupSequence.h"
+#include "events/gui/EventsTabs.h"
+#include "locations/FavouritesStore.h"
+#include "locations/gui/LocationPage.h"
+#include "planets/gui/PlanetsPages.h"
+#include "platform/ProgramFolder.h"
+#include "printing/qt/ReportEngines.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The start-up's window side: every question answered No, every box noted.
+struct QuietStartupHost : StartupHost {
+  std::vector<std::string> boxes;
+  void SetProgramStopping() override {}
+  void StopTimers() override {}
+  void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
+  void ShowWarningBox(const std::string& text) override { boxes.push_back(text); }
+  void ReleaseAstronomyLibrary() override {}
+  void Halt(int) override {}
+  DateTime Now() override { return orbisal::Now(); }
+  void ShowInformation(const std::string& text) override { boxes.push_back(text); }
+  bool AskYesNo(const std::string& text) override {
+    boxes.push_back(text);
+    return false;
+  }
+  void PlaySound(const fs::path&) override {}
+  double PcTimeZoneOffset() override { return 0; }
+  std::string SystemVersionText() override { return "Debian GNU/Linux 12"; }
+  bool Is64Bit() override { return true; }
+  bool PictureDecodes(const fs::path&) override { return true; }
+};
+
+// The main window as the program's entry builds it: a program folder seeded
+// from the install tree, the real start-up sequence, and the installs run as
+// its first view. Only the desktop part (window place, tray icon, main
+// timer) is left out, so nothing ticks and nothing reaches the network.
+struct InstalledWindow {
+  testing::TempDir dir;
+  fs::path folder = dir.path() / "program";
+  // Mid-January: summer time in Sydney, none in London.
+  FixedClock clock{EncodeDateTime(2026, 1, 15, 12, 0, 0)};
+  ScopedClock scoped{clock};
+  QuietStartupHost host;
+  RegistryStore registry{dir.path() / "config"};
+  TForm1 form;
+  StartupResult started;
+  std::vector<std::string> problems;
+
+  InstalledWindow() {
+    const SeedResult seed = SeedProgramFolder(ORBISAL_INSTALL_TREE_DIR, folder);
+    if (!seed.ok) throw std::runtime_error(seed.message);
+    MainWindowEntry entry;
+    entry.installTree = ORBISAL_INSTALL_TREE_DIR;
+    entry.reportProblem = [this](const std::string& text, const std::string& heading) {
+      problems.push_back(heading + ": " + text);
+    };
+    StartupInputs inputs;
+    inputs.programFolder = folder;
+    inputs.executable = "/usr/bin/orbisal";
+    inputs.firstView = [this, entry](const StartupResult& r) { InstallMainWindow(form, r, folder, entry); };
+    started = RunStartupSequence(inputs, host, registry);
+  }
+};
+
+// Where one tab keeps the home it computes for: degrees north, degrees east,
+// hours east of Greenwich (a tab that keeps no longitude leaves it out), and
+// the days of this year its summer time starts and ends.
+struct HomeReading {
+  std::string tab;
+  double latitude = 0;
+  std::optional<double> eastLongitude;
+  double zone = 0;
+  int summerStart = 0, summerEnd = 0;
+};
+
+std::vector<HomeReading> ReadHomes(TForm1& form) {
+  std::vector<HomeReading> readings;
+  if (CalendarTabs* calendar = CalendarTabsOf(form)) {
+    const RiseSetSettings& p = calendar->calendar->Options().place;
+    readings.push_back({"Calendar", p.latitude, -p.longitude, p.timeZone, p.daylightStartDay, p.daylightEndDay});
+  }
+  if (auto* events = form.findChild<EventsTabs*>()) {
+    const EventsHome& h = events->Model().Home();
+    readings.push_back({"Events", h.latitude, std::nullopt, h.seasons.timeZone, h.seasons.daylightStartDay,
+                        h.seasons.daylightEndDay});
+  }
+  if (auto* planets = form.findChild<PlanetsPage*>()) {
+    const planets::SkyPlace& h = planets->Home();
+    readings.push_back({"Planets", h.latitude, h.eastLongitude, h.zoneHours, h.daylightStartDay, h.daylightEndDay});
+  }
+  if (form.reports) {
+    const printing::ReportsHome& h = form.reports->home;
+    readings.push_back({"Reports rise and set", h.riseSet.latitude, -h.riseSet.longitude, h.riseSet.timeZone,
+                        h.riseSet.daylightStartDay, h.riseSet.daylightEndDay});
+    readings.push_back({"Reports seasons", h.riseSet.latitude, std::nullopt, h.seasons.timeZone,
+                        h.seasons.daylightStartDay, h.seasons.daylightEndDay});
+  }
+  return readings;
+}
+
+void ExpectEveryTabAt(TForm1& form, const FavouriteLocation& place) {
+  const std::vector<HomeReading> readings = ReadHomes(form);
+  ASSERT_EQ(readings.size(), 5u) << "a tab is missing from the installed window";
+  for (const HomeReading& r : readings) {
+    SCOPED_TRACE(r.tab + " at " + place.cityName);
+    EXPECT_DOUBLE_EQ(r.latitude, place.latitude);
+    if (r.eastLongitude) {
+      EXPECT_DOUBLE_EQ(*r.eastLongitude, -place.longitude);
+    }
+    EXPECT_DOUBLE_EQ(r.zone, place.utcOffset);
+    EXPECT_EQ(r.summerStart, place.dstStartDay);
+    EXPECT_EQ(r.summerEnd, place.dstEndDay);
+  }
+  // The main timer keeps the home's daylight-saving period (its clock
+  // changes and chime follow it); the status texts its name.
+  SCOPED_TRACE("main timer at " + place.cityName);
+  const DaylightPeriod& t = form.timerSettings.home;
+  EXPECT_EQ(t.startDay, place.dstStartDay);
+  EXPECT_EQ(t.endDay, place.dstEndDay);
+  EXPECT_DOUBLE_EQ(t.startHour, place.dstStartHour);
+  EXPECT_DOUBLE_EQ(t.endHour, place.dstEndHour);
+  EXPECT_TRUE(form.homeCountryText.startsWith(QString::fromStdString(place.cityName)))
+      << form.homeCountryText.toStdString();
+}
+
+// A favourite made home with the Location tab's "Use" reaches every tab at
+// once, not at the next start: each tab's place, zone and daylight saving
+// move from the old home to the new one.
+TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+  const FavouritesLoad& shipped = w.started.locations;
+  ASSERT_EQ(shipped.home.slot, 3);
+  const FavouriteLocation london = shipped.favourites[2];
+  const FavouriteLocation sydney = shipped.favourites[6];
+  ASSERT_EQ(london.cityName, "London");
+  ASSERT_EQ(sydney.cityName, "Sydney");
+  // The two homes differ in every value looked at, so a tab left behind shows.
+  ASSERT_NE(sydney.latitude, london.latitude);
+  ASSERT_NE(sydney.longitude, london.longitude);
+  ASSERT_NE(sydney.utcOffset, london.utcOffset);
+  ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
+  {
+    SCOPED_TRACE("as started");
+    ExpectEveryTabAt(w.form, london);
+  }
+
+  auto* page = w.form.findChild<LocationPage*>();
+  ASSERT_NE(page, nullptr);
+  page->ChooseList(kMemorisedList);
+  page->ChooseCity(6);
+  ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Sydney");
+  QPushButton* use = nullptr;
+  for (auto* button : page->findChildren<QPushButton*>()) {
+    if (button->text() == "Use") use = button;
+  }
+  ASSERT_NE(use, nullptr);
+  use->click();
+  ASSERT_TRUE(page->Message().startsWith("New home location for Orbisal chosen!")) << page->Message().toStdString();
+
+  EXPECT_EQ(w.form.timerSettings.homeLocationSlot, 7);
+  {
+    SCOPED_TRACE("after Use");
+    ExpectEveryTabAt(w.form, sydney);
+  }
+  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+}
+
+}  // namespace
+}  // namespace orbisal
