@@ -46,10 +46,6 @@ const char* const kPositionTips[7] = {"Top left",     "Top right",    "Top centr
 const char* const kPositionTexts[7] = {"\u2196", "\u2197", "\u2191", "\u2193", "\u2199", "\u2198", "\u2022"};
 
 constexpr int kSettingsWidth = 262;
-// The weather block below the information column: 216 + 162 + 234 makes
-// the 612 pixels of the full-size strip with the weather loaded.
-constexpr int kWeatherBlockHeight = 234;
-constexpr int kWeatherPictureSize = 96;
 
 }  // namespace
 
@@ -107,48 +103,6 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
     column->addStretch(1);
   }
   information_->hide();
-  weather_ = new QWidget(this);
-  weather_->setObjectName("Shape14");
-  weather_->setAutoFillBackground(true);
-  weather_->setPalette(information_->palette());
-  {
-    auto* column = new QVBoxLayout(weather_);
-    column->setContentsMargins(3, 2, 3, 2);
-    column->setSpacing(1);
-    weatherPicture_ = new QLabel(weather_);
-    weatherPicture_->setObjectName("Image7");
-    weatherPicture_->setAlignment(Qt::AlignCenter);
-    weatherPicture_->setFixedHeight(kWeatherPictureSize);
-    QFont small = font();
-    small.setPointSizeF(7.5);
-    const auto line = [&small](QWidget* parent, const char* name) {
-      auto* label = new QLabel(parent);
-      label->setObjectName(name);
-      label->setTextFormat(Qt::PlainText);  // service texts are never markup
-      label->setWordWrap(true);
-      label->setFont(small);
-      return label;
-    };
-    weatherSummary_ = line(weather_, "Label28");
-    weatherHighLow_ = line(weather_, "Label27");
-    weatherLinesBack_ = new QWidget(weather_);
-    weatherLinesBack_->setObjectName("Shape16");
-    weatherLinesBack_->setAutoFillBackground(true);
-    auto* lines = new QVBoxLayout(weatherLinesBack_);
-    lines->setContentsMargins(2, 1, 2, 1);
-    lines->setSpacing(0);
-    const char* const names[3] = {"Label34", "Label35", "Label36"};
-    for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
-      weatherLines_[k] = line(weatherLinesBack_, names[k]);
-      lines->addWidget(weatherLines_[k]);
-    }
-    column->addWidget(weatherPicture_);
-    column->addWidget(weatherSummary_);
-    column->addWidget(weatherHighLow_);
-    column->addWidget(weatherLinesBack_);
-    column->addStretch(1);
-  }
-  weather_->hide();
   BuildSettingsPanel();
   SetStyle(static_cast<DeskClockStyle>(std::clamp(settings_.style, 0, 6)));
   // The desktop's screen saver hides the clock (where the session has one).
@@ -238,26 +192,6 @@ void TForm6::SetWeather(const QString& picture, const QString& summary, const QS
   // A slot that was not read leaves nothing to show.
   weather_->setVisible(!summary.isEmpty() || !highLow.isEmpty() || !image.isNull());
   if (information_->isVisible()) Layout();
-}
-
-void TForm6::SetWeather(const DeskClockWeatherBlock& weather) {
-  weatherPicture_->setPixmap(weather.picture.isNull()
-                                 ? QPixmap()
-                                 : weather.picture.scaled(kWeatherPictureSize, kWeatherPictureSize,
-                                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
-  weatherSummary_->setText(weather.summary);
-  weatherHighLow_->setText(weather.highLow);
-  QPalette colours = weatherLinesBack_->palette();
-  colours.setColor(QPalette::Window, weather.back);
-  colours.setColor(QPalette::WindowText, weather.text);
-  weatherLinesBack_->setPalette(colours);
-  for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
-    weatherLines_[k]->setPalette(colours);
-    weatherLines_[k]->setText(weather.lines[k]);
-  }
-  const bool grows = !weatherShown_;
-  weatherShown_ = true;
-  if (grows) Layout();
 }
 
 void TForm6::Image6MouseDown() {
@@ -438,11 +372,6 @@ void TForm6::Layout() {
     const int columnHeight = std::max(162, information_->heightForWidth(w));
     information_->setGeometry(0, h, w, columnHeight);
     h += columnHeight;
-  }
-  weather_->setVisible(column && weatherShown_);
-  if (column && weatherShown_) {
-    weather_->setGeometry(0, h, w, kWeatherBlockHeight);
-    h += kWeatherBlockHeight;
   }
   if (settingsOpen_ && settingsPanel_) {
     const int panelWidth = std::max(w, kSettingsWidth);
