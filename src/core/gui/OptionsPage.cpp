@@ -20,6 +20,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -388,6 +389,8 @@ class FormAppearanceEffects final : public AppearanceEffects {
  public:
   FormAppearanceEffects(TForm1& form, std::filesystem::path folder) : form_(form), folder_(std::move(folder)) {}
   AppearancePanel* panel = nullptr;
+  QLabel* natureCaption = nullptr;  // dxfLabel14 on the Nature tab
+  QLabel* natureImage = nullptr;    // CatalogImg on the Nature tab
 
   template <typename Call>
   void ForEachFollower(Call call) {
@@ -440,7 +443,18 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void ShowNaturePack(int pack, const std::string& templatePath) override {
     ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
-    if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(Full(templatePath).string())), false);
+    const QImage picture(QString::fromStdString(Full(templatePath).string()));
+    if (panel) panel->ShowOwnPicture(picture, false);
+    ShowNatureTab(pack, picture);
+  }
+  void ShowNatureTab(int pack, const QImage& picture) {
+    if (natureCaption) natureCaption->setText(QStringLiteral("Nature %1").arg(pack));
+    if (natureImage) {
+      // Scaled to the page, keeping its shape, so any size of template fits.
+      natureImage->setPixmap(picture.isNull() ? QPixmap()
+                                              : QPixmap::fromImage(picture.scaled(QSize(560, 340), Qt::KeepAspectRatio,
+                                                                                  Qt::SmoothTransformation)));
+    }
   }
   void SetClockFaceColour(BgrColour colour) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetClockFaceColour(colour); });
@@ -487,6 +501,27 @@ void LoadProgramFonts(const std::filesystem::path& programFolder) {
   }
 }
 
+// The Nature tab shows the template picture of the nature pack in use, under its name.
+void InstallNaturePage(TForm1& form, FormAppearanceEffects& effects) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Nature));
+  if (!sheet || sheet->layout()) return;
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(8, 8, 8, 8);
+  effects.natureCaption = new QLabel(sheet);
+  effects.natureCaption->setObjectName("dxfLabel14");
+  QFont font = effects.natureCaption->font();
+  font.setBold(true);
+  font.setPointSize(14);
+  effects.natureCaption->setFont(font);
+  effects.natureCaption->setAlignment(Qt::AlignCenter);
+  effects.natureImage = new QLabel(sheet);
+  effects.natureImage->setObjectName("CatalogImg");
+  effects.natureImage->setAlignment(Qt::AlignCenter);
+  effects.natureImage->setMinimumSize(1, 1);
+  layout->addWidget(effects.natureCaption);
+  layout->addWidget(effects.natureImage, 1);
+}
+
 }  // namespace
 
 void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
@@ -499,6 +534,7 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   auto* page = new OptionsPage(installed->tab, sheet);
   auto* panel = new AppearancePanel(installed->appearance, page);
   installed->appearanceEffects.panel = panel;
+  InstallNaturePage(form, installed->appearanceEffects);
   installed->effects.panel = panel;
   installed->effects.tab = &installed->tab;
   page->AddSection(panel);
@@ -520,6 +556,9 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   }
   if (form.settings.UseOwnCalendarImage) {
     installed->appearanceEffects.SetOwnCalendarPicture(form.settings.OwnCalendarImagePath);
+    const int pack = installed->appearance.NaturePack();
+    const auto path = PathResolver(programFolder).Resolve(NatureTemplatePath(pack));
+    installed->appearanceEffects.ShowNatureTab(pack, path ? QImage(QString::fromStdString(path->string())) : QImage());
   } else {
     const int pack = installed->appearance.NaturePack();
     installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));
