@@ -9,8 +9,10 @@
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -21,10 +23,12 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -77,6 +81,27 @@ QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionG
 
 }  // namespace
 
+namespace {
+
+// A turn of the wheel over the long page scrolls it: a list or number box the
+// pointer happens to cross must not change a setting unless it has the focus.
+class WheelScrollsPage final : public QObject {
+ public:
+  WheelScrollsPage(QScrollArea* page, QObject* parent) : QObject(parent), page_(page) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->hasFocus() || !page_) return false;
+    QCoreApplication::sendEvent(page_->verticalScrollBar(), event);
+    return true;
+  }
+
+ private:
+  QPointer<QScrollArea> page_;
+};
+
+}  // namespace
+
 OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), tab_(tab) {
   setObjectName("OptionsPage");
   auto* outer = new QVBoxLayout(this);
@@ -88,6 +113,8 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   outer->addWidget(scroll);
   auto* content = new QWidget;
   scroll->setWidget(content);
+  scroll_ = scroll;
+  wheelGuard_ = new WheelScrollsPage(scroll, this);
   auto* column = new QVBoxLayout(content);
   column_ = column;
 
@@ -251,7 +278,21 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void OptionsPage::PageShown() { tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date())); }
+void OptionsPage::GuardWheel() {
+  if (!scroll_ || !scroll_->widget()) return;
+  const auto guard = [this](QWidget* box) {
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(wheelGuard_);
+  };
+  for (QComboBox* box : scroll_->widget()->findChildren<QComboBox*>()) guard(box);
+  for (QAbstractSpinBox* box : scroll_->widget()->findChildren<QAbstractSpinBox*>()) guard(box);
+}
+
+void OptionsPage::PageShown() {
+  // Sections other parts of the program added since are guarded too.
+  GuardWheel();
+  tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date()));
+}
 
 void OptionsPage::SoundButtonClick() {
   const std::string file = chooseSoundFile ? chooseSoundFile() : std::string();
