@@ -4,7 +4,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QPushButton>
+#include <QWheelEvent>
 
 #include "core/settings/SaveAll.h"
 #include "core/settings/SettingsFiles.h"
@@ -90,6 +92,28 @@ TEST(OptionsPage, ChosenUserSoundShowsInTheChimeBox) {
   page.SoundButton->click();
   EXPECT_EQ(settings.ChimeChoice, 3);
   EXPECT_EQ(page.ChimeComboBox->currentIndex(), 3);
+}
+
+// A wheel turn over a list box the pointer merely crosses leaves the setting
+// alone (it scrolls the page); once the box has the focus the wheel works.
+TEST(OptionsPage, WheelOverAnUnfocusedListKeepsItsChoice) {
+  Settings settings;
+  OptionsEffects effects;
+  OptionsTab tab(settings, effects);
+  OptionsPage page(tab);
+  page.resize(576, 400);
+  page.show();
+  page.PageShown();
+  page.DistanceBox->setCurrentIndex(1);
+  const auto turn = [&page] {
+    const QPointF at(5, 5);
+    QWheelEvent wheel(at, page.DistanceBox->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page.DistanceBox, &wheel);
+  };
+  turn();
+  EXPECT_EQ(page.DistanceBox->currentIndex(), 1);
+  EXPECT_EQ(page.DistanceBox->focusPolicy(), Qt::StrongFocus);
 }
 
 }  // namespace

@@ -9,8 +9,10 @@
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
+#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -20,10 +22,13 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPixmap>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
 #include <QVBoxLayout>
@@ -76,6 +81,27 @@ QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionG
 
 }  // namespace
 
+namespace {
+
+// A turn of the wheel over the long page scrolls it: a list or number box the
+// pointer happens to cross must not change a setting unless it has the focus.
+class WheelScrollsPage final : public QObject {
+ public:
+  WheelScrollsPage(QScrollArea* page, QObject* parent) : QObject(parent), page_(page) {}
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Wheel) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget || widget->hasFocus() || !page_) return false;
+    QCoreApplication::sendEvent(page_->verticalScrollBar(), event);
+    return true;
+  }
+
+ private:
+  QPointer<QScrollArea> page_;
+};
+
+}  // namespace
+
 OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), tab_(tab) {
   setObjectName("OptionsPage");
   auto* outer = new QVBoxLayout(this);
@@ -87,6 +113,8 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   outer->addWidget(scroll);
   auto* content = new QWidget;
   scroll->setWidget(content);
+  scroll_ = scroll;
+  wheelGuard_ = new WheelScrollsPage(scroll, this);
   auto* column = new QVBoxLayout(content);
   column_ = column;
 
@@ -250,7 +278,21 @@ bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-void OptionsPage::PageShown() { tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date())); }
+void OptionsPage::GuardWheel() {
+  if (!scroll_ || !scroll_->widget()) return;
+  const auto guard = [this](QWidget* box) {
+    box->setFocusPolicy(Qt::StrongFocus);
+    box->installEventFilter(wheelGuard_);
+  };
+  for (QComboBox* box : scroll_->widget()->findChildren<QComboBox*>()) guard(box);
+  for (QAbstractSpinBox* box : scroll_->widget()->findChildren<QAbstractSpinBox*>()) guard(box);
+}
+
+void OptionsPage::PageShown() {
+  // Sections other parts of the program added since are guarded too.
+  GuardWheel();
+  tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date()));
+}
 
 void OptionsPage::SoundButtonClick() {
   const std::string file = chooseSoundFile ? chooseSoundFile() : std::string();
@@ -388,6 +430,8 @@ class FormAppearanceEffects final : public AppearanceEffects {
  public:
   FormAppearanceEffects(TForm1& form, std::filesystem::path folder) : form_(form), folder_(std::move(folder)) {}
   AppearancePanel* panel = nullptr;
+  QLabel* natureCaption = nullptr;  // dxfLabel14 on the Nature tab
+  QLabel* natureImage = nullptr;    // CatalogImg on the Nature tab
 
   template <typename Call>
   void ForEachFollower(Call call) {
@@ -440,7 +484,18 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void ShowNaturePack(int pack, const std::string& templatePath) override {
     ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
-    if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(Full(templatePath).string())), false);
+    const QImage picture(QString::fromStdString(Full(templatePath).string()));
+    if (panel) panel->ShowOwnPicture(picture, false);
+    ShowNatureTab(pack, picture);
+  }
+  void ShowNatureTab(int pack, const QImage& picture) {
+    if (natureCaption) natureCaption->setText(QStringLiteral("Nature %1").arg(pack));
+    if (natureImage) {
+      // Scaled to the page, keeping its shape, so any size of template fits.
+      natureImage->setPixmap(picture.isNull() ? QPixmap()
+                                              : QPixmap::fromImage(picture.scaled(QSize(560, 340), Qt::KeepAspectRatio,
+                                                                                  Qt::SmoothTransformation)));
+    }
   }
   void SetClockFaceColour(BgrColour colour) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetClockFaceColour(colour); });
@@ -487,6 +542,27 @@ void LoadProgramFonts(const std::filesystem::path& programFolder) {
   }
 }
 
+// The Nature tab shows the template picture of the nature pack in use, under its name.
+void InstallNaturePage(TForm1& form, FormAppearanceEffects& effects) {
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Nature));
+  if (!sheet || sheet->layout()) return;
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(8, 8, 8, 8);
+  effects.natureCaption = new QLabel(sheet);
+  effects.natureCaption->setObjectName("dxfLabel14");
+  QFont font = effects.natureCaption->font();
+  font.setBold(true);
+  font.setPointSize(14);
+  effects.natureCaption->setFont(font);
+  effects.natureCaption->setAlignment(Qt::AlignCenter);
+  effects.natureImage = new QLabel(sheet);
+  effects.natureImage->setObjectName("CatalogImg");
+  effects.natureImage->setAlignment(Qt::AlignCenter);
+  effects.natureImage->setMinimumSize(1, 1);
+  layout->addWidget(effects.natureCaption);
+  layout->addWidget(effects.natureImage, 1);
+}
+
 }  // namespace
 
 void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
@@ -499,6 +575,7 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   auto* page = new OptionsPage(installed->tab, sheet);
   auto* panel = new AppearancePanel(installed->appearance, page);
   installed->appearanceEffects.panel = panel;
+  InstallNaturePage(form, installed->appearanceEffects);
   installed->effects.panel = panel;
   installed->effects.tab = &installed->tab;
   page->AddSection(panel);
@@ -520,6 +597,9 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   }
   if (form.settings.UseOwnCalendarImage) {
     installed->appearanceEffects.SetOwnCalendarPicture(form.settings.OwnCalendarImagePath);
+    const int pack = installed->appearance.NaturePack();
+    const auto path = PathResolver(programFolder).Resolve(NatureTemplatePath(pack));
+    installed->appearanceEffects.ShowNatureTab(pack, path ? QImage(QString::fromStdString(path->string())) : QImage());
   } else {
     const int pack = installed->appearance.NaturePack();
     installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));

@@ -20,6 +20,7 @@ class QComboBox;
 class QDateEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace orbisal {
@@ -59,7 +60,10 @@ class OptionsPage : public QWidget {
  private:
   void SoundButtonClick();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void GuardWheel();
   OptionsTab& tab_;
+  QScrollArea* scroll_ = nullptr;
+  QObject* wheelGuard_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::map<std::string, QCheckBox*> switches_;
 };
