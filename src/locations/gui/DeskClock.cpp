@@ -47,6 +47,8 @@ const char* const kPositionTips[7] = {"Top left",     "Top right",    "Top centr
 const char* const kPositionTexts[7] = {"\u2196", "\u2197", "\u2191", "\u2193", "\u2199", "\u2198", "\u2022"};
 
 constexpr int kSettingsWidth = 262;
+// Room kept right of the information column's wrapped lines.
+constexpr int kLineSlack = 6;
 
 }  // namespace
 
@@ -87,7 +89,9 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
     green.setColor(QPalette::WindowText, Qt::black);
     information_->setPalette(green);
     auto* column = new QVBoxLayout(information_);
-    column->setContentsMargins(3, 2, 3, 2);
+    // The lines wrap short of the edge: scaled fonts may paint a little
+    // wider than they measure, and the slack keeps a line's last word whole.
+    column->setContentsMargins(3, 2, 0, 2);
     column->setSpacing(1);
     const char* const names[7] = {"Label23", "Label25", "Label40", "Label30", "Label26", "Label31", "Label37"};
     QFont small = font();
@@ -97,6 +101,7 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
       line->setObjectName(names[k]);
       line->setWordWrap(true);
       line->setFont(small);
+      line->setContentsMargins(0, 0, kLineSlack, 0);
       if (k + 1 == informationLines_.size()) {
         moonPicture_ = new QLabel(information_);
         moonPicture_->setObjectName("Image8");
@@ -177,6 +182,7 @@ void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
     l->setFont(small);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
+    l->setContentsMargins(0, 0, kLineSlack, 0);
     texts->addWidget(l);
   }
   top->addLayout(texts, 1);
@@ -185,7 +191,7 @@ void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
   weatherBack_->setObjectName("Shape16");
   weatherBack_->setAutoFillBackground(true);
   auto* lines = new QVBoxLayout(weatherBack_);
-  lines->setContentsMargins(2, 1, 2, 1);
+  lines->setContentsMargins(2, 1, kLineSlack, 1);
   lines->setSpacing(0);
   const char* const names[3] = {"Label34", "Label35", "Label36"};
   for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
