@@ -132,6 +132,10 @@ class SmallMoonPicture : public QWidget {
     const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
     QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
+    // The desk clock's column shows the same moon; it is found by name,
+    // so the displays need not link it.
+    if (QWidget* desk = form_ ? form_->findChild<QWidget*>("Form6") : nullptr)
+      QMetaObject::invokeMethod(desk, "SetMoonPicture", Q_ARG(QImage, picture));
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);

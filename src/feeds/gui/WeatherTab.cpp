@@ -106,6 +106,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.highLow = PlainLabel(p.frame);
     p.details = PlainLabel(p.frame);
     p.fiveDays = new QPushButton("5-day forecast", p.frame);
+    p.fiveDays->setObjectName(QString("WeatherLabel") + QChar('A' + i) + "5");  // the desk clock finds it
     // The picture beside the temperature and the summary, so that the
     // eight panels keep every line within the page.
     v->setContentsMargins(4, 2, 4, 2);

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include "core/pages/TabPages.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -46,6 +47,8 @@ const char* const kPositionTips[7] = {"Top left",     "Top right",    "Top centr
 const char* const kPositionTexts[7] = {"\u2196", "\u2197", "\u2191", "\u2193", "\u2199", "\u2198", "\u2022"};
 
 constexpr int kSettingsWidth = 262;
+// Room kept right of the information column's wrapped lines.
+constexpr int kLineSlack = 6;
 
 }  // namespace
 
@@ -86,7 +89,9 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
     green.setColor(QPalette::WindowText, Qt::black);
     information_->setPalette(green);
     auto* column = new QVBoxLayout(information_);
-    column->setContentsMargins(3, 2, 3, 2);
+    // The lines wrap short of the edge: scaled fonts may paint a little
+    // wider than they measure, and the slack keeps a line's last word whole.
+    column->setContentsMargins(3, 2, 0, 2);
     column->setSpacing(1);
     const char* const names[7] = {"Label23", "Label25", "Label40", "Label30", "Label26", "Label31", "Label37"};
     QFont small = font();
@@ -96,13 +101,39 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
       line->setObjectName(names[k]);
       line->setWordWrap(true);
       line->setFont(small);
-      if (k + 1 == informationLines_.size()) BuildWeatherBlock(column, small);
+      line->setContentsMargins(0, 0, kLineSlack, 0);
+      if (k + 1 == informationLines_.size()) {
+        moonPicture_ = new QLabel(information_);
+        moonPicture_->setObjectName("Image8");
+        moonPicture_->setFixedSize(119, 119);
+        moonPicture_->setScaledContents(true);
+        moonPicture_->setCursor(Qt::PointingHandCursor);
+        moonPicture_->setToolTip("The Moon tab (right button: Moon Phases)");
+        column->addWidget(moonPicture_, 0, Qt::AlignHCenter);
+        moonPicture_->hide();  // until the first picture is drawn
+        BuildWeatherBlock(column, small);
+      }
       column->addWidget(line);
       informationLines_[k] = line;
     }
     column->addStretch(1);
   }
   information_->hide();
+  {
+    const auto icon = [this](const char* name, const char* glyph, const char* tip) {
+      auto* l = new QLabel(QString::fromUtf8(glyph), this);
+      l->setObjectName(name);
+      l->setAlignment(Qt::AlignCenter);
+      l->setToolTip(tip);
+      l->setCursor(Qt::PointingHandCursor);
+      l->hide();
+      return l;
+    };
+    weatherIcon_ = icon("Image4", "\u2601", "Weather (right button: clock synchronisation)");
+    settingsIcon_ = icon("Image3", "\u2699", "Settings (keeps the clock's place)");
+    fullSizeIcon_ = icon("Image6", "\u2195", "Full size");
+    astronomyIcon_ = icon("Image5", "\u2609", "Astronomy (right button: currency converter)");
+  }
   BuildSettingsPanel();
   SetStyle(static_cast<DeskClockStyle>(std::clamp(settings_.style, 0, 6)));
   // The desktop's screen saver hides the clock (where the session has one).
@@ -151,6 +182,7 @@ void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
     l->setFont(small);
     l->setWordWrap(true);
     l->setTextFormat(Qt::PlainText);
+    l->setContentsMargins(0, 0, kLineSlack, 0);
     texts->addWidget(l);
   }
   top->addLayout(texts, 1);
@@ -159,7 +191,7 @@ void TForm6::BuildWeatherBlock(QVBoxLayout* column, const QFont& small) {
   weatherBack_->setObjectName("Shape16");
   weatherBack_->setAutoFillBackground(true);
   auto* lines = new QVBoxLayout(weatherBack_);
-  lines->setContentsMargins(2, 1, 2, 1);
+  lines->setContentsMargins(2, 1, kLineSlack, 1);
   lines->setSpacing(0);
   const char* const names[3] = {"Label34", "Label35", "Label36"};
   for (std::size_t k = 0; k < weatherLines_.size(); ++k) {
@@ -190,8 +222,69 @@ void TForm6::SetWeather(const QString& picture, const QString& summary, const QS
     weatherLines_[k]->setPalette(p);
   }
   // A slot that was not read leaves nothing to show.
-  weather_->setVisible(!summary.isEmpty() || !highLow.isEmpty() || !image.isNull());
+  weatherLoaded_ = !summary.isEmpty() || !highLow.isEmpty() || !image.isNull();
+  weather_->setVisible(weatherLoaded_);
   if (information_->isVisible()) Layout();
+}
+
+void TForm6::SetMoonPicture(const QImage& picture) {
+  if (picture.isNull()) return;  // the last picture stays
+  const bool first = moonPicture_->isHidden();
+  moonPicture_->setPixmap(QPixmap::fromImage(picture));
+  moonPicture_->show();
+  if (first && information_->isVisible()) Layout();
+}
+
+bool TForm6::InformationClick(QPoint at, Qt::MouseButton button) {
+  QWidget* hit = childAt(at);
+  if (!hit) return false;
+  const bool left = button == Qt::LeftButton;
+  const auto page = [this](TabPageIndex p) { emit PageRequested(static_cast<int>(p)); };
+  if (hit == weatherIcon_ || hit == astronomyIcon_) {
+    if (hit == weatherIcon_) {
+      if (left) page(TabPageIndex::Weather);
+      else emit SyncWindowRequested();
+    } else {
+      if (left) page(TabPageIndex::Astronomy);
+      else emit CurrencyConverterRequested();
+    }
+    return true;
+  }
+  if (hit == fullSizeIcon_) {
+    Image6MouseDown();
+    return true;
+  }
+  if (hit == settingsIcon_) {
+    if (!left) return false;
+    Button6Click();  // keeps the clock's place before the view moves it
+    Image1Click();
+    return true;
+  }
+  if (!information_->isVisible() || !information_->isAncestorOf(hit)) return false;
+  const auto lines = [&](std::size_t from, std::size_t to) {
+    for (std::size_t k = from; k < to; ++k)
+      if (hit == informationLines_[k]) return true;
+    return false;
+  };
+  if (lines(0, 3)) {  // the sun
+    page(TabPageIndex::Sundial);
+    if (!left) emit FullScreenSundialRequested();
+    return true;
+  }
+  if (lines(3, 6) || hit == moonPicture_) {
+    page(left ? TabPageIndex::Moon : TabPageIndex::MoonPhases);
+    return true;
+  }
+  if (hit == weatherPicture_ || hit == weatherSummary_ || hit == weatherHighLow_) {
+    if (!left) page(TabPageIndex::Weather);
+    else if (weatherLoaded_) emit ForecastRequested();
+    return true;
+  }
+  if (weather_->isAncestorOf(hit) || hit == weather_) {  // the block's background
+    if (left && weatherLoaded_) emit ForecastRequested();
+    return true;
+  }
+  return false;
 }
 
 void TForm6::Image6MouseDown() {
@@ -364,6 +457,16 @@ void TForm6::Layout() {
   int w = 0, h = 0;
   DeskClockSize(style, 0, w, h);
   clockArea_->setGeometry(0, 0, w, h);
+  // The 1x8 strip's row of icons under its clocks.
+  const bool icons = style == DeskClockStyle::kOneByEight;
+  for (QLabel* icon : {weatherIcon_, settingsIcon_, fullSizeIcon_, astronomyIcon_}) icon->setVisible(icons);
+  if (icons) {
+    weatherIcon_->setGeometry(2, h, 16, 15);
+    settingsIcon_->setGeometry(41, h, 16, 15);
+    fullSizeIcon_->setGeometry(71, h, 16, 15);
+    astronomyIcon_->setGeometry(107, h, 16, 15);
+    h += 15;
+  }
   // The 1x8 strip at full size carries its information column below.
   const bool column = style == DeskClockStyle::kOneByEight && settings_.fullSize;
   information_->setVisible(column);
@@ -518,6 +621,8 @@ void TForm6::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton || event->button() == Qt::MiddleButton) emit SyncWindowRequested();
     return;  // the right button's settings come with its context menu event
   }
+  // The right button's actions come with the context menu event.
+  if (event->button() != Qt::RightButton && InformationClick(event->position().toPoint(), event->button())) return;
   if (event->button() != Qt::LeftButton) return;  // the right button opens the menu
   for (QLabel* l : strip_) {
     if (!l->isHidden() && l->geometry().contains(event->position().toPoint())) {
@@ -539,6 +644,7 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
     emit DateTimeSettingsRequested();
     return;
   }
+  if (event->reason() == QContextMenuEvent::Mouse && InformationClick(event->pos(), Qt::RightButton)) return;
   QMenu menu(this);
   for (int i = 0; i < 7; ++i) {
     QAction* a = menu.addAction(kStyleNames[i]);

@@ -6,6 +6,7 @@
 // its menu (right button) chooses the style, makes it translucent where the
 // desktop composites, and saves the settings.
 
+#include <QImage>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -70,6 +71,12 @@ class TForm6 : public QWidget {
   // linking the clock.
   Q_INVOKABLE void SetWeather(const QString& picture, const QString& summary, const QString& highLow,
                               const QStringList& lines, uint textColour, uint backColour);
+  // The column's moon picture (`Image8`), as the main window's minute
+  // draws it; invokable by name for the same reason as SetWeather.
+  Q_INVOKABLE void SetMoonPicture(const QImage& picture);
+  // A press on the information column or on the 1x8 strip's icons
+  // (`Image3` to `Image6`): false where `at` holds none of them.
+  bool InformationClick(QPoint at, Qt::MouseButton button);
   // Full size of the 1x8 style: the information column below the clocks,
   // saved at once (`Image6`).
   void Image6MouseDown();
@@ -86,6 +93,13 @@ class TForm6 : public QWidget {
   // settings.
   void SyncWindowRequested();
   void DateTimeSettingsRequested();
+  // The main window is wanted on top, on the tab `page` (a TabPageIndex).
+  void PageRequested(int page);
+  // Then the Sundial tab's full-screen map.
+  void FullScreenSundialRequested();
+  // The home's five-day forecast; the currency converter.
+  void ForecastRequested();
+  void CurrencyConverterRequested();
 
  private slots:
   void OnScreenSaverActiveChanged(bool active);
@@ -122,6 +136,13 @@ class TForm6 : public QWidget {
   QLabel* weatherHighLow_ = nullptr;   // Label27
   QWidget* weatherBack_ = nullptr;     // Shape16
   std::array<QLabel*, 3> weatherLines_{};  // Label34 to Label36
+  bool weatherLoaded_ = false;
+  QLabel* moonPicture_ = nullptr;      // Image8
+  // The 1x8 strip's icons: weather, settings, full size, astronomy.
+  QLabel* weatherIcon_ = nullptr;      // Image4
+  QLabel* settingsIcon_ = nullptr;     // Image3
+  QLabel* fullSizeIcon_ = nullptr;     // Image6
+  QLabel* astronomyIcon_ = nullptr;    // Image5
   std::function<std::array<WorldClockRow, 8>()> rows_;
   std::function<DateTime()> now_;
   DeskClockSettings settings_;

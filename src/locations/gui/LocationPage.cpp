@@ -20,6 +20,7 @@
 #include <QVBoxLayout>
 
 #include "astronomy/calendar/DaylightSaving.h"
+#include "core/texts/NumberTexts.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
 #include "locations/gui/DeskClock.h"
@@ -211,6 +212,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 
   auto* right = new QVBoxLayout;
   details_ = new QLabel(this);
+  details_->setObjectName("ChosenCityDetails");
   details_->setTextFormat(Qt::PlainText);
   details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -457,6 +459,12 @@ void LocationPage::ChooseCity(int position) {
   ShowCity();
 }
 
+void LocationPage::SetDegreesMinutes(bool on) {
+  if (degreesMinutes_ == on) return;
+  degreesMinutes_ = on;
+  if (!Line(chosen_, kLocLatitude).empty()) ShowCity();
+}
+
 void LocationPage::ShowCity() {
   const LocationRecord& r = chosen_;
   const int zone = LeadingInteger(Line(r, kLocZone));
@@ -470,10 +478,15 @@ void LocationPage::ShowCity() {
   bold.setBold(true);
   bold.setUnderline(dst && DaylightNow(r));
   chosenLine_->setFont(bold);
+  // The record's figures are unsigned; the hemisphere letter follows them.
+  const auto figure = [this, &r](int line) {
+    return QString::fromStdString(degreesMinutes_ ? FormatDegMin(std::fabs(LeadingReal(Line(r, line))))
+                                                  : Line(r, line));
+  };
   details_->setText(QString("Lat: %1 %2, Lon: %3 %4\n")
-                        .arg(QString::fromStdString(Line(r, kLocLatitude)))
+                        .arg(figure(kLocLatitude))
                         .arg(QString::fromStdString(Line(r, kLocNorthSouth)))
-                        .arg(QString::fromStdString(Line(r, kLocLongitude)))
+                        .arg(figure(kLocLongitude))
                         .arg(QString::fromStdString(Line(r, kLocEastWest))) +
                     QString::fromStdString(zoneLine) + "\nDST Begins: " +
                     (dst ? RuleText(r, kLocStartOccurrence) : "N/A") +

@@ -140,6 +140,9 @@ class LocationPage : public QWidget {
   ZoneMapView* ZoneMap() const { return zoneMap_; }
   FavouriteBlocks* Blocks() const { return blocks_; }
   void SetSites(const LocationSites& sites) { sites_ = sites; }
+  // The chosen city's coordinates in degrees and minutes, or decimal, as
+  // the favourite blocks show theirs.
+  void SetDegreesMinutes(bool on);
   // "Select Home Location": the remembered city shown, the favourites menu up.
   void JvImgBtn48Click();
   // "Full Screen": the map takes the page, or gives it back.
@@ -178,7 +181,8 @@ class LocationPage : public QWidget {
   LocationRecord chosen_{};
   QComboBox* lists_ = nullptr;
   QComboBox* cities_ = nullptr;
-  QLabel* details_ = nullptr;
+  QLabel* details_ = nullptr;           // the chosen city's place, zone and rule
+  bool degreesMinutes_ = false;
   QLabel* cityHeading_ = nullptr;     // Label495
   QLabel* countryHeading_ = nullptr;  // Label496
   QLineEdit* country_ = nullptr;      // CountryEdit

@@ -14,6 +14,7 @@
 #include "locations/gui/LocationPage.h"
 #include "tools/gui/ToolsMenus.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -24,6 +25,7 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <memory>
 
 namespace orbisal {
@@ -125,6 +127,25 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
   tray->insertActions(before, {sync, deskClock});
   QObject::connect(desk, &TForm6::SyncWindowRequested, sync, &QAction::trigger);
   QObject::connect(desk, &TForm6::DateTimeSettingsRequested, desk, [] { tools::SetDateTime1Click(); });
+  // The column's lines and icons bring the main window up on a tab; the
+  // forecast, map and converter are found by name on it, so this needs
+  // none of their libraries.
+  QObject::connect(desk, &TForm6::PageRequested, &form, [&form](int page) {
+    form.Details1Click();
+    form.SetActivePage(page);
+  });
+  QObject::connect(desk, &TForm6::FullScreenSundialRequested, &form, [&form] {
+    if (auto* big = form.findChild<QAbstractButton*>("RxLargeSundialButton2010"); big && !big->isChecked())
+      big->click();
+  });
+  QObject::connect(desk, &TForm6::ForecastRequested, &form, [&form] {
+    const int slot = std::clamp(form.timerSettings.homeLocationSlot, 1, 8);
+    if (auto* five = form.findChild<QAbstractButton*>(QString("WeatherLabel") + QChar('A' + slot - 1) + "5"))
+      five->click();
+  });
+  QObject::connect(desk, &TForm6::CurrencyConverterRequested, &form, [&form] {
+    if (auto* converter = form.findChild<QAbstractButton*>("CurrencyConverterButton")) converter->click();
+  });
 
   // The main timer's automatic check only compares the clocks: setting the
   // PC clock is left to the system's time service or to "Set Time" in the
@@ -158,6 +179,7 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
     for (const auto& follow : form.homeChanged) follow(locations.home);
     ShowFavouriteCaptions(locations, *page);
     ShowBlockPlaces(locations, form.settings, *page->Blocks());
+    page->SetDegreesMinutes(form.settings.ShowDegreesMinutes);
     clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
     if (MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
   });
@@ -166,6 +188,7 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
   // the coordinates or the compare window.
   FavouriteBlocks* blocks = page->Blocks();
   ShowBlockPlaces(start, form.settings, *blocks);
+  page->SetDegreesMinutes(form.settings.ShowDegreesMinutes);
   blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
   blocks->ShowRows(clocks->Rows(), clocks->Inputs());
   QObject::connect(clocks, &ClocksPage::Refreshed, blocks,

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMetaObject>
+#include <QImage>
 #include <QMouseEvent>
 
 #include <QCheckBox>
@@ -16,6 +17,7 @@
 #include <QSpinBox>
 #include <QToolButton>
 
+#include "core/pages/TabPages.h"
 #include "platform/IniFile.h"
 #include "support/TempDir.h"
 
@@ -92,7 +94,7 @@ TEST(TForm6, TheSettingsViewChangesAndSavesTheSettings) {
   EXPECT_FALSE(desk.SettingsOpen());
   int w = 0, h = 0;
   DeskClockSize(DeskClockStyle::kOneByEight, 0, w, h);
-  EXPECT_EQ(desk.size(), QSize(w, h));
+  EXPECT_EQ(desk.size(), QSize(w, h + 15));  // the clocks and their row of icons
 
   desk.show();
   desk.ScreenSaverActiveChanged(false);
@@ -195,6 +197,97 @@ TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
   QApplication::sendEvent(&desk, &twice);
   EXPECT_EQ(sync, 2);
   EXPECT_EQ(settings, 2);
+}
+
+// The column's moon picture arrives by name; its lines, pictures and the
+// strip's icons lead to the main window's tabs and windows by button.
+TEST(TForm6, TheColumnAndIconsActByButton) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  desk.Image6MouseDown();
+  desk.show();
+  auto* moon = desk.findChild<QLabel*>("Image8");
+  ASSERT_NE(moon, nullptr);
+  EXPECT_TRUE(moon->isHidden());  // nothing drawn yet
+  const int before = desk.height();
+  QImage picture(412, 412, QImage::Format_ARGB32);
+  picture.fill(Qt::white);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetMoonPicture", Q_ARG(QImage, picture)));
+  EXPECT_FALSE(moon->isHidden());
+  EXPECT_GT(desk.height(), before);
+  const QRect column = desk.findChild<QWidget*>("Panel11")->geometry();
+  EXPECT_TRUE(column.contains(QRect(moon->mapTo(&desk, QPoint(0, 0)), moon->size())));
+
+  std::vector<std::string> got;
+  QObject::connect(&desk, &TForm6::PageRequested, [&](int page) { got.push_back("page " + std::to_string(page)); });
+  QObject::connect(&desk, &TForm6::FullScreenSundialRequested, [&] { got.push_back("full screen"); });
+  QObject::connect(&desk, &TForm6::ForecastRequested, [&] { got.push_back("forecast"); });
+  QObject::connect(&desk, &TForm6::SyncWindowRequested, [&] { got.push_back("sync"); });
+  QObject::connect(&desk, &TForm6::CurrencyConverterRequested, [&] { got.push_back("converter"); });
+  const auto press = [&desk](const char* name, Qt::MouseButton b) {
+    auto* w = desk.findChild<QWidget*>(name);
+    if (!w || w->isHidden()) return;
+    const QPoint at = w->mapTo(&desk, w->rect().center());
+    if (b == Qt::RightButton) {
+      QContextMenuEvent menu(QContextMenuEvent::Mouse, at, desk.mapToGlobal(at));
+      QApplication::sendEvent(&desk, &menu);
+    } else {
+      QMouseEvent e(QEvent::MouseButtonPress, at, desk.mapToGlobal(at), b, b, Qt::NoModifier);
+      QApplication::sendEvent(&desk, &e);
+    }
+  };
+  const auto page = [](TabPageIndex p) { return "page " + std::to_string(static_cast<int>(p)); };
+  struct Case {
+    const char* control;
+    Qt::MouseButton button;
+    std::vector<std::string> want;
+  };
+  const Case cases[] = {
+      {"Label23", Qt::LeftButton, {page(TabPageIndex::Sundial)}},
+      {"Label40", Qt::RightButton, {page(TabPageIndex::Sundial), "full screen"}},
+      {"Label30", Qt::LeftButton, {page(TabPageIndex::Moon)}},
+      {"Image8", Qt::LeftButton, {page(TabPageIndex::Moon)}},
+      {"Image8", Qt::RightButton, {page(TabPageIndex::MoonPhases)}},
+      {"Image4", Qt::LeftButton, {page(TabPageIndex::Weather)}},
+      {"Image4", Qt::RightButton, {"sync"}},
+      {"Image5", Qt::LeftButton, {page(TabPageIndex::Astronomy)}},
+      {"Image5", Qt::MiddleButton, {"converter"}},
+  };
+  for (const Case& c : cases) {
+    got.clear();
+    press(c.control, c.button);
+    EXPECT_EQ(got, c.want) << c.control << " " << c.button;
+  }
+
+  // The weather block: the forecast only once the weather is loaded.
+  ASSERT_TRUE(QMetaObject::invokeMethod(
+      &desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, "Light rain"),
+      Q_ARG(QString, "High: 9°C, Low: 3°C"), Q_ARG(QStringList, (QStringList{"Wind: 14 km/h SW", "", ""})),
+      Q_ARG(uint, 0u), Q_ARG(uint, 0xFFFFFFu)));
+  got.clear();
+  press("Label28", Qt::LeftButton);
+  press("Label27", Qt::RightButton);
+  press("Label34", Qt::LeftButton);  // the block's background acts as its texts
+  press("Label34", Qt::RightButton);
+  EXPECT_EQ(got, (std::vector<std::string>{"forecast", page(TabPageIndex::Weather), "forecast"}));
+  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
+                                        Q_ARG(QString, QString()), Q_ARG(QStringList, QStringList()),
+                                        Q_ARG(uint, 0u), Q_ARG(uint, 0u)));
+  EXPECT_TRUE(desk.findChild<QWidget*>("Shape14")->isHidden());
+
+  // The full-size icon folds the column away and back.
+  press("Image6", Qt::LeftButton);
+  EXPECT_TRUE(desk.findChild<QWidget*>("Panel11")->isHidden());
+  press("Image6", Qt::RightButton);
+  EXPECT_FALSE(desk.findChild<QWidget*>("Panel11")->isHidden());
+  // The settings icon saves the clock's place and opens its settings.
+  press("Image3", Qt::LeftButton);
+  EXPECT_TRUE(desk.SettingsOpen());
+  EXPECT_TRUE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
 }
 
 }  // namespace

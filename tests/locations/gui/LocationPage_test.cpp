@@ -13,6 +13,7 @@
 #include <QUrl>
 #include <QApplication>
 
+#include "core/texts/NumberTexts.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
@@ -367,6 +368,32 @@ TEST(LocationPage, ChoosingACityZoomsByItsList) {
   page.findChild<QPushButton*>("RxSpeedButton47")->click();
   page.ChooseList(1);
   EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
+}
+
+// The chosen city's line follows the degrees-and-minutes switch, both ways,
+// and keeps its hemisphere letters.
+TEST(LocationPage, ChosenCityLineFollowsTheDegreesMinutesSwitch) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  page.ChooseList(1);  // Europe
+  page.ChooseCity(0);
+  const LocationRecord& r = page.ChosenCityRecord();
+  auto* details = page.findChild<QLabel*>("ChosenCityDetails");
+  ASSERT_NE(details, nullptr);
+  const auto firstLine = [details] { return details->text().section('\n', 0, 0).toStdString(); };
+  const std::string decimal = "Lat: " + Line(r, kLocLatitude) + " " + Line(r, kLocNorthSouth) +
+                              ", Lon: " + Line(r, kLocLongitude) + " " + Line(r, kLocEastWest);
+  EXPECT_EQ(firstLine(), decimal);
+  page.SetDegreesMinutes(true);
+  EXPECT_EQ(firstLine(), "Lat: " + FormatDegMin(LeadingReal(Line(r, kLocLatitude))) + " " +
+                             Line(r, kLocNorthSouth) + ", Lon: " +
+                             FormatDegMin(LeadingReal(Line(r, kLocLongitude))) + " " + Line(r, kLocEastWest));
+  page.ChooseCity(1);  // another city keeps the form
+  EXPECT_NE(firstLine().find("\u00b0"), std::string::npos);
+  page.SetDegreesMinutes(false);
+  page.ChooseCity(0);
+  EXPECT_EQ(firstLine(), decimal);
 }
 
 }  // namespace
