@@ -174,7 +174,16 @@ TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
     if (button->text() == "Use") use = button;
   }
   ASSERT_NE(use, nullptr);
+  // The PC's zone differs from Sydney's: the offer of the desktop's time
+  // settings is answered No instead of waiting for a user.
+  int asked = 0;
+  page->askYesNo = [&asked](const QString&, const QString&) {
+    ++asked;
+    return false;
+  };
+  page->pcZoneOffset = [] { return 0.0; };
   use->click();
+  EXPECT_EQ(asked, 1);
   ASSERT_TRUE(page->Message().startsWith("New home location for Orbisal chosen!")) << page->Message().toStdString();
 
   EXPECT_EQ(w.form.timerSettings.homeLocationSlot, 7);
