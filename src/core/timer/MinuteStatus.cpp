@@ -279,6 +279,9 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     const int kind = p.twilightKind >= 0 && p.twilightKind <= 2 ? p.twilightKind : 0;
     if (extras.twilightHours == 0 || !sunRisesAndSets) {
       texts.AstroLabel11 = "Twilight Start: N/A, Twilight End: N/A";
+      DawnText = "Dawn: N/A";
+      DuskText = "Dusk: N/A";
+      DawnTime = 0;
       // The sun never gets deep enough below the horizon for night.
       if (sunRisesAndSets) {
         DawnDayFraction = 0.0;
@@ -306,6 +309,9 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
       }
       texts.AstroLabel11 = "Twilight Start: " + dawn + ", " + kKinds[kind] + extras.twilightText +
                            ", Twilight End: " + dusk;
+      DawnText = "Dawn: " + dawn;
+      DuskText = "Dusk: " + dusk;
+      DawnTime = dawnHour < 0 ? 0.0 : DawnDayFraction;
     }
     log("Timer1Time: NOWTIMES1 COMPLETE");
   }

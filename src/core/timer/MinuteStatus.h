@@ -150,6 +150,11 @@ class MinuteStatus {
   double DawnDayFraction = 0.22, DuskDayFraction = 0.78;
   int DaylightActive = 0;
   std::string SunCountdownText = "N/A";
+  // Today's dawn and dusk for the desk clock's sun line: "Dawn: " and
+  // "Dusk: " with the twilight's start and end, "N/A" when there is none;
+  // the dawn as a fraction of the day, 0 when there is none.
+  std::string DawnText = "Dawn: N/A", DuskText = "Dusk: N/A";
+  double DawnTime = 0;
   // Set when this run wrote the Calendar tab's sun line (Label487) for the
   // day the calendar shows, today; other days keep the calendar's own line.
   bool sunLineForSelectedDay = false;

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindow>
+#include <cmath>
 
 #include "core/pages/TabPages.h"
 #include "platform/IniFile.h"
@@ -149,6 +150,7 @@ void TForm6::ScreenSaverActiveChanged(bool active) {
 }
 
 void TForm6::SetInformation(const DeskClockInformation& in) {
+  shownInformation_ = in;
   informationLines_[0]->setText("Sun: " + in.sunPlace);
   informationLines_[1]->setText(in.sunTimes);
   informationLines_[2]->setText(in.sunCountdown);
@@ -235,6 +237,27 @@ void TForm6::SetMoonPicture(const QImage& picture) {
   if (first && information_->isVisible()) Layout();
 }
 
+// A strip clock: the left button opens that favourite's five-day forecast
+// once the weather is loaded; the other buttons compare it.
+void TForm6::StripClockPressed(int slot, Qt::MouseButton button) {
+  if (button == Qt::LeftButton) {
+    if (weatherLoaded_) emit SlotForecastRequested(slot);
+  } else {
+    emit CompareRequested(slot);
+  }
+}
+
+void TForm6::Label40MouseDown(Qt::MouseButton button) {
+  const DeskClockInformation& in = shownInformation_;
+  if (button == Qt::LeftButton) {
+    const DateTime at = now_();
+    const double minutes = std::floor((at - std::floor(at)) * 1440.0 + 1e-6);
+    informationLines_[2]->setText(minutes / 1440.0 > in.dawnTime ? in.duskText : in.dawnText);
+  } else if (button == Qt::RightButton) {
+    informationLines_[2]->setText(in.sunCountdown);
+  }
+}
+
 bool TForm6::InformationClick(QPoint at, Qt::MouseButton button) {
   QWidget* hit = childAt(at);
   if (!hit) return false;
@@ -266,7 +289,11 @@ bool TForm6::InformationClick(QPoint at, Qt::MouseButton button) {
       if (hit == informationLines_[k]) return true;
     return false;
   };
-  if (lines(0, 3)) {  // the sun
+  if (hit == informationLines_[2]) {
+    Label40MouseDown(button);
+    return true;
+  }
+  if (lines(0, 2)) {  // the sun
     page(TabPageIndex::Sundial);
     if (!left) emit FullScreenSundialRequested();
     return true;
@@ -623,10 +650,10 @@ void TForm6::mousePressEvent(QMouseEvent* event) {
   }
   // The right button's actions come with the context menu event.
   if (event->button() != Qt::RightButton && InformationClick(event->position().toPoint(), event->button())) return;
-  if (event->button() != Qt::LeftButton) return;  // the right button opens the menu
+  if (event->button() == Qt::RightButton) return;  // the right button's come with the menu event
   for (QLabel* l : strip_) {
     if (!l->isHidden() && l->geometry().contains(event->position().toPoint())) {
-      emit CompareRequested(l->property("slot").toInt());
+      StripClockPressed(l->property("slot").toInt(), event->button());
       return;
     }
   }
@@ -645,6 +672,14 @@ void TForm6::contextMenuEvent(QContextMenuEvent* event) {
     return;
   }
   if (event->reason() == QContextMenuEvent::Mouse && InformationClick(event->pos(), Qt::RightButton)) return;
+  if (event->reason() == QContextMenuEvent::Mouse) {
+    for (QLabel* l : strip_) {
+      if (!l->isHidden() && l->geometry().contains(event->pos())) {
+        StripClockPressed(l->property("slot").toInt(), Qt::RightButton);
+        return;
+      }
+    }
+  }
   QMenu menu(this);
   for (int i = 0; i < 7; ++i) {
     QAction* a = menu.addAction(kStyleNames[i]);

@@ -38,6 +38,11 @@ struct DeskClockInformation {
   QString moonPlace;       // azimuth and altitude
   QString moonTimes;       // moon rise, transit, set
   QString moonFraction;    // lit fraction
+  // The sun countdown line's other two readings: today's dawn and dusk
+  // texts and the dawn as a fraction of the day (0 when there is none).
+  QString dawnText;
+  QString duskText;
+  double dawnTime = 0;
 };
 
 class TForm6 : public QWidget {
@@ -77,6 +82,9 @@ class TForm6 : public QWidget {
   // A press on the information column or on the 1x8 strip's icons
   // (`Image3` to `Image6`): false where `at` holds none of them.
   bool InformationClick(QPoint at, Qt::MouseButton button);
+  // The sun countdown line (`Label40`): the left button shows dusk after
+  // today's dawn and dawn before it, the right button the countdown again.
+  void Label40MouseDown(Qt::MouseButton button);
   // Full size of the 1x8 style: the information column below the clocks,
   // saved at once (`Image6`).
   void Image6MouseDown();
@@ -99,6 +107,8 @@ class TForm6 : public QWidget {
   void FullScreenSundialRequested();
   // The home's five-day forecast; the currency converter.
   void ForecastRequested();
+  // The five-day forecast of favourite `slot` (1..8), from its strip clock.
+  void SlotForecastRequested(int slot);
   void CurrencyConverterRequested();
 
  private slots:
@@ -136,7 +146,9 @@ class TForm6 : public QWidget {
   QLabel* weatherHighLow_ = nullptr;   // Label27
   QWidget* weatherBack_ = nullptr;     // Shape16
   std::array<QLabel*, 3> weatherLines_{};  // Label34 to Label36
+  void StripClockPressed(int slot, Qt::MouseButton button);
   bool weatherLoaded_ = false;
+  DeskClockInformation shownInformation_;
   QLabel* moonPicture_ = nullptr;      // Image8
   // The 1x8 strip's icons: weather, settings, full size, astronomy.
   QLabel* weatherIcon_ = nullptr;      // Image4

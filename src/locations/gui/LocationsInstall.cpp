@@ -143,6 +143,11 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
     if (auto* five = form.findChild<QAbstractButton*>(QString("WeatherLabel") + QChar('A' + slot - 1) + "5"))
       five->click();
   });
+  QObject::connect(desk, &TForm6::SlotForecastRequested, &form, [&form](int slot) {
+    if (slot < 1 || slot > 8) return;
+    if (auto* five = form.findChild<QAbstractButton*>(QString("WeatherLabel") + QChar('A' + slot - 1) + "5"))
+      five->click();
+  });
   QObject::connect(desk, &TForm6::CurrencyConverterRequested, &form, [&form] {
     if (auto* converter = form.findChild<QAbstractButton*>("CurrencyConverterButton")) converter->click();
   });
@@ -251,7 +256,8 @@ void InstallDeskClockInformation(TForm1& form) {
     const MinuteStatusTexts& t = status.texts;
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
-                          q(t.AstroLabel12), q(t.MoonFraction_2010)});
+                          q(t.AstroLabel12), q(t.MoonFraction_2010), q(status.DawnText), q(status.DuskText),
+                          status.DawnTime});
   };
 }
 

@@ -24,10 +24,12 @@
 namespace orbisal {
 namespace {
 
+// The favourite a strip clock's compare press (any button but the left) acts on.
 int ClickAt(TForm6& desk, QPoint at) {
   int slot = 0;
   QObject::connect(&desk, &TForm6::CompareRequested, [&](int s) { slot = s; });
-  QMouseEvent press(QEvent::MouseButtonPress, at, desk.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent press(QEvent::MouseButtonPress, at, desk.mapToGlobal(at), Qt::MiddleButton, Qt::MiddleButton,
+                    Qt::NoModifier);
   QApplication::sendEvent(&desk, &press);
   return slot;
 }
@@ -120,7 +122,8 @@ TEST(TForm6, TheOneByEightColumnAtFullSize) {
   EXPECT_GT(desk.height(), strip);
   EXPECT_TRUE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
   desk.SetInformation({"146.7° SSE, 8.8° Up", "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59", "Sunset in 3 hrs",
-                       "20.1° E, -30.2° Down", "Rise: 14:10, Set: 06:55", "Lit: 78%"});
+                       "20.1° E, -30.2° Down", "Rise: 14:10, Set: 06:55", "Lit: 78%", "Dawn: 07:26",
+                       "Dusk: 16:39", 0.31});
   desk.Timer1Timer();
   EXPECT_EQ(desk.findChild<QLabel*>("Label25")->text().toStdString(), "Sunrise: 08:06, Transit: 12:03, Sunset: 15:59");
   EXPECT_EQ(desk.findChild<QLabel*>("Label37")->text().toStdString(), "Tuesday 29 Dec 2026");
@@ -176,7 +179,7 @@ TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
   EXPECT_EQ(desk.findChild<QWidget*>("Shape16")->palette().color(QPalette::Window), QColor(0xD8, 0xF0, 0xD8));
   // Long lines wrap and the column grows to hold them all.
   const QString longLine = "Sun's Azimuth: 154.862° SSE, Sun's Altitude: 11.624° (Up)";
-  desk.SetInformation({longLine, longLine, longLine, longLine, longLine, longLine});
+  desk.SetInformation({longLine, longLine, longLine, longLine, longLine, longLine, {}, {}, 0});
   auto* column = desk.findChild<QWidget*>("Panel11");
   EXPECT_GE(column->height(), column->heightForWidth(column->width()));
   EXPECT_GT(column->height(), 162);
@@ -248,7 +251,7 @@ TEST(TForm6, TheColumnAndIconsActByButton) {
   };
   const Case cases[] = {
       {"Label23", Qt::LeftButton, {page(TabPageIndex::Sundial)}},
-      {"Label40", Qt::RightButton, {page(TabPageIndex::Sundial), "full screen"}},
+      {"Label25", Qt::RightButton, {page(TabPageIndex::Sundial), "full screen"}},
       {"Label30", Qt::LeftButton, {page(TabPageIndex::Moon)}},
       {"Image8", Qt::LeftButton, {page(TabPageIndex::Moon)}},
       {"Image8", Qt::RightButton, {page(TabPageIndex::MoonPhases)}},
@@ -288,6 +291,60 @@ TEST(TForm6, TheColumnAndIconsActByButton) {
   press("Image3", Qt::LeftButton);
   EXPECT_TRUE(desk.SettingsOpen());
   EXPECT_TRUE(ReadDeskClockSettings(dir.path() / "ZUDOVED.INI").fullSize);
+}
+
+// The sun countdown line shows dawn before today's dawn and dusk after it
+// on a left press, the countdown again on a right press; a day without a
+// dawn shows dusk. A strip clock opens its favourite's forecast on a left
+// press once the weather is loaded, and compares it on the other buttons.
+TEST(TForm6, TheSunLineAndTheStripClocksActByButton) {
+  testing::TempDir dir;
+  WorldClockInputs in;
+  for (std::size_t n = 0; n < 8; ++n) in.places[n] = {"City " + std::to_string(n + 1), "+00.00", 0, false, 0, 0};
+  DateTime now = EncodeDate(2026, 12, 29) + 3.0 / 24;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [&] { return UpdateWorldClockRows(in, now); }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  desk.Image6MouseDown();
+  desk.show();
+  auto* line = desk.findChild<QLabel*>("Label40");
+  ASSERT_NE(line, nullptr);
+  struct Case {
+    double hours, dawnTime;
+    Qt::MouseButton button;
+    const char* want;
+  };
+  const Case cases[] = {
+      {3.0, 5.5 / 24, Qt::LeftButton, "Dawn: 05:30"},  {12.0, 5.5 / 24, Qt::LeftButton, "Dusk: 18:10"},
+      {12.0, 5.5 / 24, Qt::RightButton, "Sunset in 6 hrs"}, {12.0, 5.5 / 24, Qt::MiddleButton, "Sunset in 6 hrs"},
+      {3.0, 0.0, Qt::LeftButton, "Dusk: 18:10"},
+  };
+  for (const Case& c : cases) {
+    now = EncodeDate(2026, 12, 29) + c.hours / 24;
+    desk.SetInformation({"", "", "Sunset in 6 hrs", "", "", "", "Dawn: 05:30", "Dusk: 18:10", c.dawnTime});
+    desk.Label40MouseDown(c.button);
+    EXPECT_EQ(line->text().toStdString(), c.want) << c.hours << " " << c.button;
+  }
+
+  std::vector<std::string> got;
+  QObject::connect(&desk, &TForm6::SlotForecastRequested, [&](int slot) { got.push_back("forecast " + std::to_string(slot)); });
+  QObject::connect(&desk, &TForm6::CompareRequested, [&](int slot) { got.push_back("compare " + std::to_string(slot)); });
+  desk.Timer1Timer();
+  QLabel* third = nullptr;
+  for (auto* l : desk.findChildren<QLabel*>())
+    if (l->property("slot").toInt() == 3 && !l->isHidden()) third = l;
+  ASSERT_NE(third, nullptr);
+  const auto press = [&](Qt::MouseButton b) {
+    const QPoint at = third->mapTo(&desk, third->rect().center());
+    QMouseEvent e(QEvent::MouseButtonPress, at, desk.mapToGlobal(at), b, b, Qt::NoModifier);
+    QApplication::sendEvent(&desk, &e);
+  };
+  press(Qt::LeftButton);  // no weather yet: nothing
+  press(Qt::MiddleButton);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, "Sunny"),
+                                        Q_ARG(QString, "High: 8, Low: 2"), Q_ARG(QStringList, QStringList{}),
+                                        Q_ARG(uint, 0u), Q_ARG(uint, 0xFFFFFFu)));
+  press(Qt::LeftButton);
+  EXPECT_EQ(got, (std::vector<std::string>{"compare 3", "forecast 3"}));
 }
 
 }  // namespace
