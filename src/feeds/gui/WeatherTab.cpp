@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -210,6 +211,14 @@ FiveDayWindow::FiveDayWindow(const std::string& place, const WeatherSlot& weathe
   outer->addLayout(row);
   auto* credit = PlainLabel(this, Q(weather.provider));
   outer->addWidget(credit);
+}
+
+void FiveDayWindow::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 }  // namespace orbisal::feeds

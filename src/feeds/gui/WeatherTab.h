@@ -85,6 +85,10 @@ class FiveDayWindow : public QWidget {
  public:
   FiveDayWindow(const std::string& place, const WeatherSlot& weather, const WeatherUnits& units,
                 QWidget* parent = nullptr, const std::filesystem::path& pictures = {});
+
+ protected:
+  // Escape closes it, as it does a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace orbisal::feeds

@@ -7,6 +7,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPainter>
@@ -115,6 +116,14 @@ void TForm11::hideEvent(QHideEvent* event) {
   // Nothing to show while hidden: the screen is not read.
   timer11->stop();
   QWidget::hideEvent(event);
+}
+
+void TForm11::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 bool ScreenGrabAvailable() { return QGuiApplication::platformName() == QLatin1String("xcb"); }

@@ -45,6 +45,8 @@ class TForm11 : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  // Escape closes it, as it does a dialog.
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QGroupBox* groupBox11_ = nullptr;

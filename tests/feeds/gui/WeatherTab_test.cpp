@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QKeyEvent>
 
 #include "feeds/ForecastReader.h"
 #include "feeds/Fixtures.h"
@@ -38,6 +40,11 @@ TEST(WeatherTab, FiveDaysOnlyForALoadedSlot) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(ShowsText(*window, "Tue 29 Dec"));
   EXPECT_TRUE(ShowsText(*window, "Weather data by Open-Meteo.com"));
+  // Escape closes it, as it does a dialog.
+  const QPointer<QWidget> shown(window);
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(window, &escape);
+  EXPECT_TRUE(shown.isNull() || !shown->isVisible());
 }
 
 TEST(WeatherTab, EachSlotAndForecastDayShowsItsConditionsPicture) {

@@ -196,6 +196,15 @@ TEST(MagnifierWindow, EnlargesTheAreaAroundTheCursorOrShowsItsSettings) {
   EXPECT_FALSE(zoom.timer11->isActive());
 }
 
+TEST(MagnifierWindow, EscapeClosesIt) {
+  TForm11 zoom;
+  zoom.show();
+  // Pressed on the zoom slider, which has no use for it, the key reaches the window.
+  QTest::keyClick(zoom.Slider, Qt::Key_Escape);
+  EXPECT_FALSE(zoom.isVisible());
+  EXPECT_FALSE(zoom.timer11->isActive());
+}
+
 }  // namespace
 }  // namespace orbisal::tools
 
