@@ -1,4 +1,5 @@
 #include "core/gui/AppearancePanel.h"
+#include "core/settings/SettingsFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,29 @@ TEST(AppearancePanel, ChoosingASavedSchemeShowsItEverywhere) {
   EXPECT_EQ(panel.Label70->palette().color(QPalette::WindowText), QColor(255, 255, 0));
   EXPECT_EQ(panel.Label70->palette().color(QPalette::Window), QColor(0, 0, 128));
   EXPECT_EQ(s.FontSchemeSlots[11].Name, "DejaVu Sans");
+}
+
+TEST(AppearancePanel, FreshFolderPreviewIsReadable) {
+  Settings s;  // what a program folder without settings files reads
+  ApplyStartupRules(s);
+  PreviewEffects effects;
+  CalendarAppearance look(s, effects);
+  AppearancePanel panel(look);
+  for (QLabel* line : {panel.Label70, panel.Label71}) {
+    EXPECT_NE(line->palette().color(QPalette::WindowText), line->palette().color(QPalette::Window));
+  }
+  EXPECT_NE(look.TopTextColour, look.TopBackColour);
+  EXPECT_NE(look.BottomTextColour, look.BottomBackColour);
+}
+
+TEST(AppearancePanel, SavedBlackColoursAreKept) {
+  Settings s;
+  s.FontSchemeSlots[11] = {"DejaVu Sans", 10, 0, 0, 0, 0};
+  PreviewEffects effects;
+  CalendarAppearance look(s, effects);
+  AppearancePanel panel(look);
+  EXPECT_EQ(look.TopTextColour, 0);
+  EXPECT_EQ(look.BottomBackColour, 0);
 }
 
 TEST(AppearancePanel, PreviewMonthCellsByWeekStart) {

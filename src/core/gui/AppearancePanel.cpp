@@ -276,6 +276,8 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   });
   connect(ComboBox8, &QComboBox::activated, this, [this](int index) { look_.ClockFaceChanged(index); });
   connect(ComboBox20, &QComboBox::activated, this, [this](int index) { look_.ClockHandsChanged(index); });
+  look_.SeedUnsetColours(FromQColor(Label70->palette().color(QPalette::WindowText)),
+                         FromQColor(Label70->palette().color(QPalette::Window)));
   ShowAppearance();
 }
 

@@ -80,6 +80,14 @@ CalendarAppearance::CalendarAppearance(Settings& settings, AppearanceEffects& ef
   BottomBackColour = inUse.BottomBack;
 }
 
+void CalendarAppearance::SeedUnsetColours(BgrColour text, BgrColour ground) {
+  const FontScheme& inUse = settings_.FontSchemeSlots[11];
+  const bool saved = !inUse.Name.empty() && inUse.Size > 0;
+  if (saved || TopTextColour != 0 || TopBackColour != 0 || BottomTextColour != 0 || BottomBackColour != 0) return;
+  TopTextColour = BottomTextColour = text;
+  TopBackColour = BottomBackColour = ground;
+}
+
 void CalendarAppearance::FontNameChanged(const std::string& name) {
   fontName_ = name;
   effects_.SetCalendarFont(fontName_, fontSize_);

@@ -111,6 +111,9 @@ class CalendarAppearance {
   void ColourGridClick(BgrColour colour);   // the text colour of the group (nothing while the target is 0)
   void ColourDialogChosen(BgrColour colour);  // the background of the group (bottom while the target is 0)
   BgrColour TopTextColour = 0, TopBackColour = 0, BottomTextColour = 0, BottomBackColour = 0;
+  // Before any scheme is saved the four colours are all 0, black on black;
+  // the window's own text and ground colours stand in until the user picks.
+  void SeedUnsetColours(BgrColour text, BgrColour ground);
 
   void BrightnessChanged(HeaderPicture picture, int value);
   // Each header picture once more in its stored brightness.

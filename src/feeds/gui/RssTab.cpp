@@ -58,6 +58,7 @@ RssTab::RssTab(QWidget* parent) : QWidget(parent) {
   right->addWidget(open_);
   row->addLayout(right, 3);
   outer->addLayout(row, 1);
+  ShowItem(-1);
 
   connect(chooser_, &QComboBox::currentIndexChanged, this, [this](int index) {
     if (feedChosen_ && index >= 0) feedChosen_(index);
@@ -114,7 +115,12 @@ void RssTab::SetRatesDate(const std::string& date) {
 void RssTab::ShowItem(int index) {
   if (index < 0 || index >= static_cast<int>(items_.size())) {
     title_->clear();
-    text_->clear();
+    // Offline the pane would otherwise stay blank with nothing saying why.
+    if (items_.empty()) {
+      text_->setText(kNoNewsText);
+    } else {
+      text_->clear();
+    }
     open_->setEnabled(false);
     return;
   }

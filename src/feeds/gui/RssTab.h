@@ -27,6 +27,8 @@ class RssTab : public QWidget {
 
   // The chooser offers the first `kChoices` feeds of the list.
   static constexpr int kChoices = 3;
+  // The article pane's text until a feed with items has loaded.
+  static constexpr const char* kNoNewsText = "No news has been downloaded yet.";
   void SetFeedList(const std::vector<RSSBlog>& feeds, int chosen);
   void SetItems(const std::vector<RSSFeed>& items, int chosen);
   void SetRssPrevented(bool prevented);

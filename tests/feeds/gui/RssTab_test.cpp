@@ -43,5 +43,20 @@ TEST(RssTab, ShowsItemsAndOpensOnlyWebLinks) {
   for (const QLabel* label : tab.findChildren<QLabel*>()) EXPECT_EQ(label->textFormat(), Qt::PlainText);
 }
 
+bool ShowsText(QWidget& w, const QString& text) {
+  for (const QLabel* label : w.findChildren<QLabel*>())
+    if (label->text() == text && !label->isHidden()) return true;
+  return false;
+}
+
+TEST(RssTab, SaysSoUntilNewsHasLoaded) {
+  RssTab tab;
+  EXPECT_TRUE(ShowsText(tab, RssTab::kNoNewsText));
+  tab.SetItems({}, 0);  // a download that brought nothing
+  EXPECT_TRUE(ShowsText(tab, RssTab::kNoNewsText));
+  tab.SetItems(ReadFeed(testing::FeedFixture("feed-rss2.xml")).items, 0);
+  EXPECT_FALSE(ShowsText(tab, RssTab::kNoNewsText));
+}
+
 }  // namespace
 }  // namespace orbisal::feeds
