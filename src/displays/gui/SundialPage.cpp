@@ -89,9 +89,18 @@ class SundialPage::Overlay : public QWidget {
                            ? projection.radius() * std::numbers::pi / 180
                            : projection.pixelsPerDegree();
     const int inch = std::max(logicalDpiX(), 1);
-    const int x = width() - (inch + 50), y = height() - 25;
+    int x = width() - (inch + 50), y = height() - 25;
     const QFontMetrics fm(font());
     const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
+    if (page_->sbdate_->isVisible()) {
+      // Keep the bar clear of the date bar: slide it right while there is room,
+      // else lift it over the bar and its name.
+      const QRect date = page_->sbdate_->geometry().translated(-page_->globe_->pos());
+      const int wanted = date.right() + 24 + fm.horizontalAdvance("0") / 2;
+      const int room = width() - 4 - inch - fm.horizontalAdvance(text) / 2;
+      if (x < wanted) x = std::min(wanted, std::max(x, room));
+      if (x < wanted && y < date.bottom() + 4) y = date.top() - 18 - 25;
+    }
     const QPolygonF bar({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
     // White on a dark edge, so the bar reads over the polar ice as well.
     QPainterPath words;

@@ -1,5 +1,6 @@
 #include "locations/gui/GlobeWidget.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -418,6 +419,12 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     p.setBrush(Qt::NoBrush);
     p.drawPath(surface);
   }
+  QFont bold = p.font();
+  bold.setBold(true);
+  const QFontMetricsF fm(bold, p.device());
+  std::vector<QPointF> dots;
+  std::vector<QSizeF> sizes;
+  std::vector<const GlobeMarker*> shown;
   for (const GlobeMarker& m : markers_) {
     p.setPen(QPen(m.colour, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -426,19 +433,54 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
     p.setBrush(m.colour);
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
-    if (!m.text.isEmpty()) {
-      QFont f = p.font();
-      f.setBold(true);
-      p.setFont(f);
-      // A halo keeps the label readable on land, sea and night alike.
-      QPainterPath text;
-      text.addText(QPointF(s.x + 6, s.y - 4), f, m.text);
-      p.setPen(QPen(m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200), 3));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(text);
-      p.fillPath(text, m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
-    }
+    shown.push_back(&m);
+    dots.emplace_back(s.x, s.y);
+    sizes.push_back(m.text.isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(m.text), fm.height()));
   }
+  const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
+  p.setFont(bold);
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const GlobeMarker& m = *shown[i];
+    if (m.text.isEmpty()) continue;
+    // A halo keeps the label readable on land, sea and night alike.
+    QPainterPath text;
+    text.addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), bold, m.text);
+    p.setPen(QPen(m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200), 3));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+    p.fillPath(text, m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
+  }
+}
+
+std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const std::vector<QSizeF>& sizes) {
+  std::vector<QRectF> boxes(dots.size());
+  std::vector<QRectF> placed;
+  for (size_t i = 0; i < dots.size() && i < sizes.size(); ++i) {
+    const QSizeF z = sizes[i];
+    if (z.isEmpty()) continue;
+    const QPointF d = dots[i];
+    // The halo reaches a pixel or two past the glyphs: keep boxes that far apart.
+    const auto clear = [&](const QRectF& r) {
+      for (const QRectF& o : placed)
+        if (r.adjusted(-2, -2, 2, 2).intersects(o)) return false;
+      return true;
+    };
+    const QRectF east(QPointF(d.x() + 6, d.y() - 4 - z.height() + 3), z);
+    const QRectF west(QPointF(d.x() - 6 - z.width(), east.top()), z);
+    const QRectF below(QPointF(d.x() - z.width() / 2, d.y() + 5), z);
+    const QRectF above(QPointF(below.left(), d.y() - 5 - z.height()), z);
+    QRectF box;
+    for (const QRectF& r : {east, west, below, above})
+      if (clear(r)) {
+        box = r;
+        break;
+      }
+    // A tight cluster: stack the label under the others east of its dot.
+    for (box = box.isNull() ? east : box; !clear(box);) box.translate(0, z.height() + 4);
+    boxes[i] = box;
+    placed.push_back(box);
+  }
+  return boxes;
 }
 
 void GlobeWidget::paintEvent(QPaintEvent*) {

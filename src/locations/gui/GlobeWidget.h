@@ -38,6 +38,12 @@ struct GlobeMarker {
   bool whiteText = false;              // white on a dark halo instead of black on a light one
 };
 
+// Where each marker's label goes: east of its dot, unless that box would
+// cover a label already placed, then west of the dot, then below it. `dots`
+// are the markers' screen points and `sizes` their labels' boxes; returns
+// the boxes in the same order (empty sizes give empty boxes).
+std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const std::vector<QSizeF>& sizes);
+
 struct GlobeColours {
   QColor surface{0, 0, 255};  // the sea
   QColor background{Qt::black};
