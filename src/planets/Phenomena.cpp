@@ -109,6 +109,11 @@ class PlanetTrack {
     return out;
   }
 
+  // The places the track was made from, at from + i * step.
+  std::size_t size() const { return samples_.size(); }
+  double TimeOf(std::size_t i) const { return from_ + static_cast<double>(i) * step_; }
+  const ApparentPlace& Sample(std::size_t i) const { return samples_[i]; }
+
  private:
   double from_, step_;
   std::vector<ApparentPlace> samples_;
@@ -178,13 +183,80 @@ void RisingZeros(F f, double from, double to, double step, Found found) {
   }
 }
 
+// A zero of g near t0 by the secant method on g itself, to a few
+// milliseconds. The scans find their zeros on the interpolated tracks, whose
+// quadratics change their samples every step; g here is summed directly, so
+// the instant does not depend on where those changes fall.
+template <class G>
+double SecantZero(G g, double t0) {
+  double a = t0 - 0.01, b = t0 + 0.01, ga = g(a), gb = g(b);
+  for (int i = 0; i < 6 && gb != ga; ++i) {
+    const double c = b - gb * (b - a) / (gb - ga);
+    a = b;
+    ga = gb;
+    b = c;
+    gb = g(b);
+    if (std::fabs(b - a) < 1e-7) break;
+  }
+  return b;
+}
+
+// The maximum of e in [a, b] by golden-section search, to under a second.
+template <class E>
+double GoldenMaximum(E e, double a, double b) {
+  constexpr double kInverseGolden = 0.6180339887498949;
+  double x1 = b - kInverseGolden * (b - a), x2 = a + kInverseGolden * (b - a);
+  double e1 = e(x1), e2 = e(x2);
+  while (b - a > 1e-5) {
+    if (e1 < e2) {
+      a = x1;
+      x1 = x2;
+      e1 = e2;
+      x2 = a + kInverseGolden * (b - a);
+      e2 = e(x2);
+    } else {
+      b = x2;
+      x2 = x1;
+      e2 = e1;
+      x1 = b - kInverseGolden * (b - a);
+      e1 = e(x1);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The planet's longitude from the sun's, -180 up to 180 degrees, summed
+// with the series chosen.
+double LongitudeFromSun(Planet p, double td, SeriesSum sum) {
+  const ApparentPlace a = PlanetPlaceTT(p, td, sum);
+  return Reduce180(a.longitude - a.sunLongitude);
+}
+
+// A zero of g (degrees, summed with the truncated series or the full one as
+// its argument says) near t0: found on the truncated series, then moved by
+// the full series' difference over the truncated one's rate.
+template <class G>
+double RefinedZero(G g, double t0) {
+  const double t = SecantZero([&](double td) { return g(td, SeriesSum::Truncated); }, t0);
+  const double rate = (g(t + 0.01, SeriesSum::Truncated) - g(t - 0.01, SeriesSum::Truncated)) / 0.02;
+  if (rate == 0) return t;
+  return t - Reduce180(g(t, SeriesSum::Full) - g(t, SeriesSum::Truncated)) / rate;
+}
+
 void MoonAndPlanets(Collector& out, Tracks& tracks) {
   const double from = out.from(), to = out.to();
   const MoonTrack& moon = tracks.Moon();
   for (Planet p : kMajorPlanets) {
     const PlanetTrack& track = tracks.Of(p);
     auto f = [&](double td) { return Reduce180(moon.RightAscension(td) - track.At(td).rightAscension); };
-    RisingZeros(f, from, to, 0.25, [&](double td) { out.Add(td, std::string("Moon - ") + PlanetUpperName(p)); });
+    // The moon's own series sets the precision here: the truncated planet suffices.
+    auto direct = [p](double td) {
+      return Reduce180(static_cast<double>(MoonCoordinates(td).RightAscension) -
+                       PlanetPlaceTT(p, td, SeriesSum::Truncated).rightAscension);
+    };
+    RisingZeros(f, from, to, 0.25, [&](double td) {
+      out.Add(SecantZero(direct, td), std::string("Moon - ") + PlanetUpperName(p));
+    });
   }
 }
 
@@ -197,7 +269,8 @@ void SunConjunctions(Collector& out, Tracks& tracks) {
       const ApparentPlace a = track.At(td);
       return Reduce180(a.longitude - a.sunLongitude);
     };
-    auto found = [&](double td) {
+    auto found = [&](double scanned) {
+      const double td = RefinedZero([p](double t, SeriesSum sum) { return LongitudeFromSun(p, t, sum); }, scanned);
       const std::string name = PlanetUpperName(p);
       if (!inner) return out.Add(td, name + " Conjunction");
       // In front of the sun (nearer than it) or behind.
@@ -216,19 +289,32 @@ void SunAndPlanets(Collector& out, Tracks& tracks) {
     const PlanetTrack& track = tracks.Of(p);
     const std::string name = PlanetUpperName(p);
     if (p == Planet::Mercury || p == Planet::Venus) {
-      // Greatest elongation: the elongation's rate of change turns from
-      // positive to negative.
-      auto rate = [&](double td) { return -(track.At(td + 0.01).elongation - track.At(td - 0.01).elongation); };
-      RisingZeros(rate, from, to, 1.0, [&](double td) {
-        const ApparentPlace a = track.At(td);
-        out.Add(td, name + (Reduce180(a.longitude - a.sunLongitude) > 0 ? " Gr. Elong. East" : " Gr. Elong. West"));
-      });
+      // Greatest elongation: each sample farther from the sun than both its
+      // neighbours brackets one maximum (the maxima lie weeks apart, the
+      // samples a day or two), which is then sought on the elongation itself.
+      for (std::size_t i = 1; i + 1 < track.size(); ++i) {
+        const double e = track.Sample(i).elongation;
+        if (!(e > track.Sample(i - 1).elongation && e >= track.Sample(i + 1).elongation)) continue;
+        auto elongation = [p](double td, SeriesSum sum) { return PlanetPlaceTT(p, td, sum).elongation; };
+        double td = GoldenMaximum([&](double t) { return elongation(t, SeriesSum::Truncated); }, track.TimeOf(i - 1),
+                                  track.TimeOf(i + 1));
+        // The full series' maximum: the vertex of its parabola through three
+        // instants around the truncated one's.
+        constexpr double h = 0.1;
+        const double lo = elongation(td - h, SeriesSum::Full), mid = elongation(td, SeriesSum::Full),
+                     hi = elongation(td + h, SeriesSum::Full);
+        const double curvature = lo - 2 * mid + hi;
+        if (curvature < 0) td += h * (lo - hi) / (2 * curvature);
+        const bool east = LongitudeFromSun(p, td, SeriesSum::Truncated) > 0;
+        out.Add(td, name + (east ? " Gr. Elong. East" : " Gr. Elong. West"));
+      }
     } else {
       auto f = [&](double td) {
         const ApparentPlace a = track.At(td);
         return -Reduce180(a.longitude - a.sunLongitude + 180);
       };
-      RisingZeros(f, from, to, 1.0, [&](double td) { out.Add(td, name + " Opposition"); });
+      auto direct = [p](double td, SeriesSum sum) { return -Reduce180(LongitudeFromSun(p, td, sum) + 180); };
+      RisingZeros(f, from, to, 1.0, [&](double td) { out.Add(RefinedZero(direct, td), name + " Opposition"); });
     }
   }
 }
