@@ -1,5 +1,6 @@
 #include "planets/PlanetAstronomy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -242,10 +243,23 @@ class DayTrack {
     dec = dec_[0] * l0 + dec_[1] * l1 + dec_[2] * l2;
   }
 
+  // The largest rates of right ascension and declination over the day,
+  // degrees per day: the quadratics' rates are linear, largest at an end.
+  double RightAscensionRateBound() const { return EndRateBound(ra_); }
+  double DeclinationRateBound() const { return EndRateBound(dec_); }
+
   Horizontal Sky(const SkyPlace& place, double f) const {
     double ra = 0, dec = 0;
     At(f, ra, dec);
     return ToHorizontal(place, start_ + f, ra, dec);
+  }
+
+  // The sine of the altitude.
+  double SinAltitude(const SkyPlace& place, double f) const {
+    double ra = 0, dec = 0;
+    At(f, ra, dec);
+    const double H = (LocalSiderealTime(place, start_ + f) - ra) * kRad, phi = place.latitude * kRad, d = dec * kRad;
+    return std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(H);
   }
 
   double HourAngle(const SkyPlace& place, double f) const {
@@ -257,6 +271,10 @@ class DayTrack {
   double start() const { return start_; }
 
  private:
+  static double EndRateBound(const double (&v)[3]) {
+    return std::fmax(std::fabs(-3 * v[0] + 4 * v[1] - v[2]), std::fabs(v[0] - 4 * v[1] + 3 * v[2]));
+  }
+
   double start_;
   double ra_[3] = {}, dec_[3] = {};
 };
@@ -265,7 +283,7 @@ class DayTrack {
 template <class G>
 double Bisect(G g, double a, double b) {
   double ga = g(a);
-  for (int i = 0; i < 24; ++i) {
+  while (b - a > 1e-7) {
     const double m = 0.5 * (a + b), gm = g(m);
     if ((gm < 0) == (ga < 0)) {
       a = m;
@@ -277,7 +295,12 @@ double Bisect(G g, double a, double b) {
   return 0.5 * (a + b);
 }
 
-constexpr int kSteps = 72;  // twenty-minute scan
+// The scan's steps, fractions of a day. Near the horizon the step shrinks
+// to what the altitude can change in it, down to a second: a dip below the
+// horizon that lasts longer than that is never stepped over. The longest
+// step keeps the hour angle's passage through 0 apart from its jump at 180.
+constexpr double kShortestStep = 1.0 / kSecondsPerDay;
+constexpr double kLongestStep = 1.0 / 24;
 
 SkyEvent Found(const SkyPlace& place, const DayTrack& track, double f) {
   SkyEvent e;
@@ -295,29 +318,38 @@ SkyEvent Found(const SkyPlace& place, const DayTrack& track, double f) {
 RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, int month, int day) {
   const double start = EncodeDate(year, month, day) - place.zoneHours / kHoursPerDay;
   const DayTrack track(p, start);
-  auto altitude = [&](double f) { return track.Sky(place, f).altitude - kPlanetRiseAltitude; };
+  // Above the rise altitude when positive, as the difference of sines: its
+  // rate never exceeds cos(latitude) times the hour angle's plus the
+  // declination's (radians a day), at any altitude.
+  const double sinRise = std::sin(kPlanetRiseAltitude * kRad);
+  auto above = [&](double f) { return track.SinAltitude(place, f) - sinRise; };
   auto hourAngle = [&](double f) { return track.HourAngle(place, f); };
+  const double hourAngleRate = 360.9856473 + track.RightAscensionRateBound();
+  const double rateBound =
+      1.01 * kRad * (std::cos(place.latitude * kRad) * hourAngleRate + track.DeclinationRateBound());
 
   RiseTransitSet out;
-  bool above = false, below = false;
-  double prevAlt = altitude(0), prevH = hourAngle(0);
-  for (int i = 1; i <= kSteps; ++i) {
-    const double a = static_cast<double>(i - 1) / kSteps, b = static_cast<double>(i) / kSteps;
-    const double alt = altitude(b), H = hourAngle(b);
-    (prevAlt > 0 ? above : below) = true;
+  bool wasAbove = false, wasBelow = false;
+  double a = 0, prevAlt = above(0), prevH = hourAngle(0);
+  while (a < 1) {
+    const double b = std::fmin(1.0, a + std::clamp(std::fabs(prevAlt) / rateBound, kShortestStep, kLongestStep));
+    const double alt = above(b), H = hourAngle(b);
+    (prevAlt > 0 ? wasAbove : wasBelow) = true;
     if (prevAlt <= 0 && alt > 0 && out.rise.kind == SkyEvent::None)
-      out.rise = Found(place, track, Bisect(altitude, a, b));
+      out.rise = Found(place, track, Bisect(above, a, b));
     if (prevAlt > 0 && alt <= 0 && out.set.kind == SkyEvent::None)
-      out.set = Found(place, track, Bisect(altitude, a, b));
+      out.set = Found(place, track, Bisect(above, a, b));
     // The upper culmination: the hour angle passes 0 going up (not the jump at 180).
     if (prevH < 0 && H >= 0 && H - prevH < 90 && out.transit.kind == SkyEvent::None)
       out.transit = Found(place, track, Bisect(hourAngle, a, b));
+    a = b;
     prevAlt = alt;
     prevH = H;
   }
-  (prevAlt > 0 ? above : below) = true;
+  (prevAlt > 0 ? wasAbove : wasBelow) = true;
 
-  const SkyEvent::Kind missing = !below ? SkyEvent::NeverSets : !above ? SkyEvent::NeverRises : SkyEvent::NextDay;
+  const SkyEvent::Kind missing =
+      !wasBelow ? SkyEvent::NeverSets : !wasAbove ? SkyEvent::NeverRises : SkyEvent::NextDay;
   if (out.rise.kind == SkyEvent::None) out.rise.kind = missing;
   if (out.set.kind == SkyEvent::None) out.set.kind = missing;
   return out;
