@@ -276,11 +276,11 @@ struct Crossing {
   bool rising;
 };
 
-// The sign change of f between lo and hi, to a few milliseconds.
+// The sign change of f between lo and hi (f(hi) > 0 when risingSide), to
+// under a hundredth of a second.
 template <class F>
-double Bisect(const F& f, double lo, double hi) {
-  const bool risingSide = f(hi) > 0;
-  while (hi - lo > 3e-8) {
+double Bisect(const F& f, double lo, double hi, bool risingSide) {
+  while (hi - lo > 1e-7) {
     const double mid = (lo + hi) / 2;
     ((f(mid) > 0) == risingSide ? hi : lo) = mid;
   }
@@ -304,13 +304,13 @@ std::vector<Crossing> Crossings(const F& f, double a, double b, bool grazing, do
     t[static_cast<std::size_t>(i)] = std::fmin(last, first + i * step);
     y[static_cast<std::size_t>(i)] = f(t[static_cast<std::size_t>(i)]);
   }
-  auto add = [&](double lo, double hi) {
-    const double root = Bisect(f, lo, hi);
-    if (root >= a && root < b) found.push_back({root, f(hi) > f(lo)});
+  auto add = [&](double lo, double hi, double yLo, double yHi) {
+    const double root = Bisect(f, lo, hi, yHi > 0);
+    if (root >= a && root < b) found.push_back({root, yHi > yLo});
   };
   for (std::size_t i = 1; i < t.size(); ++i) {
     if ((y[i - 1] > 0) != (y[i] > 0)) {
-      add(t[i - 1], t[i]);
+      add(t[i - 1], t[i], y[i - 1], y[i]);
     } else if (grazing && i + 1 < t.size() && (y[i] > 0) == (y[i + 1] > 0) && (y[i] > 0) == (y[i - 1] > 0)) {
       // Turning point between t[i-1] and t[i+1] that comes nearer 0 than
       // the samples: a golden-section search for it.
@@ -324,10 +324,10 @@ std::vector<Crossing> Crossings(const F& f, double a, double b, bool grazing, do
         const bool turnIsLeft = above ? f(m1) < f(m2) : f(m1) > f(m2);
         (turnIsLeft ? hi : lo) = turnIsLeft ? m2 : m1;
       }
-      const double turn = (lo + hi) / 2;
-      if ((f(turn) > 0) != above) {
-        add(t[i - 1], turn);
-        add(turn, t[i + 1]);
+      const double turn = (lo + hi) / 2, yTurn = f(turn);
+      if ((yTurn > 0) != above) {
+        add(t[i - 1], turn, y[i - 1], yTurn);
+        add(turn, t[i + 1], yTurn, y[i + 1]);
       }
     }
   }
