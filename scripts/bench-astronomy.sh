@@ -11,6 +11,7 @@ build=${1:-$here/build-bench}
 peer=$here/bench/peer/astronomy-engine
 rounds=${ROUNDS:-3}
 
+command -v node >/dev/null || "$here/scripts/install-deps.sh" --peer
 cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"${JOBS:-8}" --target planets_bench astronomy_bench >/dev/null
 if [ ! -d "$peer/node_modules/astronomy-engine" ]; then (cd "$peer" && npm ci --no-audit --no-fund >/dev/null); fi
