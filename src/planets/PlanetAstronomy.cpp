@@ -238,11 +238,12 @@ namespace {
 
 // The planet's place over one local day, interpolated from five places a
 // quarter of a day apart on the truncated series, with the nutation summed
-// at the day's two ends and the sidereal time at its start (or, for the
-// tests' reference, on the full series with the nutation of each place) (over a day the
-// nutation moves by thousandths of an arcsecond from a straight line, the
-// equation of the equinoxes by less). The scans below ask for it as often as
-// they need; a place with the full series can shift it to refine an event.
+// at the day's two ends and the sidereal time at its start: over a day the
+// nutation strays from a straight line by thousandths of an arcsecond, the
+// equation of the equinoxes by less. (For the tests' reference the places
+// are summed on the full series, each with its own nutation.) The scans
+// below ask for it as often as they need; a place with the full series can
+// shift it to refine an event.
 class DayTrack {
  public:
   DayTrack(Planet p, const SkyPlace& place, double start, SeriesSum sum)
