@@ -428,8 +428,8 @@ RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, i
   auto above = [&](double f) { return track.SinAltitude(f) - sinRise; };
   auto hourAngle = [&](double f) { return track.HourAngle(f); };
   const double hourAngleRate = 360.9856473 + track.RightAscensionRateBound();
-  const double rateBound =
-      1.01 * kRad * (std::cos(place.latitude * kRad) * hourAngleRate + track.DeclinationRateBound());
+  const double rateBound = std::fmax(
+      1e-6, 1.01 * kRad * (std::cos(place.latitude * kRad) * hourAngleRate + track.DeclinationRateBound()));
 
   RiseTransitSet out;
   double riseAt = -1, setAt = -1, transitAt = -1;
