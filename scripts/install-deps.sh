@@ -6,6 +6,10 @@
 #           loopback for the clock-sync client), poppler-utils (PDF pages)
 #           and GNU units (the reference for the conversion factors)
 #   --fuzz  also clang and its libFuzzer runtime, for scripts/fuzz.sh
+#   --peer  also node and npm, for the benchmark peer of
+#           scripts/bench-astronomy.sh (never a dependency of the program)
+#   --data  also python3-ephem, the independent ephemeris of the reference
+#           scripts (scripts/make-*-reference.py)
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -18,6 +22,8 @@ for arg in "$@"; do
   case "$arg" in
     --test) packages+=(chrony poppler-utils units) ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
+    --peer) packages+=(nodejs npm) ;;
+    --data) packages+=(python3-ephem) ;;
   esac
 done
 missing=()

@@ -9,6 +9,7 @@
 #include "astronomy/formulas/MoonPhases.h"
 #include "astronomy/formulas/SolarTerms.h"
 #include "astronomy/formulas/SunMoonPositions.h"
+#include "astronomy/texts/SeasonTexts.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -54,6 +55,17 @@ void BM_YearOfPhenomena(benchmark::State& state) {
   state.SetLabel("phases, seasons, apsides and eclipses of one year");
 }
 BENCHMARK(BM_YearOfPhenomena)->Unit(benchmark::kMillisecond);
+
+// The next perihelion and aphelion to the minute, as the first tick of the
+// per-minute status asks for them.
+void BM_NextSunApsides(benchmark::State& state) {
+  int year = 2024;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(NextSunApsides(EncodeDate(year, 3, 1)));
+    year = year == 2030 ? 2024 : year + 1;
+  }
+}
+BENCHMARK(BM_NextSunApsides)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal

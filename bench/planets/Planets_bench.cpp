@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <array>
+
 #include "planets/EclipseList.h"
 #include "planets/Phenomena.h"
 #include "planets/PlanetAstronomy.h"
@@ -56,5 +58,38 @@ void BM_PlanetsNewTime(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PlanetsNewTime)->Unit(benchmark::kMillisecond);
+
+// A year of daily rise, transit and set of the eight planets at London
+// (budget: a third of astronomy-engine's, scripts/bench-astronomy.sh).
+void BM_PlanetYearOfRiseTransitSet(benchmark::State& state) {
+  for (auto _ : state) {
+    for (int day = 0; day < 365; ++day) {
+      const CivilDate d = CivilFromDayNumber(DayNumber(2024, 1, 1) + day);
+      for (Planet p : kSkyPlanets) benchmark::DoNotOptimize(PlanetRiseTransitSet(p, kLondon, d.year, d.month, d.day));
+    }
+  }
+}
+BENCHMARK(BM_PlanetYearOfRiseTransitSet)->Unit(benchmark::kMillisecond);
+
+// One apparent place as the Planets tab asks for it: each planet in turn, a
+// minute later each time, its light time carried from the last (budget: no
+// slower than astronomy-engine's, scripts/bench-astronomy.sh). The label
+// gives the place's series; the full series' figure is its floor.
+void PlanetPlaces(benchmark::State& state, SeriesSum sum) {
+  std::array<double, 8> lightTimes{};
+  double tt = EncodeDateTime(2024, 1, 1, 0, 1, 0);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(PlanetPlaceTT(kSkyPlanets[i], tt, sum, lightTimes[i]));
+    if (++i == kSkyPlanets.size()) {
+      i = 0;
+      tt += 1.0 / 1440;
+    }
+  }
+}
+void BM_PlanetApparentPlace(benchmark::State& state) { PlanetPlaces(state, SeriesSum::Truncated); }
+BENCHMARK(BM_PlanetApparentPlace)->Unit(benchmark::kMicrosecond);
+void BM_PlanetApparentPlaceFullSeries(benchmark::State& state) { PlanetPlaces(state, SeriesSum::Full); }
+BENCHMARK(BM_PlanetApparentPlaceFullSeries)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

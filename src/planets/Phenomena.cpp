@@ -75,61 +75,76 @@ class Collector {
   SkyPlace place_;
 };
 
-// A planet's place sampled over the search span (TT) at a fixed step and
-// read in between by quadratic interpolation: the searches call it far more
-// often than the full series could be summed.
+// The cubic through y0..y3 at -1, 0, 1, 2, read at u (0 to 1): piecewise,
+// the interpolation is continuous through every sample.
+double Cubic(double u, double y0, double y1, double y2, double y3) {
+  return -u * (u - 1) * (u - 2) / 6 * y0 + (u + 1) * (u - 1) * (u - 2) / 2 * y1 - (u + 1) * u * (u - 2) / 2 * y2 +
+         (u + 1) * u * (u - 1) / 6 * y3;
+}
+
+// The same for angles in degrees, made continuous through 0/360 at y1.
+double CubicAngle(double u, double y0, double y1, double y2, double y3) {
+  return Cubic(u, y1 + Reduce180(y0 - y1), y1, y1 + Reduce180(y2 - y1), y1 + Reduce180(y3 - y1));
+}
+
+// The sample interval holding x (samples from 0 to n - 1) and the place in it.
+int IntervalOf(double x, std::size_t n, double& u) {
+  const int i = std::clamp(static_cast<int>(std::floor(x)), 1, static_cast<int>(n) - 3);
+  u = x - i;
+  return i;
+}
+
+// A planet's place sampled over the search span (TT) at a fixed step on the
+// truncated series and read in between by cubic interpolation: the searches
+// call it far more often than the series could be summed.
 class PlanetTrack {
  public:
   PlanetTrack(Planet p, double from, double to, double step) : from_(from), step_(step) {
-    const int n = static_cast<int>((to - from) / step) + 3;
-    for (int i = 0; i < n; ++i) {
-      const ApparentPlace a = PlanetPlaceTT(p, from + i * step, SeriesSum::Truncated);
-      samples_.push_back(a);
-    }
+    const int n = static_cast<int>((to - from) / step) + 4;
+    double lightTime = 0;
+    for (int i = 0; i < n; ++i) samples_.push_back(PlanetPlaceTT(p, from + i * step, SeriesSum::Truncated, lightTime));
   }
 
   ApparentPlace At(double td) const {
-    const double x = (td - from_) / step_;
-    int i = std::clamp(static_cast<int>(std::lround(x)), 1, static_cast<int>(samples_.size()) - 2);
-    const double u = x - i;
-    const ApparentPlace &a = samples_[i - 1], &b = samples_[i], &c = samples_[i + 1];
-    auto q = [u](double va, double vb, double vc) {
-      return vb + u * (vc - va) / 2 + u * u * (vc + va - 2 * vb) / 2;
-    };
-    auto qa = [&](double va, double vb, double vc) {
-      return q(vb + Reduce180(va - vb), vb, vb + Reduce180(vc - vb));
-    };
+    double u = 0;
+    const std::size_t i = static_cast<std::size_t>(IntervalOf((td - from_) / step_, samples_.size(), u));
+    const ApparentPlace &a = samples_[i - 1], &b = samples_[i], &c = samples_[i + 1], &d = samples_[i + 2];
     ApparentPlace out;
-    out.rightAscension = qa(a.rightAscension, b.rightAscension, c.rightAscension);
-    out.declination = q(a.declination, b.declination, c.declination);
-    out.longitude = qa(a.longitude, b.longitude, c.longitude);
-    out.sunLongitude = qa(a.sunLongitude, b.sunLongitude, c.sunLongitude);
-    out.elongation = q(a.elongation, b.elongation, c.elongation);
-    out.distance = q(a.distance, b.distance, c.distance);
+    out.rightAscension = CubicAngle(u, a.rightAscension, b.rightAscension, c.rightAscension, d.rightAscension);
+    out.declination = Cubic(u, a.declination, b.declination, c.declination, d.declination);
+    out.longitude = CubicAngle(u, a.longitude, b.longitude, c.longitude, d.longitude);
+    out.sunLongitude = CubicAngle(u, a.sunLongitude, b.sunLongitude, c.sunLongitude, d.sunLongitude);
+    out.elongation = Cubic(u, a.elongation, b.elongation, c.elongation, d.elongation);
+    out.distance = Cubic(u, a.distance, b.distance, c.distance, d.distance);
     return out;
   }
+
+  // The places the track was made from, at from + i * step.
+  std::size_t size() const { return samples_.size(); }
+  double TimeOf(std::size_t i) const { return from_ + static_cast<double>(i) * step_; }
+  const ApparentPlace& Sample(std::size_t i) const { return samples_[i]; }
 
  private:
   double from_, step_;
   std::vector<ApparentPlace> samples_;
 };
 
-double SampleStep(Planet p) { return p == Planet::Mercury ? 1.0 : p == Planet::Venus || p == Planet::Mars ? 2.0 : 6.0; }
+// Steps at which the cubics follow each planet to a few arcseconds.
+double SampleStep(Planet p) { return p == Planet::Mercury ? 1.0 : p == Planet::Venus || p == Planet::Mars ? 2.0 : 10.0; }
 
-// The moon's right ascension over the span, sampled every twelve hours (its
-// motion is smooth enough there for a quadratic to be exact to well under an
-// arcsecond).
+// The moon's right ascension over the span, sampled every twelve hours and
+// read in between by cubic interpolation (to about an arcsecond, well
+// within the error of the moon's series).
 class MoonTrack {
  public:
   MoonTrack(double from, double to) : from_(from) {
-    const int n = static_cast<int>((to - from) / kStep) + 3;
+    const int n = static_cast<int>((to - from) / kStep) + 4;
     for (int i = 0; i < n; ++i) ra_.push_back(static_cast<double>(MoonCoordinates(from + i * kStep).RightAscension));
   }
   double RightAscension(double td) const {
-    const double x = (td - from_) / kStep;
-    const int i = std::clamp(static_cast<int>(std::lround(x)), 1, static_cast<int>(ra_.size()) - 2);
-    const double u = x - i, b = ra_[i], a = b + Reduce180(ra_[i - 1] - b), c = b + Reduce180(ra_[i + 1] - b);
-    return b + u * (c - a) / 2 + u * u * (c + a - 2 * b) / 2;
+    double u = 0;
+    const std::size_t i = static_cast<std::size_t>(IntervalOf((td - from_) / kStep, ra_.size(), u));
+    return CubicAngle(u, ra_[i - 1], ra_[i], ra_[i + 1], ra_[i + 2]);
   }
 
  private:
@@ -178,6 +193,46 @@ void RisingZeros(F f, double from, double to, double step, Found found) {
   }
 }
 
+// The maximum of e in [a, b] by golden-section search, to ten seconds.
+template <class E>
+double GoldenMaximum(E e, double a, double b) {
+  constexpr double kInverseGolden = 0.6180339887498949;
+  double x1 = b - kInverseGolden * (b - a), x2 = a + kInverseGolden * (b - a);
+  double e1 = e(x1), e2 = e(x2);
+  while (b - a > 1e-4) {
+    if (e1 < e2) {
+      a = x1;
+      x1 = x2;
+      e1 = e2;
+      x2 = a + kInverseGolden * (b - a);
+      e2 = e(x2);
+    } else {
+      b = x2;
+      x2 = x1;
+      e2 = e1;
+      x1 = b - kInverseGolden * (b - a);
+      e1 = e(x1);
+    }
+  }
+  return 0.5 * (a + b);
+}
+
+// The planet's longitude from the sun's, -180 up to 180 degrees, summed
+// with the series chosen.
+double LongitudeFromSun(Planet p, double td, SeriesSum sum) {
+  const ApparentPlace a = PlanetPlaceTT(p, td, sum);
+  return Reduce180(a.longitude - a.sunLongitude);
+}
+
+// A zero t of the track's function f (degrees) moved onto the zero of the
+// same function summed on the full series, g: by g's value there over f's
+// rate (f follows g to arcseconds, so one step is enough).
+template <class F, class G>
+double OntoFullSeries(F f, G g, double t) {
+  const double rate = (f(t + 0.01) - f(t - 0.01)) / 0.02;
+  return rate == 0 ? t : t - Reduce180(g(t)) / rate;
+}
+
 void MoonAndPlanets(Collector& out, Tracks& tracks) {
   const double from = out.from(), to = out.to();
   const MoonTrack& moon = tracks.Moon();
@@ -197,7 +252,8 @@ void SunConjunctions(Collector& out, Tracks& tracks) {
       const ApparentPlace a = track.At(td);
       return Reduce180(a.longitude - a.sunLongitude);
     };
-    auto found = [&](double td) {
+    auto found = [&](double scanned) {
+      const double td = OntoFullSeries(f, [p](double t) { return LongitudeFromSun(p, t, SeriesSum::Full); }, scanned);
       const std::string name = PlanetUpperName(p);
       if (!inner) return out.Add(td, name + " Conjunction");
       // In front of the sun (nearer than it) or behind.
@@ -216,19 +272,33 @@ void SunAndPlanets(Collector& out, Tracks& tracks) {
     const PlanetTrack& track = tracks.Of(p);
     const std::string name = PlanetUpperName(p);
     if (p == Planet::Mercury || p == Planet::Venus) {
-      // Greatest elongation: the elongation's rate of change turns from
-      // positive to negative.
-      auto rate = [&](double td) { return -(track.At(td + 0.01).elongation - track.At(td - 0.01).elongation); };
-      RisingZeros(rate, from, to, 1.0, [&](double td) {
-        const ApparentPlace a = track.At(td);
-        out.Add(td, name + (Reduce180(a.longitude - a.sunLongitude) > 0 ? " Gr. Elong. East" : " Gr. Elong. West"));
-      });
+      // Greatest elongation: each sample farther from the sun than both its
+      // neighbours brackets one maximum (the maxima lie weeks apart, the
+      // samples a day or two), which is then sought on the elongation itself.
+      for (std::size_t i = 1; i + 1 < track.size(); ++i) {
+        const double e = track.Sample(i).elongation;
+        if (!(e > track.Sample(i - 1).elongation && e >= track.Sample(i + 1).elongation)) continue;
+        double lightTime = 0;
+        auto elongation = [&](double td, SeriesSum sum) { return PlanetPlaceTT(p, td, sum, lightTime).elongation; };
+        double td = GoldenMaximum([&](double t) { return elongation(t, SeriesSum::Truncated); }, track.TimeOf(i - 1),
+                                  track.TimeOf(i + 1));
+        // The full series' maximum: the vertex of its parabola through three
+        // instants around the truncated one's.
+        constexpr double h = 0.1;
+        const double lo = elongation(td - h, SeriesSum::Full), mid = elongation(td, SeriesSum::Full),
+                     hi = elongation(td + h, SeriesSum::Full);
+        const double curvature = lo - 2 * mid + hi;
+        if (curvature < 0) td += h * (lo - hi) / (2 * curvature);
+        const bool east = LongitudeFromSun(p, td, SeriesSum::Truncated) > 0;
+        out.Add(td, name + (east ? " Gr. Elong. East" : " Gr. Elong. West"));
+      }
     } else {
       auto f = [&](double td) {
         const ApparentPlace a = track.At(td);
         return -Reduce180(a.longitude - a.sunLongitude + 180);
       };
-      RisingZeros(f, from, to, 1.0, [&](double td) { out.Add(td, name + " Opposition"); });
+      auto full = [p](double td) { return -Reduce180(LongitudeFromSun(p, td, SeriesSum::Full) + 180); };
+      RisingZeros(f, from, to, 1.0, [&](double td) { out.Add(OntoFullSeries(f, full, td), name + " Opposition"); });
     }
   }
 }

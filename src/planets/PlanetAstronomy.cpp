@@ -1,5 +1,6 @@
 #include "planets/PlanetAstronomy.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -49,7 +50,7 @@ Heliocentric HeliocentricOfDate(int index, double jde, SeriesSum sum) {
     return {L * kRad, B * kRad, R};
   }
   const double t = (jde - kJ2000) / 365250.0;
-  if (sum == SeriesSum::Truncated)
+  if (sum == SeriesSum::Truncated && std::fabs(t) <= TruncatedSpan())
     TruncatedHeliocentric(index, t, L, B, R);
   else
     series::PlanetHeliocentric(index, L, B, t, R);
@@ -104,7 +105,21 @@ ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum) {
   return PlanetPlaceTT(p, tt, sum, lightTime);
 }
 
+namespace {
+
+// The apparent place with the nutation of the instant given: the searches
+// interpolate it over a day instead of summing it at every step.
+ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double& lightTime, const Nutation& n);
+
+}  // namespace
+
 ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum, double& lightTime) {
+  return PlanetPlaceWithNutation(p, tt, sum, lightTime, NutationAndObliquity(tt));
+}
+
+namespace {
+
+ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double& lightTime, const Nutation& n) {
   const double jde = static_cast<double>(DateTimeToJulianDay(tt));
   const int index = static_cast<int>(p);
   const Heliocentric earth = HeliocentricOfDate(2, jde, sum);
@@ -142,7 +157,6 @@ ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum, double& lightTim
   const double dLambda = (-kappa * std::cos(sl) + ecc * kappa * std::cos(pl)) / std::cos(beta * kRad);
   const double dBeta = -kappa * std::sin(beta * kRad) * (std::sin(sl) - ecc * std::sin(pl));
 
-  const Nutation n = NutationAndObliquity(tt);
   const double dpsi = static_cast<double>(n.DeltaPsi), eps = static_cast<double>(n.Epsilon) * kRad;
   lambda = Reduce360(lambda + dLambda + dpsi);
   beta += dBeta;
@@ -162,6 +176,8 @@ ApparentPlace PlanetPlaceTT(Planet p, double tt, SeriesSum sum, double& lightTim
   out.elongation = std::acos(std::fmax(-1.0, std::fmin(1.0, cosE))) / kRad;
   return out;
 }
+
+}  // namespace
 
 ApparentPlace SunPlaceTT(double tt, SeriesSum sum) {
   const double jde = static_cast<double>(DateTimeToJulianDay(tt));
@@ -220,52 +236,119 @@ double UniversalToLocal(const SkyPlace& place, double ut) {
 
 namespace {
 
-// The planet's place over one local day from three full evaluations, so the
-// searches below can ask for it as often as they need.
+// The planet's place over one local day, interpolated from five places a
+// quarter of a day apart on the truncated series, with the nutation summed
+// at the day's two ends and the sidereal time at its start: over a day the
+// nutation strays from a straight line by thousandths of an arcsecond, the
+// equation of the equinoxes by less. (For the tests' reference the places
+// are summed on the full series, each with its own nutation.) The scans
+// below ask for it as often as they need; a place with the full series can
+// shift it to refine an event.
 class DayTrack {
  public:
-  DayTrack(Planet p, double start) : start_(start) {
-    for (int i = 0; i < 3; ++i) {
-      const ApparentPlace a = PlanetPlace(p, start + 0.5 * i);
-      ra_[i] = a.rightAscension;
-      dec_[i] = a.declination;
+  DayTrack(Planet p, const SkyPlace& place, double start, SeriesSum sum)
+      : start_(start), sinLat_(std::sin(place.latitude * kRad)), cosLat_(std::cos(place.latitude * kRad)) {
+    const double tt0 = UniversalToTerrestrial(start), tt1 = UniversalToTerrestrial(start + 1);
+    const Nutation n0 = NutationAndObliquity(tt0), n1 = NutationAndObliquity(tt1);
+    double ra[5], dec[5], lightTime = 0;
+    for (int i = 0; i < 5; ++i) {
+      const long double f = 0.25L * i;
+      const Nutation n{n0.DeltaPsi + (n1.DeltaPsi - n0.DeltaPsi) * f, n0.Epsilon + (n1.Epsilon - n0.Epsilon) * f};
+      const double tt = tt0 + (tt1 - tt0) * 0.25 * i;
+      const ApparentPlace a = sum == SeriesSum::Truncated ? PlanetPlaceWithNutation(p, tt, sum, lightTime, n)
+                                                          : PlanetPlaceTT(p, tt, sum, lightTime);
+      ra[i] = a.rightAscension;
+      dec[i] = a.declination;
     }
     // Right ascension made continuous through 0/360.
-    for (int i = 1; i < 3; ++i) ra_[i] = ra_[i - 1] + Reduce180(ra_[i] - ra_[i - 1]);
+    for (int i = 1; i < 5; ++i) ra[i] = ra[i - 1] + Reduce180(ra[i] - ra[i - 1]);
+    Quartic(ra, ra_);
+    Quartic(dec, dec_);
+    lst0_ = LocalSiderealTime(place, start);
   }
 
-  // Right ascension and declination at the fraction f (0..1) of the day.
+  // Right ascension and declination (degrees) at the fraction f (0..1) of
+  // the day, with the shifts of a refinement.
   void At(double f, double& ra, double& dec) const {
-    const double n = 2 * f;  // 0, 1, 2 at the three evaluations
-    const double l0 = (n - 1) * (n - 2) / 2, l1 = -n * (n - 2), l2 = n * (n - 1) / 2;
-    ra = ra_[0] * l0 + ra_[1] * l1 + ra_[2] * l2;
-    dec = dec_[0] * l0 + dec_[1] * l1 + dec_[2] * l2;
+    const double x = 4 * f - 2;
+    ra = (((ra_[4] * x + ra_[3]) * x + ra_[2]) * x + ra_[1]) * x + ra_[0] + raShift_;
+    dec = (((dec_[4] * x + dec_[3]) * x + dec_[2]) * x + dec_[1]) * x + dec_[0] + decShift_;
   }
 
-  Horizontal Sky(const SkyPlace& place, double f) const {
+  // The largest rates of right ascension and declination over the day,
+  // degrees per day.
+  double RightAscensionRateBound() const { return RateBound(ra_); }
+  double DeclinationRateBound() const { return RateBound(dec_); }
+
+  // Local sidereal time, degrees, not reduced.
+  double Lst(double f) const { return lst0_ + kSiderealDegreesPerDay * f; }
+
+  Horizontal Sky(double f) const {
     double ra = 0, dec = 0;
     At(f, ra, dec);
-    return ToHorizontal(place, start_ + f, ra, dec);
+    const double H = (Lst(f) - ra) * kRad, d = dec * kRad;
+    const double alt = std::asin(sinLat_ * std::sin(d) + cosLat_ * std::cos(d) * std::cos(H));
+    const double az = std::atan2(std::sin(H), std::cos(H) * sinLat_ - std::tan(d) * cosLat_);
+    return {Reduce360(az / kRad + 180.0), alt / kRad};
   }
 
-  double HourAngle(const SkyPlace& place, double f) const {
+  // The sine of the altitude.
+  double SinAltitude(double f) const {
     double ra = 0, dec = 0;
     At(f, ra, dec);
-    return Reduce180(LocalSiderealTime(place, start_ + f) - ra);
+    const double H = (Lst(f) - ra) * kRad, d = dec * kRad;
+    return sinLat_ * std::sin(d) + cosLat_ * std::cos(d) * std::cos(H);
+  }
+
+  double HourAngle(double f) const {
+    double ra = 0, dec = 0;
+    At(f, ra, dec);
+    return Reduce180(Lst(f) - ra);
+  }
+
+  // Moves the track onto a place summed otherwise at the fraction f.
+  void ShiftOnto(double f, double rightAscension, double declination) {
+    raShift_ = decShift_ = 0;
+    double ra = 0, dec = 0;
+    At(f, ra, dec);
+    raShift_ = Reduce180(rightAscension - ra);
+    decShift_ = declination - dec;
   }
 
   double start() const { return start_; }
 
  private:
+  static constexpr double kSiderealDegreesPerDay = 360.98564736629;
+
+  // The quartic through five values at x = -2, -1, 0, 1, 2 (f = 0, 1/4, ...,
+  // 1) as coefficients of x^0..x^4, from its central differences.
+  static void Quartic(const double (&y)[5], double (&c)[5]) {
+    const double d1 = (y[3] - y[1]) / 2, d2 = y[3] - 2 * y[2] + y[1];
+    const double d3 = (y[4] - 2 * y[3] + 2 * y[1] - y[0]) / 2, d4 = y[4] - 4 * y[3] + 6 * y[2] - 4 * y[1] + y[0];
+    c[0] = y[2];
+    c[1] = d1 - d3 / 6;
+    c[2] = d2 / 2 - d4 / 24;
+    c[3] = d3 / 6;
+    c[4] = d4 / 24;
+  }
+
+  // |dp/df| over the day (x from -2 to 2, dx/df = 4).
+  static double RateBound(const double (&c)[5]) {
+    return 4 * (std::fabs(c[1]) + 4 * std::fabs(c[2]) + 12 * std::fabs(c[3]) + 32 * std::fabs(c[4]));
+  }
+
   double start_;
-  double ra_[3] = {}, dec_[3] = {};
+  double sinLat_, cosLat_;
+  double lst0_ = 0;
+  double ra_[5] = {}, dec_[5] = {};
+  double raShift_ = 0, decShift_ = 0;
 };
 
 // Bisection of a sign change of g between a and b, to well under a second.
 template <class G>
 double Bisect(G g, double a, double b) {
   double ga = g(a);
-  for (int i = 0; i < 24; ++i) {
+  while (b - a > 1e-7) {
     const double m = 0.5 * (a + b), gm = g(m);
     if ((gm < 0) == (ga < 0)) {
       a = m;
@@ -277,47 +360,113 @@ double Bisect(G g, double a, double b) {
   return 0.5 * (a + b);
 }
 
-constexpr int kSteps = 72;  // twenty-minute scan
+// The scan's steps, fractions of a day. Near the horizon the step shrinks
+// to what the altitude can change in it, down to a second: a dip below the
+// horizon that lasts longer than that is never stepped over. The longest
+// step keeps the hour angle's passage through 0 apart from its jump at 180.
+constexpr double kShortestStep = 1.0 / kSecondsPerDay;
+constexpr double kLongestStep = 1.0 / 24;
 
 SkyEvent Found(const SkyPlace& place, const DayTrack& track, double f) {
   SkyEvent e;
   e.kind = SkyEvent::Happens;
   e.ut = track.start() + f;
   e.local = UniversalToLocal(place, e.ut);
-  const Horizontal h = track.Sky(place, f);
+  const Horizontal h = track.Sky(f);
   e.azimuth = h.azimuth;
   e.altitude = h.altitude;
   return e;
 }
 
+// What the truncated series and the interpolation may be off by, radians
+// on the sky (the series' arcsecond, with room to spare).
+constexpr double kTrackError = 1.5 / 3600 * kRad;
+
+// Days an event found on the track may be off by, from the rate of its
+// function there (per day) and the size of that function's error.
+template <class G>
+double Uncertainty(G g, double f, double error) {
+  constexpr double h = 1e-4;
+  const double rate = std::fabs(g(std::fmin(1.0, f + h)) - g(std::fmax(0.0, f - h))) / (2 * h);
+  return rate > 0 ? error / rate + 1e-6 : 1.0;
+}
+
+// True when an instant that may be off by `uncertainty` days could show
+// another minute on the local clock.
+bool MinuteInDoubt(const SkyPlace& place, double ut, double uncertainty) {
+  const double minutes = UniversalToLocal(place, ut) * kMinutesPerDay;
+  const double fromRounding = std::fabs(minutes - std::floor(minutes) - 0.5);
+  return fromRounding < uncertainty * kMinutesPerDay;
+}
+
+enum class EventOf { Altitude, HourAngle };
+
+// An event found on the track at f, its minute in doubt, sought again on the
+// track moved onto the full series' place at f, within the event's
+// uncertainty. Where the full series' function has no sign change there,
+// the event stays as the truncated series found it.
+SkyEvent Refined(Planet p, const SkyPlace& place, DayTrack track, double f, double uncertainty, EventOf kind) {
+  const ApparentPlace full = PlanetPlace(p, track.start() + f);
+  track.ShiftOnto(f, full.rightAscension, full.declination);
+  const double sinRise = std::sin(kPlanetRiseAltitude * kRad);
+  auto g = [&](double x) { return kind == EventOf::Altitude ? track.SinAltitude(x) - sinRise : track.HourAngle(x); };
+  const double reach = 3 * uncertainty + 1e-5;
+  const double a = std::fmax(0.0, f - reach), b = std::fmin(1.0, f + reach);
+  if ((g(a) < 0) == (g(b) < 0)) return Found(place, track, f);
+  return Found(place, track, Bisect(g, a, b));
+}
+
 }  // namespace
 
-RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, int month, int day) {
+RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, int month, int day, SeriesSum sum) {
   const double start = EncodeDate(year, month, day) - place.zoneHours / kHoursPerDay;
-  const DayTrack track(p, start);
-  auto altitude = [&](double f) { return track.Sky(place, f).altitude - kPlanetRiseAltitude; };
-  auto hourAngle = [&](double f) { return track.HourAngle(place, f); };
+  const DayTrack track(p, place, start, sum);
+  // Above the rise altitude when positive, as the difference of sines: its
+  // rate never exceeds cos(latitude) times the hour angle's plus the
+  // declination's (radians a day), at any altitude.
+  const double sinRise = std::sin(kPlanetRiseAltitude * kRad);
+  auto above = [&](double f) { return track.SinAltitude(f) - sinRise; };
+  auto hourAngle = [&](double f) { return track.HourAngle(f); };
+  const double hourAngleRate = 360.9856473 + track.RightAscensionRateBound();
+  const double rateBound = std::fmax(
+      1e-6, 1.01 * kRad * (std::cos(place.latitude * kRad) * hourAngleRate + track.DeclinationRateBound()));
 
   RiseTransitSet out;
-  bool above = false, below = false;
-  double prevAlt = altitude(0), prevH = hourAngle(0);
-  for (int i = 1; i <= kSteps; ++i) {
-    const double a = static_cast<double>(i - 1) / kSteps, b = static_cast<double>(i) / kSteps;
-    const double alt = altitude(b), H = hourAngle(b);
-    (prevAlt > 0 ? above : below) = true;
-    if (prevAlt <= 0 && alt > 0 && out.rise.kind == SkyEvent::None)
-      out.rise = Found(place, track, Bisect(altitude, a, b));
-    if (prevAlt > 0 && alt <= 0 && out.set.kind == SkyEvent::None)
-      out.set = Found(place, track, Bisect(altitude, a, b));
+  double riseAt = -1, setAt = -1, transitAt = -1;
+  bool wasAbove = false, wasBelow = false;
+  double a = 0, prevAlt = above(0), prevH = hourAngle(0);
+  while (a < 1) {
+    const double b = std::fmin(1.0, a + std::clamp(std::fabs(prevAlt) / rateBound, kShortestStep, kLongestStep));
+    const double alt = above(b), H = hourAngle(b);
+    (prevAlt > 0 ? wasAbove : wasBelow) = true;
+    if (prevAlt <= 0 && alt > 0 && riseAt < 0) riseAt = Bisect(above, a, b);
+    if (prevAlt > 0 && alt <= 0 && setAt < 0) setAt = Bisect(above, a, b);
     // The upper culmination: the hour angle passes 0 going up (not the jump at 180).
-    if (prevH < 0 && H >= 0 && H - prevH < 90 && out.transit.kind == SkyEvent::None)
-      out.transit = Found(place, track, Bisect(hourAngle, a, b));
+    if (prevH < 0 && H >= 0 && H - prevH < 90 && transitAt < 0) transitAt = Bisect(hourAngle, a, b);
+    a = b;
     prevAlt = alt;
     prevH = H;
   }
-  (prevAlt > 0 ? above : below) = true;
+  (prevAlt > 0 ? wasAbove : wasBelow) = true;
 
-  const SkyEvent::Kind missing = !below ? SkyEvent::NeverSets : !above ? SkyEvent::NeverRises : SkyEvent::NextDay;
+  // Each event as the truncated series places it, or, where that could show
+  // another minute than the full series would, refined with the full one.
+  auto event = [&](double f, EventOf kind) {
+    double ra = 0, dec = 0;
+    track.At(f, ra, dec);
+    const double uncertainty = kind == EventOf::Altitude
+                                   ? Uncertainty(above, f, kTrackError)
+                                   : Uncertainty(hourAngle, f, kTrackError / kRad / std::cos(dec * kRad));
+    if (sum == SeriesSum::Truncated && MinuteInDoubt(place, start + f, uncertainty))
+      return Refined(p, place, track, f, uncertainty, kind);
+    return Found(place, track, f);
+  };
+  if (riseAt >= 0) out.rise = event(riseAt, EventOf::Altitude);
+  if (setAt >= 0) out.set = event(setAt, EventOf::Altitude);
+  if (transitAt >= 0) out.transit = event(transitAt, EventOf::HourAngle);
+
+  const SkyEvent::Kind missing =
+      !wasBelow ? SkyEvent::NeverSets : !wasAbove ? SkyEvent::NeverRises : SkyEvent::NextDay;
   if (out.rise.kind == SkyEvent::None) out.rise.kind = missing;
   if (out.set.kind == SkyEvent::None) out.set.kind = missing;
   return out;

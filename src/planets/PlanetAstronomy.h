@@ -122,8 +122,14 @@ struct RiseTransitSet {
 };
 
 // Rise, transit and set of the planet on the local date (day, month, year of
-// the place's standard time, midnight to midnight).
-RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, int month, int day);
+// the place's standard time, midnight to midnight). The planet's altitude is
+// followed in steps no longer than it needs to reach the horizon, so a dip
+// below it for more than a second is found. Places come from the truncated
+// series; an event whose minute on the local clock the full series could
+// change is sought again on the full series' place. SeriesSum::Full sums
+// the full series throughout (a reference for the tests: many times slower).
+RiseTransitSet PlanetRiseTransitSet(Planet p, const SkyPlace& place, int year, int month, int day,
+                                    SeriesSum sum = SeriesSum::Truncated);
 
 // The texts the Planets tab shows: a clock time "hh:nn" (24-hour), or
 // "NEVER RISES", "NEVER SETS", "Rises on next day", "Sets on next day",

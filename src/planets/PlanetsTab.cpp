@@ -50,7 +50,7 @@ const std::array<PlanetRow, 8>& PlanetsTab::Display(DateTime local) {
   const double ut = LocalToUniversal(home_, local);
   const double tt = UniversalToTerrestrial(ut);
   for (std::size_t i = 0; i < kSkyPlanets.size(); ++i) {
-    const ApparentPlace p = PlanetPlaceTT(kSkyPlanets[i], tt, SeriesSum::Full, lightTimes_[i]);
+    const ApparentPlace p = PlanetPlaceTT(kSkyPlanets[i], tt, SeriesSum::Truncated, lightTimes_[i]);
     const Horizontal h = ToHorizontal(home_, ut, p.rightAscension, p.declination);
     PlanetRow& row = rows_[i];
     row.name = PlanetName(kSkyPlanets[i]);

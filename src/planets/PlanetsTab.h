@@ -4,7 +4,8 @@
 // planet's rise, transit and set, azimuth and altitude, right ascension and
 // declination, and the caption of the date. Rises, transits and sets are
 // kept per date and place, so a new time of the same date (every minute, or
-// every second under "Real Time Astronomy") computes only the positions.
+// every second under "Real Time Astronomy") computes only the positions,
+// on the truncated series (within an arcsecond of the full one).
 
 #include <array>
 #include <string>

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "astronomy/calendar/JulianDay.h"
 #include "platform/DateTime.h"
@@ -59,6 +61,81 @@ TEST(GeneratePhenomena, MatchesThePublishedEventsOf2024) {
       if (t.entries[i].secondText == c.name) best = std::fmin(best, std::fabs(LocalOf(t.entries[i]) - want));
     EXPECT_LE(best * 1440, c.toleranceMinutes + 0.5);
   }
+}
+
+struct ReferenceElongation {
+  Planet planet;
+  bool east;
+  double ut;  // date-time, universal time
+};
+
+// The greatest elongations of 2024-2027 from python3-ephem (the package and
+// version are in the file's first lines), written by
+// scripts/make-elongation-reference.py.
+#include "ElongationReference.inc"
+
+// The sky phenomena of 2024 to 2027 at Greenwich, every category.
+const std::vector<Phenomenon>& Years2024To2027() {
+  static const std::vector<Phenomenon> all = [] {
+    std::vector<Phenomenon> out;
+    PhenomenaTable t;
+    for (int year = 2024; year <= 2027; ++year) {
+      GeneratePhenomena(t, year, 7, kGreenwich);
+      out.insert(out.end(), t.entries.begin() + 1, t.entries.begin() + t.nextFree);
+    }
+    return out;
+  }();
+  return all;
+}
+
+// Each greatest elongation once, at the instant of the reference. Near its
+// maximum the elongation changes so slowly that two theories whose rates
+// differ by 0.4" a day put Venus's maximum 45 minutes apart: Venus is held to
+// the hour, Mercury to half an hour. Venus's eastern elongation of 2025 is
+// also published as 10 January 04:57 UT.
+TEST(GeneratePhenomena, GreatestElongationsOf2024To2027AreThoseOfTheReference) {
+  SCOPED_TRACE(kElongationPackage);
+  std::vector<const Phenomenon*> listed;
+  for (const Phenomenon& p : Years2024To2027())
+    if (p.secondText.find("Gr. Elong.") != std::string::npos) listed.push_back(&p);
+  EXPECT_EQ(listed.size(), std::size(kReferenceElongations));
+  for (const ReferenceElongation& r : kReferenceElongations) {
+    const std::string name = std::string(PlanetUpperName(r.planet)) + (r.east ? " Gr. Elong. East" : " Gr. Elong. West");
+    SCOPED_TRACE(name + " " + std::to_string(r.ut));
+    double best = 1e9;
+    for (const Phenomenon* p : listed)
+      if (p->secondText == name) best = std::fmin(best, std::fabs(LocalOf(*p) - r.ut));
+    EXPECT_LE(best * 1440, r.planet == Planet::Venus ? 60 : 30);
+  }
+  double venus2025 = 0;
+  for (const Phenomenon* p : listed)
+    if (p->secondText == "VENUS Gr. Elong. East" && DecodeDate(LocalOf(*p)).year == 2025) venus2025 = LocalOf(*p);
+  EXPECT_NEAR(venus2025, EncodeDateTime(2025, 1, 10, 4, 57, 0), 30.0 / 1440);
+}
+
+// A planet's phenomenon of one kind comes back after its synodic period (the
+// moon's conjunctions with a planet after about a month): never twice within
+// a fraction of it.
+TEST(GeneratePhenomena, NoKindOfPlanetEventComesTwiceWithinItsPeriod) {
+  const struct {
+    const char* planet;
+    double days;  // well under the shortest return
+  } kPeriods[] = {{"MERCURY", 90},  {"VENUS", 500},   {"MARS", 600},    {"JUPITER", 300},
+                  {"SATURN", 300}, {"URANUS", 300}, {"NEPTUNE", 300}};
+  const std::vector<Phenomenon>& all = Years2024To2027();
+  std::map<std::string, std::vector<double>> byKind;
+  for (const Phenomenon& p : all) byKind[p.secondText].push_back(LocalOf(p));
+  int planetKinds = 0;
+  for (const auto& [kind, times] : byKind) {
+    double least = 0;
+    for (const auto& period : kPeriods)
+      if (kind.find(period.planet) != std::string::npos) least = kind.rfind("Moon - ", 0) == 0 ? 20 : period.days;
+    if (least == 0) continue;
+    ++planetKinds;
+    for (std::size_t i = 1; i < times.size(); ++i)
+      EXPECT_GT(times[i] - times[i - 1], least) << kind << " at " << times[i - 1] << " and " << times[i];
+  }
+  EXPECT_GE(planetKinds, 7 * 2 + 5);  // moon conjunctions, sun conjunctions, oppositions, elongations
 }
 
 TEST(GeneratePhenomena, SortsTheYearAndWritesTheListTexts) {

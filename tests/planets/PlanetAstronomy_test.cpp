@@ -61,6 +61,31 @@ TEST(PlanetPlace, TheTruncatedSeriesStaysWithinAnArcsecondOfTheFullOne) {
   }
 }
 
+// Over the truncated series' span, 1500 to 2500, every 901.3 days (a step
+// that falls on every phase of every planet's synodic period), the apparent
+// right ascension and declination of each planet within an arcsecond of the
+// full series'; outside it the full series is summed.
+TEST(PlanetPlace, TheTruncatedSeriesIsWithinAnArcsecondFrom1500To2500) {
+  double worst = 0;
+  for (double tt = EncodeDate(1500, 1, 1); tt < EncodeDate(2500, 1, 1); tt += 901.3) {
+    for (Planet p : kSkyPlanets) {
+      const ApparentPlace full = PlanetPlaceTT(p, tt), cut = PlanetPlaceTT(p, tt, SeriesSum::Truncated);
+      const double cosDec = std::cos(full.declination * 3.14159265358979 / 180);
+      const double ra = std::fabs(ArcDifference(full.rightAscension, cut.rightAscension)) * cosDec * 3600;
+      const double dec = std::fabs(full.declination - cut.declination) * 3600;
+      EXPECT_LT(ra, 1.0) << PlanetName(p) << " at " << tt;
+      EXPECT_LT(dec, 1.0) << PlanetName(p) << " at " << tt;
+      worst = std::fmax(worst, std::fmax(ra, dec));
+    }
+  }
+  EXPECT_GT(worst, 0.01);  // the truncated series is summed
+  for (double tt : {EncodeDate(1450, 6, 1), EncodeDate(2550, 6, 1)}) {
+    const ApparentPlace full = PlanetPlaceTT(Planet::Mars, tt), cut = PlanetPlaceTT(Planet::Mars, tt, SeriesSum::Truncated);
+    EXPECT_EQ(full.rightAscension, cut.rightAscension);
+    EXPECT_EQ(full.declination, cut.declination);
+  }
+}
+
 TEST(PlanetPlace, AStartingGuessOfTheLightTimeGivesTheSamePlace) {
   const double tt = EncodeDateTime(2024, 3, 20, 12, 0, 0);
   double lightTime = 0;
@@ -135,6 +160,31 @@ TEST(PlanetRiseTransitSet, MatchesTheReferenceWithinTwoMinutes) {
       EXPECT_LE(Minutes(e.transit.ut, r.transit), 2);
     }
   }
+}
+
+// The times shown are those the full series gives: where the truncated
+// series could change the minute on the clock, the event is refined with
+// the full one. A day every 73 days of 2020-2031 at three places, every
+// planet.
+TEST(PlanetRiseTransitSet, ShowsTheMinutesOfTheFullSeries) {
+  const SkyPlace places[] = {{51.5074, -0.1278, 0}, {-33.8688, 151.2093, 10}, {69.6492, 18.9553, 1}};
+  int compared = 0;
+  for (const SkyPlace& place : places) {
+    for (double date = EncodeDate(2020, 1, 3); date < EncodeDate(2032, 1, 1); date += 73) {
+      const CivilDate d = DecodeDate(date);
+      for (Planet p : kSkyPlanets) {
+        const RiseTransitSet fast = PlanetRiseTransitSet(p, place, d.year, d.month, d.day);
+        const RiseTransitSet full = PlanetRiseTransitSet(p, place, d.year, d.month, d.day, SeriesSum::Full);
+        SCOPED_TRACE(std::string(PlanetName(p)) + " " + std::to_string(d.year) + "-" + std::to_string(d.month) + "-" +
+                     std::to_string(d.day) + " at latitude " + std::to_string(place.latitude));
+        EXPECT_EQ(RiseText(fast.rise), RiseText(full.rise));
+        EXPECT_EQ(TransitText(fast.transit), TransitText(full.transit));
+        EXPECT_EQ(SetText(fast.set), SetText(full.set));
+        compared += fast.rise.kind == SkyEvent::Happens;
+      }
+    }
+  }
+  EXPECT_GT(compared, 800);
 }
 
 TEST(PlanetRiseTransitSet, TextsUseTheLocalClockAndTheSystemsWords) {

@@ -185,9 +185,10 @@ constexpr double kSiderealHoursPerDay = 24.0 * 1.002737909;
 
 // A body followed through a stretch of local clock time of the object's
 // date (below 0 and from 1 on: the days around it). Its place is computed at
-// six-hour steps and interpolated between them by cubics, which follow even
-// the moon to well under an arcsecond; the altitude in between then costs no
-// more series. The object's date and time are restored.
+// twelve-hour steps and interpolated between them by cubics, which follow
+// even the moon to under an arcsecond (its fourth derivative stays below
+// 0.05 degree a day^4, which makes 0.3"); the altitude in between then costs
+// no more series. The object's date and time are restored.
 class BodyTrack {
  public:
   BodyTrack(TAstronomy& a, double from, double to, const PlaceAt& placeAt)
@@ -240,6 +241,16 @@ class BodyTrack {
     return std::asin(std::fmax(-1.0, std::fmin(1.0, s))) * kRadToDeg + p.x;
   }
 
+  // The same sign as Excess, cheaper: the sine of the altitude less the
+  // sine of the rise and set altitude (about the excess in radians near the
+  // horizon).
+  double SineExcess(double t) const {
+    const BodyPlace p = At(t);
+    const double h = (Lst(t) * 15.0 - p.alpha) * kDegToRad;
+    const double d = p.delta * kDegToRad;
+    return sinLat_ * std::sin(d) + cosLat_ * std::cos(d) * std::cos(h) + std::sin(p.x * kDegToRad);
+  }
+
   // Hour angle in degrees, -180..180.
   double HourAngle(double t) const { return std::remainder(Lst(t) * 15.0 - At(t).alpha, 360.0); }
 
@@ -253,7 +264,7 @@ class BodyTrack {
   }
 
  private:
-  static constexpr double kStep = 0.25;
+  static constexpr double kStep = 0.5;
   double from_;
   double sinLat_, cosLat_;
   double lst0_ = 0;
@@ -265,50 +276,58 @@ struct Crossing {
   bool rising;
 };
 
-double Bisect(const std::function<double(double)>& f, double lo, double hi) {
-  const bool risingSide = f(hi) > 0;
-  for (int i = 0; i < 32; ++i) {
+// The sign change of f between lo and hi (f(hi) > 0 when risingSide), to
+// under a hundredth of a second.
+template <class F>
+double Bisect(const F& f, double lo, double hi, bool risingSide) {
+  while (hi - lo > 1e-7) {
     const double mid = (lo + hi) / 2;
     ((f(mid) > 0) == risingSide ? hi : lo) = mid;
   }
   return (lo + hi) / 2;
 }
 
-// The zeros of f in [a, b), found in ten-minute steps. With `grazing`, a
-// step that turns back short of 0 is searched for the turn, so that a body
-// just touching its altitude for a few minutes is not missed.
-std::vector<Crossing> Crossings(const std::function<double(double)>& f, double a, double b, bool grazing) {
-  constexpr double kScanStep = 1.0 / 144.0;
-  const int steps = static_cast<int>(std::ceil((b - a) / kScanStep));
+// The zeros of f in [a, b), found in steps of `step` days. With `grazing`
+// (f the sine excess of an altitude over the rise altitude), a step that
+// turns back within a degree of 0 is searched for the turn, so that a body
+// just touching its altitude for a few minutes is not missed; the samples
+// start a step before a and end a step after b, so that a turn in the first
+// or last step is seen too. Farther from 0 the turn cannot reach it: in
+// twenty minutes the altitude's curvature moves it by under 0.25 degree.
+template <class F>
+std::vector<Crossing> Crossings(const F& f, double a, double b, bool grazing, double step = 1.0 / 72.0) {
+  const double first = grazing ? a - step : a, last = grazing ? b + step : b;
+  const int steps = static_cast<int>(std::ceil((last - first) / step));
   std::vector<Crossing> found;
   std::vector<double> t(static_cast<std::size_t>(steps) + 1), y(t.size());
   for (int i = 0; i <= steps; ++i) {
-    t[static_cast<std::size_t>(i)] = std::fmin(b, a + i * kScanStep);
+    t[static_cast<std::size_t>(i)] = std::fmin(last, first + i * step);
     y[static_cast<std::size_t>(i)] = f(t[static_cast<std::size_t>(i)]);
   }
-  auto add = [&](double lo, double hi) {
-    const double root = Bisect(f, lo, hi);
-    if (root >= a && root < b) found.push_back({root, f(hi) > f(lo)});
+  auto add = [&](double lo, double hi, double yLo, double yHi) {
+    const double root = Bisect(f, lo, hi, yHi > 0);
+    if (root >= a && root < b) found.push_back({root, yHi > yLo});
   };
   for (std::size_t i = 1; i < t.size(); ++i) {
     if ((y[i - 1] > 0) != (y[i] > 0)) {
-      add(t[i - 1], t[i]);
+      add(t[i - 1], t[i], y[i - 1], y[i]);
     } else if (grazing && i + 1 < t.size() && (y[i] > 0) == (y[i + 1] > 0) && (y[i] > 0) == (y[i - 1] > 0)) {
       // Turning point between t[i-1] and t[i+1] that comes nearer 0 than
       // the samples: a golden-section search for it.
       const bool above = y[i] > 0;
       if (above ? !(y[i] < y[i - 1] && y[i] <= y[i + 1]) : !(y[i] > y[i - 1] && y[i] >= y[i + 1])) continue;
+      if (std::fabs(y[i]) > 0.0175) continue;  // sin 1 degree
       double lo = t[i - 1], hi = t[i + 1];
       constexpr double kGolden = 0.6180339887498949;
-      for (int k = 0; k < 40; ++k) {
+      while (hi - lo > 1e-7) {
         const double m1 = hi - kGolden * (hi - lo), m2 = lo + kGolden * (hi - lo);
         const bool turnIsLeft = above ? f(m1) < f(m2) : f(m1) > f(m2);
         (turnIsLeft ? hi : lo) = turnIsLeft ? m2 : m1;
       }
-      const double turn = (lo + hi) / 2;
-      if ((f(turn) > 0) != above) {
-        add(t[i - 1], turn);
-        add(turn, t[i + 1]);
+      const double turn = (lo + hi) / 2, yTurn = f(turn);
+      if ((yTurn > 0) != above) {
+        add(t[i - 1], turn, y[i - 1], yTurn);
+        add(turn, t[i + 1], yTurn, y[i + 1]);
       }
     }
   }
@@ -339,7 +358,7 @@ BodyPlace MoonPlace(TAstronomy& a) {
 void SunByAltitude(TAstronomy& a, double x, TCoordinatePair& rise, TCoordinatePair& set, double& riseClock,
                    double& setClock, std::string& text) {
   const BodyTrack track(a, -0.75, 1.75, [x](TAstronomy& o) { return SunPlace(o, x); });
-  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, -0.25, 1.25, false);
+  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, -0.25, 1.25, false, 1.0 / 24);
   double transit = 0.5, nearest = 2;
   for (const Crossing& c : transits) {
     if (c.rising && std::fabs(c.t - 0.5) < nearest) {
@@ -347,7 +366,8 @@ void SunByAltitude(TAstronomy& a, double x, TCoordinatePair& rise, TCoordinatePa
       transit = c.t;
     }
   }
-  const auto crossings = Crossings([&](double t) { return track.Excess(t); }, transit - 0.5, transit + 0.5, true);
+  const auto crossings =
+      Crossings([&](double t) { return track.SineExcess(t); }, transit - 0.5, transit + 0.5, true);
   const Crossing* up = nullptr;
   const Crossing* down = nullptr;
   for (const Crossing& c : crossings) {
@@ -471,7 +491,7 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
   // an event into the next or the day before.
   const BodyTrack track(*this, -0.25, 1.25, MoonPlace);
   SetUniversalTime(savedUt);
-  const auto crossings = Crossings([&](double t) { return track.Excess(t); }, 0.0, 1.0, true);
+  const auto crossings = Crossings([&](double t) { return track.SineExcess(t); }, 0.0, 1.0, true);
   const Crossing* up = nullptr;
   const Crossing* down = nullptr;
   for (const Crossing& c : crossings) {
@@ -492,7 +512,7 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
     clock.Set = down->t;
     altitude = -track.At(down->t).x;
   }
-  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, 0.0, 1.0, false);
+  const auto transits = Crossings([&](double t) { return track.HourAngle(t); }, 0.0, 1.0, false, 1.0 / 24);
   const Crossing* transit = nullptr;
   for (const Crossing& c : transits)
     if (c.rising && transit == nullptr) transit = &c;

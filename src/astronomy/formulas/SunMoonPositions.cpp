@@ -105,7 +105,10 @@ long double MoonAge(double dateTime) {
 }
 
 long double SunDistanceAU(double dateTime) {
-  return SunCoordinates(dateTime).Distance / kKilometresPerAU;
+  // The radius vector alone: the searches for the apsides ask for nothing else.
+  TVSOPEarth earth;
+  earth.SetDate(dateTime);
+  return earth.Radius();
 }
 
 long double MoonDistanceKm(double dateTime) { return MoonCoordinates(dateTime).Distance; }

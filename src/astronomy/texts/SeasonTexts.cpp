@@ -1,5 +1,6 @@
 #include "astronomy/texts/SeasonTexts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -91,25 +92,65 @@ double MoonDistanceInUnit(double km, int unit) {
   }
 }
 
-// Walks from t (date-time, TD) by `step` days, at most `steps` times, while
-// the Sun-Earth distance keeps growing (farthest) or shrinking; the last such
-// instant, or p when the first step already turns back.
-double FollowSunDistance(double p, double t, double step, int steps, bool farthest) {
-  double best = farthest ? 0 : 900000000;
-  for (int i = 0; i < steps; ++i, t += step) {
-    const double d = static_cast<double>(SunDistanceAU(t)) * 149600000.0 * 0.6214;
-    if (!(farthest ? d > best : d < best)) break;
-    best = d;
-    p = t;
+// The Sun-Earth distance as the apsides compare it, miles.
+double SunDistanceMiles(double t) { return static_cast<double>(SunDistanceAU(t)) * 149600000.0 * 0.6214; }
+
+// The instant of the nearest (closest or farthest) distance in [a, b], by
+// golden-section search to a tenth of a second. Around an apsis the
+// distance has one extreme within days: the annual term's curvature (740 km
+// a day^2) exceeds the moon's monthly one (210 km a day^2).
+double ExtremeDistance(double a, double b, bool farthest) {
+  constexpr double kInverseGolden = 0.6180339887498949;
+  auto better = [farthest](double d1, double d2) { return farthest ? d1 > d2 : d1 < d2; };
+  double x1 = b - kInverseGolden * (b - a), x2 = a + kInverseGolden * (b - a);
+  double d1 = SunDistanceMiles(x1), d2 = SunDistanceMiles(x2);
+  while (b - a > 1e-6) {
+    if (better(d1, d2)) {
+      b = x2;
+      x2 = x1;
+      d2 = d1;
+      x1 = b - kInverseGolden * (b - a);
+      d1 = SunDistanceMiles(x1);
+    } else {
+      a = x1;
+      x1 = x2;
+      d1 = d2;
+      x2 = a + kInverseGolden * (b - a);
+      d2 = SunDistanceMiles(x2);
+    }
   }
-  return p;
+  return (a + b) / 2;
 }
 
-// The nearest (closest or farthest) Sun-Earth distance around P: by hours
-// from two days before, then by minutes around the best hour.
+// What a walk from t (date-time, TD) by `step` days, at most `steps` times,
+// while the distance keeps growing (farthest) or shrinking, ends on: the
+// last such instant. With one extreme, at `extreme`, that is the step
+// before it or after it, whichever is nearer (the earlier on a tie); the
+// instants are summed step by step as the walk would.
+double WalkEnd(double t, double step, int steps, double extreme, bool farthest) {
+  const int near = std::clamp(static_cast<int>(std::floor((extreme - t) / step)), 0, steps - 1);
+  int i = 0;
+  for (; i + 1 < near; ++i) t += step;
+  double best = t, bestDistance = SunDistanceMiles(t);
+  for (; i + 1 < steps && i < near + 2;) {
+    t += step;
+    ++i;
+    const double d = SunDistanceMiles(t);
+    if (!(farthest ? d > bestDistance : d < bestDistance)) break;
+    best = t;
+    bestDistance = d;
+  }
+  return best;
+}
+
+// The nearest (closest or farthest) Sun-Earth distance around P, to the
+// minute: the instant a walk by hours from two days before, then by minutes
+// from the hour before the best hour, would end on.
 double RefineApsis(double p, bool farthest) {
-  p = FollowSunDistance(p, std::floor(p) - 2, 1.0 / 24.0, 120, farthest);
-  return FollowSunDistance(p, p - 1.0 / 24.0, 1.0 / 1440.0, 180, farthest);
+  const double from = std::floor(p) - 2;
+  const double extreme = ExtremeDistance(from, from + 120.0 / 24.0, farthest);
+  const double hour = WalkEnd(from, 1.0 / 24.0, 120, extreme, farthest);
+  return WalkEnd(hour - 1.0 / 24.0, 1.0 / 1440.0, 180, extreme, farthest);
 }
 
 }  // namespace

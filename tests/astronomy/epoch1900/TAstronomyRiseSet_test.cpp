@@ -587,3 +587,38 @@ TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAnAltitudeScan) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The scans step twenty minutes and seek a turn only near the horizon:
+// every day of a year at Tromso the moon rises exactly when an altitude
+// scan at one-minute steps finds a rise, and sets when it finds a set.
+TEST(TAstronomyRiseSetTest, MoonEventsOfEveryDayMatchAMinuteScan) {
+  TAstronomy a, scan;
+  int rises = 0;
+  for (DateTime date = EncodeDate(2027, 1, 1); date < EncodeDate(2028, 1, 1); date += 1) {
+    const CivilDate c = PlaceObjects(a, scan, kTromso, 0, date);
+    TCoordinatePair rise, set;
+    double transitLst = 0, altitude = 0;
+    std::string text;
+    TMoonEventClock clock;
+    a.RiseTransitSet(rise, set, transitLst, altitude, text, clock);
+    bool scannedRise = false, scannedSet = false;
+    double before = MoonExcess(scan, date, 0);
+    for (int i = 1; i <= 1440; ++i) {
+      const double after = MoonExcess(scan, date, i == 1440 ? 1 - 1e-9 : i / 1440.0);
+      if ((before > 0) != (after > 0)) (after > 0 ? scannedRise : scannedSet) = true;
+      before = after;
+    }
+    const std::string where = std::to_string(c.month) + "-" + std::to_string(c.day) + ": " + text;
+    const bool never = text.rfind("NEVER", 0) == 0;
+    EXPECT_EQ(!never && text != "Rises on next day", scannedRise) << where;
+    EXPECT_EQ(!never && text != "Sets on next day", scannedSet) << where;
+    rises += scannedRise;
+  }
+  EXPECT_GT(rises, 150);  // the polar days and nights have none
+}
+
+}  // namespace
+}  // namespace orbisal

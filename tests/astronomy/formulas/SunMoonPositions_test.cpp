@@ -52,6 +52,13 @@ TEST(BodyPositions, RightAscensionWestOfTheEquinoxIsNegative) {
   EXPECT_GT(sun.RightAscension, -90.0L);
 }
 
+TEST(Distances, TheSunsDistanceIsThatOfItsPlace) {
+  for (double t = 100.0; t < 80000; t += 997.3)
+    EXPECT_NEAR(static_cast<double>(SunDistanceAU(t)), static_cast<double>(SunCoordinates(t).Distance / kKilometresPerAU),
+                1e-15)
+        << t;
+}
+
 TEST(Distances, StayWithinTheirPublishedRanges) {
   // Sun 0.983 to 1.017 AU, moon 356000 to 407000 km, sampled every 5.3 days
   // over 2020-2030.

@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "astronomy/formulas/Apsides.h"
 #include "astronomy/formulas/ChineseCalendar.h"
+#include "astronomy/formulas/SunMoonPositions.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {
@@ -63,6 +65,34 @@ TEST(SeasonTextsTest, EquinoxAndSolsticeTexts) {
   permanent.daylightRule = 1;
   EXPECT_EQ(AutumnEquinoxText(permanent, 2024, 0).text, "Autumn Equinox: 22 September 2024 at 13:44");
   EXPECT_EQ(EquinoxSolsticeText(permanent, 3, 2024, 0).text, "Autumn Equinox: 22 September 2024 at 12:44");
+}
+
+// The apsides are the minutes a plain walk over the distance finds: by
+// hours from two days before the mean-orbit instant, then by minutes from
+// the hour before the best hour, each while the distance keeps shrinking
+// (perihelion) or growing. Every year of 1990-2060, from 1 March.
+TEST(SeasonTextsTest, ApsidesAreThoseOfAWalkOverTheDistance) {
+  auto follow = [](double p, double t, double step, int steps, bool farthest) {
+    double best = farthest ? 0 : 900000000;
+    for (int i = 0; i < steps; ++i, t += step) {
+      const double d = static_cast<double>(SunDistanceAU(t)) * 149600000.0 * 0.6214;
+      if (!(farthest ? d > best : d < best)) break;
+      best = d;
+      p = t;
+    }
+    return p;
+  };
+  auto walk = [&](double p, bool farthest) {
+    p = follow(p, std::floor(p) - 2, 1.0 / 24.0, 120, farthest);
+    return follow(p, p - 1.0 / 24.0, 1.0 / 1440.0, 180, farthest);
+  };
+  for (int year = 1990; year <= 2060; ++year) {
+    const double x = EncodeDate(year, 3, 1);
+    const SunApsides a = NextSunApsides(x);
+    EXPECT_NEAR(a.perihelion, walk(NextPerihelion(x), false), 1e-9) << year;
+    EXPECT_NEAR(a.aphelion, walk(NextAphelion(x), true), 1e-9) << year;
+    EXPECT_EQ(a.perihelionAU, static_cast<double>(SunDistanceAU(a.perihelion))) << year;
+  }
 }
 
 TEST(SeasonTextsTest, PerihelionAndAphelion) {
