@@ -69,6 +69,9 @@ int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   QApplication::setApplicationName("orbisal");
+  // The installed menu entry's name (data/desktop): on Wayland the window's
+  // application id, by which the desktop finds the entry and its icon.
+  QGuiApplication::setDesktopFileName("io.github.orbisal.Orbisal");
   // The windows are laid out for an 11-pixel sans serif, the classic desktop
   // dialog size; the desktop's larger default would push every page's
   // controls past the fixed client area.
