@@ -31,10 +31,14 @@ QString Seconds(double v) {
 
 }  // namespace
 
-TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, TSNTPSend::ClockSetter setClock)
-    : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
+TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSetter setClock)
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)), setClock_(std::move(setClock)) {
   setWindowTitle("Atomic Clock Synchronization");
-  client_.SetClock = setClock ? std::move(setClock) : TSNTPSend::ClockSetter(SetSystemClockUtc);
+  if (!setClock_) {
+    setClock_ = [](DateTime utc, QObject* context, ClockSetAnswer answer) {
+      SetSystemClockUtc(utc, context, std::move(answer));
+    };
+  }
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Atomic Clock Server:", this), 0, 0);
   servers_ = new QComboBox(this);
@@ -80,6 +84,7 @@ TAtomicForm::~TAtomicForm() {
 }
 
 QString TAtomicForm::ResultText() const { return pcTime_->text() + "\n" + serverTime_->text(); }
+QString TAtomicForm::StatusText() const { return status_->text(); }
 
 void TAtomicForm::JvBitBtn1Click() { Start(false); }
 void TAtomicForm::JvBitBtn2Click() { Start(true); }
@@ -139,23 +144,32 @@ void TAtomicForm::Answer(TSNTPSend::Progress progress) {
     End(true, false, "The PC clock differs from the time server by " + Seconds(offset) + " seconds.");
     return;
   }
-  bool clockSet = false;
-  QString text;
   if (std::fabs(offset) > client_.MaxSyncDiff) {
-    text = "The time server's clock differs from the PC clock by more than " + QString::number(client_.MaxSyncDiff) +
-           " seconds; the PC clock is left alone.";
-  } else if (client_.SetUTTime(SystemUtcDateTime() + offset / 86400)) {
-    clockSet = true;
+    AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, false));
+    End(true, false,
+        "The time server's clock differs from the PC clock by more than " + QString::number(client_.MaxSyncDiff) +
+            " seconds; the PC clock is left alone.");
+    return;
+  }
+  // The system may ask the user first; the window stays busy, not frozen.
+  status_->setText("Asking the system to set the PC clock ...");
+  setClock_(SystemUtcDateTime() + offset / 86400, this,
+            [this, pc, offset](bool set, const std::string& why) { ClockAnswered(pc, offset, set, why); });
+}
+
+void TAtomicForm::ClockAnswered(DateTime pc, double offset, bool set, const std::string& why) {
+  QString text;
+  if (set) {
     const std::string stamp = SyncStampText(orbisal::Now());
     std::string error;
     synchronized_->setText(QString::fromStdString("Synchronized: " + stamp));
     text = "PC Clock Synchronized: " + QString::fromStdString(stamp);
     if (!WriteSyncStamp(File("TIMESTAMP.TXT"), stamp, error)) text += "\n" + QString::fromStdString(error);
   } else {
-    text = QString::fromStdString(client_.LastError());
+    text = QString::fromStdString(why.empty() ? "The system refused to set the PC clock." : why);
   }
-  AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, clockSet));
-  End(true, clockSet, text);
+  AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, set));
+  End(true, set, text);
 }
 
 void TAtomicForm::End(bool accepted, bool clockSet, const QString& text) {

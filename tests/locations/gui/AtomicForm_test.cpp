@@ -49,7 +49,7 @@ TEST(TAtomicForm, ShowTimeLogsAndLeavesTheStampAlone) {
   dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
   testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 3.0); });
   bool setCalled = false;
-  TAtomicForm form(dir.path(), nullptr, [&](DateTime, std::string&) { return setCalled = true; });
+  TAtomicForm form(dir.path(), nullptr, [&](DateTime, QObject*, ClockSetAnswer) { setCalled = true; });
   form.Client().ServerPort = server.port();
   const Outcome o = Query(form, false);
   EXPECT_TRUE(o.accepted) << o.text.toStdString();
@@ -71,7 +71,7 @@ TEST(TAtomicForm, SetTimeWithinTheLimitStampsAndBeyondItRefuses) {
     testing::TempDir dir;
     dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
     testing::FakeTimeServer server([&](const NtpPacket& q) { return Answer(q, c.ahead); });
-    TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string&) { return true; });
+    TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer answer) { answer(true, {}); });
     form.Client().ServerPort = server.port();
     const Outcome o = Query(form, true);
     EXPECT_TRUE(o.accepted) << c.ahead;
@@ -86,9 +86,8 @@ TEST(TAtomicForm, ARefusalIsReportedAsItIsNotAsSuccess) {
   testing::TempDir dir;
   dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
   testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 1.0); });
-  TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string& why) {
-    why = "An NTP service already keeps the PC clock; the offset is shown only.";
-    return false;
+  TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer answer) {
+    answer(false, "An NTP service already keeps the PC clock; the offset is shown only.");
   });
   form.Client().ServerPort = server.port();
   const Outcome o = Query(form, true);
