@@ -18,6 +18,7 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "platform/qt/WindowFont.h"
 
 #include <QApplication>
 #include <QFont>
@@ -72,12 +73,7 @@ int MainProgram(int argc, char** argv) {
   // The installed menu entry's name (data/desktop): on Wayland the window's
   // application id, by which the desktop finds the entry and its icon.
   QGuiApplication::setDesktopFileName("io.github.orbisal.Orbisal");
-  // The windows are laid out for an 11-pixel sans serif, the classic desktop
-  // dialog size; the desktop's larger default would push every page's
-  // controls past the fixed client area.
-  QFont windowFont(QStringLiteral("Liberation Sans"));
-  windowFont.setPixelSize(11);
-  QApplication::setFont(windowFont);
+  QApplication::setFont(orbisal::ProgramWindowFont());
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));

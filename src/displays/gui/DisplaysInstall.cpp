@@ -42,6 +42,7 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 #include "tools/gui/MagnifierWindow.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -86,9 +87,7 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
 QLabel* SmallLine(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
-  QFont f = l->font();
-  f.setPointSizeF(f.pointSizeF() * 0.8);
-  l->setFont(f);
+  l->setFont(ScaledFont(l->font(), 0.8));
   l->setAlignment(Qt::AlignCenter);
   return l;
 }

@@ -18,6 +18,7 @@
 #include <cstdio>
 
 #include "platform/DateTimeFormat.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -174,9 +175,7 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
+    l->setFont(ScaledFont(l->font(), 0.85));
     l->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + top, 576 - kGraphLeft - kGraphColumns - 4, height);
     l->setCursor(Qt::PointingHandCursor);
     l->setToolTip(hint);
@@ -221,9 +220,7 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   for (std::size_t k = 0; k < dayTexts_.size(); ++k) {
     auto* l = new QLabel(this);
     l->setObjectName(kNames[k]);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
+    l->setFont(ScaledFont(l->font(), 0.85));
     dayTexts_[k] = l;
   }
   dayTexts_[0]->setGeometry(4, kDayTop, 570, kDayLine);
