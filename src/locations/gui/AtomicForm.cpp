@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -28,6 +29,24 @@ QString Seconds(double v) {
   std::snprintf(b, sizeof b, "%1.3f", v);
   return b;
 }
+
+// A result line that keeps room for its usual longest text, so the window is
+// wide enough before the first answer and does not have to widen while the
+// answer is shown; a longer text still widens it.
+class ResultLine : public QLabel {
+ public:
+  ResultLine(QString widest, QWidget* parent) : QLabel(parent), widest_(std::move(widest)) {}
+  QSize minimumSizeHint() const override { return Widened(QLabel::minimumSizeHint()); }
+  QSize sizeHint() const override { return Widened(QLabel::sizeHint()); }
+
+ private:
+  QSize Widened(QSize size) const {
+    const QMargins m = contentsMargins();
+    const int room = fontMetrics().horizontalAdvance(widest_) + m.left() + m.right() + 2 * margin();
+    return {std::max(size.width(), room), size.height()};
+  }
+  QString widest_;
+};
 
 }  // namespace
 
@@ -60,7 +79,9 @@ TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSet
   grid->addWidget(synchronized_, 1, 0);
   pcTime_ = new QLabel(this);
   pcTime_->setStyleSheet("color: green");
-  serverTime_ = new QLabel(this);
+  // An offset of up to 9999 seconds either way, the limit for setting being
+  // 7200 by default.
+  serverTime_ = new ResultLine("NT Time: 00-00-0000 00:00:00.000, Difference: -0000.000s", this);
   serverTime_->setStyleSheet("color: navy");
   status_ = new QLabel(this);
   status_->setWordWrap(true);
@@ -139,6 +160,9 @@ void TAtomicForm::Answer(TSNTPSend::Progress progress) {
   const double offset = client_.OffsetSeconds;
   pcTime_->setText("PC Time: " + Local(pc));
   serverTime_->setText("NT Time: " + Local(pc + offset / 86400) + ", Difference: " + Seconds(offset) + "s");
+  // A longer line than the room kept for it widens the window now, not
+  // after the answer has been shown cut off.
+  layout()->activate();
   if (!setRequested_) {
     AppendSyncLog(File("TIMEMEMO.TXT"), QueryLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds));
     End(true, false, "The PC clock differs from the time server by " + Seconds(offset) + " seconds.");

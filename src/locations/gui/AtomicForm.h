@@ -47,6 +47,7 @@ class TAtomicForm : public QWidget {
   bool Busy() const { return busy_; }
   QString ResultText() const;  // the two result lines
   QString StatusText() const;  // the line under them: what is going on, or how it ended
+  const QLabel* ServerTimeLine() const { return serverTime_; }  // "NT Time: ..., Difference: ...s"
 
  signals:
   // One query ended; `text` says what happened (set, shown, refused, failed).
