@@ -14,6 +14,7 @@
 #include <cstdio>
 
 #include "locations/gui/SystemClockSetter.h"
+#include "platform/ClassicFormat.h"
 
 namespace orbisal {
 namespace {
@@ -25,9 +26,7 @@ QString Local(DateTime utc) {
 }
 
 QString Seconds(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%1.3f", v);
-  return b;
+  return QString::fromStdString(ClassicFormat("%1.3f", v));
 }
 
 // A result line that keeps room for its usual longest text, so the window is
