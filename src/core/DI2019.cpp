@@ -24,6 +24,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
+#include <clocale>
 
 namespace {
 
@@ -69,6 +70,10 @@ namespace orbisal {
 int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
+  // Qt has set the C locale from the environment; numbers the C library
+  // writes or reads (ours, and those of the libraries underneath) keep "."
+  // for the decimal point, as the program's files and addresses need.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("orbisal");
   // The installed menu entry's name (data/desktop): on Wayland the window's
   // application id, by which the desktop finds the entry and its icon.

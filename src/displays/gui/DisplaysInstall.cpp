@@ -39,6 +39,7 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "locations/gui/SundialPanels.h"
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 #include "tools/gui/MagnifierWindow.h"
@@ -138,9 +139,7 @@ class SmallMoonPicture : public QWidget {
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.3f%%", state.illuminatedPercent);
-    lines_[0]->setText(text);
+    lines_[0]->setText(QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent)));
   }
 
  protected:
@@ -149,9 +148,7 @@ class SmallMoonPicture : public QWidget {
       return;
     const MinuteStatus& m = form_->minuteStatus;
     const auto fixed = [](double v, int decimals) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%3.*f", decimals, v);
-      return std::string(text);
+      return ClassicFormat("%3.*f", decimals, v);
     };
     std::string age = m.texts.AstroLabel644;
     if (!age.empty() && age.front() == '\r') age.erase(0, 1);

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/qt/WindowFont.h"
 
@@ -409,9 +410,8 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
   std::string sunAtTransit = day_.sunAltitudeAtTransit, moonAtTransit = day_.moonAltitudeAtTransit;
   // A sun or moon that never sets has its transit read from the day's curve.
   const auto fromCurve = [](const AltitudeCurve& curve, int column) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.2f", curve[static_cast<std::size_t>(column)].altitude);
-    return "Transit: " + ColumnTimeText(column) + ", Altitude: " + text + "°";
+    return "Transit: " + ColumnTimeText(column) +
+           ", Altitude: " + ClassicFormat("%3.2f", curve[static_cast<std::size_t>(column)].altitude) + "°";
   };
   if (day_.sunStatus == ">> Sun constantly above the horizon! <<")
     sunAtTransit = fromCurve(graph_.sun, graph_.sunTransitColumn);
