@@ -18,9 +18,6 @@ double LoanPayment(int payments, int perYear, double annualRate, double principa
 }
 
 std::string FormatMoney(double value, char thousands) {
-  // The point is always "."; a locale that groups with "." would make
-  // 1234.5 read "1.234.50".
-  if (thousands == '.') thousands = ',';
   const std::string plain = ClassicFormat("%.2f", std::fabs(value));
   const std::size_t point = plain.find('.');
   std::string out;

@@ -21,8 +21,7 @@ double PercentChange(double oldValue, double newValue);
 double LoanPayment(int payments, int perYear, double annualRate, double principal);
 
 // "#,##0.00": two decimals, thousands grouped with `thousands` (the
-// locale's separator; "," where that is "."), "." for the point, "-" before
-// a negative amount.
+// locale's separator), "." for the point, "-" before a negative amount.
 std::string FormatMoney(double value, char thousands = ',');
 
 // An entry's text as a real number (optional sign and exponent, "." for the

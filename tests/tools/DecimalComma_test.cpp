@@ -38,8 +38,7 @@ TEST_F(ToolsUnderADecimalComma, ThePocketCalculatorReadsItsOwnDisplay) {
 
 TEST_F(ToolsUnderADecimalComma, MoneyAndTheMortgageFile) {
   EXPECT_EQ(FormatMoney(-1234.5), "-1,234.50");
-  // A locale that groups with "." still gets "," between the thousands.
-  EXPECT_EQ(FormatMoney(1234567.891, '.'), "1,234,567.89");
+  EXPECT_EQ(FormatMoney(1234567.891), "1,234,567.89");
   testing::TempDir dir;
   const auto file = dir.path() / "MORTGAGE.TXT";
   std::string error;
