@@ -8,8 +8,9 @@
 #           loopback for the clock-sync client), poppler-utils (PDF pages),
 #           GNU units (the reference for the conversion factors),
 #           desktop-file-utils and appstream (the validators of the installed
-#           menu entry and metainfo) and locales, with de_DE.UTF-8 generated
-#           (the file readers and writers are run under a decimal comma)
+#           menu entry and metainfo), locales, with de_DE.UTF-8 generated
+#           (the file readers and writers are run under a decimal comma),
+#           and dbus-daemon (a private bus for the mock logind and timedated)
 #   --fuzz  also clang and its libFuzzer runtime, for scripts/fuzz.sh
 set -euo pipefail
 packages=(
@@ -22,7 +23,7 @@ packages=(
 test=0
 for arg in "$@"; do
   case "$arg" in
-    --test) packages+=(chrony poppler-utils units desktop-file-utils appstream locales) test=1 ;;
+    --test) packages+=(chrony poppler-utils units desktop-file-utils appstream locales dbus-daemon) test=1 ;;
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
   esac
 done
