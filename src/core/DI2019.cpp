@@ -18,11 +18,13 @@
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
+#include "platform/qt/WindowFont.h"
 
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
+#include <clocale>
 
 namespace {
 
@@ -68,13 +70,15 @@ namespace orbisal {
 int MainProgram(int argc, char** argv) {
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
+  // Qt has set the C locale from the environment; numbers the C library
+  // writes or reads (ours, and those of the libraries underneath) keep "."
+  // for the decimal point, as the program's files and addresses need.
+  std::setlocale(LC_NUMERIC, "C");
   QApplication::setApplicationName("orbisal");
-  // The windows are laid out for an 11-pixel sans serif, the classic desktop
-  // dialog size; the desktop's larger default would push every page's
-  // controls past the fixed client area.
-  QFont windowFont(QStringLiteral("Liberation Sans"));
-  windowFont.setPixelSize(11);
-  QApplication::setFont(windowFont);
+  // The installed menu entry's name (data/desktop): on Wayland the window's
+  // application id, by which the desktop finds the entry and its icon.
+  QGuiApplication::setDesktopFileName("io.github.orbisal.Orbisal");
+  QApplication::setFont(orbisal::ProgramWindowFont());
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
   QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));

@@ -9,6 +9,7 @@
 #include "core/texts/DateTexts.h"
 #include "displays/MoonPhaseInstants.h"
 #include "astronomy/calendar/DaylightSaving.h"
+#include "platform/ClassicFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
@@ -20,9 +21,7 @@ constexpr double kEarthRadiusKm = 6378.14;
 constexpr double kAstronomicalUnitKm = 149600000.0;
 
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%3.*f", decimals, value);
-  return text;
+  return ClassicFormat("%3.*f", decimals, value);
 }
 
 // The principal phases from the month before `local` to the month after it.

@@ -6,15 +6,14 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/texts/RiseSetTable.h"
+#include "platform/ClassicFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
 namespace {
 
 std::string Fixed3(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%3.3f", value);
-  return text;
+  return ClassicFormat("%3.3f", value);
 }
 
 bool StartsWith(const std::string& text, const char* prefix) { return text.rfind(prefix, 0) == 0; }
@@ -65,9 +64,8 @@ MoonTabDayTexts MoonTabDayTextsAt(DateTime local, const RiseSetSettings& home, b
 }
 
 std::string HomeZoneText(double utcOffset, const std::string& daylightText) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%s%.2f", utcOffset >= 0 ? "+" : "-", utcOffset >= 0 ? utcOffset : -utcOffset);
-  return "TZ: " + std::string(text) + daylightText;
+  return "TZ: " + ClassicFormat("%s%.2f", utcOffset >= 0 ? "+" : "-", utcOffset >= 0 ? utcOffset : -utcOffset) +
+         daylightText;
 }
 
 }  // namespace orbisal

@@ -7,6 +7,7 @@
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/calendar/DaylightSaving.h"
+#include "platform/ClassicFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
@@ -19,9 +20,7 @@ constexpr double kSunriseAltitude = -0.833;
 double TwilightDepth(int kind) { return kind == 1 ? -12.0 : kind == 2 ? -18.0 : -6.0; }
 
 std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%3.*f", decimals, value);
-  return text;
+  return ClassicFormat("%3.*f", decimals, value);
 }
 
 int HighestColumn(const AltitudeCurve& curve) {
@@ -126,9 +125,7 @@ SunGraph ComputeSunGraph(CivilDate date, const RiseSetSettings& home) {
 
 std::string ColumnTimeText(int column) {
   const int minutes = (column * 3) % 1440;
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", minutes / 60, minutes % 60);
-  return text;
+  return ClassicFormat("%02d:%02d", minutes / 60, minutes % 60);
 }
 
 std::string SunTransitText(const SunGraph& graph) {

@@ -10,21 +10,18 @@
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/texts/RiseSetTable.h"
 #include "core/texts/TimeTexts.h"
+#include "platform/ClassicFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
 namespace {
 
 std::string Format(const char* pattern, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
+  return ClassicFormat(pattern, value);
 }
 
 std::string TwoDigits(int v) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", v);
-  return text;
+  return ClassicFormat("%02d", v);
 }
 
 // A twilight boundary of hours as "hh:nn" (24-hour) or "h:nn am".

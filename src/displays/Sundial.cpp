@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <numbers>
 
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {
@@ -16,9 +17,7 @@ constexpr double kNormalScale = 2.9e-07;
 int Nearest(double v) { return static_cast<int>(std::nearbyint(v)); }  // halves to even
 
 std::string Degrees(double value, const char* positive, const char* negative) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.2f° %s", std::fabs(value), value >= 0 ? positive : negative);
-  return text;
+  return ClassicFormat("%.2f° %s", std::fabs(value), value >= 0 ? positive : negative);
 }
 
 // The scale of Home and World in the enlarged layout, by screen size.
@@ -103,10 +102,8 @@ std::string WorldMapReadout(int x, int y) {
 
 std::string GlobeAngleText(double degrees, bool latitude) {
   const long seconds = std::lround(std::fabs(degrees) * 3600);
-  char text[48];
-  std::snprintf(text, sizeof text, "%ld° %02ld' %02ld\" %s", seconds / 3600, seconds / 60 % 60, seconds % 60,
-                latitude ? (degrees >= 0 ? "N" : "S") : (degrees >= 0 ? "E" : "W"));
-  return text;
+  return ClassicFormat("%ld° %02ld' %02ld\" %s", seconds / 3600, seconds / 60 % 60, seconds % 60,
+                       latitude ? (degrees >= 0 ? "N" : "S") : (degrees >= 0 ? "E" : "W"));
 }
 
 std::string TitleCaseWords(const std::string& text) {

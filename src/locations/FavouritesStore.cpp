@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/ClassicFormat.h"
 
 namespace orbisal {
 namespace {
@@ -13,9 +14,7 @@ void AppendRecord(std::string& text, const LocationRecord& record) {
 }
 
 std::string TwoDecimals(std::string_view text) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.2f", LeadingReal(text));
-  return buffer;
+  return ClassicFormat("%.2f", LeadingReal(text));
 }
 
 std::string& Rank(LocationRecord& r) { return r[kLocRank - 1]; }

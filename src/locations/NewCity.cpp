@@ -1,4 +1,5 @@
 #include "locations/NewCity.h"
+#include "platform/ClassicFormat.h"
 
 #include <algorithm>
 #include <charconv>
@@ -17,15 +18,11 @@ std::optional<double> WholeNumber(const std::string& text) {
 }
 
 std::string Two(int v) {
-  char b[16];
-  std::snprintf(b, sizeof b, "%02d", v);
-  return b;
+  return ClassicFormat("%02d", v);
 }
 
 std::string Five(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%.5f", v);
-  return b;
+  return ClassicFormat("%.5f", v);
 }
 
 bool SideChosen(const DstRuleSide& s) { return s.occurrence >= 0 && s.weekday >= 0 && s.monthIndex >= 0; }

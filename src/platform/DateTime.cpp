@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "platform/DateTime.h"
 
 #include <chrono>
@@ -25,15 +26,13 @@ std::string TimeText(int hour, int minute, int second, int millisecond) {
 // next midnight, as the clock would show it).
 void Split(DateTime value, int& day, int& msOfDay) {
   if (!std::isfinite(value) || value <= kMinDateDay - 1.0 || value >= kMaxDateDay + 1.0) {
-    throw EConvertError("date-time value " + std::to_string(value) +
-                       " lies outside the years 1 to 9999");
+    throw EConvertError("date-time value " + ClassicFormat("%f", value) + " lies outside the years 1 to 9999");
   }
   const std::int64_t total = std::llround(value * static_cast<double>(kMsPerDay));
   const std::int64_t whole = total / kMsPerDay;  // truncates towards zero
   const std::int64_t rest = total % kMsPerDay;
   if (whole < kMinDateDay || whole > kMaxDateDay) {
-    throw EConvertError("date-time value " + std::to_string(value) +
-                       " lies outside the years 1 to 9999");
+    throw EConvertError("date-time value " + ClassicFormat("%f", value) + " lies outside the years 1 to 9999");
   }
   day = static_cast<int>(whole);
   msOfDay = static_cast<int>(rest < 0 ? -rest : rest);

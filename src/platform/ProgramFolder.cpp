@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <locale>
 #include <cstring>
 #include <fcntl.h>
 #include <fstream>
@@ -42,6 +43,7 @@ std::string GetEnv(const char* name) {
 // stamp lets the start-up skip walking the tree.
 std::string InstallStamp(const fs::path& installTree) {
   std::ostringstream out;
+  out.imbue(std::locale::classic());  // no digit grouping in the times
   out << kVersionText << ' ' << kBuildText << '\n';
   std::error_code ec;
   for (fs::directory_iterator it(installTree, ec), end; !ec && it != end; it.increment(ec)) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/AsciiCase.h"
+#include "platform/ClassicFormat.h"
 #include "tools/Finance.h"
 
 namespace orbisal::tools {
@@ -49,9 +50,7 @@ std::vector<std::string> ConversionLines(const ConversionRegistry& registry, std
     for (ConvType type : types) {
       const double result = registry.Convert(value, *base, type) * commissionFactor / 100;
       const TConvTypeInfo* info = registry.TypeInfo(type);
-      char text[512];
-      std::snprintf(text, sizeof text, "%3.4f %s", result, info->Description().c_str());
-      lines.emplace_back(text);
+      lines.push_back(ClassicFormat("%3.4f %s", result, info->Description().c_str()));
     }
   } catch (const std::exception&) {
     lines.emplace_back("Cannot calculate value!");
@@ -64,9 +63,7 @@ double CommissionPercentOf(int position) {
 }
 
 std::string CommissionLabel(int position) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%2.1f%%", CommissionPercentOf(position));
-  return text;
+  return ClassicFormat("%2.1f%%", CommissionPercentOf(position));
 }
 
 std::optional<double> LineNumber(std::string_view line) {

@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "tools/ConvertTab.h"
 
 #include <algorithm>
@@ -207,10 +208,7 @@ double ParseConvertInput(std::string_view text) {
 
 std::string FormatReadOut(double value, int precision) {
   precision = std::clamp(precision, 0, 20);
-  const int size = std::snprintf(nullptr, 0, "%3.*f", precision, value);
-  std::string text(static_cast<std::size_t>(size), '\0');
-  std::snprintf(text.data(), text.size() + 1, "%3.*f", precision, value);
-  return text;
+  return ClassicFormat("%3.*f", precision, value);
 }
 
 std::string FinanceNewsAddress(double observerTimeZone) {

@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/AtomicFileWriter.h"
+#include "platform/ClassicFormat.h"
 #include "platform/PathResolver.h"
 #include "platform/Version.h"
 
@@ -147,10 +148,8 @@ std::string DiagnosticsReportText(const DiagnosticFacts& f, const std::filesyste
   r.Line(f.mouse ? "Mouse located." : "Mouse not found!");
   r.Line(f.soundCard ? "Sound Card located." : "Sound Card not found!");
   r.Line("Default Printer: " + f.printer);
-  char video[128];
-  std::snprintf(video, sizeof video, "%d bit, %d x %d, %.15g", f.bitsPerPixel, f.width, f.height,
-                std::ldexp(1.0, f.bitsPerPixel));
-  r.Line(std::string("Video Mode: ") + video);
+  r.Line("Video Mode: " + ClassicFormat("%d bit, %d x %d, %.15g", f.bitsPerPixel, f.width, f.height,
+                                         std::ldexp(1.0, f.bitsPerPixel)));
   r.Line();
 
   const auto& l = f.locale;

@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "tools/Finance.h"
 
 #include <cctype>
@@ -17,9 +18,7 @@ double LoanPayment(int payments, int perYear, double annualRate, double principa
 }
 
 std::string FormatMoney(double value, char thousands) {
-  char digits[400];
-  std::snprintf(digits, sizeof digits, "%.2f", std::fabs(value));
-  const std::string plain(digits);
+  const std::string plain = ClassicFormat("%.2f", std::fabs(value));
   const std::size_t point = plain.find('.');
   std::string out;
   for (std::size_t i = 0; i < point; ++i) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ClassicFormat.h"
 #include "tools/Finance.h"
 #include "tools/TextFile.h"
 
@@ -49,9 +50,7 @@ namespace {
 
 template <typename... Args>
 std::string Format(const char* format, Args... args) {
-  char buffer[512];
-  std::snprintf(buffer, sizeof buffer, format, args...);
-  return buffer;
+  return ClassicFormat(format, args...);
 }
 
 const std::string kDoubleRule = " " + std::string(63, '=');

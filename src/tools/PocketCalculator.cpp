@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "tools/PocketCalculator.h"
 
 #include <cmath>
@@ -11,9 +12,7 @@ namespace {
 // Up to 12 significant figures, without trailing zeros.
 std::string Plain(double value) {
   if (value == 0) return "0";  // no "-0"
-  char text[40];
-  std::snprintf(text, sizeof text, "%.12g", value);
-  return text;
+  return ClassicFormat("%.12g", value);
 }
 
 }  // namespace
@@ -23,7 +22,7 @@ void PocketCalculator::SetValue(double value) {
   if (std::isfinite(value)) display_ = Plain(value);
 }
 
-double PocketCalculator::Value() const { return failed_ ? 0 : std::strtod(display_.c_str(), nullptr); }
+double PocketCalculator::Value() const { return failed_ ? 0 : ClassicStrtod(display_.c_str()); }
 
 void PocketCalculator::Apply() {
   const double operand = Value();
@@ -106,9 +105,7 @@ void PocketCalculator::Press(char key) {
 
 std::string FieldNumberText(double value, char group, char point) {
   if (!std::isfinite(value)) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, "%.4f", std::fabs(value));
-  std::string digits = text;
+  const std::string digits = ClassicFormat("%.4f", std::fabs(value));
   std::string whole = digits.substr(0, digits.find('.'));
   std::string fraction = digits.substr(digits.find('.') + 1);
   while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();

@@ -6,6 +6,7 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "astronomy/texts/RiseSetTable.h"
+#include "platform/ClassicFormat.h"
 
 namespace orbisal::tools {
 
@@ -44,10 +45,9 @@ int RunRiseTimeBenchmark(int mode, const RiseSetSettings& home, const std::funct
 }
 
 std::string BenchmarkMessage(int mode, double seconds) {
-  char time[48];
-  std::snprintf(time, sizeof time, "%1.3f Seconds.", seconds);
   return std::to_string(BenchmarkYears(mode).years) +
-         " years of Sun and Moon rise times calculated ...\r\rTime elapsed for computations: " + time;
+         " years of Sun and Moon rise times calculated ...\r\rTime elapsed for computations: " +
+         ClassicFormat("%1.3f Seconds.", seconds);
 }
 
 }  // namespace orbisal::tools

@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "tools/SystemInfo.h"
 #include "tools/TextFile.h"
 
@@ -75,7 +76,7 @@ MemoryStatus QueryMemoryStatus(const std::filesystem::path& root) {
 
 double UptimeSeconds(const std::filesystem::path& root) {
   const std::string text = ReadWholeFile(Under(root, "proc/uptime"));
-  const double seconds = std::strtod(text.c_str(), nullptr);
+  const double seconds = ClassicStrtod(text.c_str());
   return std::isfinite(seconds) && seconds > 0 ? seconds : 0;
 }
 
@@ -93,9 +94,7 @@ std::string FormatMemorySize(std::uint64_t bytes) {
   }
   x = std::nearbyint(x);
   if (i > 6) return "Too large!";
-  char text[64];
-  std::snprintf(text, sizeof text, "%.2f %s RAM", x, kUnits[i]);
-  return text;
+  return ClassicFormat("%.2f %s RAM", x, kUnits[i]);
 }
 
 std::string GetRamText(std::uint64_t totalBytes) {
@@ -103,9 +102,7 @@ std::string GetRamText(std::uint64_t totalBytes) {
 }
 
 std::string FreeRamText(std::uint64_t availableBytes) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%5.2f", static_cast<double>(availableBytes) / 1024 / 1024);
-  return text;
+  return ClassicFormat("%5.2f", static_cast<double>(availableBytes) / 1024 / 1024);
 }
 
 namespace {

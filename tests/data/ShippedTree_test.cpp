@@ -4,6 +4,7 @@
 // within the active-event limit).
 #include "core/startup/StartupManifest.h"
 #include "locations/world/GlobeLayer.h"
+#include "platform/ClassicFormat.h"
 #include "platform/IniFile.h"
 
 #include <gtest/gtest.h>
@@ -212,9 +213,10 @@ TEST(ShippedTree, CityRecordsFollowTheRecordLayout) {
 TEST(ShippedTree, TimeZoneLinesCarryTheirOffsetInCharactersTwoToSeven) {
   for (const std::string& line : ReadLines("Data\\TimeZones.TXT")) {
     ASSERT_GE(line.size(), 7u);
-    std::size_t used = 0;
-    const double hours = std::stod(line.substr(1, 6), &used);
-    EXPECT_EQ(used, 6u) << line;
+    const std::string offset = line.substr(1, 6);
+    char* end = nullptr;
+    const double hours = ClassicStrtod(offset.c_str(), &end);
+    EXPECT_EQ(end - offset.c_str(), 6) << line;
     EXPECT_TRUE(hours >= -12 && hours <= 14) << line;
   }
 }

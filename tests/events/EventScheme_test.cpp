@@ -4,6 +4,7 @@
 
 #include "events/TextLines.h"
 #include "support/FileSizeLimit.h"
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -32,7 +33,7 @@ std::string Scheme(const std::string& version, const std::string& count, const s
   return out;
 }
 
-TEST(EventSchemeFile, EveryShippedSchemeReadsAndWritesBackToTheSameBytes) {
+void ExpectShippedSchemesReadAndWriteBack() {
   for (int n = 0; n <= 6; ++n) {
     const fs::path path = SchemeFilePath(kShipped, n);
     const std::string bytes = ReadFile(path);
@@ -41,6 +42,14 @@ TEST(EventSchemeFile, EveryShippedSchemeReadsAndWritesBackToTheSameBytes) {
     EXPECT_TRUE(scheme.problems.empty()) << path;
     EXPECT_EQ(FormatEventScheme(scheme.records), bytes) << path;
   }
+}
+
+TEST(EventSchemeFile, EveryShippedSchemeReadsAndWritesBackToTheSameBytes) { ExpectShippedSchemesReadAndWriteBack(); }
+
+TEST(EventSchemeFile, EveryShippedSchemeReadsAndWritesBackUnderADecimalCommaLocale) {
+  testing::ScopedLocale german(testing::kDecimalCommaLocale);
+  ASSERT_TRUE(german.Active()) << german.Problem();
+  ExpectShippedSchemesReadAndWriteBack();
 }
 
 TEST(EventSchemeFile, AnEmptySchemeIsThreeLines) {

@@ -8,6 +8,7 @@
 #include "astronomy/library/AstronomyTexts.h"
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/library/LunarLibrary.h"
+#include "platform/ClassicFormat.h"
 
 namespace orbisal {
 
@@ -103,9 +104,7 @@ void RoundHms(int* hms) {
 }
 
 std::string WholeDegrees(double x) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.0f", x);
-  return buffer;
+  return ClassicFormat("%.0f", x);
 }
 
 void SunTexts(const RiseSetSettings& s, const LibraryRiseSet& lib, int layout, bool round, bool withTransitTime,
@@ -291,9 +290,7 @@ const char* UnitSuffix(int unit) {
 }
 
 std::string Formatted(double value, int width, int decimals) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%*.*f", width, decimals, value);
-  return buffer;
+  return ClassicFormat("%*.*f", width, decimals, value);
 }
 
 // kmDecimals, kmWidth for miles and kilometres; Earth radii and AU with theirs.
@@ -332,9 +329,7 @@ std::string FormatRightAscension(double x) {
     s -= 60;
     ++m;
   }
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%3dh %2dm %5.2fs ", h, m, s);
-  return buffer;
+  return ClassicFormat("%3dh %2dm %5.2fs ", h, m, s);
 }
 
 }  // namespace orbisal

@@ -26,6 +26,7 @@
 #include "calendar/gui/MonthGridWidget.h"
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 

@@ -17,6 +17,7 @@
 
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 

@@ -22,15 +22,6 @@ ModifierKeys HeldModifierKeys() {
   return {m.testFlag(Qt::ShiftModifier), m.testFlag(Qt::ControlModifier), m.testFlag(Qt::AltModifier)};
 }
 
-QFont ScaledFont(QFont font, double factor) {
-  if (font.pixelSize() > 0) {
-    font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * factor + 0.5)));
-  } else if (font.pointSizeF() > 0) {
-    font.setPointSizeF(font.pointSizeF() * factor);
-  }
-  return font;
-}
-
 QColor GridColour(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
 
 MonthGridPicture PictureOf(const MonthGridCells& cells, const std::array<std::string, 7>& headers,

@@ -81,9 +81,6 @@ QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen
 // Shift, Ctrl and Alt as the user's current action has them.
 ModifierKeys HeldModifierKeys();
 
-// `font` scaled by `factor`, whether it is sized in points or in pixels.
-QFont ScaledFont(QFont font, double factor);
-
 // 0x00BBGGRR as a colour.
 QColor GridColour(std::uint32_t bgr);
 

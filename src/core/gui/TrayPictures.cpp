@@ -76,6 +76,7 @@ QIcon TrayPicture(const QString& name) {
   else if (name == "WEBICON") phase = Phase::Web;
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64}) icon.addPixmap(Draw(phase, held, size));
+  if (name == "NADICON") return QIcon::fromTheme(kProgramIconName, icon);
   return icon;
 }
 

@@ -3,6 +3,7 @@
 #include "core/texts/DateTexts.h"
 #include "core/texts/NumberTexts.h"
 #include "astronomy/calendar/DaylightSaving.h"
+#include "platform/ClassicFormat.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,9 +36,7 @@ std::string FitFavouriteCaption(const std::string& city, const std::string& coun
 namespace {
 
 std::string Fixed(double value, int width) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%*.2f", width, value);
-  return text;
+  return ClassicFormat("%*.2f", width, value);
 }
 
 struct RulePeriod {

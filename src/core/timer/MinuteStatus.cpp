@@ -13,6 +13,7 @@
 #include "core/texts/NumberTexts.h"
 #include "core/texts/TimeTexts.h"
 #include "astronomy/calendar/DaylightSaving.h"
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 
 #include <algorithm>
@@ -26,16 +27,12 @@ namespace {
 constexpr int kNoEvent = 88;  // the library's hour of an event that does not happen on the date
 
 std::string Fixed(double value, int decimals) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-  return buffer;
+  return ClassicFormat("%.*f", decimals, value);
 }
 
 // An azimuth in whole degrees, in a field of three characters.
 std::string Fixed3Wide(double value) {
-  char buffer[48];
-  std::snprintf(buffer, sizeof buffer, "%3.0f", value);
-  return buffer;
+  return ClassicFormat("%3.0f", value);
 }
 
 std::string Plural(int n, const char* one, const char* many) { return std::to_string(n) + (n == 1 ? one : many); }

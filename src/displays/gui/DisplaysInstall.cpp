@@ -39,9 +39,11 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "locations/gui/SundialPanels.h"
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
 #include "tools/gui/MagnifierWindow.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -86,9 +88,7 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
 QLabel* SmallLine(QWidget* parent, const char* name) {
   auto* l = new QLabel(parent);
   l->setObjectName(name);
-  QFont f = l->font();
-  f.setPointSizeF(f.pointSizeF() * 0.8);
-  l->setFont(f);
+  l->setFont(ScaledFont(l->font(), 0.8));
   l->setAlignment(Qt::AlignCenter);
   return l;
 }
@@ -139,9 +139,7 @@ class SmallMoonPicture : public QWidget {
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.3f%%", state.illuminatedPercent);
-    lines_[0]->setText(text);
+    lines_[0]->setText(QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent)));
   }
 
  protected:
@@ -150,9 +148,7 @@ class SmallMoonPicture : public QWidget {
       return;
     const MinuteStatus& m = form_->minuteStatus;
     const auto fixed = [](double v, int decimals) {
-      char text[32];
-      std::snprintf(text, sizeof text, "%3.*f", decimals, v);
-      return std::string(text);
+      return ClassicFormat("%3.*f", decimals, v);
     };
     std::string age = m.texts.AstroLabel644;
     if (!age.empty() && age.front() == '\r') age.erase(0, 1);

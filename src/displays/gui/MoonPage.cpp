@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/PathResolver.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -114,9 +115,7 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
     const int width = kColumnWidth / static_cast<int>(row.names.size());
     for (std::size_t k = 0; k < row.names.size(); ++k) {
       auto* label = new QLabel(this);
-      QFont f = label->font();
-      f.setPointSizeF(f.pointSizeF() * 0.85);
-      label->setFont(f);
+      label->setFont(ScaledFont(label->font(), 0.85));
       label->setGeometry(kTextLeft + 4 + static_cast<int>(k) * width, y, width - 2, kRowHeight * row.rows);
       label->setWordWrap(row.rows > 1);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

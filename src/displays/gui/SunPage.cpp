@@ -17,7 +17,9 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -174,9 +176,7 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
     auto* l = new QLabel(text, this);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
+    l->setFont(ScaledFont(l->font(), 0.85));
     l->setGeometry(kGraphLeft + kGraphColumns + 2, kGraphTop + top, 576 - kGraphLeft - kGraphColumns - 4, height);
     l->setCursor(Qt::PointingHandCursor);
     l->setToolTip(hint);
@@ -221,9 +221,7 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   for (std::size_t k = 0; k < dayTexts_.size(); ++k) {
     auto* l = new QLabel(this);
     l->setObjectName(kNames[k]);
-    QFont f = l->font();
-    f.setPointSizeF(f.pointSizeF() * 0.85);
-    l->setFont(f);
+    l->setFont(ScaledFont(l->font(), 0.85));
     dayTexts_[k] = l;
   }
   dayTexts_[0]->setGeometry(4, kDayTop, 570, kDayLine);
@@ -412,9 +410,8 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
   std::string sunAtTransit = day_.sunAltitudeAtTransit, moonAtTransit = day_.moonAltitudeAtTransit;
   // A sun or moon that never sets has its transit read from the day's curve.
   const auto fromCurve = [](const AltitudeCurve& curve, int column) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%3.2f", curve[static_cast<std::size_t>(column)].altitude);
-    return "Transit: " + ColumnTimeText(column) + ", Altitude: " + text + "°";
+    return "Transit: " + ColumnTimeText(column) +
+           ", Altitude: " + ClassicFormat("%3.2f", curve[static_cast<std::size_t>(column)].altitude) + "°";
   };
   if (day_.sunStatus == ">> Sun constantly above the horizon! <<")
     sunAtTransit = fromCurve(graph_.sun, graph_.sunTransitColumn);

@@ -20,6 +20,7 @@
 #include "locations/sntp/SntpClient.h"
 #include "locations/world/SubSolarPoint.h"
 #include "platform/DateTimeFormat.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 namespace {
@@ -146,9 +147,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   title_->setObjectName("Label488New");
   title_->setAlignment(Qt::AlignCenter);
   title_->setStyleSheet("QLabel { background: black; color: white; }");
-  QFont titleFont = title_->font();
-  titleFont.setPointSizeF(titleFont.pointSizeF() * 0.85);
-  title_->setFont(titleFont);
+  title_->setFont(ScaledFont(title_->font(), 0.85));
   largeButton_ = BarButton(bar_, "Big", "Enlarged Sundial", true, "RxLargeSundialButton2010");
   zoomOut_ = BarButton(bar_, "-", "Zoom Out", false, "JvImgBtn37");
   zoomIn_ = BarButton(bar_, "+", "Zoom In", false, "JvImgBtn38");

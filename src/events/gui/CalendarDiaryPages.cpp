@@ -11,6 +11,7 @@
 
 #include "calendar/CalendarController.h"
 #include "events/gui/Cp1252Text.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 
@@ -82,13 +83,7 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
     QWidget* owner = column->parentWidget();
     weekLabels_[i] = Caption(owner);
     weekLabels_[i]->setWordWrap(true);  // the long date in a narrow column
-    QFont small = weekLabels_[i]->font();
-    // The window's font may be sized in pixels.
-    if (small.pixelSize() > 0) {
-      small.setPixelSize(std::max(1, small.pixelSize() * 85 / 100));
-    } else {
-      small.setPointSizeF(small.pointSizeF() * 0.85);
-    }
+    QFont small = ScaledFont(weekLabels_[i]->font(), 0.85);
     weekLabels_[i]->setFont(small);
     weekMemos_[i] = Memo(owner, kNames[k]);
     small.setBold(false);

@@ -9,10 +9,12 @@
 #include <QPushButton>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "locations/gui/SystemClockSetter.h"
+#include "platform/ClassicFormat.h"
 
 namespace orbisal {
 namespace {
@@ -24,17 +26,37 @@ QString Local(DateTime utc) {
 }
 
 QString Seconds(double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%1.3f", v);
-  return b;
+  return QString::fromStdString(ClassicFormat("%1.3f", v));
 }
+
+// A result line that keeps room for its usual longest text, so the window is
+// wide enough before the first answer and does not have to widen while the
+// answer is shown; a longer text still widens it.
+class ResultLine : public QLabel {
+ public:
+  ResultLine(QString widest, QWidget* parent) : QLabel(parent), widest_(std::move(widest)) {}
+  QSize minimumSizeHint() const override { return Widened(QLabel::minimumSizeHint()); }
+  QSize sizeHint() const override { return Widened(QLabel::sizeHint()); }
+
+ private:
+  QSize Widened(QSize size) const {
+    const QMargins m = contentsMargins();
+    const int room = fontMetrics().horizontalAdvance(widest_) + m.left() + m.right() + 2 * margin();
+    return {std::max(size.width(), room), size.height()};
+  }
+  QString widest_;
+};
 
 }  // namespace
 
-TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, TSNTPSend::ClockSetter setClock)
-    : QWidget(parent, Qt::Window), folder_(std::move(folder)) {
+TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSetter setClock)
+    : QWidget(parent, Qt::Window), folder_(std::move(folder)), setClock_(std::move(setClock)) {
   setWindowTitle("Atomic Clock Synchronization");
-  client_.SetClock = setClock ? std::move(setClock) : TSNTPSend::ClockSetter(SetSystemClockUtc);
+  if (!setClock_) {
+    setClock_ = [](DateTime utc, QObject* context, ClockSetAnswer answer) {
+      SetSystemClockUtc(utc, context, std::move(answer));
+    };
+  }
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Atomic Clock Server:", this), 0, 0);
   servers_ = new QComboBox(this);
@@ -56,7 +78,9 @@ TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, TSNTPSen
   grid->addWidget(synchronized_, 1, 0);
   pcTime_ = new QLabel(this);
   pcTime_->setStyleSheet("color: green");
-  serverTime_ = new QLabel(this);
+  // An offset of up to 9999 seconds either way, the limit for setting being
+  // 7200 by default.
+  serverTime_ = new ResultLine("NT Time: 00-00-0000 00:00:00.000, Difference: -0000.000s", this);
   serverTime_->setStyleSheet("color: navy");
   status_ = new QLabel(this);
   status_->setWordWrap(true);
@@ -80,6 +104,7 @@ TAtomicForm::~TAtomicForm() {
 }
 
 QString TAtomicForm::ResultText() const { return pcTime_->text() + "\n" + serverTime_->text(); }
+QString TAtomicForm::StatusText() const { return status_->text(); }
 
 void TAtomicForm::JvBitBtn1Click() { Start(false); }
 void TAtomicForm::JvBitBtn2Click() { Start(true); }
@@ -134,28 +159,40 @@ void TAtomicForm::Answer(TSNTPSend::Progress progress) {
   const double offset = client_.OffsetSeconds;
   pcTime_->setText("PC Time: " + Local(pc));
   serverTime_->setText("NT Time: " + Local(pc + offset / 86400) + ", Difference: " + Seconds(offset) + "s");
+  // A longer line than the room kept for it widens the window now, not
+  // after the answer has been shown cut off.
+  layout()->activate();
   if (!setRequested_) {
     AppendSyncLog(File("TIMEMEMO.TXT"), QueryLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds));
     End(true, false, "The PC clock differs from the time server by " + Seconds(offset) + " seconds.");
     return;
   }
-  bool clockSet = false;
-  QString text;
   if (std::fabs(offset) > client_.MaxSyncDiff) {
-    text = "The time server's clock differs from the PC clock by more than " + QString::number(client_.MaxSyncDiff) +
-           " seconds; the PC clock is left alone.";
-  } else if (client_.SetUTTime(SystemUtcDateTime() + offset / 86400)) {
-    clockSet = true;
+    AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, false));
+    End(true, false,
+        "The time server's clock differs from the PC clock by more than " + QString::number(client_.MaxSyncDiff) +
+            " seconds; the PC clock is left alone.");
+    return;
+  }
+  // The system may ask the user first; the window stays busy, not frozen.
+  status_->setText("Asking the system to set the PC clock ...");
+  setClock_(SystemUtcDateTime() + offset / 86400, this,
+            [this, pc, offset](bool set, const std::string& why) { ClockAnswered(pc, offset, set, why); });
+}
+
+void TAtomicForm::ClockAnswered(DateTime pc, double offset, bool set, const std::string& why) {
+  QString text;
+  if (set) {
     const std::string stamp = SyncStampText(orbisal::Now());
     std::string error;
     synchronized_->setText(QString::fromStdString("Synchronized: " + stamp));
     text = "PC Clock Synchronized: " + QString::fromStdString(stamp);
     if (!WriteSyncStamp(File("TIMESTAMP.TXT"), stamp, error)) text += "\n" + QString::fromStdString(error);
   } else {
-    text = QString::fromStdString(client_.LastError());
+    text = QString::fromStdString(why.empty() ? "The system refused to set the PC clock." : why);
   }
-  AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, clockSet));
-  End(true, clockSet, text);
+  AppendSyncLog(File("TIMEMEMO.TXT"), SyncLogLine(pc, client_.ServerTime, offset, client_.DelaySeconds, set));
+  End(true, set, text);
 }
 
 void TAtomicForm::End(bool accepted, bool clockSet, const QString& text) {

@@ -1,4 +1,5 @@
 #include "locations/gui/FavouriteBlocks.h"
+#include "platform/qt/WindowFont.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -75,8 +76,7 @@ FavouriteBlocks::FavouriteBlocks(QWidget* parent) : QWidget(parent) {
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(2);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.8);
+  const QFont small = ScaledFont(font(), 0.8);
   for (std::size_t n = 0; n < 8; ++n) {
     auto* block = new QFrame(this);
     block->setObjectName(kShapeNames[n]);

@@ -35,6 +35,7 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal {
 namespace {
@@ -217,9 +218,7 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   details_->setMinimumWidth(170);
-  QFont detailsFont = details_->font();
-  detailsFont.setPointSizeF(detailsFont.pointSizeF() * 0.9);
-  details_->setFont(detailsFont);
+  details_->setFont(ScaledFont(details_->font(), 0.9));
   chosenLine_ = new QLabel(this);
   chosenLine_->setObjectName("Label24");
   chosenLine_->setWordWrap(true);

@@ -1,4 +1,5 @@
 #include "locations/sntp/SntpClient.h"
+#include "platform/ClassicFormat.h"
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -126,9 +127,8 @@ TSNTPSend::Progress TSNTPSend::ReadWaiting() {
 
 TSNTPSend::Progress TSNTPSend::TimedOut() {
   if (!lastRefusal_.empty()) return Fail(lastRefusal_);
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%g", TimeoutMs / 1000.0);
-  return Fail("The time server \"" + ServerHost + "\" did not answer within " + seconds + " seconds.");
+  return Fail("The time server \"" + ServerHost + "\" did not answer within " + ClassicFormat("%g", TimeoutMs / 1000.0) +
+              " seconds.");
 }
 
 bool TSNTPSend::GetNTP() {

@@ -5,6 +5,7 @@
 
 #include "locations/LocationFiles.h"
 #include "platform/AtomicFileWriter.h"
+#include "platform/ClassicFormat.h"
 #include "platform/IniFile.h"
 
 namespace orbisal {
@@ -13,9 +14,7 @@ namespace {
 const char* const kSection = "Default";
 
 std::string Number(const char* pattern, double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, pattern, v);
-  return b;
+  return ClassicFormat(pattern, v);
 }
 
 std::string Columns(DateTime pcUtc, DateTime serverUtc, double offset, double delay) {
@@ -29,10 +28,8 @@ std::string SyncLogDateTime(DateTime value) {
   CivilDate d;
   ClockTime t;
   DecodeDateTime(value, d, t);
-  char b[64];
-  std::snprintf(b, sizeof b, "%02d-%02d-%04d %02d:%02d:%02d.%03d", d.day, d.month, d.year, t.hour, t.minute, t.second,
-                t.millisecond);
-  return b;
+  return ClassicFormat("%02d-%02d-%04d %02d:%02d:%02d.%03d", d.day, d.month, d.year, t.hour, t.minute, t.second,
+                       t.millisecond);
 }
 
 std::string ServerLogLine(const std::string& server) { return "NTP Server : " + server; }

@@ -1,3 +1,4 @@
+#include "platform/ClassicFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 #include <array>
@@ -36,9 +37,7 @@ std::string CompassPoint(double azimuth) {
 
 std::string FormatAzimuthDecimal(int decimals, bool withCompass, double azimuth, char decimalSeparator) {
   if (decimals < 0 || decimals > 4) decimals = 5;
-  char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*f", decimals, azimuth);
-  std::string text = buffer;
+  std::string text = ClassicFormat("%.*f", decimals, azimuth);
   if (decimalSeparator != '.') {
     for (char& c : text) {
       if (c == '.') c = decimalSeparator;

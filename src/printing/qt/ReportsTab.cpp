@@ -9,6 +9,7 @@
 #include "printing/frame/ReportFrame.h"
 #include "printing/qt/QtPageRender.h"
 #include "printing/reports/ReportsTabModel.h"
+#include "platform/qt/WindowFont.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -85,8 +86,7 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   grid->setSpacing(1);
   reportGroup_ = new QButtonGroup(this);
   reportGroup_->setExclusive(true);
-  QFont small = font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
+  const QFont small = ScaledFont(font(), 0.85);
   for (const ReportInfo& r : kReports) {
     QToolButton* b = Toggle(QString::fromUtf8(r.caption), this);
     b->setObjectName(QString::fromUtf8(r.button));

@@ -18,6 +18,7 @@
 
 #include "tools/ConversionWindowModel.h"
 #include "tools/gui/CalcEdit.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal::tools {
 
@@ -43,9 +44,7 @@ TConvertForm1::TConvertForm1(const ConversionRegistry& registry, ConvFamily euro
   // Beside the value box, where the date has room for two lines.
   label1_->setGeometry(4, 25, 142, 28);
   label1_->setWordWrap(true);
-  QFont small = label1_->font();
-  small.setPointSizeF(small.pointSizeF() * 0.85);
-  label1_->setFont(small);
+  label1_->setFont(ScaledFont(label1_->font(), 0.85));
   shape1_ = new QFrame(this);
   shape1_->setGeometry(389, 24, 76, 27);
   shape1_->setAutoFillBackground(true);

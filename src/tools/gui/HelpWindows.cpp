@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "tools/Tips.h"
+#include "platform/qt/WindowFont.h"
 
 namespace orbisal::tools {
 
@@ -52,8 +53,7 @@ TNewTipForm::TNewTipForm(std::filesystem::path tipsFile, QWidget* parent)
   setModal(false);
   auto* layout = new QVBoxLayout(this);
   auto* label1 = new QLabel("Did You Know?", this);
-  QFont big = label1->font();
-  big.setPointSizeF(big.pointSizeF() * 1.6);
+  QFont big = ScaledFont(label1->font(), 1.6);
   big.setBold(true);
   label1->setFont(big);
   layout->addWidget(label1);

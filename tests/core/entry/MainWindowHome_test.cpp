@@ -9,13 +9,16 @@
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/WindowFont.h"
 #include "printing/qt/ReportEngines.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPushButton>
 
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -192,6 +195,60 @@ TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
     ExpectEveryTabAt(w.form, sydney);
   }
   EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+}
+
+// Qt's warnings while it lives, by their text.
+class QtWarnings {
+ public:
+  QtWarnings() {
+    std::lock_guard lock(mutex_);
+    active_ = this;
+    previous_ = qInstallMessageHandler(&QtWarnings::Handle);
+  }
+  ~QtWarnings() {
+    qInstallMessageHandler(previous_);
+    std::lock_guard lock(mutex_);
+    active_ = nullptr;
+  }
+  std::vector<std::string> Containing(const std::string& text) const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> found;
+    for (const std::string& m : messages_)
+      if (m.find(text) != std::string::npos) found.push_back(m);
+    return found;
+  }
+
+ private:
+  static void Handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    std::lock_guard lock(mutex_);
+    if (active_ && type == QtWarningMsg) active_->messages_.push_back(message.toStdString());
+  }
+  static inline std::mutex mutex_;
+  static inline QtWarnings* active_ = nullptr;
+  QtMessageHandler previous_ = nullptr;
+  std::vector<std::string> messages_;
+};
+
+// The program's window font is sized in pixels; no page may ask Qt for a
+// smaller face by scaling its point size (-1), which is refused with a
+// warning and leaves the face at full size.
+TEST(MainWindowHome, EveryPageScalesThePixelSizedWindowFont) {
+  const QFont before = QApplication::font();
+  QApplication::setFont(ProgramWindowFont());
+  std::vector<std::string> negative;
+  {
+    QtWarnings warnings;
+    InstalledWindow w;
+    ASSERT_FALSE(w.started.stopped);
+    w.form.show();
+    for (int page = 0; page < kTabPageCount; ++page) {
+      w.form.SetActivePage(page);
+      QApplication::processEvents();
+    }
+    negative = warnings.Containing("Point size <= 0");
+  }
+  QApplication::setFont(before);
+  EXPECT_TRUE(negative.empty()) << negative.size() << " times: " << negative.front();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "core/startup/HomeLocation.h"
 
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,22 @@ TEST(HomeLocation, HomeIsTheFavouriteRankedEight) {
   EXPECT_EQ(load.home.daylightText, ", DST: 6 Oct-7 Apr");
   EXPECT_FALSE(load.favourites[1].dstActive);  // January in London
   EXPECT_NE(load.home.caption.find("GPS [33.87"), std::string::npos);
+}
+
+// The coordinates shown and kept for the home keep "." where the C locale
+// writes a decimal comma.
+TEST(HomeLocation, CoordinatesKeepAPointUnderADecimalCommaLocale) {
+  orbisal::testing::ScopedLocale german(orbisal::testing::kDecimalCommaLocale);
+  ASSERT_TRUE(german.Active()) << german.Problem();
+  const auto file = Favourites({Record("London", "United Kingdom", "51.51", "N", "0.13", "W", 1, "1", true, kUkRule),
+                                Record("Sydney", "Australia", "33.87", "S", "151.21", "E", 3, "8", true, kSydneyRule)});
+  LocationInputs in;
+  in.now = EncodeDateTime(2024, 1, 15, 12, 0);
+  const auto load = orbisal::LoadFavouriteLocations(file, kZones, in);
+  EXPECT_TRUE(load.problems.empty());
+  EXPECT_DOUBLE_EQ(load.home.latitude, -33.87);
+  EXPECT_NE(load.home.caption.find("GPS [33.87"), std::string::npos) << load.home.caption;
+  EXPECT_NE(load.favourites[0].coordText.find("51.51"), std::string::npos) << load.favourites[0].coordText;
 }
 
 TEST(HomeLocation, DaylightSavingCases) {

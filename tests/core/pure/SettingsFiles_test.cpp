@@ -9,6 +9,7 @@
 
 #include "platform/DateTime.h"
 #include "platform/PathResolver.h"
+#include "support/ScopedLocale.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -148,7 +149,9 @@ TEST(SettingsFiles, TheFirstStartSavesTheCalendarFontAsSchemeOne) {
   EXPECT_EQ(next.FontSchemeSlots[12].Size, 1);
 }
 
-TEST(SettingsFiles, SaveThenReadGivesTheSameValuesUnderTheExactKeys) {
+// Saves a value of its own in every setting, reads the files back and
+// expects the same values under the exact keys.
+void ExpectSaveThenReadRoundTrip() {
   TempDir dir;
   WriteHeaderOnlyFiles(dir);
   Settings saved;
@@ -175,6 +178,15 @@ TEST(SettingsFiles, SaveThenReadGivesTheSameValuesUnderTheExactKeys) {
     std::string text = ReadSetting(dir, row.file);
     EXPECT_NE(text.find("\r\n" + row.key + "="), std::string::npos) << row.file << " lacks \"" << row.key << "\"";
   }
+}
+
+TEST(SettingsFiles, SaveThenReadGivesTheSameValuesUnderTheExactKeys) { ExpectSaveThenReadRoundTrip(); }
+
+// The same round trip where the C and C++ locales write "2,5" for 2.5.
+TEST(SettingsFiles, SaveThenReadGivesTheSameValuesUnderADecimalCommaLocale) {
+  testing::ScopedLocale german(testing::kDecimalCommaLocale);
+  ASSERT_TRUE(german.Active()) << german.Problem();
+  ExpectSaveThenReadRoundTrip();
 }
 
 TEST(SettingsFiles, SaveAllWritesOnlyItsOwnKeys) {

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QTimer>
 
+#include "platform/qt/WindowFont.h"
 #include "support/FakeTimeServer.h"
 #include "support/TempDir.h"
 
@@ -49,7 +52,7 @@ TEST(TAtomicForm, ShowTimeLogsAndLeavesTheStampAlone) {
   dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
   testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 3.0); });
   bool setCalled = false;
-  TAtomicForm form(dir.path(), nullptr, [&](DateTime, std::string&) { return setCalled = true; });
+  TAtomicForm form(dir.path(), nullptr, [&](DateTime, QObject*, ClockSetAnswer) { setCalled = true; });
   form.Client().ServerPort = server.port();
   const Outcome o = Query(form, false);
   EXPECT_TRUE(o.accepted) << o.text.toStdString();
@@ -71,7 +74,7 @@ TEST(TAtomicForm, SetTimeWithinTheLimitStampsAndBeyondItRefuses) {
     testing::TempDir dir;
     dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
     testing::FakeTimeServer server([&](const NtpPacket& q) { return Answer(q, c.ahead); });
-    TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string&) { return true; });
+    TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer answer) { answer(true, {}); });
     form.Client().ServerPort = server.port();
     const Outcome o = Query(form, true);
     EXPECT_TRUE(o.accepted) << c.ahead;
@@ -86,9 +89,8 @@ TEST(TAtomicForm, ARefusalIsReportedAsItIsNotAsSuccess) {
   testing::TempDir dir;
   dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
   testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 1.0); });
-  TAtomicForm form(dir.path(), nullptr, [](DateTime, std::string& why) {
-    why = "An NTP service already keeps the PC clock; the offset is shown only.";
-    return false;
+  TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer answer) {
+    answer(false, "An NTP service already keeps the PC clock; the offset is shown only.");
   });
   form.Client().ServerPort = server.port();
   const Outcome o = Query(form, true);
@@ -96,6 +98,39 @@ TEST(TAtomicForm, ARefusalIsReportedAsItIsNotAsSuccess) {
   EXPECT_FALSE(o.clockSet);
   EXPECT_EQ(o.text.toStdString(), "An NTP service already keeps the PC clock; the offset is shown only.");
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "TIMESTAMP.TXT"));
+}
+
+// The answer's line is whole the moment it is shown: the usual texts fit
+// the window as it opened, a longer one widens it before it is seen.
+TEST(TAtomicForm, TheDifferenceIsShownWholeTheMomentItArrives) {
+  // In the program's own window font, whose labels and buttons leave the
+  // window narrower than the result line.
+  const QFont before = QApplication::font();
+  QApplication::setFont(ProgramWindowFont());
+  for (const double ahead : {2.5, -2.5, -12345.678}) {
+    testing::TempDir dir;
+    dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
+    testing::FakeTimeServer server([&](const NtpPacket& q) { return Answer(q, ahead); });
+    TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer) {});
+    form.Client().ServerPort = server.port();
+    form.show();
+    const int openedWidth = form.width();
+    int lineWidth = 0, textWidth = 0;
+    QString text;
+    QObject::connect(&form, &TAtomicForm::Finished, &form, [&] {
+      const QLabel* line = form.ServerTimeLine();
+      text = line->text();
+      lineWidth = line->width();
+      textWidth = line->fontMetrics().horizontalAdvance(text);
+    });
+    Query(form, false);
+    EXPECT_NE(text.indexOf("Difference: "), -1) << ahead;
+    EXPECT_GE(lineWidth, textWidth) << text.toStdString();
+    if (ahead > -100) {
+      EXPECT_EQ(form.width(), openedWidth) << text.toStdString();
+    }
+  }
+  QApplication::setFont(before);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "printing/frame/ReportFrame.h"
 
 #include "FakeReportServices.h"
+#include "support/ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 const FixedAdvanceMeasurer kMeasurer;
 
-TEST(ReportFrame, MarginsAreExactDecimals) {
+void ExpectMarginsAreExactDecimals() {
   struct Case {
     const char* x;
     const char* y;
@@ -34,6 +35,15 @@ TEST(ReportFrame, MarginsAreExactDecimals) {
     EXPECT_EQ(m.x0, k.x0) << k.x;
     EXPECT_EQ(m.y0, k.y0) << k.y;
   }
+}
+
+TEST(ReportFrame, MarginsAreExactDecimals) { ExpectMarginsAreExactDecimals(); }
+
+// The margins of OR2017.INI read the same where the C locale's point is ",".
+TEST(ReportFrame, MarginsAreExactDecimalsUnderADecimalCommaLocale) {
+  testing::ScopedLocale german(testing::kDecimalCommaLocale);
+  ASSERT_TRUE(german.Active()) << german.Problem();
+  ExpectMarginsAreExactDecimals();
 }
 
 TEST(ReportFrame, BadMarginNamesTheField) {

@@ -4,10 +4,11 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QThread>
 
 #include <atomic>
+
+#include "support/PrivateBus.h"
 
 namespace orbisal::tools {
 namespace {
@@ -29,27 +30,8 @@ class MockManager : public QObject {
   }
 };
 
-// One private message bus for the test, ended with it.
-class PrivateBus {
- public:
-  PrivateBus() {
-    daemon_.start("dbus-daemon", {"--session", "--nofork", "--print-address=1"});
-    if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
-      address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
-  }
-  ~PrivateBus() {
-    daemon_.kill();
-    daemon_.waitForFinished(5000);
-  }
-  const QString& Address() const { return address_; }
-
- private:
-  QProcess daemon_;
-  QString address_;
-};
-
 TEST(LogindPower, OneRoundTripToAMockLogind) {
-  PrivateBus bus;
+  testing::PrivateBus bus;
   ASSERT_FALSE(bus.Address().isEmpty()) << "dbus-daemon did not start";
 
   // The mock answers on its own thread, so the blocking calls of the main
