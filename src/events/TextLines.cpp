@@ -44,6 +44,43 @@ std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t 
   return lines;
 }
 
+RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, std::size_t fields,
+                            std::string_view noun) {
+  RecordLines out;
+  out.lines = SplitRecordLines(content, content.size());
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    if (out.lines[i].size() <= kFieldCapacity) continue;
+    out.problems.push_back("line " + std::to_string(i + 1) + " is longer than " + std::to_string(kFieldCapacity) +
+                           " characters");
+    break;
+  }
+  for (std::string& line : out.lines)
+    if (line.size() > kFieldCapacity) line.resize(kFieldCapacity);
+  // Blank lines at the very end hold nothing to lose.
+  std::size_t end = out.lines.size();
+  while (end > headerLines && out.lines[end - 1].empty()) --end;
+  const std::size_t stride = fields + 1;
+  std::size_t at = headerLines;
+  bool separatorNamed = false;
+  for (; at + fields <= end; at += stride) {
+    ++out.records;
+    const std::size_t separator = at + fields;
+    if (separator < out.lines.size() && !out.lines[separator].empty() && !separatorNamed) {
+      out.problems.push_back("line " + std::to_string(separator + 1) + ", after " + std::string(noun) + " " +
+                             std::to_string(out.records) + ", is not empty");
+      separatorNamed = true;
+    }
+  }
+  if (at < end) {
+    out.problems.push_back("it ends inside " + std::string(noun) + " " + std::to_string(out.records + 1) + ", after " +
+                           std::to_string(end - at) + " of its " + std::to_string(fields) + " lines");
+  }
+  // Every line is written with its end, so a last line without one was cut
+  // off, and its field with it.
+  if (!content.empty() && content.back() != '\n') out.problems.push_back("it ends in the middle of a line");
+  return out;
+}
+
 void AppendRecordLine(std::string& out, std::string_view line) {
   out.append(line);
   out.append("\r\n");
