@@ -142,10 +142,9 @@ CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesy
   if (!tabs || !tabs->calendar || !tabs->calendarWidget) return nullptr;
   auto* links = new CalendarLinks(form, programFolder, events, *tabs);
   const DiaryStore::LoadReport loaded = links->Store().Load();
-  if (report) {
-    for (const std::string& error : loaded.errors) report(error);
-    if (loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
-  }
+  // A file that could not be read whole was named in the start-up's one box
+  // of damaged files; its days are read-only.
+  if (report && loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
 
   CalendarTab& tab = *tabs->calendarWidget;
   CalendarController& calendar = *tabs->calendar;
