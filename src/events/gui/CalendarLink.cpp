@@ -41,6 +41,7 @@ class CalendarEventsLink : public CalendarEvents {
     if (events_.Model().Year() != date.year) events_.Refresh();
     const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, form_.settings.ShowSaints);
     tab_.ShowEventTexts(Show(texts.eventText), Show(texts.countdown));
+    events_.ShowDayTexts(texts);
     if (auto* preview = form_.findChild<QLabel*>("Label71")) preview->setText(Show(texts.saint));
   }
 

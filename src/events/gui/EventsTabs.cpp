@@ -70,6 +70,20 @@ QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
   return WhiteLabel(new QLabel(parent), x, y, w, align);
 }
 
+// The labels of the 50 rows, slot by slot: name, weekday, date.
+constexpr int kRowLabels[kMaxActiveEvents][3] = {
+    {85, 127, 142}, {86, 128, 143}, {87, 129, 144}, {93, 130, 145}, {89, 131, 146},
+    {90, 132, 147}, {91, 133, 148}, {92, 134, 149}, {88, 135, 150}, {94, 136, 151},
+    {95, 137, 152}, {96, 138, 153}, {97, 139, 154}, {98, 140, 155}, {111, 141, 156},
+    {112, 157, 172}, {425, 435, 439}, {432, 436, 440}, {433, 437, 441}, {434, 438, 442},
+    {472, 477, 482}, {473, 478, 483}, {474, 479, 484}, {475, 480, 485}, {476, 481, 486},
+    {113, 158, 173}, {114, 159, 174}, {115, 160, 175}, {116, 161, 176}, {117, 162, 177},
+    {118, 163, 178}, {119, 164, 179}, {120, 165, 180}, {121, 166, 181}, {122, 167, 182},
+    {123, 168, 183}, {124, 169, 184}, {125, 170, 185}, {126, 171, 186}, {187, 188, 189},
+    {190, 191, 192}, {443, 450, 454}, {444, 451, 455}, {445, 452, 456}, {449, 453, 457},
+    {462, 467, 352}, {463, 468, 458}, {464, 469, 459}, {465, 470, 460}, {466, 471, 461},
+};
+
 }  // namespace
 
 // The Options tab's choice of the Events picture and its brightness.
@@ -137,9 +151,11 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     auto make = [&](int x, int w, Qt::Alignment align) {
       return WhiteLabel(new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
     };
-    rows_[static_cast<std::size_t>(slot)] = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight),
-                                             make(left ? 200 : 480, 34, Qt::AlignLeft),
-                                             make(left ? 234 : 514, 52, Qt::AlignLeft)};
+    auto& row = rows_[static_cast<std::size_t>(slot)];
+    row = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight), make(left ? 200 : 480, 34, Qt::AlignLeft),
+           make(left ? 234 : 514, 52, Qt::AlignLeft)};
+    for (std::size_t k = 0; k < 3; ++k)
+      row[k]->setObjectName(QString("Label%1").arg(kRowLabels[slot - 1][k]));
   }
   auto* yearLabel = WhiteLabel(sheet, 8, 28, 34, Qt::AlignLeft);
   yearLabel->setObjectName("Label103");
@@ -264,7 +280,10 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
 bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
   // The picture covers the whole page, whatever its size.
   if (event->type() == QEvent::Resize && EventsImage && watched == EventsImage->parent()) {
-    EventsImage->setGeometry(static_cast<QWidget*>(watched)->rect());
+    const QRect page = static_cast<QWidget*>(watched)->rect();
+    EventsImage->setGeometry(page);
+    // The countdown stays on the page, below the last row, on a short page too.
+    RXEventlabel368->move(RXEventlabel368->x(), std::min(375, page.height() - RXEventlabel368->height()));
     return false;
   }
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -354,8 +373,11 @@ void EventsTabs::FillEventRows() {
     labels[1]->setText(Show(row.weekday));
     labels[2]->setText(Show(row.date));
   }
-  const EventDayTexts day = model_.DayInfo(form_.selectedMonth, form_.selectedDay, false);
-  RXEventlabel368->setText(Show(day.countdown));
+  ShowDayTexts(model_.DayInfo(form_.selectedMonth, form_.selectedDay, false));
+}
+
+void EventsTabs::ShowDayTexts(const EventDayTexts& texts) {
+  if (RXEventlabel368) RXEventlabel368->setText(Show(texts.countdown));
 }
 
 void EventsTabs::FillEditor() {
