@@ -389,13 +389,15 @@ void EventsTabs::FillEditor() {
     auto* item = new QListWidgetItem(Show(r.Name), EventEditorListBox);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(r.Active == "True" ? Qt::Checked : Qt::Unchecked);
-    // Rule-coded events are told apart from dated ones.
-    if (r.Computed == "True") item->setForeground(QColor(0, 0, 160));
+    // Calculated events are drawn in red, dated ones in black.
+    if (r.Computed == "True") item->setForeground(QColor(255, 0, 0));
   }
   if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
   CopyEventListBox->clear();
   for (const EventListLine& line : model_.ListLines()) {
     auto* item = new QListWidgetItem(Show(line.text), CopyEventListBox);
+    // Light blue and white lines in turn.
+    if (CopyEventListBox->count() % 2 == 1) item->setBackground(QColor(0xDA, 0xEA, 0xFA));
     if (line.category >= 0 && line.category < static_cast<int>(categoryIcons_.size())) {
       item->setIcon(categoryIcons_[static_cast<std::size_t>(line.category)]);
     }
@@ -500,6 +502,11 @@ void EventsTabs::NewEventButton2010Click() {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot add new events to the Master Event File !!");
     return;
   }
+  // Nothing is typed into a scheme that cannot be saved.
+  if (model_.ReadOnly()) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(model_.ReadOnlyText()));
+    return;
+  }
   if (!form2_) {
     form2_ = new TForm2(&form_, [this](const std::optional<EventEditTarget>& edit, const EventFormInput& input) {
       std::string message;
@@ -520,20 +527,32 @@ void EventsTabs::NewEventButton2010Click() {
 void EventsTabs::EditEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  const EventRecord& record = model_.Records()[static_cast<std::size_t>(row)];
+  // A calculated event has a rule, not a date: the form has nothing to show
+  // it with, so it is not opened.
+  if (record.Computed == "True") return;
   if (model_.Schemes().chosen == 0) {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot edit an event from the Master Event File !!");
     return;
   }
+  if (model_.ReadOnly()) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(model_.ReadOnlyText()));
+    return;
+  }
   NewEventButton2010Click();  // makes the form
   editScheme_ = model_.Schemes().chosen;
-  form2_->OpenEdit({static_cast<std::size_t>(row), model_.Records()[static_cast<std::size_t>(row)]});
+  form2_->OpenEdit({static_cast<std::size_t>(row), record});
 }
 
 void EventsTabs::DeleteEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
-  if (model_.Schemes().chosen == 0) {
-    QMessageBox::warning(Owner(), "Event Editor", "You cannot delete an event from the Master Event File !!");
+  const bool calculated = model_.Records()[static_cast<std::size_t>(row)].Computed == "True";
+  if (calculated || model_.Schemes().chosen == 0) {
+    if (form2_) form2_->hide();
+    QMessageBox::warning(Owner(), "Event Editor",
+                         calculated ? kCalculatedEventDeleteText
+                                    : "You cannot delete an event from the Master Event File !!");
     return;
   }
   const QString text = "Delete Event?\n\n" + Show(model_.Records()[static_cast<std::size_t>(row)].Name);
