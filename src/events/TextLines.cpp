@@ -56,13 +56,19 @@ RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, s
   }
   for (std::string& line : out.lines)
     if (line.size() > kFieldCapacity) line.resize(kFieldCapacity);
-  // Blank lines at the very end hold nothing to lose.
-  std::size_t end = out.lines.size();
-  while (end > headerLines && out.lines[end - 1].empty()) --end;
+  // Blank lines after the last text hold nothing to lose; a record's own
+  // empty fields before them are the record's.
+  std::size_t text = out.lines.size();
+  while (text > headerLines && out.lines[text - 1].empty()) --text;
   const std::size_t stride = fields + 1;
-  std::size_t at = headerLines;
   bool separatorNamed = false;
-  for (; at + fields <= end; at += stride) {
+  for (std::size_t at = headerLines; at < text; at += stride) {
+    if (at + fields > out.lines.size()) {
+      out.problems.push_back("it ends inside " + std::string(noun) + " " + std::to_string(out.records + 1) +
+                             ", after " + std::to_string(out.lines.size() - at) + " of its " +
+                             std::to_string(fields) + " lines");
+      break;
+    }
     ++out.records;
     const std::size_t separator = at + fields;
     if (separator < out.lines.size() && !out.lines[separator].empty() && !separatorNamed) {
@@ -70,10 +76,6 @@ RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, s
                              std::to_string(out.records) + ", is not empty");
       separatorNamed = true;
     }
-  }
-  if (at < end) {
-    out.problems.push_back("it ends inside " + std::string(noun) + " " + std::to_string(out.records + 1) + ", after " +
-                           std::to_string(end - at) + " of its " + std::to_string(fields) + " lines");
   }
   // Every line is written with its end, so a last line without one was cut
   // off, and its field with it.
