@@ -1,5 +1,6 @@
 #include "core/settings/SettingsFiles.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -175,7 +176,11 @@ SettingsReport ReadSettingsFiles(const std::filesystem::path& programFolder, Set
       ReadRow(files.Get(row.file), row, settings, report);
     }
   }
-  for (const std::string& file : files.Order()) {
+  // The files of the table, and the clock synchronisation's own settings,
+  // are judged alike.
+  std::vector<std::string> judged = files.Order();
+  if (std::find(judged.begin(), judged.end(), "TIMEMEMO.INI") == judged.end()) judged.push_back("TIMEMEMO.INI");
+  for (const std::string& file : judged) {
     const IniFile& ini = files.Get(file);
     const std::string damage = ini.Damage().empty() ? NoSettingsDamage(ini) : ini.Damage();
     if (damage.empty()) continue;

@@ -382,6 +382,19 @@ TEST(StartupSequence, AnEmptyOrCutSettingsFileIsDamageWithItsBackupOffered) {
   }
 }
 
+// The clock synchronisation keeps its own settings file; it is judged alike.
+TEST(StartupSequence, AnEmptyTimeSyncSettingsFileIsNamedToo) {
+  Folder f;
+  ASSERT_FALSE(f.Start().stopped);
+  f.SetStartCount(10);
+  std::ofstream(f.Disk("TIMEMEMO.INI"), std::ios::binary | std::ios::trunc);
+  f.host.questions.clear();
+  ASSERT_FALSE(f.Start().stopped);
+  ASSERT_EQ(f.host.questions.size(), 1u);
+  EXPECT_NE(f.host.questions[0].find("TIMEMEMO.INI: it is empty"), std::string::npos) << f.host.questions[0];
+  EXPECT_NE(f.host.questions[0].find("restore the backup of TIMEMEMO.INI?"), std::string::npos);
+}
+
 // The user's data files and the lists the start reads are checked by their
 // own readers: a damaged one is named in the start's one box, a copy is
 // kept beside it, and the start leaves the file as it is.
