@@ -389,6 +389,8 @@ void PimTab::SetFilter(ContactKindFilter filter) {
     return;
   }
   filter_ = filter;
+  // The settings keep the view for the next start ("Favourite Contact: ").
+  form_.settings.FavouriteContact = static_cast<int>(filter);
   FillList(-1);
 }
 

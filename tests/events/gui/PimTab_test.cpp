@@ -50,6 +50,20 @@ TEST(PimTab, TheLabelsSwitchBetweenContactsAndDiallingCodes) {
   EXPECT_TRUE(panel->isHidden());
 }
 
+// The view chosen is the one the settings keep for the next start.
+TEST(PimTab, TheFilterButtonsSetTheStoredView) {
+  testing::TempDir dir;
+  fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  TForm1 form;
+  auto* pim = new PimTab(form, dir.path(), ContactKindFilter::kAll);
+  pim->Start();
+  form.findChild<QPushButton*>("RxBusinessBut")->click();
+  EXPECT_EQ(pim->Filter(), ContactKindFilter::kBusiness);
+  EXPECT_EQ(form.settings.FavouriteContact, 1);
+  form.findChild<QPushButton*>("RxPersonalBut")->click();
+  EXPECT_EQ(form.settings.FavouriteContact, 0);
+}
+
 // Each field says what it holds; no caption is cut.
 TEST(PimTab, TheFieldsCarryTheirCaptionsWhole) {
   testing::TempDir dir;
