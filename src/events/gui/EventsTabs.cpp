@@ -71,17 +71,24 @@ QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
 }
 
 // The labels of the 50 rows, slot by slot: name, weekday, date.
-constexpr int kRowLabels[kMaxActiveEvents][3] = {
-    {85, 127, 142}, {86, 128, 143}, {87, 129, 144}, {93, 130, 145}, {89, 131, 146},
-    {90, 132, 147}, {91, 133, 148}, {92, 134, 149}, {88, 135, 150}, {94, 136, 151},
-    {95, 137, 152}, {96, 138, 153}, {97, 139, 154}, {98, 140, 155}, {111, 141, 156},
-    {112, 157, 172}, {425, 435, 439}, {432, 436, 440}, {433, 437, 441}, {434, 438, 442},
-    {472, 477, 482}, {473, 478, 483}, {474, 479, 484}, {475, 480, 485}, {476, 481, 486},
-    {113, 158, 173}, {114, 159, 174}, {115, 160, 175}, {116, 161, 176}, {117, 162, 177},
-    {118, 163, 178}, {119, 164, 179}, {120, 165, 180}, {121, 166, 181}, {122, 167, 182},
-    {123, 168, 183}, {124, 169, 184}, {125, 170, 185}, {126, 171, 186}, {187, 188, 189},
-    {190, 191, 192}, {443, 450, 454}, {444, 451, 455}, {445, 452, 456}, {449, 453, 457},
-    {462, 467, 352}, {463, 468, 458}, {464, 469, 459}, {465, 470, 460}, {466, 471, 461},
+constexpr const char* kRowLabels[kMaxActiveEvents][3] = {
+    {"Label85", "Label127", "Label142"}, {"Label86", "Label128", "Label143"}, {"Label87", "Label129", "Label144"},
+    {"Label93", "Label130", "Label145"}, {"Label89", "Label131", "Label146"}, {"Label90", "Label132", "Label147"},
+    {"Label91", "Label133", "Label148"}, {"Label92", "Label134", "Label149"}, {"Label88", "Label135", "Label150"},
+    {"Label94", "Label136", "Label151"}, {"Label95", "Label137", "Label152"}, {"Label96", "Label138", "Label153"},
+    {"Label97", "Label139", "Label154"}, {"Label98", "Label140", "Label155"}, {"Label111", "Label141", "Label156"},
+    {"Label112", "Label157", "Label172"}, {"Label425", "Label435", "Label439"}, {"Label432", "Label436", "Label440"},
+    {"Label433", "Label437", "Label441"}, {"Label434", "Label438", "Label442"}, {"Label472", "Label477", "Label482"},
+    {"Label473", "Label478", "Label483"}, {"Label474", "Label479", "Label484"}, {"Label475", "Label480", "Label485"},
+    {"Label476", "Label481", "Label486"}, {"Label113", "Label158", "Label173"}, {"Label114", "Label159", "Label174"},
+    {"Label115", "Label160", "Label175"}, {"Label116", "Label161", "Label176"}, {"Label117", "Label162", "Label177"},
+    {"Label118", "Label163", "Label178"}, {"Label119", "Label164", "Label179"}, {"Label120", "Label165", "Label180"},
+    {"Label121", "Label166", "Label181"}, {"Label122", "Label167", "Label182"}, {"Label123", "Label168", "Label183"},
+    {"Label124", "Label169", "Label184"}, {"Label125", "Label170", "Label185"}, {"Label126", "Label171", "Label186"},
+    {"Label187", "Label188", "Label189"}, {"Label190", "Label191", "Label192"}, {"Label443", "Label450", "Label454"},
+    {"Label444", "Label451", "Label455"}, {"Label445", "Label452", "Label456"}, {"Label449", "Label453", "Label457"},
+    {"Label462", "Label467", "Label352"}, {"Label463", "Label468", "Label458"}, {"Label464", "Label469", "Label459"},
+    {"Label465", "Label470", "Label460"}, {"Label466", "Label471", "Label461"},
 };
 
 }  // namespace
@@ -155,7 +162,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     row = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight), make(left ? 200 : 480, 34, Qt::AlignLeft),
            make(left ? 234 : 514, 52, Qt::AlignLeft)};
     for (std::size_t k = 0; k < 3; ++k)
-      row[k]->setObjectName(QString("Label%1").arg(kRowLabels[slot - 1][k]));
+      row[k]->setObjectName(kRowLabels[slot - 1][k]);
   }
   auto* yearLabel = WhiteLabel(sheet, 8, 28, 34, Qt::AlignLeft);
   yearLabel->setObjectName("Label103");

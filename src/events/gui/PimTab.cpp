@@ -39,6 +39,7 @@ using F = ContactRecord;
 
 struct FieldPlace {
   F::Field field;
+  const char* name;
   const char* caption;  // "" for the lines that share the caption above them
   const char* hint;     // what the field holds, shown over it
   int column, row;
@@ -46,25 +47,25 @@ struct FieldPlace {
 // Left column: names and numbers; right column: the postal address under
 // its caption.
 constexpr FieldPlace kPlaces[] = {
-    {F::kTitle, "Title", "Title", 0, 0},
-    {F::kSurname, "Surname", "Surname", 0, 1},
-    {F::kChristianName, "Christian Name", "Christian Name", 0, 2},
-    {F::kCompany, "Company Name", "Company Name", 0, 3},
-    {F::kJobTitle, "Job Title", "Job Title", 0, 4},
-    {F::kWebsite, "Website Address", "Website Address", 0, 5},
-    {F::kHome, "Home Telephone Number", "Home Telephone Number", 0, 6},
-    {F::kMobile, "Mobile Phone Number", "Mobile Phone Number", 0, 7},
-    {F::kWork, "Work Telephone Number", "Work Telephone Number", 0, 8},
-    {F::kExtension, "Extension", "Extension", 0, 9},
-    {F::kFax, "Fax Number", "Fax Number", 0, 10},
-    {F::kEMail1, "@ E-Mail Addresses", "E-Mail Addresses", 0, 11},
-    {F::kEMail2, "", "E-Mail Addresses", 0, 12},
-    {F::kAddress1, "Address", "Address", 1, 1},
-    {F::kAddress2, "", "Address", 1, 2},
-    {F::kAddress3, "", "Address", 1, 3},
-    {F::kAddress4, "", "Address", 1, 4},
-    {F::kAddress5, "", "Address", 1, 5},
-    {F::kAddress6, "", "Address", 1, 6},
+    {F::kTitle, "TitleEdit", "Title", "Title", 0, 0},
+    {F::kSurname, "SurnameEdit", "Surname", "Surname", 0, 1},
+    {F::kChristianName, "ChristianNameEdit", "Christian Name", "Christian Name", 0, 2},
+    {F::kCompany, "CompanyEdit", "Company Name", "Company Name", 0, 3},
+    {F::kJobTitle, "JobTitleEdit", "Job Title", "Job Title", 0, 4},
+    {F::kWebsite, "WebsiteEdit", "Website Address", "Website Address", 0, 5},
+    {F::kHome, "HomeEdit", "Home Telephone Number", "Home Telephone Number", 0, 6},
+    {F::kMobile, "MobileEdit", "Mobile Phone Number", "Mobile Phone Number", 0, 7},
+    {F::kWork, "WorkEdit", "Work Telephone Number", "Work Telephone Number", 0, 8},
+    {F::kExtension, "ExtensionEdit", "Extension", "Extension", 0, 9},
+    {F::kFax, "FaxEdit", "Fax Number", "Fax Number", 0, 10},
+    {F::kEMail1, "EMail1Edit", "@ E-Mail Addresses", "E-Mail Addresses", 0, 11},
+    {F::kEMail2, "EMail2Edit", "", "E-Mail Addresses", 0, 12},
+    {F::kAddress1, "Address1Edit", "Address", "Address", 1, 1},
+    {F::kAddress2, "Address2Edit", "", "Address", 1, 2},
+    {F::kAddress3, "Address3Edit", "", "Address", 1, 3},
+    {F::kAddress4, "Address4Edit", "", "Address", 1, 4},
+    {F::kAddress5, "Address5Edit", "", "Address", 1, 5},
+    {F::kAddress6, "Address6Edit", "", "Address", 1, 6},
 };
 
 constexpr int kRowHeight = 23, kTop = 6;
@@ -115,7 +116,7 @@ void PimTab::Build(QWidget* sheet) {
       return;
     }
     shownRecord_ = row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(row)].record : -1;
-    ShowContact();
+    ContactsListBoxClick();
   });
   Label281 = new QLabel(sheet);
   Label281->setObjectName("Label281");
@@ -141,6 +142,7 @@ void PimTab::Build(QWidget* sheet) {
       caption->setFont(captionFont);
     }
     auto* edit = new QLineEdit(sheet);
+    edit->setObjectName(p.name);
     edit->setMaxLength(255);
     edit->setToolTip(p.hint);
     edit->setGeometry(left ? formLeft + leftCaptionWidth : rightLeft, y, left ? kLeftEditWidth : rightWidth, 21);
@@ -167,16 +169,16 @@ void PimTab::Build(QWidget* sheet) {
     return b;
   };
   const int y = kTop + 13 * kRowHeight + 6;
-  NewContactButton2010 = button("NewContactButton2010", "New Contact", formLeft, y, 96, &PimTab::NewOrSave);
-  EditContactButton2010 = button("EditContactButton2010", "Edit Contact", formLeft + 100, y, 92, &PimTab::Edit);
+  NewContactButton2010 = button("NewContactButton2010", "New Contact", formLeft, y, 96, &PimTab::NewContactButton2010Click);
+  EditContactButton2010 = button("EditContactButton2010", "Edit Contact", formLeft + 100, y, 92, &PimTab::EditContactButton2010Click);
   DeleteContactButton2010 =
-      button("DeleteContactButton2010", "Delete Contact", formLeft + 196, y, 104, &PimTab::DeleteOrCancel);
+      button("DeleteContactButton2010", "Delete Contact", formLeft + 196, y, 104, &PimTab::DeleteContactButton2010Click);
   const int y2 = y + 28;
   button("DialButton", "Dial", formLeft, y2, 60, &PimTab::Dial);
   button("MailButton", "Mail", formLeft + 64, y2, 60, &PimTab::Mail);
   button("WebButton", "Web Site", formLeft + 128, y2, 70, &PimTab::Web);
   button("CopyAddressButton", "Copy Address", formLeft + 202, y2, 98, &PimTab::CopyAddress);
-  button("JvImgBtn47", "Export", formLeft + 304, y2, 84, &PimTab::Export);
+  button("JvImgBtn47", "Export", formLeft + 304, y2, 84, &PimTab::JvImgBtn47Click);
   // There is no Outlook on this desktop: its contacts button is left out.
 
   // The dialling-code view lies over the contacts view; a label on each
@@ -227,7 +229,7 @@ bool PimTab::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PimTab::Export() {
+void PimTab::JvImgBtn47Click() {
   const std::filesystem::path folder =
       PathResolver(folder_).Resolve("Diagnostics").value_or(folder_ / "Diagnostics");
   const std::filesystem::path file = folder / "CONTACTS.TXT";
@@ -268,10 +270,10 @@ void PimTab::FillList(int selectRecord) {
   ContactsListBox->setCurrentRow(select);
   shownRecord_ = select >= 0 ? entries_[static_cast<std::size_t>(select)].record : -1;
   filling_ = false;
-  ShowContact();
+  ContactsListBoxClick();
 }
 
-void PimTab::ShowContact() {
+void PimTab::ContactsListBoxClick() {
   const ContactRecord* c =
       shownRecord_ >= 0 && shownRecord_ < static_cast<int>(book_.Records().size())
           ? &book_.Records()[static_cast<std::size_t>(shownRecord_)]
@@ -312,14 +314,14 @@ bool PimTab::LeaveForm() {
                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Save) {
-    NewOrSave();
+    NewContactButton2010Click();
     return state_ == FormState::kViewing;
   }
   state_ = FormState::kViewing;
   return true;
 }
 
-void PimTab::NewOrSave() {
+void PimTab::NewContactButton2010Click() {
   if (state_ == FormState::kViewing) {
     // Nothing typed into a book that cannot be saved.
     if (book_.Damaged()) {
@@ -351,7 +353,7 @@ void PimTab::NewOrSave() {
   FillList(record);
 }
 
-void PimTab::Edit() {
+void PimTab::EditContactButton2010Click() {
   if (shownRecord_ < 0) return;
   if (book_.Damaged()) {
     QMessageBox::warning(Owner(), "Contacts", Show(book_.Damage()));
@@ -364,10 +366,10 @@ void PimTab::Edit() {
   EditContactButton2010->setVisible(false);
 }
 
-void PimTab::DeleteOrCancel() {
+void PimTab::DeleteContactButton2010Click() {
   if (state_ != FormState::kViewing) {
     state_ = FormState::kViewing;
-    ShowContact();  // the stored values come back
+    ContactsListBoxClick();  // the stored values come back
     return;
   }
   if (shownRecord_ < 0) return;
