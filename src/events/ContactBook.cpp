@@ -9,6 +9,7 @@
 namespace orbisal {
 namespace {
 
+constexpr std::size_t kHeaderLines = 2;
 constexpr std::size_t kLinesPerContact = 22;
 constexpr char kStoredLineBreak = '\x0B';
 
@@ -39,29 +40,28 @@ ContactRecord Shown(ContactRecord r) {
 
 ContactsFile ParseContacts(std::string_view content) {
   ContactsFile file;
-  const std::vector<std::string> lines = SplitRecordLines(content);
+  const RecordLines read = ReadRecordLines(content, kHeaderLines, kContactFieldCount, "contact");
+  const std::vector<std::string>& lines = read.lines;
+  if (lines.empty()) {
+    file.problems.push_back("it is empty");
+    return file;
+  }
+  // Every whole record is read: the count is only a hint, and contacts past
+  // the 150 a book may be given here are kept too.
   int count = 0;
-  const std::size_t readable = lines.size() >= 2 ? (lines.size() - 2 + 1) / kLinesPerContact : 0;
-  const std::string first = lines.empty() ? std::string() : lines[0];
+  const std::string& first = lines[0];
   const auto [end, ec] = std::from_chars(first.data(), first.data() + first.size(), count);
   if (ec != std::errc() || end != first.data() + first.size() || count < 0) {
-    file.problems.push_back("The contact count (line 1) is not a number; " + std::to_string(readable) +
-                            " complete contacts are read.");
-    count = static_cast<int>(readable);
+    file.problems.push_back("its count line (line 1) is no number");
+  } else if (static_cast<std::size_t>(count) > read.records) {
+    file.problems.push_back("it names " + std::to_string(count) + " contacts but holds " +
+                            std::to_string(read.records));
   }
-  if (static_cast<std::size_t>(count) > readable) {
-    file.problems.push_back("The file names " + std::to_string(count) + " contacts but holds only " +
-                            std::to_string(readable) + ".");
-    count = static_cast<int>(readable);
-  }
-  if (count > kMaxContacts) {
-    file.problems.push_back("The file holds " + std::to_string(count) + " contacts; the first " +
-                            std::to_string(kMaxContacts) + " are read.");
-    count = kMaxContacts;
-  }
-  for (int k = 0; k < count; ++k) {
+  if (lines.size() > 1 && !lines[1].empty()) file.problems.push_back("line 2 is not empty");
+  file.problems.insert(file.problems.end(), read.problems.begin(), read.problems.end());
+  for (std::size_t k = 0; k < read.records; ++k) {
     ContactRecord r;
-    for (std::size_t f = 0; f < r.fields.size(); ++f) r.fields[f] = lines[2 + static_cast<std::size_t>(k) * kLinesPerContact + f];
+    for (std::size_t f = 0; f < r.fields.size(); ++f) r.fields[f] = lines[kHeaderLines + k * kLinesPerContact + f];
     file.records.push_back(Shown(r));
   }
   return file;
@@ -85,6 +85,7 @@ bool ContactBook::Load() {
   message_.clear();
   records_.clear();
   readFailed_ = false;
+  damage_.clear();
   if (!ReadWholeFile(file_, content, &message_, &missing)) {
     readFailed_ = !missing;
     message_ = missing ? "The contacts file " + file_.string() + " is missing; the list starts empty."
@@ -93,7 +94,15 @@ bool ContactBook::Load() {
   }
   ContactsFile parsed = ParseContacts(content);
   records_ = std::move(parsed.records);
-  for (const std::string& p : parsed.problems) message_ += (message_.empty() ? "" : " ") + p;
+  if (parsed.Damaged()) {
+    // A save would drop what could not be read: the book is shown only.
+    readFailed_ = true;
+    std::string why;
+    for (const std::string& p : parsed.problems) why += (why.empty() ? "" : "; ") + p;
+    damage_ = "The contacts file " + file_.filename().string() + " could not be read whole (" + why +
+              "); the contacts that could be read are shown, and the file is not changed.";
+    message_ = damage_;
+  }
   return true;
 }
 
@@ -129,7 +138,7 @@ void ContactBook::SortBySurname(std::vector<ContactRecord>& records) {
 bool ContactBook::Write(std::vector<ContactRecord> next) {
   message_.clear();
   if (readFailed_) {
-    message_ = "The contacts file could not be read, so it is not saved over.";
+    message_ = Damaged() ? damage_ : "The contacts file could not be read, so it is not saved over.";
     return false;
   }
   for (ContactRecord& r : next) r = Shown(Stored(r));

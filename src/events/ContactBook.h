@@ -40,9 +40,14 @@ struct ContactRecord {
 
 enum class ContactKindFilter { kPersonal = 0, kBusiness = 1, kAll = 2 };
 
+// Every whole record of the file is read, whatever its count line says. A
+// file that does not hold its text in the layout (a field longer than 255
+// characters, text where an empty line belongs, a contact cut short, a
+// count above the records) is damaged: `problems` says why, one clause each.
 struct ContactsFile {
   std::vector<ContactRecord> records;
   std::vector<std::string> problems;
+  bool Damaged() const { return !problems.empty(); }
 };
 ContactsFile ParseContacts(std::string_view content);
 std::string FormatContacts(const std::vector<ContactRecord>& records);
@@ -61,8 +66,12 @@ class ContactBook {
 
   // Reads the file. A missing file reads as no contacts, with a warning in
   // LastMessage(); so does one that cannot be read (which is then not saved
-  // over). A damaged file loads what it can and says what it left out.
+  // over). A damaged file loads what it can, says why in LastMessage(), and
+  // is not saved over either: every change is refused.
   bool Load();
+  bool Damaged() const { return !damage_.empty(); }
+  // Why a damaged file is not changed, as the user is told.
+  const std::string& Damage() const { return damage_; }
 
   const std::vector<ContactRecord>& Records() const { return records_; }
   std::vector<ContactListEntry> List(ContactKindFilter filter) const;
@@ -88,7 +97,8 @@ class ContactBook {
 
   std::filesystem::path file_;
   std::vector<ContactRecord> records_;
-  bool readFailed_ = false;
+  bool readFailed_ = false;  // not to be saved over
+  std::string damage_;
   std::string message_;
 };
 

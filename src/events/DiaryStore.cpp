@@ -97,7 +97,7 @@ std::string ShapeProblem(int years, std::string_view content) {
   const std::vector<std::string> lines = SplitRecordLines(content, content.size());
   const std::size_t expected = static_cast<std::size_t>(366 * years);
   if (lines.size() > expected)
-    return std::to_string(lines.size()) + " lines where the diary has " + std::to_string(expected);
+    return "it holds " + std::to_string(lines.size()) + " lines where the diary has " + std::to_string(expected);
   for (std::size_t i = 0; i < lines.size(); ++i)
     if (lines[i].size() > kDiaryNoteCapacity)
       return "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kDiaryNoteCapacity) +
@@ -123,6 +123,7 @@ DiaryStore::LoadReport DiaryStore::Load() {
         file.state = FileState::kFailed;
         report.errors.push_back(path.string() + ": " + problem +
                                 "; the notes it holds are shown read-only and it is not saved over.");
+        report.damaged.push_back({path, problem});
       }
     } else if (missing) {
       file.state = FileState::kMissing;
@@ -130,6 +131,7 @@ DiaryStore::LoadReport DiaryStore::Load() {
     } else {
       file.state = FileState::kFailed;
       report.errors.push_back(error + "; its notes are shown read-only and it is not saved over.");
+      report.damaged.push_back({path, "it cannot be read"});
     }
     Fill(file, content);
   }

@@ -55,6 +55,13 @@ class DiaryStore {
 
   struct LoadReport {
     std::vector<std::string> errors;  // files that could not be read (their days are read-only)
+    // The same files, each by its path and why ("it holds 370 lines where
+    // the diary has 366"), for the start-up's box of damaged files.
+    struct Damaged {
+      std::filesystem::path path;
+      std::string reason;
+    };
+    std::vector<Damaged> damaged;
     bool diary2010Missing = false;    // the file of 2010 the program ships is not there
   };
   // Reads every diary file; missing files give empty notes.

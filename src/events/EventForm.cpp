@@ -27,6 +27,9 @@ bool NameExists(const std::vector<EventRecord>& records, const std::string& name
 EventFormResult SaveEventForm(const std::vector<EventRecord>& records, const std::optional<EventEditTarget>& edit,
                               const EventFormInput& in) {
   if (!edit && static_cast<int>(records.size()) >= kMaxStoredEvents) return Refuse("Maximum of 600 stored events!");
+  // The form writes fixed dates only: saving a rule event through it would
+  // replace its rule by whatever date the lists happen to show.
+  if (edit && edit->opened.Computed == "True") return Refuse(kCalculatedEventEditText);
   if (in.name.empty()) return Refuse("You must give your event a name!");
   const bool noWeekday = in.weekday == kNoChoice || in.weekday == 7;
   if (in.day == 0 && (noWeekday || in.month == kNoChoice))

@@ -14,6 +14,7 @@
 namespace orbisal {
 
 inline constexpr int kNoChoice = -1;
+inline constexpr const char* kCalculatedEventEditText = "You cannot edit an Orbisal calculated event!";
 
 // What the form's controls hold; -1 where nothing is chosen.
 struct EventFormInput {
@@ -46,7 +47,8 @@ struct EventFormResult {
 // cap, no name, "Last" without weekday or month, no day, no month, a weekday
 // with a day above the 5th, a date the month never has (31 April,
 // 30 February), no category, a duplicate name of a new event, and an edit
-// whose record changed since it was opened.
+// whose record changed since it was opened. An edit of a calculated (rule)
+// event is refused before anything else is looked at.
 EventFormResult SaveEventForm(const std::vector<EventRecord>& records, const std::optional<EventEditTarget>& edit,
                               const EventFormInput& input);
 

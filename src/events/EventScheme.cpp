@@ -10,7 +10,8 @@
 namespace orbisal {
 namespace {
 
-constexpr int kLinesPerRecord = 12;
+constexpr std::size_t kHeaderLines = 3;
+constexpr std::size_t kLinesPerRecord = 12;
 
 bool ParseCount(std::string_view text, int& value) {
   while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
@@ -68,37 +69,29 @@ std::filesystem::path SchemeFilePath(const std::filesystem::path& programFolder,
 
 EventSchemeFile ParseEventScheme(std::string_view content) {
   EventSchemeFile file;
-  const std::vector<std::string> lines = SplitRecordLines(content);
+  RecordLines read = ReadRecordLines(content, kHeaderLines, EventRecord::kFieldCount, "event");
+  const std::vector<std::string>& lines = read.lines;
   if (lines.empty()) {
-    file.problems.push_back("The event file is empty.");
+    file.problems.push_back("it is empty");
     return file;
   }
   file.version = lines[0];
   file.converted = file.version == "3.00" || file.version == "6.00";
-  const int available = lines.size() > 3 ? static_cast<int>((lines.size() - 3) / kLinesPerRecord) : 0;
-  // A last record whose closing empty line is missing is still whole.
-  const bool tailRecord = lines.size() > 3 && (lines.size() - 3) % kLinesPerRecord == 11;
-  const int readable = available + (tailRecord ? 1 : 0);
+  // The records are the data and the count only a hint: every whole record
+  // is read. A count above them means records were lost before this read.
   int count = 0;
   if (lines.size() < 2 || !ParseCount(lines[1], count)) {
-    file.problems.push_back("The event count (line 2) is not a number; the " + std::to_string(readable) +
-                            " complete records are read.");
-    count = readable;
+    file.problems.push_back("its count line (line 2) is no number");
+  } else if (static_cast<std::size_t>(count) > read.records) {
+    file.problems.push_back("it names " + std::to_string(count) + " events but holds " +
+                            std::to_string(read.records));
   }
-  if (count > kMaxStoredEvents) {
-    file.problems.push_back("The file names " + std::to_string(count) + " events; only the first " +
-                            std::to_string(kMaxStoredEvents) + " are read.");
-    count = kMaxStoredEvents;
-  }
-  if (count > readable) {
-    file.problems.push_back("The file names " + std::to_string(count) + " events but holds only " +
-                            std::to_string(readable) + " complete records.");
-    count = readable;
-  }
-  file.records.reserve(static_cast<std::size_t>(count));
-  for (int i = 0; i < count; ++i) {
+  if (lines.size() > 2 && !lines[2].empty()) file.problems.push_back("line 3 is not empty");
+  file.problems.insert(file.problems.end(), read.problems.begin(), read.problems.end());
+  file.records.reserve(read.records);
+  for (std::size_t i = 0; i < read.records; ++i) {
     EventRecord r;
-    const std::size_t first = 3 + static_cast<std::size_t>(i) * kLinesPerRecord;
+    const std::size_t first = kHeaderLines + i * kLinesPerRecord;
     auto fields = r.Fields();
     for (std::size_t f = 0; f < fields.size(); ++f) *fields[f] = lines[first + f];
     if (file.converted) CorrectOldUsDaylightSaving(r);
@@ -139,12 +132,14 @@ bool WriteEventSchemeFile(const std::filesystem::path& path, const std::vector<E
 
 SchemeReadResult LoadEventScheme(const std::filesystem::path& path) {
   SchemeReadResult result = ReadEventSchemeFile(path);
-  if (result.ok && result.scheme.converted) {
+  // A damaged older file stays as it is: the rewrite would drop what could
+  // not be read.
+  if (result.ok && result.scheme.converted && !result.scheme.Damaged()) {
     std::string error;
     if (WriteEventSchemeFile(path, result.scheme.records, &error)) {
       result.scheme.version = kSchemeVersion;
     } else {
-      result.scheme.problems.push_back("The older event file could not be rewritten: " + error);
+      result.rewriteError = "The older event file could not be rewritten: " + error;
     }
   }
   return result;

@@ -11,7 +11,14 @@
 //   N records of 12 lines: the 11 fields of EventRecord, then an empty line.
 //
 // Fields are kept as the texts they are in the file, so a record that this
-// program does not understand is still written back as it was read.
+// program does not understand is still written back as it was read. The
+// count line is a hint: every whole record the file holds is read, also
+// beyond the count and beyond the 600 a scheme may be given here.
+//
+// A file that does not hold its text in this layout (a field longer than
+// 255 characters, text where an empty line belongs, a record cut short, a
+// count above the records) is damaged: a save would lose what could not be
+// read, so its owner shows what could be read and does not save over it.
 
 #include <array>
 #include <filesystem>
@@ -50,9 +57,11 @@ struct EventRecord {
 struct EventSchemeFile {
   std::string version;
   std::vector<EventRecord> records;  // in file order (name order as the writers keep it)
-  // What did not read as the layout says, one sentence each; the records
+  // Why the file is damaged, one clause each ("it ends inside event 7,
+  // after 4 of its 11 lines"); empty when it is in its layout. The records
   // that could be read are loaded all the same.
   std::vector<std::string> problems;
+  bool Damaged() const { return !problems.empty(); }
   // A "3.00" or "6.00" file: read with its corrections, to be written back
   // in the current layout.
   bool converted = false;
@@ -66,8 +75,7 @@ std::filesystem::path SchemeFilePath(const std::filesystem::path& programFolder,
 
 // Reads a scheme from the file's bytes. Older versions get the daylight-saving
 // corrections of their US records (second Sunday of March, first Sunday of
-// November). A count that is no number, more than 600 records, or fewer
-// records than the count are reported and the readable records kept.
+// November). A field longer than 255 characters reads as its first 255.
 EventSchemeFile ParseEventScheme(std::string_view content);
 
 // The file's bytes for the records, in the current layout. Records with rule
@@ -79,6 +87,7 @@ struct SchemeReadResult {
   bool ok = false;       // the file was read (possibly with problems)
   bool missing = false;  // no such file
   std::string error;     // why it could not be read
+  std::string rewriteError;  // an older file that could not be written in the current layout
   EventSchemeFile scheme;
 };
 SchemeReadResult ReadEventSchemeFile(const std::filesystem::path& path);
@@ -87,9 +96,9 @@ SchemeReadResult ReadEventSchemeFile(const std::filesystem::path& path);
 bool WriteEventSchemeFile(const std::filesystem::path& path, const std::vector<EventRecord>& records,
                           std::string* error = nullptr);
 
-// Reads a scheme and, for an older version, writes it back in the current
-// layout. A failed rewrite is reported in `problems` (the events are loaded
-// all the same).
+// Reads a scheme and, for an older version that is not damaged, writes it
+// back in the current layout. A failed rewrite is reported in `rewriteError`
+// (the events are loaded all the same).
 SchemeReadResult LoadEventScheme(const std::filesystem::path& path);
 
 // Sorts records by name (byte order), equal names keeping their order.

@@ -31,17 +31,27 @@ std::vector<std::string> EventsModel::SetHome(const EventsHome& home) {
 
 std::vector<std::string> EventsModel::Start(int year) {
   schemes_ = ReadSchemeList(folder_);
-  return ReadEvents(year);
+  std::vector<std::string> messages = ReadEvents(year);
+  // The start-up's one box has named a damaged scheme already.
+  if (!damage_.empty()) messages.erase(messages.begin());
+  return messages;
 }
 
 std::vector<std::string> EventsModel::ReadEvents(int year) {
   year_ = year;
   const SchemeReadResult read = LoadEventScheme(SchemeFilePath(folder_, schemes_.chosen));
   std::vector<std::string> messages;
-  loaded_ = read.ok;
   records_ = read.scheme.records;
+  damage_.clear();
+  if (read.ok && read.scheme.Damaged()) {
+    damage_ = SchemeFileTitle(schemes_.chosen) + " " + read.scheme.problems.front();
+    for (std::size_t k = 1; k < read.scheme.problems.size(); ++k) damage_ += "; " + read.scheme.problems[k];
+    messages.push_back("The event scheme could not be read whole: " + damage_ +
+                       ". The events that could be read are shown, and the file is not changed.");
+  }
+  loaded_ = read.ok && damage_.empty();
   if (!read.ok) messages.push_back(read.error);
-  for (const std::string& p : read.scheme.problems) messages.push_back(p);
+  if (!read.rewriteError.empty()) messages.push_back(read.rewriteError);
   for (std::string& m : Evaluate()) messages.push_back(std::move(m));
   return messages;
 }
@@ -83,11 +93,17 @@ EventDayTexts EventsModel::DayInfo(int month, int day, bool showSaints) {
   return EventDayInfo(sorted_, year_, month, day, showSaints, &nextYear.eventSlots);
 }
 
+std::string EventsModel::ReadOnlyText() const {
+  if (!damage_.empty())
+    return "The event scheme could not be read whole (" + damage_ + "), so it is not changed.";
+  return "The event scheme could not be read, so it is not changed.";
+}
+
 bool EventsModel::SetActive(std::size_t record, bool active, std::string& message) {
   message.clear();
   if (record >= records_.size()) return false;
   if (!loaded_) {
-    message = "The event scheme could not be read, so it is not changed.";
+    message = ReadOnlyText();
     return false;
   }
   if (active && records_[record].Active != "True" && active_.ActiveEventCount >= kMaxActiveEvents) {
@@ -101,7 +117,7 @@ bool EventsModel::SetActive(std::size_t record, bool active, std::string& messag
 
 bool EventsModel::WriteEventsToDisk(std::vector<EventRecord> next, std::string& message) {
   if (!loaded_) {
-    message = "The event scheme could not be read, so it is not changed.";
+    message = ReadOnlyText();
     return false;
   }
   if (!WriteEventSchemeFile(SchemeFilePath(folder_, schemes_.chosen), next, &message)) return false;
@@ -124,6 +140,12 @@ bool EventsModel::SaveEvent(const std::optional<EventEditTarget>& edit, const Ev
 bool EventsModel::DeleteEvent(std::size_t record, std::string& message) {
   message.clear();
   if (record >= records_.size()) return false;
+  // A rule's date is computed by the program; deleting it would lose the
+  // rule for good, as the scheme's own file is all that holds it.
+  if (records_[record].Computed == "True") {
+    message = kCalculatedEventDeleteText;
+    return false;
+  }
   return WriteEventsToDisk(DeleteEventRecord(records_, record), message);
 }
 

@@ -28,6 +28,8 @@ EventRowTexts EventRow(const ActiveEventSlot& slot);
 // table give none.
 std::vector<EventListLine> DateOrderLines(const MonthEventLines& sortedSlots, int year);
 
+inline constexpr const char* kCalculatedEventDeleteText = "You cannot delete an Orbisal calculated event!";
+
 struct EventsHome {
   SeasonTextSettings seasons;  // zone and daylight saving of the home location
   double latitude = 0;
@@ -39,9 +41,12 @@ class EventsModel {
 
   // Reads the scheme list and loads the chosen scheme for the year. The
   // messages say what could not be read (a missing scheme file loads as an
-  // empty scheme and is not written over).
+  // empty scheme and is not written over); a damaged scheme is left out of
+  // them, the start-up having named it in its box already.
   std::vector<std::string> Start(int year);
-  // `TForm1::ReadEvents`: loads the chosen scheme for the year.
+  // `TForm1::ReadEvents`: loads the chosen scheme for the year. A damaged
+  // file (EventSchemeFile::Damaged) shows what could be read and is not
+  // written until it is read whole again.
   std::vector<std::string> ReadEvents(int year);
   std::vector<std::string> ChooseScheme(int scheme);
   void SetSchemes(const SchemeList& list) { schemes_ = list; }
@@ -66,7 +71,12 @@ class EventsModel {
   // `savedIndex` gets the saved event's place in the name order.
   bool SaveEvent(const std::optional<EventEditTarget>& edit, const EventFormInput& input, std::string& message,
                  std::size_t* savedIndex = nullptr);
+  // A calculated (rule) event is refused with kCalculatedEventDeleteText.
   bool DeleteEvent(std::size_t record, std::string& message);
+  // The scheme is shown but not written: it could not be read, or not whole.
+  bool ReadOnly() const { return !loaded_; }
+  // Why, as the user is told when a change is refused.
+  std::string ReadOnlyText() const;
 
   // A new home location: the season times and the hemisphere's events follow.
   std::vector<std::string> SetHome(const EventsHome& home);
@@ -79,7 +89,8 @@ class EventsModel {
   std::filesystem::path folder_;
   EventsHome home_;
   SchemeList schemes_;
-  bool loaded_ = false;  // the scheme file was read and may be written
+  bool loaded_ = false;  // the scheme file was read whole and may be written
+  std::string damage_;   // the file and why it could not be read whole
   int year_ = 0;
   std::vector<EventRecord> records_;
   ActiveEventsResult active_;

@@ -47,8 +47,7 @@ std::vector<QuoteRecord> ParseQuoteRecords(std::string_view bytes, std::string* 
   if (problem) {
     problem->clear();
     if (const std::size_t tail = bytes.size() % kQuoteRecordSize; tail != 0)
-      *problem = "The last " + std::to_string(tail) + " bytes of the quotations file are no whole quotation; " +
-                 std::to_string(whole) + " quotations are read, and the rest is left out when the file is next saved.";
+      *problem = "the last " + std::to_string(tail) + " bytes are no whole quotation";
   }
   return records;
 }
@@ -56,8 +55,16 @@ std::vector<QuoteRecord> ParseQuoteRecords(std::string_view bytes, std::string* 
 bool QuoteBook::Load() {
   std::string bytes;
   message_.clear();
+  damage_.clear();
   if (!ReadWholeFile(file_, bytes, &message_)) return false;
-  records_ = ParseQuoteRecords(bytes, &message_);
+  std::string problem;
+  records_ = ParseQuoteRecords(bytes, &problem);
+  if (!problem.empty()) {
+    // A save would drop the bytes that are no whole quotation.
+    damage_ = "The quotations file " + file_.filename().string() + " could not be read whole (" + problem + "); its " +
+              std::to_string(records_.size()) + " whole quotations are shown, and the file is not changed.";
+    message_ = damage_;
+  }
   current_ = records_.empty() ? -1 : 0;
   newPending_ = false;
   return true;
@@ -71,6 +78,10 @@ std::string QuoteBook::Counter() const { return std::to_string(current_ + 1) + "
 
 bool QuoteBook::Write(const std::vector<QuoteRecord>& records) {
   message_.clear();
+  if (Damaged()) {
+    message_ = damage_;
+    return false;
+  }
   if (WriteFileAtomically(file_, FormatQuoteRecords(records), &message_)) return true;
   message_ = "The quotations were not saved. " + message_;
   return false;

@@ -29,7 +29,7 @@ struct QuoteRecord {
 
 std::string FormatQuoteRecords(const std::vector<QuoteRecord>& records);
 // Reads the whole records; a tail shorter than a record is reported in
-// `problem` and left out.
+// `problem` ("the last 7 bytes are no whole quotation") and left out.
 std::vector<QuoteRecord> ParseQuoteRecords(std::string_view bytes, std::string* problem = nullptr);
 
 class QuoteBook {
@@ -37,8 +37,12 @@ class QuoteBook {
   explicit QuoteBook(std::filesystem::path file) : file_(std::move(file)) {}
 
   // Reads the file; false with LastMessage() set when it cannot be read. A
-  // damaged tail is reported and the whole records kept.
+  // damaged tail is reported and the whole records kept; the file is then
+  // not saved over (every change is refused with Damage()), so the tail
+  // stays in it.
   bool Load();
+  bool Damaged() const { return !damage_.empty(); }
+  const std::string& Damage() const { return damage_; }
 
   int Count() const { return static_cast<int>(records_.size()); }
   int Current() const { return current_; }  // 0-based; -1 when empty
@@ -82,6 +86,7 @@ class QuoteBook {
   int current_ = -1;
   bool newPending_ = false;
   std::string message_;
+  std::string damage_;
 };
 
 }  // namespace orbisal

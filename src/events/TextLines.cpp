@@ -44,6 +44,45 @@ std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t 
   return lines;
 }
 
+RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, std::size_t fields,
+                            std::string_view noun) {
+  RecordLines out;
+  out.lines = SplitRecordLines(content, content.size());
+  for (std::size_t i = 0; i < out.lines.size(); ++i) {
+    if (out.lines[i].size() <= kFieldCapacity) continue;
+    out.problems.push_back("line " + std::to_string(i + 1) + " is longer than " + std::to_string(kFieldCapacity) +
+                           " characters");
+    break;
+  }
+  for (std::string& line : out.lines)
+    if (line.size() > kFieldCapacity) line.resize(kFieldCapacity);
+  // Blank lines after the last text hold nothing to lose; a record's own
+  // empty fields before them are the record's.
+  std::size_t text = out.lines.size();
+  while (text > headerLines && out.lines[text - 1].empty()) --text;
+  const std::size_t stride = fields + 1;
+  bool separatorNamed = false;
+  for (std::size_t at = headerLines; at < text; at += stride) {
+    if (at + fields > out.lines.size()) {
+      out.problems.push_back("it ends inside " + std::string(noun) + " " + std::to_string(out.records + 1) +
+                             ", after " + std::to_string(out.lines.size() - at) + " of its " +
+                             std::to_string(fields) + " lines");
+      break;
+    }
+    ++out.records;
+    const std::size_t separator = at + fields;
+    if (separator < out.lines.size() && !out.lines[separator].empty() && !separatorNamed) {
+      out.problems.push_back("line " + std::to_string(separator + 1) + ", after " + std::string(noun) + " " +
+                             std::to_string(out.records) + ", is not empty");
+      separatorNamed = true;
+    }
+  }
+  // Every line is written with its end, so a last line without one was cut
+  // off, and its field with it.
+  if (!content.empty() && content.back() != '\n') out.problems.push_back("it ends in the middle of a line");
+  return out;
+}
+
 void AppendRecordLine(std::string& out, std::string_view line) {
   out.append(line);
   out.append("\r\n");

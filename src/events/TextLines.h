@@ -23,6 +23,23 @@ inline constexpr std::size_t kFieldCapacity = 255;
 // bytes.
 std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity = kFieldCapacity);
 
+// A file of line records as the schemes and the contacts keep them: header
+// lines, then records of `fields` lines each followed by one empty line (the
+// last record's may be missing at the end of the file).
+struct RecordLines {
+  std::vector<std::string> lines;  // every line, cut to kFieldCapacity
+  std::size_t records = 0;         // whole records after the header
+  // What a save would lose or change, one clause each ("line 40 is longer
+  // than 255 characters"); empty when the file is in its layout. The header's
+  // own lines are the caller's to judge.
+  std::vector<std::string> problems;
+};
+// Empty lines after the last record are no damage; neither is the count of
+// records, which the caller compares with its header. A last line without
+// its line end is: the file was cut off inside it.
+RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, std::size_t fields,
+                            std::string_view noun);
+
 // Appends `line` and CR LF.
 void AppendRecordLine(std::string& out, std::string_view line);
 

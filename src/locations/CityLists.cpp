@@ -1,6 +1,7 @@
 #include "locations/CityLists.h"
 
 #include <algorithm>
+#include <climits>
 
 namespace orbisal {
 
@@ -42,6 +43,10 @@ CityList ReadCityList(const std::filesystem::path& dataFolder, int index, const 
   const bool countryFirst = index == 11 || index == 13;
   const std::size_t recordLines = withRank ? 19 : 18;
   const int count = lines.empty() ? 0 : std::max(0, LeadingInteger(lines[0]));
+  // Junk in place of the count would read as an empty list without a word.
+  int announced = 0;
+  if (lines.empty() || !LeadingIntegerInRange(lines[0], 0, INT_MAX, announced))
+    list.error = path.filename().string() + " has no number of cities on its first line";
   std::size_t next = 2;
   for (int k = 0; k < count; ++k) {
     if (next + recordLines > lines.size()) {

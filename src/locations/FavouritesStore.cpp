@@ -50,11 +50,17 @@ UserDefinedFile ReadUserDefinedFile(const std::filesystem::path& path) {
     return file;
   }
   file.count = lines.empty() ? 0 : LeadingInteger(lines[0]);
+  // A save writes back what was read: more cities than the list takes, or
+  // text the records do not hold, would be lost, so such a file is left as
+  // it is (`error`).
+  if (file.count > kFavouriteSlots)
+    file.error = "holds " + std::to_string(file.count) + " cities, at most " + std::to_string(kFavouriteSlots) +
+                 " are allowed";
   const int wanted = std::clamp(file.count, 0, kFavouriteSlots);
   std::size_t next = 2;
   for (int slot = 0; slot < wanted; ++slot) {
     if (next + 19 > lines.size()) {
-      file.error = "ends after " + std::to_string(slot) + " cities";
+      if (file.error.empty()) file.error = "ends after " + std::to_string(slot) + " cities";
       break;
     }
     LocationRecord record;
@@ -62,6 +68,8 @@ UserDefinedFile ReadUserDefinedFile(const std::filesystem::path& path) {
     file.records.push_back(std::move(record));
     next += 20;
   }
+  // An empty file holds nothing a save could lose.
+  if (file.error.empty() && !lines.empty()) file.error = RecordFileLayoutProblem(lines, file.records.size(), "cities");
   return file;
 }
 

@@ -158,6 +158,23 @@ bool ReadTextLines(const std::filesystem::path& path, std::vector<std::string>& 
   return !in.bad();
 }
 
+std::string RecordFileLayoutProblem(const std::vector<std::string>& lines, std::size_t records,
+                                    std::string_view noun) {
+  if (lines.empty()) return "is empty";
+  int count = 0;
+  if (!LeadingIntegerInRange(lines[0], 0, INT_MAX, count))
+    return "has no count of " + std::string(noun) + " on its first line";
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (lines[i].size() > 255) return "has a line " + std::to_string(i + 1) + " longer than 255 characters";
+  const std::size_t taken = std::min(lines.size(), 2 + records * 20);
+  for (std::size_t i = 1; i < taken; i += 20)
+    if (!lines[i].empty()) return "holds text on its line " + std::to_string(i + 1) + ", where an empty line belongs";
+  for (std::size_t i = taken; i < lines.size(); ++i)
+    if (!OnlyBlanks(lines[i]))
+      return "holds text after its " + std::to_string(records) + " " + std::string(noun);
+  return {};
+}
+
 FavouritesFile ReadFavouritesFile(const std::filesystem::path& path, const std::vector<std::string>& timeZones) {
   FavouritesFile file;
   std::vector<std::string> lines;
@@ -171,6 +188,7 @@ FavouritesFile ReadFavouritesFile(const std::filesystem::path& path, const std::
   }
   const int wanted = std::clamp(file.count, 0, kFavouriteSlots);
   std::size_t next = 2;  // after the count line and the empty line
+  std::size_t read = 0;  // records taken from the file, kept or skipped
   for (int slot = 0; slot < wanted; ++slot) {
     if (next + 19 > lines.size()) {
       if (file.error.empty()) file.error = "ends after " + std::to_string(slot) + " favourites";
@@ -179,12 +197,14 @@ FavouritesFile ReadFavouritesFile(const std::filesystem::path& path, const std::
     LocationRecord record;
     for (std::size_t k = 0; k < 19; ++k) record[k] = lines[next + k].substr(0, 255);
     next += 20;  // the record and its separator line
+    ++read;
     if (const std::string problem = LocationRecordProblem(record, timeZones); !problem.empty()) {
       file.skipped.push_back(Line(record, kLocCity).substr(0, 40) + ": " + problem);
       continue;
     }
     file.records.push_back(std::move(record));
   }
+  if (file.error.empty()) file.error = RecordFileLayoutProblem(lines, read, "favourites");
   return file;
 }
 

@@ -63,13 +63,22 @@ struct FavouritesFile {
   std::vector<std::string> skipped;     // one line per record left out: "Oslo: latitude 1e20 is out of range"
 };
 
-// Reads the favourites file. A count above eight, or a file that ends before
-// its records do, is outside the format: `error` says so, and the records
-// that are whole are kept (never more than eight). A record with a number
+// Reads the favourites file. A count above eight, a file that ends before
+// its records do, or one that holds text the records do not take
+// (RecordFileLayoutProblem) is outside the format: `error` says so, and the
+// records that are whole are kept (never more than eight). A record with a number
 // out of its range (LocationRecordProblem, zones against `timeZones`) is
 // left out and named in `skipped`.
 FavouritesFile ReadFavouritesFile(const std::filesystem::path& path,
                                   const std::vector<std::string>& timeZones = {});
+
+// What a file of 19-line records (a count line, an empty line, then each
+// record and one empty line) holds beyond what its first `records` records
+// take: a count line that is no number, a line longer than 255 characters,
+// text where an empty line belongs, text after the last record. "" when
+// nothing; else a clause such as "holds text after its 8 favourites".
+std::string RecordFileLayoutProblem(const std::vector<std::string>& lines, std::size_t records,
+                                    std::string_view noun);
 
 // The number of records a city list file announces (its first line).
 int ListRecordCount(const std::filesystem::path& path);

@@ -2,7 +2,10 @@
 // there and readable as its kind, and the factory data hold together (the
 // home location exists, the lists count what they hold, the schemes keep
 // within the active-event limit).
+#include "core/settings/SettingsFiles.h"
+#include "core/startup/DamagedFiles.h"
 #include "core/startup/StartupManifest.h"
+#include "locations/CityLists.h"
 #include "locations/world/GlobeLayer.h"
 #include "platform/ClassicFormat.h"
 #include "platform/IniFile.h"
@@ -138,6 +141,18 @@ TEST(ShippedTree, EveryManifestFileIsThereAndReadsAsItsKind) {
         break;
       case ShippedFileKind::GlobeLayer: ExpectLayer(file); break;
     }
+  }
+}
+
+// Else every user would meet the start's box of damaged files.
+TEST(ShippedTree, NoFileReadsAsDamaged) {
+  Settings settings;
+  const SettingsReport read = ReadSettingsFiles(kTree, settings);
+  for (const DamagedSettingsFile& d : read.damaged) ADD_FAILURE() << d.name << ": " << d.reason;
+  for (int list = 0; list < kCityListCount; ++list) {
+    settings.LocationListIndex3 = list;
+    for (const DamagedFileCase& c : FindDamagedDataFiles(kTree, settings))
+      ADD_FAILURE() << c.file.name << ": " << c.file.reason;
   }
 }
 

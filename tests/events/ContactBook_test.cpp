@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "events/TextLines.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 
@@ -118,9 +121,79 @@ TEST(ContactBook, FailuresAreReportedAndLoseNothing) {
   EXPECT_TRUE(missing.Records().empty());
   EXPECT_NE(missing.LastMessage().find("missing"), std::string::npos);
 
-  const ContactsFile damaged = ParseContacts("3\r\n\r\n" + FormatContacts({C("Only", "One")}).substr(5));
-  EXPECT_EQ(damaged.records.size(), 1u);
-  EXPECT_FALSE(damaged.problems.empty());
+}
+
+// The file's bytes for `records` with another count on its first line.
+std::string WithCount(const std::string& count, const std::vector<ContactRecord>& records) {
+  const std::string text = FormatContacts(records);
+  return count + text.substr(text.find("\r\n"));
+}
+
+// Every whole contact is read whatever the count says, and a change saves
+// them all; a file the layout cannot hold is shown and never saved over.
+TEST(ContactBook, EveryWholeContactIsKeptAndADamagedFileIsNotSavedOver) {
+  const std::vector<ContactRecord> three = {C("Ash", "A"), C("Birch", "B"), C("Cedar", "C")};
+  std::vector<ContactRecord> many;
+  for (int k = 0; k < 160; ++k) many.push_back(C("S" + std::to_string(1000 + k), "N"));
+  // The file of `three` with one line replaced.
+  const auto withLine = [&three](std::size_t index, const std::string& text) {
+    std::vector<std::string> lines = SplitRecordLines(FormatContacts(three));
+    lines.at(index) = text;
+    std::string out;
+    for (const std::string& line : lines) AppendRecordLine(out, line);
+    return out;
+  };
+  const std::string longField = withLine(21, std::string(300, 'c'));  // the first contact's comments
+  const std::string separator = withLine(23, "note");                 // the empty line after it
+  struct Case {
+    const char* what;
+    std::string content;
+    std::size_t records;
+    const char* problem;  // "" when sound
+  };
+  const Case cases[] = {
+      {"count 2 holding 3", WithCount("2", three), 3, ""},
+      {"160 contacts", FormatContacts(many), 160, ""},
+      {"count 150 holding 160", WithCount("150", many), 160, ""},
+      {"count above the contacts", WithCount("5", three), 3, "it names 5 contacts but holds 3"},
+      {"a field of 300 characters", longField, 3, "line 22 is longer than 255 characters"},
+      {"lines after the contacts", FormatContacts(three) + "stray\r\n", 3, "it ends inside contact 4"},
+      {"text where an empty line belongs", separator, 3, "line 24, after contact 1, is not empty"},
+      {"line 2 not empty", "0\r\nx\r\n", 0, "line 2 is not empty"},
+      {"count is no number", WithCount("two", three), 3, "its count line (line 1) is no number"},
+      {"empty file", "", 0, "it is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDir dir;
+    const fs::path file = dir.Write("Data/CONTACTS.TXT", c.content);
+    ContactBook book(file);
+    ASSERT_TRUE(book.Load());
+    ASSERT_EQ(book.Records().size(), c.records);
+    EXPECT_EQ(book.Damaged(), *c.problem != 0);
+    if (*c.problem != 0) {
+      EXPECT_NE(book.Damage().find(c.problem), std::string::npos) << book.Damage();
+      EXPECT_FALSE(book.Add(C("New", "One")));
+      if (c.records > 0) {
+        EXPECT_FALSE(book.Edit(0, C("Changed", "X")));
+      }
+      EXPECT_EQ(ReadFile(file), c.content);
+      continue;
+    }
+    ASSERT_TRUE(book.Edit(0, C("Changed", "X"))) << book.LastMessage();
+    const ContactsFile back = ParseContacts(ReadFile(file));
+    EXPECT_FALSE(back.Damaged());
+    EXPECT_EQ(back.records.size(), c.records);
+    EXPECT_EQ(std::count_if(back.records.begin(), back.records.end(),
+                            [](const ContactRecord& r) { return r[ContactRecord::kSurname] == "Changed"; }),
+              1);
+  }
+  // Past 150 the book keeps what it holds but takes no new contact.
+  TempDir dir;
+  ContactBook full(dir.Write("Data/CONTACTS.TXT", FormatContacts(many)));
+  ASSERT_TRUE(full.Load());
+  EXPECT_FALSE(full.Add(C("New", "One")));
+  EXPECT_EQ(full.LastMessage(), "Maximum of 150 Contacts reached!");
 }
 
 }  // namespace

@@ -92,30 +92,60 @@ TEST(EventSchemeFile, OlderVersionsGetTheUsDaylightSavingDatesAndAreRewritten) {
   EXPECT_EQ(current.records.at(0), begins);
 }
 
-TEST(EventSchemeFile, MalformedFilesLoadWhatTheyCanAndSaySo) {
-  const std::vector<EventRecord> two = {Fixed("A", "1", "0"), Fixed("B", "2", "0")};
+// The count line is a hint: every whole record is read. What the layout
+// cannot hold makes the file damaged, with the readable records loaded.
+TEST(EventSchemeFile, EveryWholeRecordIsReadAndWhatALayoutCannotHoldIsDamage) {
+  const std::vector<EventRecord> three = {Fixed("A", "1", "0"), Fixed("B", "2", "0"), Fixed("C", "3", "0")};
+  const std::vector<EventRecord> five = {Fixed("A", "1", "0"), Fixed("B", "2", "0"), Fixed("C", "3", "0"),
+                                         Fixed("D", "4", "0"), Fixed("E", "5", "0")};
+  std::string cut = Scheme("7.00", "3", three);
+  cut.resize(cut.size() - 20);  // the third record is cut short
+  std::string separator = Scheme("7.00", "3", three);
+  separator.replace(separator.find("2015\r\n\r\n"), 10, "2015\r\nnote\r\n");
   struct Case {
     const char* what;
     std::string content;
     std::size_t records;
+    const char* problem;  // "" when sound
   };
-  std::string cut = Scheme("7.00", "2", two);
-  cut.resize(cut.size() - 20);  // the second record is cut short
   const Case cases[] = {
-      {"count is no number", Scheme("7.00", "two", two), 2},
-      {"count larger than the records", Scheme("7.00", "5", two), 2},
-      {"a record cut short", cut, 1},
-      {"empty file", "", 0},
+      {"count below the records", Scheme("7.00", "3", five), 5, ""},
+      {"700 records", Scheme("7.00", "700", std::vector<EventRecord>(700, Fixed("Same", "1", "0"))), 700, ""},
+      {"count 600 of 700", Scheme("7.00", "600", std::vector<EventRecord>(700, Fixed("Same", "1", "0"))), 700, ""},
+      {"the last empty line missing", Scheme("7.00", "3", three).substr(0, Scheme("7.00", "3", three).size() - 2), 3,
+       ""},
+      {"empty lines at the end", Scheme("7.00", "3", three) + std::string(30, '\n'), 3, ""},
+      {"the last fields empty", Scheme("7.00", "1", {EventRecord{"A", "1", "7", "0", "0", "0", "True", "False", "",
+                                                                 "", ""}}),
+       1, ""},
+      {"count above the records", Scheme("7.00", "5", three), 3, "it names 5 events but holds 3"},
+      {"count is no number", Scheme("7.00", "three", three), 3, "its count line (line 2) is no number"},
+      {"lines after the records", Scheme("7.00", "3", three) + "stray\r\nlines\r\n", 3,
+       "it ends inside event 4, after 2 of its 11 lines"},
+      {"a record cut short", cut, 2, "it ends inside event 3"},
+      {"the last field cut short", Scheme("7.00", "3", three).substr(0, Scheme("7.00", "3", three).size() - 6), 3,
+       "it ends in the middle of a line"},
+      {"text where an empty line belongs", separator, 3, "line 15, after event 1, is not empty"},
+      {"line 3 not empty", "7.00\r\n0\r\nx\r\n", 0, "line 3 is not empty"},
+      {"a field of 300 characters", Scheme("7.00", "1", {Fixed(std::string(300, 'x'), "1", "0")}), 1,
+       "line 4 is longer than 255 characters"},
+      {"empty file", "", 0, "it is empty"},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
     const EventSchemeFile f = ParseEventScheme(c.content);
-    EXPECT_EQ(f.records.size(), c.records) << c.what;
-    EXPECT_FALSE(f.problems.empty()) << c.what;
+    EXPECT_EQ(f.records.size(), c.records);
+    if (*c.problem == 0) {
+      EXPECT_FALSE(f.Damaged()) << f.problems.front();
+      // Written back, the file holds every record it held.
+      EXPECT_EQ(ParseEventScheme(FormatEventScheme(f.records)).records, f.records);
+    } else {
+      ASSERT_TRUE(f.Damaged());
+      std::string all;
+      for (const std::string& p : f.problems) all += p + "; ";
+      EXPECT_NE(all.find(c.problem), std::string::npos) << all;
+    }
   }
-  const std::vector<EventRecord> many(601, Fixed("Same", "1", "0"));
-  const EventSchemeFile big = ParseEventScheme(Scheme("7.00", "601", many));
-  EXPECT_EQ(big.records.size(), 600u);
-  EXPECT_FALSE(big.problems.empty());
 }
 
 TEST(EventSchemeFile, ALongFieldReadsAsItsFirst255Characters) {

@@ -102,13 +102,19 @@ TEST(QuoteBook, AFailedWriteKeepsFileAndBookAndSaysSo) {
   EXPECT_EQ(b.book.Count(), 2);
 }
 
-TEST(QuoteBook, ADamagedTailIsReportedAndTheWholeRecordsLoad) {
+TEST(QuoteBook, ADamagedTailIsReportedTheWholeRecordsLoadAndTheFileIsKept) {
   TempDir dir;
   const fs::path file = dir.Write("Data/QUOTES.DAT", FormatQuoteRecords({Q("one"), Q("two")}) + "partial");
   QuoteBook book(file);
   ASSERT_TRUE(book.Load());
   EXPECT_EQ(book.Count(), 2);
   EXPECT_NE(book.LastMessage().find("7 bytes"), std::string::npos) << book.LastMessage();
+  // A save would drop the tail, so the file is not saved over.
+  EXPECT_TRUE(book.Damaged());
+  EXPECT_FALSE(book.Save(Q("changed")));
+  EXPECT_EQ(book.LastMessage(), book.Damage());
+  EXPECT_EQ(book.Shown()->quotation, "one");
+  EXPECT_EQ(ReadFile(file), FormatQuoteRecords({Q("one"), Q("two")}) + "partial");
 }
 
 TEST(QuoteBook, TheDumpEndsWithCounterAndRecordInStep) {

@@ -44,7 +44,7 @@ TEST(FavouritesStore, DamagedUserFileSaysSoAndIsNotRewritten) {
   testing::TempDir dir;
   const auto file = dir.Write("User Defined_4.TXT", "12\r\n\r\nOslo\r\nNorway\r\n");
   const UserDefinedFile u = ReadUserDefinedFile(file);
-  EXPECT_EQ(u.error, "ends after 0 cities");
+  EXPECT_EQ(u.error, "holds 12 cities, at most 8 are allowed");
   EXPECT_TRUE(u.records.empty());
   const UserCityMerge m = MergeUserCity(u.records, City("Bergen", ""), false, "");
   EXPECT_FALSE(m.error.empty());

@@ -1,5 +1,8 @@
 #include "core/settings/SettingsFiles.h"
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -23,9 +26,27 @@ bool IsTrimmedEqual(std::string_view a, std::string_view b) {
   return EqualNoCase(trim(a), trim(b));
 }
 
+bool ReadBytes(const std::filesystem::path& file, std::string& text) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !in.bad();
+}
+
 std::filesystem::path FileIn(const std::filesystem::path& folder, const std::string& relative) {
   auto resolved = PathResolver(folder).Resolve(relative);
   return resolved ? *resolved : folder / relative;
+}
+
+// A settings file that holds no section at all was emptied or written over:
+// every key it should hold reads as its default.
+std::string NoSettingsDamage(const IniFile& ini) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(ini.Path(), ec) || !ini.Sections().empty()) return {};
+  std::string text;
+  if (!ReadBytes(ini.Path(), text)) return {};
+  const bool blank = text.find_first_not_of(" \t\r\n") == std::string::npos;
+  return blank ? "it is empty" : "it holds no settings";
 }
 
 std::string Where(const SettingRow& row) { return row.file + " [" + row.section + "] \"" + row.key + "\""; }
@@ -155,11 +176,16 @@ SettingsReport ReadSettingsFiles(const std::filesystem::path& programFolder, Set
       ReadRow(files.Get(row.file), row, settings, report);
     }
   }
-  for (const std::string& file : files.Order()) {
+  // The files of the table, and the clock synchronisation's own settings,
+  // are judged alike.
+  std::vector<std::string> judged = files.Order();
+  if (std::find(judged.begin(), judged.end(), "TIMEMEMO.INI") == judged.end()) judged.push_back("TIMEMEMO.INI");
+  for (const std::string& file : judged) {
     const IniFile& ini = files.Get(file);
-    if (ini.Damage().empty()) continue;
-    report.damaged.push_back({file, ini.Path(), ini.Damage()});
-    report.problems.push_back(ini.Path().string() + ": " + ini.Damage());
+    const std::string damage = ini.Damage().empty() ? NoSettingsDamage(ini) : ini.Damage();
+    if (damage.empty()) continue;
+    report.damaged.push_back({file, ini.Path(), damage});
+    report.problems.push_back(ini.Path().string() + ": " + damage);
   }
   // The news file is not the user's: it has its own reader (and its own
   // check of the Ramadan dates), but it is read with the other files.

@@ -16,8 +16,9 @@
 
 namespace orbisal {
 
-// A settings file whose text is damaged (see IniTextDamage): its keys after
-// the damage may have read as their defaults.
+// A settings file whose text is damaged (see IniTextDamage), or that holds
+// no section at all ("it is empty"): its keys after the damage may have read
+// as their defaults.
 struct DamagedSettingsFile {
   std::string name;             // as the program names it: "OR600.INI", "Data\\SCHEMES.INI"
   std::filesystem::path path;   // where it is

@@ -94,7 +94,7 @@ class Sequence {
   bool Stop(const std::string& text, const std::string& logPath);
   bool YearCheck();
   void ReadSettings();
-  bool OfferBackups(const std::vector<DamagedSettingsFile>& damaged);
+  bool OfferBackups(const std::vector<DamagedSettingsFile>& damaged, std::vector<DamagedFileCase> data);
   bool FirstStartDone() const;
   void MarkFirstStartDone();
   bool IsDamaged(const fs::path& file) const;
@@ -118,7 +118,7 @@ class Sequence {
   DateTime now_ = 0;
   std::vector<std::string> chosen_;
   bool settingsRead_ = false, yearChecked_ = false, headerDone_ = false;
-  std::vector<fs::path> damaged_;  // settings files still damaged after the start's offer
+  std::vector<fs::path> damaged_;  // files still damaged after the start's offer
 };
 
 bool Sequence::Stop(const std::string& text, const std::string& logPath) {
@@ -169,15 +169,13 @@ bool Sequence::IsDamaged(const fs::path& file) const {
 }
 
 // Keeps a copy of each damaged file, says once which files could not be
-// read, and offers the sound backups. True when backups were put back.
-bool Sequence::OfferBackups(const std::vector<DamagedSettingsFile>& damaged) {
+// read whole, and offers the sound backups of the settings files. True when
+// backups were put back.
+bool Sequence::OfferBackups(const std::vector<DamagedSettingsFile>& damaged, std::vector<DamagedFileCase> data) {
   std::vector<DamagedFileCase> cases;
   bool anyBackup = false;
   for (const DamagedSettingsFile& d : damaged) {
-    DamagedFileCase c{d, {}, {}};
-    std::string error;
-    c.copy = KeepDamagedCopy(d.path, &error);
-    if (c.copy.empty()) r_.problems.push_back(error);
+    DamagedFileCase c{d, {}, {}, DamagedFileKind::kSettings};
     if (const auto backup = resolver_.Resolve(SettingsBackupName(d.name))) {
       std::error_code ec;
       if (fs::is_regular_file(*backup, ec) && IniFile(*backup, IniFile::Mode::kBatch).Damage().empty() &&
@@ -187,6 +185,12 @@ bool Sequence::OfferBackups(const std::vector<DamagedSettingsFile>& damaged) {
       }
     }
     cases.push_back(std::move(c));
+  }
+  for (DamagedFileCase& c : data) cases.push_back(std::move(c));
+  for (DamagedFileCase& c : cases) {
+    std::string error;
+    c.copy = KeepDamagedCopy(c.file.path, &error);
+    if (c.copy.empty()) r_.problems.push_back(error);
   }
   const std::string text = DamagedFilesText(cases, anyBackup);
   if (!anyBackup) {
@@ -210,9 +214,24 @@ bool Sequence::OfferBackups(const std::vector<DamagedSettingsFile>& damaged) {
 void Sequence::ReadSettings() {
   settingsRead_ = true;
   SettingsReport report = ReadSettingsFiles(in_.programFolder, r_.settings);
-  if (!report.damaged.empty() && OfferBackups(report.damaged)) {
+  // A file cut at the end of a line reads as sound text: its backup tells.
+  const auto withCut = [this](SettingsReport& read) {
+    for (DamagedSettingsFile& d : CutSettingsFiles(in_.programFolder, read.damaged)) {
+      read.problems.push_back(d.path.string() + ": " + d.reason);
+      read.damaged.push_back(std::move(d));
+    }
+  };
+  withCut(report);
+  // The user's data and the lists the start reads are named in the same box.
+  std::vector<DamagedFileCase> data = FindDamagedDataFiles(in_.programFolder, r_.settings);
+  for (const DamagedFileCase& c : data) {
+    damaged_.push_back(c.file.path);
+    r_.problems.push_back(c.file.path.string() + ": " + c.file.reason);
+  }
+  if ((!report.damaged.empty() || !data.empty()) && OfferBackups(report.damaged, std::move(data))) {
     r_.settings = Settings{};
     report = ReadSettingsFiles(in_.programFolder, r_.settings);
+    withCut(report);
   }
   for (const DamagedSettingsFile& d : report.damaged) damaged_.push_back(d.path);
   r_.problems.insert(r_.problems.end(), report.problems.begin(), report.problems.end());
@@ -376,7 +395,9 @@ void Sequence::Finish() {
   WriteRunLog("FormCreate: NATURE_01 OK");
   const int count = r_.settings.StartCount;
   if (count == 1 || count == 2 || count == 5) WriteRunLog("FormCreate: TIMESORRUN = " + std::to_string(count));
-  if (count == 1) {
+  // Only the folder's first start is an install: a count that starts again
+  // from a damaged or emptied settings file is not.
+  if (count == 1 && r_.firstRun) {
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
     host_.ShowInformation(kInstalledText);
   } else if (const std::string question = WelcomeQuestion(count, host_.PcTimeZoneOffset(),

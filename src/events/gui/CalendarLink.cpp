@@ -41,6 +41,7 @@ class CalendarEventsLink : public CalendarEvents {
     if (events_.Model().Year() != date.year) events_.Refresh();
     const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, form_.settings.ShowSaints);
     tab_.ShowEventTexts(Show(texts.eventText), Show(texts.countdown));
+    events_.ShowDayTexts(texts);
     if (auto* preview = form_.findChild<QLabel*>("Label71")) preview->setText(Show(texts.saint));
   }
 
@@ -142,10 +143,9 @@ CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesy
   if (!tabs || !tabs->calendar || !tabs->calendarWidget) return nullptr;
   auto* links = new CalendarLinks(form, programFolder, events, *tabs);
   const DiaryStore::LoadReport loaded = links->Store().Load();
-  if (report) {
-    for (const std::string& error : loaded.errors) report(error);
-    if (loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
-  }
+  // A file that could not be read whole was named in the start-up's one box
+  // of damaged files; its days are read-only.
+  if (report && loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
 
   CalendarTab& tab = *tabs->calendarWidget;
   CalendarController& calendar = *tabs->calendar;

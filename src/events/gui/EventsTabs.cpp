@@ -70,6 +70,27 @@ QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
   return WhiteLabel(new QLabel(parent), x, y, w, align);
 }
 
+// The labels of the 50 rows, slot by slot: name, weekday, date.
+constexpr const char* kRowLabels[kMaxActiveEvents][3] = {
+    {"Label85", "Label127", "Label142"}, {"Label86", "Label128", "Label143"}, {"Label87", "Label129", "Label144"},
+    {"Label93", "Label130", "Label145"}, {"Label89", "Label131", "Label146"}, {"Label90", "Label132", "Label147"},
+    {"Label91", "Label133", "Label148"}, {"Label92", "Label134", "Label149"}, {"Label88", "Label135", "Label150"},
+    {"Label94", "Label136", "Label151"}, {"Label95", "Label137", "Label152"}, {"Label96", "Label138", "Label153"},
+    {"Label97", "Label139", "Label154"}, {"Label98", "Label140", "Label155"}, {"Label111", "Label141", "Label156"},
+    {"Label112", "Label157", "Label172"}, {"Label425", "Label435", "Label439"}, {"Label432", "Label436", "Label440"},
+    {"Label433", "Label437", "Label441"}, {"Label434", "Label438", "Label442"}, {"Label472", "Label477", "Label482"},
+    {"Label473", "Label478", "Label483"}, {"Label474", "Label479", "Label484"}, {"Label475", "Label480", "Label485"},
+    {"Label476", "Label481", "Label486"}, {"Label113", "Label158", "Label173"}, {"Label114", "Label159", "Label174"},
+    {"Label115", "Label160", "Label175"}, {"Label116", "Label161", "Label176"}, {"Label117", "Label162", "Label177"},
+    {"Label118", "Label163", "Label178"}, {"Label119", "Label164", "Label179"}, {"Label120", "Label165", "Label180"},
+    {"Label121", "Label166", "Label181"}, {"Label122", "Label167", "Label182"}, {"Label123", "Label168", "Label183"},
+    {"Label124", "Label169", "Label184"}, {"Label125", "Label170", "Label185"}, {"Label126", "Label171", "Label186"},
+    {"Label187", "Label188", "Label189"}, {"Label190", "Label191", "Label192"}, {"Label443", "Label450", "Label454"},
+    {"Label444", "Label451", "Label455"}, {"Label445", "Label452", "Label456"}, {"Label449", "Label453", "Label457"},
+    {"Label462", "Label467", "Label352"}, {"Label463", "Label468", "Label458"}, {"Label464", "Label469", "Label459"},
+    {"Label465", "Label470", "Label460"}, {"Label466", "Label471", "Label461"},
+};
+
 }  // namespace
 
 // The Options tab's choice of the Events picture and its brightness.
@@ -137,9 +158,11 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     auto make = [&](int x, int w, Qt::Alignment align) {
       return WhiteLabel(new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
     };
-    rows_[static_cast<std::size_t>(slot)] = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight),
-                                             make(left ? 200 : 480, 34, Qt::AlignLeft),
-                                             make(left ? 234 : 514, 52, Qt::AlignLeft)};
+    auto& row = rows_[static_cast<std::size_t>(slot)];
+    row = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight), make(left ? 200 : 480, 34, Qt::AlignLeft),
+           make(left ? 234 : 514, 52, Qt::AlignLeft)};
+    for (std::size_t k = 0; k < 3; ++k)
+      row[k]->setObjectName(kRowLabels[slot - 1][k]);
   }
   auto* yearLabel = WhiteLabel(sheet, 8, 28, 34, Qt::AlignLeft);
   yearLabel->setObjectName("Label103");
@@ -264,7 +287,10 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
 bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
   // The picture covers the whole page, whatever its size.
   if (event->type() == QEvent::Resize && EventsImage && watched == EventsImage->parent()) {
-    EventsImage->setGeometry(static_cast<QWidget*>(watched)->rect());
+    const QRect page = static_cast<QWidget*>(watched)->rect();
+    EventsImage->setGeometry(page);
+    // The countdown stays on the page, below the last row, on a short page too.
+    RXEventlabel368->move(RXEventlabel368->x(), std::min(375, page.height() - RXEventlabel368->height()));
     return false;
   }
   if (event->type() == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -354,8 +380,11 @@ void EventsTabs::FillEventRows() {
     labels[1]->setText(Show(row.weekday));
     labels[2]->setText(Show(row.date));
   }
-  const EventDayTexts day = model_.DayInfo(form_.selectedMonth, form_.selectedDay, false);
-  RXEventlabel368->setText(Show(day.countdown));
+  ShowDayTexts(model_.DayInfo(form_.selectedMonth, form_.selectedDay, false));
+}
+
+void EventsTabs::ShowDayTexts(const EventDayTexts& texts) {
+  if (RXEventlabel368) RXEventlabel368->setText(Show(texts.countdown));
 }
 
 void EventsTabs::FillEditor() {
@@ -367,13 +396,15 @@ void EventsTabs::FillEditor() {
     auto* item = new QListWidgetItem(Show(r.Name), EventEditorListBox);
     item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
     item->setCheckState(r.Active == "True" ? Qt::Checked : Qt::Unchecked);
-    // Rule-coded events are told apart from dated ones.
-    if (r.Computed == "True") item->setForeground(QColor(0, 0, 160));
+    // Calculated events are drawn in red, dated ones in black.
+    if (r.Computed == "True") item->setForeground(QColor(255, 0, 0));
   }
   if (keep >= 0 && keep < EventEditorListBox->count()) EventEditorListBox->setCurrentRow(keep);
   CopyEventListBox->clear();
   for (const EventListLine& line : model_.ListLines()) {
     auto* item = new QListWidgetItem(Show(line.text), CopyEventListBox);
+    // Light blue and white lines in turn.
+    if (CopyEventListBox->count() % 2 == 1) item->setBackground(QColor(0xDA, 0xEA, 0xFA));
     if (line.category >= 0 && line.category < static_cast<int>(categoryIcons_.size())) {
       item->setIcon(categoryIcons_[static_cast<std::size_t>(line.category)]);
     }
@@ -478,6 +509,11 @@ void EventsTabs::NewEventButton2010Click() {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot add new events to the Master Event File !!");
     return;
   }
+  // Nothing is typed into a scheme that cannot be saved.
+  if (model_.ReadOnly()) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(model_.ReadOnlyText()));
+    return;
+  }
   if (!form2_) {
     form2_ = new TForm2(&form_, [this](const std::optional<EventEditTarget>& edit, const EventFormInput& input) {
       std::string message;
@@ -498,20 +534,32 @@ void EventsTabs::NewEventButton2010Click() {
 void EventsTabs::EditEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
+  const EventRecord& record = model_.Records()[static_cast<std::size_t>(row)];
+  // A calculated event has a rule, not a date: the form has nothing to show
+  // it with, so it is not opened.
+  if (record.Computed == "True") return;
   if (model_.Schemes().chosen == 0) {
     QMessageBox::warning(Owner(), "Event Editor", "You cannot edit an event from the Master Event File !!");
     return;
   }
+  if (model_.ReadOnly()) {
+    QMessageBox::warning(Owner(), "Event Editor", Show(model_.ReadOnlyText()));
+    return;
+  }
   NewEventButton2010Click();  // makes the form
   editScheme_ = model_.Schemes().chosen;
-  form2_->OpenEdit({static_cast<std::size_t>(row), model_.Records()[static_cast<std::size_t>(row)]});
+  form2_->OpenEdit({static_cast<std::size_t>(row), record});
 }
 
 void EventsTabs::DeleteEventButton2010Click() {
   const int row = EventEditorListBox->currentRow();
   if (row < 0 || row >= static_cast<int>(model_.Records().size())) return;
-  if (model_.Schemes().chosen == 0) {
-    QMessageBox::warning(Owner(), "Event Editor", "You cannot delete an event from the Master Event File !!");
+  const bool calculated = model_.Records()[static_cast<std::size_t>(row)].Computed == "True";
+  if (calculated || model_.Schemes().chosen == 0) {
+    if (form2_) form2_->hide();
+    QMessageBox::warning(Owner(), "Event Editor",
+                         calculated ? kCalculatedEventDeleteText
+                                    : "You cannot delete an event from the Master Event File !!");
     return;
   }
   const QString text = "Delete Event?\n\n" + Show(model_.Records()[static_cast<std::size_t>(row)].Name);

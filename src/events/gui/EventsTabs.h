@@ -48,6 +48,9 @@ class EventsTabs : public QObject {
   void Refresh();
 
   EventsModel& Model() { return model_; }
+  // The texts of the selected day as the Calendar tab shows them: the
+  // Events tab's countdown line reads the same.
+  void ShowDayTexts(const EventDayTexts& texts);
   // The tab's picture (a full path) in a brightness of -75..75.
   void SetPicture(const std::string& path, int brightness);
   void SetBrightness(int brightness);

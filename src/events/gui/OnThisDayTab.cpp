@@ -332,7 +332,8 @@ void OnThisDayTab::Start() {
   }
   QuotePanel->setVisible(!form_.settings.QuoteEditorHidden);
   OnThisDayImg->setVisible(form_.settings.QuoteEditorHidden);
-  if (!quotes_.Load() || !quotes_.LastMessage().empty())
+  // A damaged file was named in the start-up's one box already.
+  if ((!quotes_.Load() || !quotes_.LastMessage().empty()) && !quotes_.Damaged())
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
   ShowQuote();
   const QDate selected(form_.selectedYear, form_.selectedMonth, form_.selectedDay);

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,6 +17,8 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
@@ -36,24 +39,37 @@ using F = ContactRecord;
 
 struct FieldPlace {
   F::Field field;
-  const char* caption;
+  const char* name;
+  const char* caption;  // "" for the lines that share the caption above them
+  const char* hint;     // what the field holds, shown over it
   int column, row;
 };
-// Left column: names and numbers; right column: the postal address.
+// Left column: names and numbers; right column: the postal address under
+// its caption.
 constexpr FieldPlace kPlaces[] = {
-    {F::kTitle, "Title", 0, 0},          {F::kSurname, "Surname", 0, 1},
-    {F::kChristianName, "Christian Name", 0, 2}, {F::kCompany, "Company Name", 0, 3},
-    {F::kJobTitle, "Job Title", 0, 4},   {F::kWebsite, "Website Address", 0, 5},
-    {F::kHome, "Home Telephone", 0, 6},  {F::kMobile, "Mobile Phone", 0, 7},
-    {F::kWork, "Work Telephone", 0, 8},  {F::kExtension, "Extension", 0, 9},
-    {F::kFax, "Fax Number", 0, 10},      {F::kEMail1, "@ E-Mail", 0, 11},
-    {F::kEMail2, "@ E-Mail 2", 0, 12},   {F::kAddress1, "Address", 1, 0},
-    {F::kAddress2, "", 1, 1},            {F::kAddress3, "", 1, 2},
-    {F::kAddress4, "", 1, 3},            {F::kAddress5, "", 1, 4},
-    {F::kAddress6, "", 1, 5},
+    {F::kTitle, "TitleEdit", "Title", "Title", 0, 0},
+    {F::kSurname, "SurnameEdit", "Surname", "Surname", 0, 1},
+    {F::kChristianName, "ChristianNameEdit", "Christian Name", "Christian Name", 0, 2},
+    {F::kCompany, "CompanyEdit", "Company Name", "Company Name", 0, 3},
+    {F::kJobTitle, "JobTitleEdit", "Job Title", "Job Title", 0, 4},
+    {F::kWebsite, "WebsiteEdit", "Website Address", "Website Address", 0, 5},
+    {F::kHome, "HomeEdit", "Home Telephone Number", "Home Telephone Number", 0, 6},
+    {F::kMobile, "MobileEdit", "Mobile Phone Number", "Mobile Phone Number", 0, 7},
+    {F::kWork, "WorkEdit", "Work Telephone Number", "Work Telephone Number", 0, 8},
+    {F::kExtension, "ExtensionEdit", "Extension", "Extension", 0, 9},
+    {F::kFax, "FaxEdit", "Fax Number", "Fax Number", 0, 10},
+    {F::kEMail1, "EMail1Edit", "@ E-Mail Addresses", "E-Mail Addresses", 0, 11},
+    {F::kEMail2, "EMail2Edit", "", "E-Mail Addresses", 0, 12},
+    {F::kAddress1, "Address1Edit", "Address", "Address", 1, 1},
+    {F::kAddress2, "Address2Edit", "", "Address", 1, 2},
+    {F::kAddress3, "Address3Edit", "", "Address", 1, 3},
+    {F::kAddress4, "Address4Edit", "", "Address", 1, 4},
+    {F::kAddress5, "Address5Edit", "", "Address", 1, 5},
+    {F::kAddress6, "Address6Edit", "", "Address", 1, 6},
 };
 
-constexpr int kFormLeft = 180, kRowHeight = 23, kTop = 6;
+constexpr int kRowHeight = 23, kTop = 6;
+constexpr int kLeftEditWidth = 110, kFormRight = 572;
 
 }  // namespace
 
@@ -70,19 +86,24 @@ void PimTab::Build(QWidget* sheet) {
   if (!sheet) return;
   const char* filterNames[3][2] = {{"RxPersonalBut", "Personal"}, {"RxBusinessBut", "Business"}, {"RxAllBut", "All"}};
   auto* group = new QButtonGroup(this);
+  // The list is as wide as its three filter buttons; the form takes the rest.
+  const QFontMetrics buttonMetrics(sheet->font());
+  int x = 8;
   for (int k = 0; k < 3; ++k) {
     auto* b = new QPushButton(filterNames[k][1], sheet);
     b->setObjectName(filterNames[k][0]);
     b->setCheckable(true);
-    static constexpr int kX[3] = {8, 70, 132}, kW[3] = {60, 60, 42};
-    b->setGeometry(kX[k], 6, kW[k], 22);
+    const int width = buttonMetrics.horizontalAdvance(filterNames[k][1]) + 16;
+    b->setGeometry(x, 6, width, 22);
+    x += width + 2;
     group->addButton(b);
     filterButtons_[static_cast<std::size_t>(k)] = b;
     connect(b, &QPushButton::clicked, this, [this, k] { SetFilter(static_cast<ContactKindFilter>(k)); });
   }
+  const int formLeft = x + 4;
   ContactsListBox = new QListWidget(sheet);
   ContactsListBox->setObjectName("ContactsListBox");
-  ContactsListBox->setGeometry(8, 32, 166, 300);
+  ContactsListBox->setGeometry(8, 32, x - 10, 300);
   connect(ContactsListBox, &QListWidget::currentRowChanged, this, [this](int row) {
     if (filling_) return;
     if (!LeaveForm()) {
@@ -95,37 +116,51 @@ void PimTab::Build(QWidget* sheet) {
       return;
     }
     shownRecord_ = row >= 0 && row < static_cast<int>(entries_.size()) ? entries_[static_cast<std::size_t>(row)].record : -1;
-    ShowContact();
+    ContactsListBoxClick();
   });
   Label281 = new QLabel(sheet);
   Label281->setObjectName("Label281");
   Label281->setGeometry(8, 336, 300, 18);
 
+  // The left column is as wide as its longest caption ("Work Telephone
+  // Number"); the address column takes the rest.
+  QFont captionFont = sheet->font();
+  captionFont.setPointSize(8);
+  const QFontMetrics metrics(captionFont);
+  int leftCaptionWidth = 0;
+  for (const FieldPlace& p : kPlaces)
+    if (p.column == 0) leftCaptionWidth = std::max(leftCaptionWidth, metrics.horizontalAdvance(p.caption) + 6);
+  const int rightLeft = formLeft + leftCaptionWidth + kLeftEditWidth + 6;
+  const int rightWidth = kFormRight - rightLeft;
   for (const FieldPlace& p : kPlaces) {
-    const int x = kFormLeft + p.column * 196;
+    const bool left = p.column == 0;
+    const int y = kTop + p.row * kRowHeight;
     if (*p.caption) {
+      // The address's caption stands above its six lines.
       auto* caption = new QLabel(p.caption, sheet);
-      caption->setGeometry(x, kTop + p.row * kRowHeight, p.column == 0 ? 96 : 50, 21);
-      QFont f = caption->font();
-      f.setPointSize(8);
-      caption->setFont(f);
+      caption->setGeometry(left ? formLeft : rightLeft, left ? y : y - kRowHeight, left ? leftCaptionWidth : 100, 21);
+      caption->setFont(captionFont);
     }
     auto* edit = new QLineEdit(sheet);
+    edit->setObjectName(p.name);
     edit->setMaxLength(255);
-    edit->setGeometry(p.column == 0 ? x + 98 : x + 52, kTop + p.row * kRowHeight, p.column == 0 ? 94 : 140, 21);
+    edit->setToolTip(p.hint);
+    edit->setGeometry(left ? formLeft + leftCaptionWidth : rightLeft, y, left ? kLeftEditWidth : rightWidth, 21);
     edits_[p.field] = edit;
   }
   auto* comments = new QLabel("Comments", sheet);
-  comments->setGeometry(kFormLeft + 196, kTop + 6 * kRowHeight, 100, 21);
+  comments->setFont(captionFont);
+  comments->setGeometry(rightLeft, kTop + 7 * kRowHeight, 100, 21);
   MemoEdit = new QPlainTextEdit(sheet);
   MemoEdit->setObjectName("MemoEdit");
-  MemoEdit->setGeometry(kFormLeft + 196, kTop + 7 * kRowHeight, 192, 3 * kRowHeight);
+  MemoEdit->setToolTip("Comments");
+  MemoEdit->setGeometry(rightLeft, kTop + 8 * kRowHeight, rightWidth, 2 * kRowHeight);
   auto* kind = new QGroupBox("Contact Type", sheet);
-  kind->setGeometry(kFormLeft + 196, kTop + 10 * kRowHeight + 4, 192, 44);
+  kind->setGeometry(rightLeft, kTop + 10 * kRowHeight + 4, rightWidth, 44);
   PersonalRad1 = new QRadioButton("Personal", kind);
-  PersonalRad1->setGeometry(8, 18, 80, 22);
+  PersonalRad1->setGeometry(4, 18, rightWidth / 2 - 4, 22);
   Businessrad1 = new QRadioButton("Business", kind);
-  Businessrad1->setGeometry(96, 18, 88, 22);
+  Businessrad1->setGeometry(rightWidth / 2, 18, rightWidth / 2 - 2, 22);
   PersonalRad1->setChecked(true);
 
   auto button = [&](const char* name, const char* text, int x, int y, int w, void (PimTab::*handler)()) {
@@ -134,16 +169,16 @@ void PimTab::Build(QWidget* sheet) {
     return b;
   };
   const int y = kTop + 13 * kRowHeight + 6;
-  NewContactButton2010 = button("NewContactButton2010", "New Contact", kFormLeft, y, 96, &PimTab::NewOrSave);
-  EditContactButton2010 = button("EditContactButton2010", "Edit Contact", kFormLeft + 100, y, 92, &PimTab::Edit);
+  NewContactButton2010 = button("NewContactButton2010", "New Contact", formLeft, y, 96, &PimTab::NewContactButton2010Click);
+  EditContactButton2010 = button("EditContactButton2010", "Edit Contact", formLeft + 100, y, 92, &PimTab::EditContactButton2010Click);
   DeleteContactButton2010 =
-      button("DeleteContactButton2010", "Delete Contact", kFormLeft + 196, y, 104, &PimTab::DeleteOrCancel);
+      button("DeleteContactButton2010", "Delete Contact", formLeft + 196, y, 104, &PimTab::DeleteContactButton2010Click);
   const int y2 = y + 28;
-  button("DialButton", "Dial", kFormLeft, y2, 60, &PimTab::Dial);
-  button("MailButton", "Mail", kFormLeft + 64, y2, 60, &PimTab::Mail);
-  button("WebButton", "Web Site", kFormLeft + 128, y2, 70, &PimTab::Web);
-  button("CopyAddressButton", "Copy Address", kFormLeft + 202, y2, 98, &PimTab::CopyAddress);
-  button("JvImgBtn47", "Export", kFormLeft + 304, y2, 84, &PimTab::Export);
+  button("DialButton", "Dial", formLeft, y2, 60, &PimTab::Dial);
+  button("MailButton", "Mail", formLeft + 64, y2, 60, &PimTab::Mail);
+  button("WebButton", "Web Site", formLeft + 128, y2, 70, &PimTab::Web);
+  button("CopyAddressButton", "Copy Address", formLeft + 202, y2, 98, &PimTab::CopyAddress);
+  button("JvImgBtn47", "Export", formLeft + 304, y2, 84, &PimTab::JvImgBtn47Click);
   // There is no Outlook on this desktop: its contacts button is left out.
 
   // The dialling-code view lies over the contacts view; a label on each
@@ -194,7 +229,7 @@ bool PimTab::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void PimTab::Export() {
+void PimTab::JvImgBtn47Click() {
   const std::filesystem::path folder =
       PathResolver(folder_).Resolve("Diagnostics").value_or(folder_ / "Diagnostics");
   const std::filesystem::path file = folder / "CONTACTS.TXT";
@@ -214,7 +249,8 @@ void PimTab::Export() {
 }
 
 void PimTab::Start() {
-  if (!book_.Load() || !book_.LastMessage().empty())
+  // A damaged file was named in the start-up's one box already.
+  if ((!book_.Load() || !book_.LastMessage().empty()) && !book_.Damaged())
     QMessageBox::warning(Owner(), "Contacts", Show(book_.LastMessage()));
   filterButtons_[static_cast<std::size_t>(filter_)]->setChecked(true);
   FillList(-1);
@@ -234,15 +270,18 @@ void PimTab::FillList(int selectRecord) {
   ContactsListBox->setCurrentRow(select);
   shownRecord_ = select >= 0 ? entries_[static_cast<std::size_t>(select)].record : -1;
   filling_ = false;
-  ShowContact();
+  ContactsListBoxClick();
 }
 
-void PimTab::ShowContact() {
+void PimTab::ContactsListBoxClick() {
   const ContactRecord* c =
       shownRecord_ >= 0 && shownRecord_ < static_cast<int>(book_.Records().size())
           ? &book_.Records()[static_cast<std::size_t>(shownRecord_)]
           : nullptr;
-  for (const FieldPlace& p : kPlaces) edits_[p.field]->setText(c ? Show((*c)[p.field]) : QString());
+  for (const FieldPlace& p : kPlaces) {
+    edits_[p.field]->setText(c ? Show((*c)[p.field]) : QString());
+    edits_[p.field]->setCursorPosition(0);  // a long text shows its start
+  }
   MemoEdit->setPlainText(c ? Show((*c)[F::kComments]) : QString());
   (c && c->Business() ? Businessrad1 : PersonalRad1)->setChecked(true);
   Label281->setText(QString::fromStdString(ContactBook::CountLine(ContactsListBox->currentRow() + 1,
@@ -275,15 +314,20 @@ bool PimTab::LeaveForm() {
                                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
   if (answer == QMessageBox::Cancel) return false;
   if (answer == QMessageBox::Save) {
-    NewOrSave();
+    NewContactButton2010Click();
     return state_ == FormState::kViewing;
   }
   state_ = FormState::kViewing;
   return true;
 }
 
-void PimTab::NewOrSave() {
+void PimTab::NewContactButton2010Click() {
   if (state_ == FormState::kViewing) {
+    // Nothing typed into a book that cannot be saved.
+    if (book_.Damaged()) {
+      QMessageBox::warning(Owner(), "Contacts", Show(book_.Damage()));
+      return;
+    }
     if (static_cast<int>(book_.Records().size()) >= kMaxContacts) {
       QMessageBox::warning(Owner(), "Contacts", "Maximum of 150 Contacts reached!");
       return;
@@ -309,8 +353,12 @@ void PimTab::NewOrSave() {
   FillList(record);
 }
 
-void PimTab::Edit() {
+void PimTab::EditContactButton2010Click() {
   if (shownRecord_ < 0) return;
+  if (book_.Damaged()) {
+    QMessageBox::warning(Owner(), "Contacts", Show(book_.Damage()));
+    return;
+  }
   SetEditable(true);
   state_ = FormState::kEditing;
   NewContactButton2010->setText("Save Contact");
@@ -318,13 +366,17 @@ void PimTab::Edit() {
   EditContactButton2010->setVisible(false);
 }
 
-void PimTab::DeleteOrCancel() {
+void PimTab::DeleteContactButton2010Click() {
   if (state_ != FormState::kViewing) {
     state_ = FormState::kViewing;
-    ShowContact();  // the stored values come back
+    ContactsListBoxClick();  // the stored values come back
     return;
   }
   if (shownRecord_ < 0) return;
+  if (book_.Damaged()) {
+    QMessageBox::warning(Owner(), "Contacts", Show(book_.Damage()));
+    return;
+  }
   if (QMessageBox::question(Owner(), "Delete Contact", "Delete Contact?") != QMessageBox::Yes) return;
   if (!book_.Delete(shownRecord_)) {
     QMessageBox::warning(Owner(), "Contacts", Show(book_.LastMessage()));
@@ -339,6 +391,8 @@ void PimTab::SetFilter(ContactKindFilter filter) {
     return;
   }
   filter_ = filter;
+  // The settings keep the view for the next start ("Favourite Contact: ").
+  form_.settings.FavouriteContact = static_cast<int>(filter);
   FillList(-1);
 }
 

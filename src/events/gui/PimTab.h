@@ -39,21 +39,21 @@ class PimTab : public QObject {
 
   void Build(QWidget* sheet);
   void FillList(int selectRecord);
-  void ShowContact();
+  void ContactsListBoxClick();
   void SetEditable(bool editable);
   ContactRecord FormContact() const;
   // True when the form may be left (saved, discarded, or nothing typed).
   bool LeaveForm();
-  void NewOrSave();
-  void Edit();
-  void DeleteOrCancel();
+  void NewContactButton2010Click();
+  void EditContactButton2010Click();
+  void DeleteContactButton2010Click();
   void SetFilter(ContactKindFilter filter);
   void Dial();
   void Mail();
   void Web();
   void CopyAddress();
   // Writes every contact to the readable file "Diagnostics/CONTACTS.TXT".
-  void Export();
+  void JvImgBtn47Click();
   QWidget* Owner() const;
   bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -536,9 +536,20 @@ void LocationPage::StoreButtonClick() {
   replace_->raise();
 }
 
+bool LocationPage::FavouritesWhole(const FavouritesFile& f) {
+  // A save writes back what was read: whatever the reader had to leave out
+  // would be lost.
+  if (f.error.empty() && f.skipped.empty()) return true;
+  const std::string why = !f.error.empty() ? f.error : "a favourite is unusable: " + f.skipped.front();
+  Say("The favourites file could not be read whole (it " + QString::fromStdString(why) + "); it is left as it is.",
+      true);
+  return false;
+}
+
 bool LocationPage::MemoriseButtonClick(int replaceSlot) {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
+  if (!FavouritesWhole(f)) return false;
   const FavouritesChange c = MemoriseFavourite(f.records, chosen_, replaceSlot);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)), true);
@@ -594,6 +605,7 @@ void LocationPage::EditButtonClick() {
 void LocationPage::UseButtonClick() {
   const std::filesystem::path file = data_ / "Memorised Locations_4.TXT";
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
+  if (!FavouritesWhole(f)) return;
   const FavouritesChange c = UseFavouriteAsHome(f.records, chosen_);
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)).replace('\r', '\n'), true);

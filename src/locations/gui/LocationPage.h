@@ -172,6 +172,8 @@ class LocationPage : public QWidget {
   void OpenSite(const QString& address);
   void Zoom(double factor);
   bool DaylightNow(const LocationRecord& r) const;
+  // False, saying why, when the favourites file holds more than was read.
+  bool FavouritesWhole(const FavouritesFile& f);
   void Say(const QString& text, bool problem);
 
   std::filesystem::path data_;

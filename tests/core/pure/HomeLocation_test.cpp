@@ -179,7 +179,7 @@ TEST(HomeLocation, FavouritesFileCounts) {
       {"eight", 8, 8, 8, false},
       {"nine announced and present", 9, 9, 8, true},
       {"a huge count", 100000, 8, 8, true},
-      {"negative count", -3, 8, 0, false},
+      {"negative count", -3, 8, 0, true},
       {"file ends early", 8, 5, 5, true},
   };
   for (const auto& c : cases) {

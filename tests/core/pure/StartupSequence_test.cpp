@@ -52,8 +52,22 @@ struct TestHost : orbisal::StartupHost {
   bool PictureDecodes(const fs::path& file) override { return corrupt.count(file.string()) == 0; }
 };
 
-// A program folder holding every shipped file (empty, which is all the
-// start-up's checks look at), and a registry beside it.
+// The smallest sound text of a shipped file: no records, no settings.
+std::string SoundEmpty(const ShippedFile& file) {
+  const std::string& p = file.path;
+  const auto ends = [&p](std::string_view tail) {
+    return p.size() >= tail.size() && p.compare(p.size() - tail.size(), tail.size(), tail) == 0;
+  };
+  if (p == "EURORATE2.INI") return "[EURORATES]\r\nUSD:=1.1405\r\n";
+  if (file.kind == orbisal::ShippedFileKind::Settings) return "[Orbisal]\r\n";
+  if (p.rfind("Data\\Scheme6", 0) == 0) return "7.00\r\n0\r\n\r\n";
+  if (p == "Data\\QUOTES.DAT") return "";
+  if (p == "Data\\CONTACTS.TXT" || ends("_4.TXT")) return "0\r\n\r\n";
+  return "\n";
+}
+
+// A program folder holding every shipped file (empty of content, which is
+// all the start-up's checks look at), and a registry beside it.
 struct Folder {
   orbisal::testing::TempDir dir;
   fs::path program = dir.path() / "program";
@@ -66,7 +80,7 @@ struct Folder {
     for (const ShippedFile& file : orbisal::ShippedFiles()) {
       const fs::path path = program / orbisal::ToDiskPath(file.path);
       fs::create_directories(path.parent_path());
-      std::ofstream(path, std::ios::binary).put('\n');
+      std::ofstream(path, std::ios::binary) << SoundEmpty(file);
     }
   }
   fs::path Disk(const std::string& relative) const { return program / orbisal::ToDiskPath(relative); }
@@ -330,6 +344,115 @@ TEST(StartupSequence, DamagedFilesWithoutABackupAreReportedOnly) {
   EXPECT_TRUE(fs::exists(f.program / (std::string(orbisal::kNewsFileName) + ".damaged")));
 }
 
+
+// An emptied settings file, or one cut at the end of a line, reads as
+// sound text: each is damage all the same, its backup is offered, and the
+// count it lost does not make the start an install.
+TEST(StartupSequence, AnEmptyOrCutSettingsFileIsDamageWithItsBackupOffered) {
+  struct Case {
+    const char* what;
+    std::string content;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"empty", "", "OR600.INI: it is empty"},
+      {"blank lines", "\r\n\r\n", "OR600.INI: it is empty"},
+      {"no section", "Times Orbisal Used: =9\r\n", "OR600.INI: it holds no settings"},
+      {"cut at a line end", "[Settings]\r\nTimes Orbisal Used: =9\r\n",
+       "OR600.INI: it lacks 1 setting its backup holds (the first: [Settings] \"Page Index:\"); it looks cut off"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Folder f;
+    ASSERT_FALSE(f.Start().stopped);
+    const fs::path backup = f.program / "Backups/INI/OR600.INI";
+    std::ofstream(backup, std::ios::binary | std::ios::trunc)
+        << "[Settings]\r\nTimes Orbisal Used: =4\r\nPage Index: =0\r\n";
+    std::ofstream(f.Disk("OR600.INI"), std::ios::binary | std::ios::trunc) << c.content;
+    f.host.infos.clear();
+    f.host.questions.clear();
+    const auto declined = f.Start();
+    ASSERT_FALSE(declined.stopped);
+    EXPECT_FALSE(declined.firstRun);
+    ASSERT_EQ(f.host.questions.size(), 1u);
+    EXPECT_NE(f.host.questions[0].find(c.reason), std::string::npos) << f.host.questions[0];
+    EXPECT_NE(f.host.questions[0].find("Do you want to restore the backup of OR600.INI?"), std::string::npos);
+    EXPECT_EQ(ReadFile(f.program / "OR600.INI.damaged"), c.content);
+    EXPECT_TRUE(f.host.infos.empty()) << f.host.infos.front();  // no "successfully installed!"
+  }
+}
+
+// The clock synchronisation keeps its own settings file; it is judged alike.
+TEST(StartupSequence, AnEmptyTimeSyncSettingsFileIsNamedToo) {
+  Folder f;
+  ASSERT_FALSE(f.Start().stopped);
+  f.SetStartCount(10);
+  std::ofstream(f.Disk("TIMEMEMO.INI"), std::ios::binary | std::ios::trunc);
+  f.host.questions.clear();
+  ASSERT_FALSE(f.Start().stopped);
+  ASSERT_EQ(f.host.questions.size(), 1u);
+  EXPECT_NE(f.host.questions[0].find("TIMEMEMO.INI: it is empty"), std::string::npos) << f.host.questions[0];
+  EXPECT_NE(f.host.questions[0].find("restore the backup of TIMEMEMO.INI?"), std::string::npos);
+}
+
+// The user's data files and the lists the start reads are checked by their
+// own readers: a damaged one is named in the start's one box, a copy is
+// kept beside it, and the start leaves the file as it is.
+TEST(StartupSequence, DamagedDataFilesAreNamedInTheOneBoxAndKept) {
+  struct Case {
+    const char* file;  // on disk, under the program folder
+    std::string content;
+    const char* named;
+  };
+  const Case cases[] = {
+      {"Data/Scheme601.TXT", "7.00\r\n5\r\n\r\n", "Scheme601.TXT: it names 5 events but holds 0"},
+      {"Data/CONTACTS.TXT", "0\r\nx\r\n", "CONTACTS.TXT: line 2 is not empty"},
+      {"Data/QUOTES.DAT", "abc", "QUOTES.DAT: the last 3 bytes are no whole quotation"},
+      {"Data/DIARIES/DIARY_2016.TXT", std::string(370 * 2, '\n'), "DIARY_2016.TXT: it holds 740 lines"},
+      {"Data/Memorised Locations_4.TXT", "\x01junk\r\n",
+       "Memorised Locations_4.TXT: it has no count of favourites on its first line"},
+      {"Data/User Defined_4.TXT", "9\r\n\r\n", "User Defined_4.TXT: it holds 9 cities, at most 8 are allowed"},
+      {"Data/UK_4.TXT", "junk\r\n", "UK_4.TXT: it has no number of cities on its first line"},
+      {"EURORATE2.INI", "[EURORATES]\r\nUSD:=many\r\n", "EURORATE2.INI: it holds no exchange rate"},
+      {"EURORATE2.INI", "[EURORATES]\r\n\x02\x03\r\n", "EURORATE2.INI: it holds bytes that are not text"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    Folder f;
+    ASSERT_FALSE(f.Start().stopped);
+    f.SetStartCount(10);  // no welcome question
+    const fs::path file = f.program / c.file;
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << c.content;
+    f.host.infos.clear();
+    f.host.questions.clear();
+    ASSERT_FALSE(f.Start().stopped);
+    EXPECT_TRUE(f.host.questions.empty());
+    ASSERT_EQ(f.host.infos.size(), 1u);
+    EXPECT_NE(f.host.infos[0].find(c.named), std::string::npos) << f.host.infos[0];
+    EXPECT_EQ(ReadFile(file.string() + ".damaged"), c.content);
+    EXPECT_EQ(ReadFile(file), c.content);
+  }
+}
+
+// A damaged scheme and an emptied OR600.INI: one box names both.
+TEST(StartupSequence, SettingsAndDataDamageShareOneBox) {
+  Folder f;
+  ASSERT_FALSE(f.Start().stopped);
+  std::ofstream(f.program / "Data/Scheme600.TXT", std::ios::binary | std::ios::trunc) << "7.00\r\n2\r\n\r\nA\r\n";
+  std::ofstream(f.Disk("OR600.INI"), std::ios::binary | std::ios::trunc);
+  f.host.infos.clear();
+  f.host.questions.clear();
+  ASSERT_FALSE(f.Start().stopped);
+  ASSERT_EQ(f.host.questions.size(), 1u);  // the first-run backup of OR600.INI is offered
+  EXPECT_TRUE(f.host.infos.empty());
+  const std::string& text = f.host.questions[0];
+  EXPECT_EQ(text.rfind("Orbisal could not read some of its files whole; they look damaged:", 0), 0u) << text;
+  EXPECT_NE(text.find("OR600.INI: it is empty\r"), std::string::npos) << text;
+  EXPECT_NE(text.find("Scheme600.TXT: it names 2 events but holds 0"), std::string::npos) << text;
+  EXPECT_NE(text.find("What could be read of Scheme600.TXT is shown; it is not saved over"), std::string::npos);
+  EXPECT_NE(text.find("Do you want to restore the backup of OR600.INI?"), std::string::npos) << text;
+}
 
 TEST(StartupSequence, AFolderInPlaceOfARequiredFileIsNamedAsSuch) {
   for (const char* relative : {"OR600.INI", "FONTS\\BROADWAY.TTF", "Data\\TimeZones.TXT"}) {

@@ -67,6 +67,21 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   EXPECT_EQ(w.events->Model().Year(), 2027);
 }
 
+// Both countdown lines hold the same text on every date, within a year too.
+TEST(CalendarLink, TheEventsTabsCountdownFollowsEveryDate) {
+  LinkedWindow w;
+  ASSERT_NE(w.tabs, nullptr);
+  auto* eventsCountdown = w.form.findChild<QLabel*>("RXEventlabel368");
+  ASSERT_NE(eventsCountdown, nullptr);
+  w.Calendar().DateTimePicker1Change({2027, 1, 15});
+  EXPECT_TRUE(eventsCountdown->text().startsWith("Next event in 10 days >> Burns Night"))
+      << eventsCountdown->text().toStdString();
+  w.Calendar().DateTimePicker1Change({2027, 2, 12});
+  EXPECT_TRUE(w.Tab().CountdownLine()->text().startsWith("Next event in 2 days >> Valentine's Day"))
+      << w.Tab().CountdownLine()->text().toStdString();
+  EXPECT_EQ(eventsCountdown->text().toStdString(), w.Tab().CountdownLine()->text().toStdString());
+}
+
 TEST(CalendarLink, TheGridMarksTheHolidaysOfTheSelectedYear) {
   LinkedWindow w;
   ASSERT_NE(w.tabs, nullptr);

@@ -13,6 +13,8 @@
 #include <QUrl>
 #include <QApplication>
 
+#include <fstream>
+
 #include "core/texts/NumberTexts.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/DeskClock.h"
@@ -46,6 +48,25 @@ TEST(LocationPage, ChoosingACityCentresTheGlobeOnIt) {
   const LocationRecord& r = page.ChosenCityRecord();
   const double lat = LeadingReal(Line(r, kLocLatitude)) * (Line(r, kLocNorthSouth) == "S" ? -1 : 1);
   EXPECT_NEAR(page.Globe()->View().centreLatitude, lat, 1e-9);
+}
+
+// A favourites file holding more than its eight records (a ninth the count
+// leaves out, text after them) is left as it is by Memorise and Use.
+TEST(LocationPage, AFavouritesFileReadOnlyInPartIsNeverWrittenOver) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  const fs::path file = dir.path() / "Memorised Locations_4.TXT";
+  const std::string damaged = testing::ReadFile(file) + "Reykjavik\r\nIceland\r\n";
+  std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+  LocationPage page(dir.path());
+  page.ChooseList(1);
+  page.ChooseCity(3);
+  EXPECT_FALSE(page.MemoriseButtonClick(DefaultReplaceSlotOf(ReadFavouritesFile(file).records)));
+  EXPECT_NE(page.Message().toStdString().find("could not be read whole (it holds text after its 8 favourites)"),
+            std::string::npos)
+      << page.Message().toStdString();
+  page.UseButtonClick();
+  EXPECT_EQ(testing::ReadFile(file), damaged);
 }
 
 TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {

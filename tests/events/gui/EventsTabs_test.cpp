@@ -1,0 +1,110 @@
+#include "events/gui/EventsTabs.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/gui/PagesF.h"
+#include "events/gui/NewEventForm.h"
+#include "support/TempDir.h"
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The Event Editor on a copy of the shipped program folder, with the boxes
+// it shows answered and recorded.
+struct Editor {
+  testing::TempDir dir;
+  TForm1 form;
+  EventsTabs* tabs = nullptr;
+  QListWidget* list = nullptr;
+  std::vector<std::string> boxes;
+  QTimer closer;
+
+  Editor() {
+    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+    form.selectedYear = 2026;
+    form.selectedMonth = 3;
+    form.selectedDay = 10;
+    tabs = new EventsTabs(form, dir.path(), EventsHome{}, {});
+    tabs->Start();
+    list = form.findChild<QListWidget*>("EventEditorListBox");
+    QObject::connect(&closer, &QTimer::timeout, [this] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        boxes.push_back(box->text().toStdString());
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+          yes->click();
+        } else {
+          box->done(0);
+        }
+      }
+    });
+    closer.start(10);
+  }
+  fs::path Scheme(int n) const { return SchemeFilePath(dir.path(), n); }
+  // The editor list's row of the first event that is (or is not) calculated.
+  int RowOf(bool calculated) const {
+    const auto& records = tabs->Model().Records();
+    for (std::size_t k = 0; k < records.size(); ++k)
+      if ((records[k].Computed == "True") == calculated) return static_cast<int>(k);
+    return -1;
+  }
+  void Click(const char* button) { form.findChild<QPushButton*>(button)->click(); }
+  bool FormShown() const {
+    const auto* form2 = form.findChild<TForm2*>();
+    return form2 && form2->isVisible();
+  }
+};
+
+TEST(EventsTabs, ACalculatedEventIsRefusedForDeletingAndNeverOpened) {
+  Editor e;
+  ASSERT_EQ(e.tabs->Model().Schemes().chosen, 1);  // a user scheme: its dated events may change
+  const std::string before = testing::ReadFile(e.Scheme(1));
+  const int calculated = e.RowOf(true);
+  ASSERT_GE(calculated, 0);
+  e.list->setCurrentRow(calculated);
+  e.Click("DeleteEventButton2010");
+  EXPECT_EQ(e.boxes, std::vector<std::string>{"You cannot delete an Orbisal calculated event!"});
+  e.Click("EditEventButton2010");
+  emit e.list->itemDoubleClicked(e.list->currentItem());
+  EXPECT_FALSE(e.FormShown());
+  EXPECT_EQ(e.boxes.size(), 1u);  // opening one says nothing
+  EXPECT_EQ(testing::ReadFile(e.Scheme(1)), before);
+
+  // A dated event opens for editing and is deleted after its question.
+  const int dated = e.RowOf(false);
+  ASSERT_GE(dated, 0);
+  const std::size_t count = e.tabs->Model().Records().size();
+  e.list->setCurrentRow(dated);
+  e.Click("EditEventButton2010");
+  EXPECT_TRUE(e.FormShown());
+  e.boxes.clear();
+  e.Click("DeleteEventButton2010");
+  ASSERT_EQ(e.boxes.size(), 1u);
+  EXPECT_EQ(e.boxes[0].rfind("Delete Event?", 0), 0u) << e.boxes[0];
+  EXPECT_FALSE(e.FormShown());
+  EXPECT_EQ(e.tabs->Model().Records().size(), count - 1);
+}
+
+TEST(EventsTabs, OnTheMasterSchemeACalculatedEventGetsItsOwnRefusal) {
+  Editor e;
+  e.form.findChild<QComboBox*>("SchemeBox")->setCurrentIndex(0);
+  ASSERT_EQ(e.tabs->Model().Schemes().chosen, 0);
+  e.list->setCurrentRow(e.RowOf(true));
+  e.Click("DeleteEventButton2010");
+  e.list->setCurrentRow(e.RowOf(false));
+  e.Click("DeleteEventButton2010");
+  EXPECT_EQ(e.boxes, (std::vector<std::string>{"You cannot delete an Orbisal calculated event!",
+                                               "You cannot delete an event from the Master Event File !!"}));
+}
+
+}  // namespace
+}  // namespace orbisal
