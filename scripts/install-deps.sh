@@ -2,6 +2,8 @@
 # Installs what building, running and testing Orbisal needs on Debian 12.
 # Every dependency is a Debian package; nothing is downloaded from elsewhere.
 # iputils-ping: the connection check asks the system ping, never a raw socket.
+# zlib1g-dev: downloads unpack gzip/deflate answers themselves, under their
+# size limit.
 #   --test  also what only the tests use: chrony (a real time server on
 #           loopback for the clock-sync client), poppler-utils (PDF pages)
 #           and GNU units (the reference for the conversion factors)
@@ -12,7 +14,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images
-  iputils-ping
+  iputils-ping zlib1g-dev
 )
 for arg in "$@"; do
   case "$arg" in

@@ -111,7 +111,6 @@ void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
   // it (rates, feeds) still run.
   if (settings_.InternetServer.empty()) return done(true);
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto check = [](const std::filesystem::path& body) { return Joined(ValidateNewsFile(body, {})); };
   auto finished = [this, done](const DownloadResult& result) {
@@ -125,7 +124,6 @@ void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
 void FeedsTimerServices::DownloadNewsletterThen(std::function<void(bool)> done) {
   if (settings_.InternetServer.empty()) return done(false);
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto text = std::make_shared<std::string>();
   auto check = [text](const std::filesystem::path& body) {
@@ -540,7 +538,6 @@ void FeedsTimerServices::SyncLocations(bool silent) {
   if (ec) return LocationsDone(silent, "Unable to write to " + sync_->staging.string() + ": " + ec.message());
 
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto master = std::make_shared<LocationMaster>();
   auto check = [master](const std::filesystem::path& body) {
@@ -582,7 +579,6 @@ void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
   }
   const MasterFile& file = master.files[index];
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   limits.maxBytes = DownloadLimits::kLocationDataBytes;
   auto check = [file](const std::filesystem::path& body) { return StagedFileProblem(body, file); };
