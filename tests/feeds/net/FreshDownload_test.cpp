@@ -81,9 +81,8 @@ struct Fixture : ::testing::Test {
 
 TEST_F(Fixture, TableOfCases) {
   const std::string forecast = FeedFixture("openmeteo.json");
-  std::string compact = FeedFixture("openmeteo-compact.json");
-  const std::string at1000 = compact + std::string(1000 - compact.size(), ' ');
-  const std::string at1001 = at1000 + ' ';
+  // A real Open-Meteo answer is shorter than 1000 bytes, and is kept.
+  const std::string recorded = FeedFixture("openmeteo-london.json");
   HttpRoute truncated;
   truncated.body = QByteArray::fromStdString(forecast);
   truncated.behaviour = HttpRoute::Behaviour::kTruncate;
@@ -143,8 +142,7 @@ TEST_F(Fixture, TableOfCases) {
   server.Route("/raw-deflate", raw);
   server.Route("/packed-cut", cut);
   server.Route("/brotli", brotli);
-  server.Answer("/at1000", QByteArray::fromStdString(at1000));
-  server.Answer("/at1001", QByteArray::fromStdString(at1001));
+  server.Answer("/recorded", QByteArray::fromStdString(recorded));
   server.Answer("/junk", QByteArray(4000, 'x'));
 
   const struct {
@@ -165,9 +163,8 @@ TEST_F(Fixture, TableOfCases) {
       {"/damaged", false, "the packed answer is damaged", nullptr},
       {"/packed-cut", false, "the packed answer was cut short", nullptr},
       {"/brotli", false, "packed the answer as \"br\"", nullptr},
-      {"/at1000", false, "too short", nullptr},
       {"/junk", false, "not a forecast", nullptr},
-      {"/at1001", true, "", &at1001},
+      {"/recorded", true, "", &recorded},
       {"/hop", true, "", &forecast},
       {"/hop2", true, "", &forecast},
       {"/ok", true, "", &forecast},
