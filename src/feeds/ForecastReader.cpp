@@ -354,7 +354,14 @@ QJsonDocument ParseJson(std::string_view document, QJsonParseError& error) {
 }  // namespace
 
 ForecastRead ReadForecast(std::string_view document, ForecastFormat format, bool yahooFahrenheit) {
-  if (format == ForecastFormat::kOpenMeteo) return ReadOpenMeteoForecasts(document, 1).front();
+  if (format == ForecastFormat::kOpenMeteo) {
+    ForecastsRead read = ReadOpenMeteoForecasts(document, 1);
+    if (!read.ok) return Fail(std::move(read.error));
+    ForecastRead r;
+    r.ok = true;
+    r.slot = std::move(read.weather.front());
+    return r;
+  }
   if (document.size() <= kMinForecastBytes)
     return Fail("the answer was too short (" + std::to_string(document.size()) + " bytes)");
   QJsonParseError error{};
@@ -365,35 +372,46 @@ ForecastRead ReadForecast(std::string_view document, ForecastFormat format, bool
   return ReadDarkSky(json.object());
 }
 
-std::vector<ForecastRead> ReadOpenMeteoForecasts(std::string_view document, std::size_t places) {
-  auto failAll = [places](std::string why) { return std::vector<ForecastRead>(places, Fail(std::move(why))); };
-  if (places == 0) return {};
+ForecastsRead ReadOpenMeteoForecasts(std::string_view document, std::size_t places) {
+  ForecastsRead out;
+  auto fail = [&out](std::string why, std::size_t place = 0) {
+    out.error = std::move(why);
+    out.failedPlace = place;
+    out.weather.clear();
+    return out;
+  };
+  if (places == 0) return fail("no places were asked for");
   QJsonParseError error{};
   const QJsonDocument json = ParseJson(document, error);
-  if (error.error != QJsonParseError::NoError) return failAll("the answer is not a forecast document");
+  if (error.error != QJsonParseError::NoError) return fail("the answer is not a forecast document");
   // One place: an object; several: a list of them in the order asked. A
   // refused request is an object in either case.
   QJsonArray forecasts;
   if (json.isObject()) {
-    if (std::string refused = OpenMeteoError(json.object()); !refused.empty()) return failAll(refused);
+    if (std::string refused = OpenMeteoError(json.object()); !refused.empty()) return fail(refused);
     forecasts.append(json.object());
   } else {
     forecasts = json.array();
   }
   if (static_cast<std::size_t>(forecasts.size()) != places)
-    return failAll("the answer holds " + std::to_string(forecasts.size()) + " forecasts for " +
-                   std::to_string(places) + " places");
-  std::vector<ForecastRead> reads;
-  reads.reserve(places);
+    return fail("the answer holds " + std::to_string(forecasts.size()) + " forecasts for " + std::to_string(places) +
+                " places");
   for (const QJsonValue& v : forecasts) {
-    if (!v.isObject()) return failAll("the answer is not a forecast document");
-    reads.push_back(ReadOpenMeteo(v.toObject()));
-    if (!reads.back().ok) {
-      const std::string why = reads.back().error;
-      return failAll(places > 1 ? "place " + std::to_string(reads.size()) + ": " + why : why);
-    }
+    const std::size_t place = out.weather.size() + 1;
+    if (!v.isObject()) return fail("the answer is not a forecast document", place);
+    ForecastRead read = ReadOpenMeteo(v.toObject());
+    if (!read.ok) return fail(places > 1 ? "place " + std::to_string(place) + ": " + read.error : read.error, place);
+    out.weather.push_back(std::move(read.slot));
   }
-  return reads;
+  out.ok = true;
+  return out;
+}
+
+std::string ServiceRefusal(std::string_view errorBody, ForecastFormat format) {
+  if (format != ForecastFormat::kOpenMeteo) return {};
+  QJsonParseError error{};
+  const QJsonDocument json = ParseJson(errorBody, error);
+  return error.error == QJsonParseError::NoError && json.isObject() ? OpenMeteoError(json.object()) : std::string();
 }
 
 ForecastFormat FirstServiceFormat(std::string_view urlTemplate) {

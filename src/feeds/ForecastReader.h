@@ -45,11 +45,22 @@ struct ForecastRead {
 // The other two formats name their units inside.
 ForecastRead ReadForecast(std::string_view document, ForecastFormat format, bool yahooFahrenheit = false);
 
-// An Open-Meteo answer for `places` places asked in one request: one read per
-// place, in the order asked. The answer is taken whole or not at all: a
+// An Open-Meteo answer for `places` places asked in one request: one slot
+// per place, in the order asked. The answer is taken whole or not at all: a
 // document that is not a list of exactly that many forecasts, or in which
-// any forecast is refused, gives `places` failed reads with the reason.
-std::vector<ForecastRead> ReadOpenMeteoForecasts(std::string_view document, std::size_t places);
+// any forecast is refused, gives no slots and the reason.
+struct ForecastsRead {
+  bool ok = false;
+  std::string error;
+  std::size_t failedPlace = 0;  // from 1: the place whose forecast was refused; 0: the answer as a whole
+  std::vector<WeatherSlot> weather;  // one slot a place, in the order asked
+};
+ForecastsRead ReadOpenMeteoForecasts(std::string_view document, std::size_t places);
+
+// What a service said in the body of an error answer (Open-Meteo's
+// `"reason"`), as ReadForecast would word it; empty when it said nothing
+// we read.
+std::string ServiceRefusal(std::string_view errorBody, ForecastFormat format);
 
 // Which reader the first service's template calls for: Open-Meteo's host
 // answers its own format, anything else the Dark Sky one.

@@ -127,13 +127,20 @@ TEST(ForecastReader, SaysWhyOpenMeteoRefusedTheRequest) {
   const ForecastRead r = ReadForecast(FeedFixture("openmeteo-error.json"), ForecastFormat::kOpenMeteo);
   EXPECT_FALSE(r.ok);
   EXPECT_EQ(r.error, "the weather service refused the request: Latitude must be in range of -90 to 90\u00b0. Given: 91.0.");
-  const std::vector<ForecastRead> eight = ReadOpenMeteoForecasts(FeedFixture("openmeteo-error.json"), 8);
-  ASSERT_EQ(eight.size(), 8u);
-  for (const ForecastRead& read : eight) EXPECT_EQ(read.error, r.error);
+  const ForecastsRead eight = ReadOpenMeteoForecasts(FeedFixture("openmeteo-error.json"), 8);
+  EXPECT_FALSE(eight.ok);
+  EXPECT_EQ(eight.error, r.error);
+  EXPECT_EQ(eight.failedPlace, 0u);
+  // The same reason from the body of the error answer (status 400).
+  EXPECT_EQ(ServiceRefusal(FeedFixture("openmeteo-error.json"), ForecastFormat::kOpenMeteo), r.error);
+  EXPECT_EQ(ServiceRefusal("<html>Bad Request</html>", ForecastFormat::kOpenMeteo), "");
+  EXPECT_EQ(ServiceRefusal(FeedFixture("openmeteo-error.json"), ForecastFormat::kDarkSky), "");
 }
 
 TEST(ForecastReader, ReadsEightPlacesFromOneOpenMeteoAnswer) {
-  const std::vector<ForecastRead> reads = ReadOpenMeteoForecasts(FeedFixture("openmeteo-eight.json"), 8);
+  const ForecastsRead read = ReadOpenMeteoForecasts(FeedFixture("openmeteo-eight.json"), 8);
+  ASSERT_TRUE(read.ok) << read.error;
+  const std::vector<WeatherSlot>& reads = read.weather;
   ASSERT_EQ(reads.size(), 8u);
   const struct {
     double temperature;
@@ -142,23 +149,29 @@ TEST(ForecastReader, ReadsEightPlacesFromOneOpenMeteoAnswer) {
                   {-1.4, "Partly cloudy"}, {6.2, "Fog"},        {22.7, "Partly cloudy"}, {4.3, "Clear sky"}};
   for (std::size_t i = 0; i < 8; ++i) {
     SCOPED_TRACE(i);
-    ASSERT_TRUE(reads[i].ok) << reads[i].error;
-    EXPECT_NEAR(reads[i].slot.temperatureC, expected[i].temperature, 1e-9);
-    EXPECT_EQ(reads[i].slot.summary, expected[i].summary);
-    EXPECT_EQ(reads[i].slot.dayCount, 5);
+    EXPECT_TRUE(reads[i].loaded);
+    EXPECT_NEAR(reads[i].temperatureC, expected[i].temperature, 1e-9);
+    EXPECT_EQ(reads[i].summary, expected[i].summary);
+    EXPECT_EQ(reads[i].dayCount, 5);
   }
   // Night at the places where it is night.
-  EXPECT_EQ(reads[3].slot.icon, WeatherIcon::kClearNight);
-  EXPECT_EQ(reads[0].slot.icon, WeatherIcon::kSunnyCloudy);
+  EXPECT_EQ(reads[3].icon, WeatherIcon::kClearNight);
+  EXPECT_EQ(reads[0].icon, WeatherIcon::kSunnyCloudy);
   // Not as many forecasts as places asked: nothing is taken.
   for (const std::size_t places : {7u, 9u}) {
-    const std::vector<ForecastRead> wrong = ReadOpenMeteoForecasts(FeedFixture("openmeteo-eight.json"), places);
-    ASSERT_EQ(wrong.size(), places);
-    for (const ForecastRead& read : wrong) {
-      EXPECT_FALSE(read.ok);
-      EXPECT_NE(read.error.find("holds 8 forecasts"), std::string::npos) << read.error;
-    }
+    const ForecastsRead wrong = ReadOpenMeteoForecasts(FeedFixture("openmeteo-eight.json"), places);
+    EXPECT_FALSE(wrong.ok);
+    EXPECT_TRUE(wrong.weather.empty());
+    EXPECT_NE(wrong.error.find("holds 8 forecasts"), std::string::npos) << wrong.error;
   }
+  // One place's forecast out of range: none is taken, and that place is named.
+  std::string doc = FeedFixture("openmeteo-eight.json");
+  doc.replace(doc.find("\"temperature_2m\":-1.4"), 21, "\"temperature_2m\":1e300");
+  const ForecastsRead bad = ReadOpenMeteoForecasts(doc, 8);
+  EXPECT_FALSE(bad.ok);
+  EXPECT_TRUE(bad.weather.empty());
+  EXPECT_EQ(bad.failedPlace, 5u);
+  EXPECT_EQ(bad.error, "place 5: the forecast holds a temperature out of range");
 }
 
 // One value out of its range refuses the whole answer; before, each of

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -306,26 +307,40 @@ void FeedsTimerServices::Button10Click(std::function<void(bool, const std::strin
   const WeatherPlace& place = places[0];
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
-  auto check = [](const std::filesystem::path& body) {
-    std::error_code ec;
-    return std::filesystem::file_size(body, ec) > 1000 ? std::string() : std::string("1000 bytes or fewer came");
+  // The same reader as the weather itself: what it would refuse fails here.
+  const ForecastFormat format = FirstFormat();
+  auto check = [format](const std::filesystem::path& body) {
+    const ForecastRead read = ReadForecast(ReadDownloadedBody(body), format);
+    return read.ok ? std::string() : read.error;
   };
   const std::string url =
       WeatherRequestUrl(settings_.WeatherAddress1, place.latitude, place.longitudeWest, place.code, false);
   std::string refusal;
   if (!weatherDownloader_.DownloadFreshUrl(
           QUrl(QString::fromStdString(url)), folder_ / "WEATHER_TEST.TXT", limits, check,
-          [done](const DownloadResult& result) { done(result.ok, result.error); }, &refusal)) {
+          [done, format](const DownloadResult& result) {
+            const std::string why = ServiceRefusal(result.errorBody, format);
+            done(result.ok, why.empty() ? result.error : why);
+          },
+          &refusal)) {
     done(false, refusal);
   }
+}
+
+ForecastFormat FeedsTimerServices::FirstFormat() const {
+  return firstFormat_.value_or(FirstServiceFormat(settings_.WeatherAddress1));
 }
 
 std::string FeedsTimerServices::YahooLocationCode(int slot) { return weather_->Place(slot).code; }
 
 void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
   weather_->SetPlaces(FavouriteWeatherPlaces(folder_));
-  WeatherServices services{settings_.WeatherAddress1, settings_.WeatherAddress2, !settings_.WeatherCelsius};
+  WeatherServices services;
+  services.first = settings_.WeatherAddress1;
+  services.second = settings_.WeatherAddress2;
+  services.fahrenheit = !settings_.WeatherCelsius;
   services.timeoutMs = timeoutMs_;
+  services.firstFormat = FirstFormat();
   if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
     if (WeatherTab* tab = views_.weather) {
@@ -371,7 +386,13 @@ void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
   // A failed ping (slot 0) leaves the line as it is.
   if (failedSlot < 1 || failedSlot > 8) return;
   weatherStatus_ = WeatherFailedText(weather_->Place(failedSlot).name);
-  if (views_.weather) views_.weather->SetStatus(weatherStatus_);
+  // Below it, why: what the service or the download said.
+  std::string why = weather_->SlotError(failedSlot);
+  if (!why.empty()) {
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    if (why.back() != '.') why += '.';
+  }
+  if (views_.weather) views_.weather->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
 }
 
 void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }

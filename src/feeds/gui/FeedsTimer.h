@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/timer/MainTimer.h"
 #include "platform/RegistryStore.h"
 #include "feeds/FeedReader.h"
+#include "feeds/ForecastReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/net/ConnectionCheck.h"
 #include "feeds/net/FreshDownload.h"
@@ -92,6 +94,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   HostPing& Ping() { return ping_; }
   // Every download's time limit (tests shorten it).
   void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
+  // The first weather service's format, where its host does not tell it
+  // (a loopback server standing in for Open-Meteo's).
+  void SetFirstServiceFormat(ForecastFormat format) { firstFormat_ = format; }
 
   // What the routines last said, also without a window.
   const std::string& Help15Text() const { return help15_; }
@@ -155,7 +160,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void PingORWebsiteNotifyDiagnostic(std::function<void(bool available)> done);
   void PingMSN2Website(std::function<void(bool available)> done);
   // Button10Click: one forecast of the first service into WEATHER_TEST.TXT;
-  // `done(ok)` with ok when more than 1000 bytes came and were kept.
+  // `done(ok, why)` with ok when the weather's own reader accepted it.
   void Button10Click(std::function<void(bool ok, const std::string& why)> done);
 
   // The location data: the master the news file names and every file it
@@ -174,6 +179,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
  private:
   std::string ServerUrl(const char* path) const;
+  ForecastFormat FirstFormat() const;
   void PingHostThen(const QString& host, std::function<void(bool)> done);
   void SetLabel(const char* name, const std::string& text);
   void LoadFeedList(const std::string& document);
@@ -187,6 +193,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::function<DateTime()> now_;
   std::function<bool(std::string&)> connection_;
   int timeoutMs_ = 10000;
+  std::optional<ForecastFormat> firstFormat_;
 
   HostPing ping_;
   std::vector<std::function<void(bool)>> pingWaiting_;

@@ -10,6 +10,8 @@
 #include <QDeadlineTimer>
 #include <QUrl>
 
+#include <optional>
+
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
 #include "feeds/Fixtures.h"
@@ -220,19 +222,40 @@ TEST(LocationFileProblem, TheShippedFilesReadAndDamagedOnesDoNot) {
   EXPECT_NE(LocationFileProblem(zones, "TimeZones.TXT"), "");
 }
 
-TEST_F(ChainFixture, TheForecastTestKeepsOnlyADocumentOfMoreThan1000Bytes) {
+// The forecast test takes what the weather's own reader takes: 1001 bytes
+// of junk are no forecast, and a real Open-Meteo answer of 927 bytes is one.
+TEST_F(ChainFixture, TheForecastTestFollowsTheWeathersReader) {
   struct Case {
-    int bytes;
+    const char* name;
+    std::optional<ForecastFormat> format;
+    QByteArray body;
+    int status;
     bool ok;
+    const char* why;
   };
-  for (const Case& c : {Case{1000, false}, Case{1001, true}}) {
-    SCOPED_TRACE(c.bytes);
+  const Case cases[] = {
+      {"junk", std::nullopt, QByteArray(1001, 'x'), 200, false, "not a forecast document"},
+      {"Dark Sky", std::nullopt, QByteArray::fromStdString(FeedFixture("darksky.json")), 200, true, ""},
+      {"Open-Meteo", ForecastFormat::kOpenMeteo, QByteArray::fromStdString(FeedFixture("openmeteo-london.json")),
+       200, true, ""},
+      {"Open-Meteo refusing", ForecastFormat::kOpenMeteo,
+       QByteArray::fromStdString(FeedFixture("openmeteo-error.json")), 400, false,
+       "the weather service refused the request: Latitude must be in range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     std::filesystem::remove(dir.path() / "WEATHER_TEST.TXT");
-    server.Answer("/om/1.0000/1.0000", QByteArray(c.bytes, 'x'));
+    if (c.format) services.SetFirstServiceFormat(*c.format);
+    server.Answer("/om/1.0000/1.0000", c.body, c.status);
     int result = -1;
-    services.Button10Click([&](bool ok, const std::string&) { result = ok; });
+    std::string why;
+    services.Button10Click([&](bool ok, const std::string& reason) {
+      result = ok;
+      why = reason;
+    });
     Wait([&] { return result >= 0; });
-    EXPECT_EQ(result, c.ok ? 1 : 0);
+    EXPECT_EQ(result, c.ok ? 1 : 0) << why;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_EQ(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"), c.ok);
   }
 }
