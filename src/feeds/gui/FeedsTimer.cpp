@@ -24,6 +24,7 @@
 #include "feeds/ForecastReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/gui/FavouritePlaces.h"
+#include "feeds/gui/HtmlPlainText.h"
 #include "feeds/gui/NewsTicker.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
@@ -41,6 +42,12 @@ constexpr const char* kNewsletterFile = "news2017.rtf";
 
 bool WebAddress(const std::string& where) {
   return where.rfind("http://", 0) == 0 || where.rfind("https://", 0) == 0;
+}
+
+// A reason as the end of a sentence: one full stop, whatever it came with.
+std::string Sentence(std::string why) {
+  while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
+  return why + ".";
 }
 
 std::string Joined(const std::vector<std::string>& problems) {
@@ -399,9 +406,29 @@ void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
 
 void FeedsTimerServices::RefreshFeed() { RefreshFeedClick(); }
 
-void FeedsTimerServices::LoadFeedList(const std::string& document) {
-  FeedListRead list = ReadFeedList(document);
-  if (!list.ok) return;
+FeedOptions FeedsTimerServices::FeedOptionsOf(const std::string& address) {
+  FeedOptions options;
+  options.address = address;
+  options.htmlToText = PlainTextOfHtml;
+  return options;
+}
+
+void FeedsTimerServices::ShowFeedMessage(const std::string& message) {
+  feedItems_.clear();
+  feedMessage_ = message;
+  if (views_.rss) {
+    views_.rss->SetStatus("");
+    views_.rss->ShowMessage(message);
+  }
+  if (views_.ticker) views_.ticker->SetItems({});
+}
+
+void FeedsTimerServices::LoadFeedList(const std::string& document, const std::string& address) {
+  FeedListRead list = ReadFeedList(document, FeedOptionsOf(address));
+  if (!list.ok) {
+    ShowFeedMessage("The feed list could not be read: " + Sentence(list.error));
+    return;
+  }
   feedList_ = std::move(list.feeds);
   if (views_.rss) views_.rss->SetFeedList(feedList_, chosenFeed_);
 }
@@ -413,7 +440,8 @@ void FeedsTimerServices::DownloadFeedsClick() {
   if (!WebAddress(where)) {
     const auto path = PathResolver(folder_).Resolve(where);
     QFile file(path ? QString::fromStdString(path->string()) : QString());
-    if (path && file.open(QIODevice::ReadOnly)) LoadFeedList(file.readAll().toStdString());
+    if (path && file.open(QIODevice::ReadOnly)) LoadFeedList(file.readAll().toStdString(), {});
+    else ShowFeedMessage("The feed list " + where + " could not be read: the file is missing.");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssListDownloaded = true;
       schedule->lastRssTime = Now();
@@ -423,22 +451,28 @@ void FeedsTimerServices::DownloadFeedsClick() {
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
   auto list = std::make_shared<std::string>();
-  auto check = [list](const std::filesystem::path& body) {
+  auto check = [list, where](const std::filesystem::path& body) {
     *list = ReadDownloadedBody(body);
-    const FeedListRead read = ReadFeedList(*list);
+    const FeedListRead read = ReadFeedList(*list, FeedOptions{where, {}});
     return read.ok ? std::string() : read.error;
   };
-  auto finished = [this, list](const DownloadResult& result) {
-    if (!result.ok) return;
-    LoadFeedList(*list);
+  auto finished = [this, list, where](const DownloadResult& result) {
+    if (!result.ok) {
+      // A list read before stays; without one the tab says why it is empty.
+      if (feedList_.empty()) ShowFeedMessage("The feed list could not be read: " + Sentence(result.error));
+      return FetchChosenFeed();
+    }
+    LoadFeedList(*list, where);
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssListDownloaded = true;
       schedule->lastRssTime = Now();
     }
     FetchChosenFeed();
   };
-  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(where)), folder_ / "FEEDS.OPML", limits, check,
-                                   finished);
+  std::string refusal;
+  if (!feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(where)), folder_ / "FEEDS.OPML", limits, check,
+                                        finished, &refusal))
+    ShowFeedMessage("The feed list could not be read: " + Sentence(refusal));
 }
 
 void FeedsTimerServices::RefreshFeedClick() {
@@ -449,22 +483,45 @@ void FeedsTimerServices::RefreshFeedClick() {
 
 void FeedsTimerServices::ChooseFeed(int index) {
   chosenFeed_ = index;
-  RefreshFeedClick();
+  if (feedList_.empty()) return RefreshFeedClick();
+  FetchChosenFeed();
 }
 
 void FeedsTimerServices::FetchChosenFeed() {
   if (settings_.PreventRss || feedList_.empty()) return;
   if (chosenFeed_ < 0 || chosenFeed_ >= static_cast<int>(feedList_.size())) chosenFeed_ = 0;
+  const int feed = chosenFeed_;
+  const RSSBlog blog = feedList_[static_cast<std::size_t>(feed)];
+  // Nothing of another feed stays under this one's name.
+  if (blog.xmlUrl != shownFeed_) {
+    shownFeed_ = blog.xmlUrl;
+    ShowFeedMessage("Reading the feed \"" + blog.text + "\"...");
+  }
+  // A download still out: its end fetches the feed chosen by then.
+  if (feedDownloader_.Busy()) return;
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
   auto read = std::make_shared<FeedRead>();
-  auto check = [read](const std::filesystem::path& body) {
-    *read = ReadFeed(ReadDownloadedBody(body));
+  auto check = [read, address = blog.xmlUrl](const std::filesystem::path& body) {
+    *read = ReadFeed(ReadDownloadedBody(body), FeedOptionsOf(address));
     return read->ok ? std::string() : read->error;
   };
-  auto finished = [this, read](const DownloadResult& result) {
-    if (!result.ok) return;
+  auto finished = [this, read, feed, name = blog.text](const DownloadResult& result) {
+    if (feed != chosenFeed_) return FetchChosenFeed();  // another feed was chosen meanwhile
+    if (!result.ok) {
+      const std::string why = "The feed \"" + name + "\" could not be read: " + Sentence(result.error);
+      // Read again without success: its items of the last reading stay,
+      // and a line above them says so.
+      if (!feedItems_.empty()) {
+        feedMessage_ = why;
+        if (views_.rss) views_.rss->SetStatus(why + " The items shown are from its last reading.");
+        return;
+      }
+      return ShowFeedMessage(why);
+    }
     feedItems_ = read->items;
+    feedMessage_.clear();
+    if (views_.rss) views_.rss->SetStatus("");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssFeedLoaded = true;
       schedule->rssFeedDownloaded = true;
@@ -474,9 +531,10 @@ void FeedsTimerServices::FetchChosenFeed() {
     if (views_.rss) views_.rss->SetItems(feedItems_, item);
     if (views_.ticker) views_.ticker->SetItems(feedItems_);
   };
-  const std::string& url = feedList_[static_cast<std::size_t>(chosenFeed_)].xmlUrl;
-  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(url)), folder_ / "RSSFEED.XML", limits, check,
-                                   finished);
+  std::string refusal;
+  if (!feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(blog.xmlUrl)), folder_ / "RSSFEED.XML", limits,
+                                        check, finished, &refusal))
+    ShowFeedMessage("The feed \"" + blog.text + "\" could not be read: " + Sentence(refusal));
 }
 
 }  // namespace orbisal::feeds

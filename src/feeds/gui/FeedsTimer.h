@@ -110,6 +110,11 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   const WeatherFeeds& Weather() const { return *weather_; }
   const std::vector<RSSBlog>& FeedList() const { return feedList_; }
   const std::vector<RSSFeed>& FeedItems() const { return feedItems_; }
+  // What the RSS tab says in place of items ("The feed ... could not be
+  // read: ..."); empty while it shows a feed's items.
+  const std::string& FeedMessage() const { return feedMessage_; }
+  // How the program reads a feed or feed list fetched from `address`.
+  static FeedOptions FeedOptionsOf(const std::string& address);
 
   // The ping host: the program's server, else the rates' host.
   QString PingHost() const;
@@ -182,8 +187,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   ForecastFormat FirstFormat() const;
   void PingHostThen(const QString& host, std::function<void(bool)> done);
   void SetLabel(const char* name, const std::string& text);
-  void LoadFeedList(const std::string& document);
+  void LoadFeedList(const std::string& document, const std::string& address);
   void FetchChosenFeed();
+  void ShowFeedMessage(const std::string& message);
 
   std::filesystem::path folder_;
   Settings& settings_;
@@ -208,6 +214,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::vector<RSSBlog> feedList_;
   std::vector<RSSFeed> feedItems_;
   int chosenFeed_ = 0;  // row of the chooser, from 0
+  std::string shownFeed_;  // the address of the feed whose items (or message) the tab shows
+  std::string feedMessage_;
 
   void SyncLocations(bool silent);
   void FetchLocationFile(std::size_t index, bool silent);
