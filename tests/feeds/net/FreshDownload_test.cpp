@@ -209,7 +209,8 @@ TEST_F(Fixture, NamesTheProgramAndKeepsTheReasonOfAnErrorAnswer) {
   EXPECT_EQ(r.error, "the server answered 400");
   EXPECT_EQ(r.httpStatus, 400);
   EXPECT_NE(r.errorBody.find("Latitude must be in range"), std::string::npos);
-  EXPECT_TRUE(server.LastRequestHead().contains("User-Agent: Orbisal/1.06\r\n")) << server.LastRequestHead().toStdString();
+  const QByteArray head = server.LastRequestHead() + "\r\n";
+  EXPECT_TRUE(head.contains("\r\nUser-Agent: Orbisal/1.06\r\n")) << head.toStdString();
   EXPECT_FALSE(server.LastRequestHead().contains("Mozilla"));
   EXPECT_EQ(Read(target), "the old file\n");  // an error answer never replaces the file
 }
