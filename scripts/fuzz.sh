@@ -11,7 +11,8 @@ CC=clang CXX=clang++ cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebI
   -DORBISAL_BUILD_FUZZ=ON -DORBISAL_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target orbisal_fuzz_targets -j"$(nproc)"
 targets=("$@")
-((${#targets[@]})) || targets=(ini locations news settings datetext records)
+((${#targets[@]})) || targets=(ini locations news settings datetext records forecast_darksky forecast_yahoo
+  forecast_openmeteo feed rates newsletter)
 for t in "${targets[@]}"; do
   corpus=$build/fuzz/corpus-$t
   mkdir -p "$corpus"

@@ -4,6 +4,8 @@
 # iputils-ping: the connection check asks the system ping, never a raw socket.
 # qt6-wayland: Qt's platform plugin for Wayland sessions (else XWayland).
 # qt6-svg-dev: the build draws the desktop icon's sizes from its SVG.
+# zlib1g-dev: downloads unpack gzip/deflate answers themselves, under their
+# size limit.
 #   --test  also what only the tests use: chrony (a real time server on
 #           loopback for the clock-sync client), poppler-utils (PDF pages),
 #           GNU units (the reference for the conversion factors),
@@ -22,7 +24,7 @@ packages=(
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images
-  iputils-ping
+  iputils-ping zlib1g-dev
 )
 test=0
 for arg in "$@"; do

@@ -39,14 +39,6 @@ bool CurrencyCode(const QString& code) {
 
 }  // namespace
 
-const std::vector<std::string_view>& EuroRateFileCodes() {
-  static const std::vector<std::string_view> kCodes = {
-      "USD", "GBP", "JPY", "CZK", "BGN", "DKK", "HUF", "PLN", "SEK", "CHF", "NOK",
-      "CAD", "HKD", "AUD", "MYR", "RUB", "SGD", "ZAR", "THB", "NZD", "RON", "HRK",
-      "TRY", "BRL", "CNY", "IDR", "INR", "KRW", "MXN", "PHP", "ILS"};
-  return kCodes;
-}
-
 EcbRates ReadEcbRates(std::string_view document) {
   EcbRates out;
   QXmlStreamReader xml(QByteArray(document.data(), static_cast<qsizetype>(document.size())));
@@ -95,18 +87,24 @@ bool WriteEuroRatesFile(const std::filesystem::path& path, const EcbRates& rates
     return false;
   };
   if (!rates.ok) return fail(rates.error.empty() ? "no rates to write" : rates.error);
+  if (rates.rates.empty()) return fail("the download holds no rates");
   IniFile ini(path, IniFile::Mode::kBatch);
   if (!ini.Readable()) return fail("Unable to read " + path.string());
-  int written = 0;
-  for (std::string_view code : EuroRateFileCodes()) {
-    for (const auto& [have, rate] : rates.rates) {
-      if (have != code) continue;
-      ini.WriteString("EURORATES", std::string(code) + ":", rate);
-      ++written;
-      break;
-    }
+  const std::string previousDate = ini.ReadString("DATES", "Date:", "");
+  // The codes the file holds that today's rates lack keep their rate, under
+  // the date it was of.
+  for (const std::string& key : ini.Keys("EURORATES")) {
+    std::string code = key;
+    std::erase_if(code, [](char c) { return c == ':' || c == ' '; });
+    bool published = false;
+    for (const auto& rate : rates.rates) published = published || rate.first == code;
+    if (published || ini.ValueExists(kRateDatesSection, code + ":")) continue;
+    ini.WriteString(kRateDatesSection, code + ":", previousDate.empty() ? "unknown" : previousDate);
   }
-  if (written == 0) return fail("the download names none of the program's currencies");
+  for (const auto& [code, rate] : rates.rates) {
+    ini.WriteString("EURORATES", code + ":", rate);
+    ini.DeleteKey(kRateDatesSection, code + ":");
+  }
   ini.WriteString("DATES", "Date:", rates.date);
   if (!ini.Save()) return fail(ini.LastError());
   if (error) error->clear();

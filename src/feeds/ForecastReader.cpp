@@ -9,7 +9,7 @@
 #include <QString>
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <utility>
 
 namespace orbisal::feeds {
@@ -22,26 +22,65 @@ constexpr double kInHgToHpa = 33.8638866667;
 
 double FahrenheitToCelsius(double f) { return (f - 32.0) * 5.0 / 9.0; }
 
-// JSON numbers sometimes come as strings ("48") in the Yahoo answers.
-bool Number(const QJsonValue& v, double& out) {
+// Seconds since 1970 of 2000-01-01 and 2100-01-01 UTC: the times a forecast
+// may name.
+constexpr double kFirstTime = 946684800;
+constexpr double kEndTime = 4102444800;
+constexpr std::int64_t kDaySeconds = 86400;
+// How far after the forecast's own time its last day may lie.
+constexpr std::int64_t kSpanDays = 16;
+
+// Why a document is refused: the first problem found.
+struct Refusal {
+  std::string why;
+  bool Any() const { return !why.empty(); }
+  void Say(std::string text) {
+    if (why.empty()) why = std::move(text);
+  }
+};
+
+// A number of the document. JSON numbers sometimes come as strings ("48")
+// in the Yahoo answers. Absent (null, missing): false, and nothing said.
+// Present but not a finite number: false, and the refusal says so.
+bool Number(const QJsonValue& v, double& out, Refusal& refusal, const char* what) {
+  if (v.isUndefined() || v.isNull()) return false;
+  bool ok = false;
   if (v.isDouble()) {
     out = v.toDouble();
-    return std::isfinite(out);
+    ok = std::isfinite(out);
+  } else if (v.isString()) {
+    out = v.toString().trimmed().toDouble(&ok);  // QString reads "." whatever the locale
+    ok = ok && std::isfinite(out);
   }
-  if (v.isString()) {
-    bool ok = false;
-    out = v.toString().trimmed().toDouble(&ok);
-    return ok && std::isfinite(out);
-  }
-  return false;
+  if (!ok) refusal.Say(std::string("the forecast's ") + what + " is not a number");
+  return ok;
 }
 
-double NumberOr(const QJsonValue& v, double fallback) {
+// A number that must lie in [low, high]; absent gives `absent`.
+double InRange(const QJsonValue& v, double low, double high, double absent, Refusal& refusal, const char* what) {
   double d = 0;
-  return Number(v, d) ? d : fallback;
+  if (!Number(v, d, refusal, what)) return absent;
+  if (d < low || d > high) {
+    refusal.Say(std::string("the forecast's ") + what + " is out of range");
+    return absent;
+  }
+  return d;
 }
 
-std::string Text(const QJsonValue& v) { return v.toString().simplified().toStdString(); }
+// A whole number in [low, high], compared as a double before it is
+// converted, so that no value reaches an integer it does not fit.
+bool Whole(const QJsonValue& v, double low, double high, std::int64_t& out, Refusal& refusal, const char* what) {
+  double d = 0;
+  if (!Number(v, d, refusal, what)) return false;
+  if (!(d >= low && d <= high) || std::trunc(d) != d) {
+    refusal.Say(std::string("the forecast's ") + what + " is out of range");
+    return false;
+  }
+  out = static_cast<std::int64_t>(d);
+  return true;
+}
+
+std::string Text(const QJsonValue& v) { return v.toString().simplified().left(200).toStdString(); }
 
 std::string DateOfUnix(std::int64_t seconds) {
   return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).date().toString(Qt::ISODate).toStdString();
@@ -53,54 +92,125 @@ ForecastRead Fail(std::string why) {
   return r;
 }
 
+// The day times of one forecast: each after the one before, none before
+// the day of the forecast's own time nor more than kSpanDays after it.
+class DaySpan {
+ public:
+  explicit DaySpan(std::int64_t anchor) : anchor_(anchor) {}
+  bool Take(std::int64_t day, Refusal& refusal) {
+    if (anchor_ == 0) anchor_ = day;
+    const bool inSpan = day > anchor_ - kDaySeconds && day <= anchor_ + kSpanDays * kDaySeconds;
+    if (!inSpan || (last_ != 0 && day <= last_)) {
+      refusal.Say("the forecast's days are not within its span");
+      return false;
+    }
+    last_ = day;
+    return true;
+  }
+
+ private:
+  std::int64_t anchor_ = 0;
+  std::int64_t last_ = 0;
+};
+
 struct Units {
   bool fahrenheit = false;
   double windToKmh = 1.0;
   double pressureToHpa = 1.0;
 };
 
-void Finish(WeatherSlot& s, const Units& u) {
-  auto temp = [&](double& t) {
+// Converts the slot to metric and checks every number against its range.
+ForecastRead Finish(ForecastRead r, const Units& u, Refusal& refusal) {
+  WeatherSlot& s = r.slot;
+  auto temperature = [&](double& t) {
     if (u.fahrenheit) t = FahrenheitToCelsius(t);
+    if (!(t >= -100 && t <= 70)) refusal.Say("the forecast holds a temperature out of range");
   };
-  temp(s.temperatureC);
+  temperature(s.temperatureC);
   for (int i = 0; i < s.dayCount; ++i) {
-    temp(s.days[i].highC);
-    temp(s.days[i].lowC);
+    temperature(s.days[i].highC);
+    temperature(s.days[i].lowC);
   }
   s.windKmh *= u.windToKmh;
   s.pressureHpa *= u.pressureToHpa;
+  if (!(s.windKmh >= 0 && s.windKmh <= 500)) refusal.Say("the forecast's wind speed is out of range");
+  if (!(s.pressureHpa == 0 || (s.pressureHpa >= 500 && s.pressureHpa <= 1100)))
+    refusal.Say("the forecast's pressure is out of range");
+  if (refusal.Any()) return Fail(refusal.why);
   s.loaded = true;
+  r.ok = true;
+  return r;
+}
+
+// The Yahoo codes 0 to 47, and 3200 for "not available".
+bool YahooCode(const QJsonValue& v, int& code, Refusal& refusal, const char* what) {
+  std::int64_t c = 3200;
+  if (v.isUndefined() || v.isNull()) {
+    code = 3200;
+    return true;
+  }
+  if (!Whole(v, 0, 3200, c, refusal, what)) return false;
+  if (c > 47 && c != 3200) {
+    refusal.Say(std::string("the forecast's ") + what + " is out of range");
+    return false;
+  }
+  code = static_cast<int>(c);
+  return true;
+}
+
+// A WMO code of the Open-Meteo table; absent: -1 (no condition).
+bool WmoCode(const QJsonValue& v, int& code, Refusal& refusal, const char* what) {
+  code = -1;
+  if (v.isUndefined() || v.isNull()) return true;
+  std::int64_t c = 0;
+  if (!Whole(v, 0, 99, c, refusal, what)) return false;
+  if (WmoSummary(static_cast<int>(c)).empty()) {
+    refusal.Say(std::string("the forecast's ") + what + " is out of range");
+    return false;
+  }
+  code = static_cast<int>(c);
+  return true;
 }
 
 ForecastRead ReadDarkSky(const QJsonObject& root) {
   const QJsonObject now = root.value("currently").toObject();
   const QJsonArray data = root.value("daily").toObject().value("data").toArray();
+  Refusal refusal;
   ForecastRead r;
   WeatherSlot& s = r.slot;
-  if (!Number(now.value("temperature"), s.temperatureC)) return Fail("the forecast has no current temperature");
+  if (!Number(now.value("temperature"), s.temperatureC, refusal, "temperature"))
+    return Fail(refusal.Any() ? refusal.why : "the forecast has no current temperature");
   if (data.isEmpty()) return Fail("the forecast has no days");
   s.summary = Text(now.value("summary"));
   s.icon = DarkSkyIcon(now.value("icon").toString().toStdString());
-  s.windKmh = NumberOr(now.value("windSpeed"), 0);
-  s.windBearingDeg = NumberOr(now.value("windBearing"), 0);
-  s.humidityPercent = NumberOr(now.value("humidity"), 0) * 100.0;
-  s.pressureHpa = NumberOr(now.value("pressure"), 0);
+  s.windKmh = InRange(now.value("windSpeed"), 0, 500, 0, refusal, "wind speed");
+  s.windBearingDeg = InRange(now.value("windBearing"), 0, 360, 0, refusal, "wind direction");
+  s.humidityPercent = InRange(now.value("humidity"), 0, 1, 0, refusal, "humidity") * 100.0;
+  s.pressureHpa = InRange(now.value("pressure"), 0, 1100, 0, refusal, "pressure");
+  std::int64_t anchor = 0;
+  if (!now.value("time").isUndefined()) Whole(now.value("time"), kFirstTime, kEndTime, anchor, refusal, "time");
+  DaySpan span(anchor);
   for (const QJsonValue& v : data) {
-    if (s.dayCount == WeatherSlot::kDays) break;
+    if (s.dayCount == WeatherSlot::kDays || refusal.Any()) break;
     const QJsonObject d = v.toObject();
     WeatherDay& day = s.days[s.dayCount];
     double hi = 0, lo = 0;
-    if (!Number(d.value("temperatureHigh"), hi) && !Number(d.value("temperatureMax"), hi)) continue;
-    if (!Number(d.value("temperatureLow"), lo) && !Number(d.value("temperatureMin"), lo)) continue;
+    if (!Number(d.value("temperatureHigh"), hi, refusal, "high") &&
+        !Number(d.value("temperatureMax"), hi, refusal, "high"))
+      continue;
+    if (!Number(d.value("temperatureLow"), lo, refusal, "low") && !Number(d.value("temperatureMin"), lo, refusal, "low"))
+      continue;
+    if (!Whole(d.value("time"), kFirstTime, kEndTime, day.unixDay, refusal, "day time") ||
+        !span.Take(day.unixDay, refusal))
+      break;
     day.highC = hi;
     day.lowC = lo;
-    day.unixDay = static_cast<std::int64_t>(NumberOr(d.value("time"), 0));
     day.dateText = DateOfUnix(day.unixDay);
     day.summary = Text(d.value("summary"));
     day.icon = DarkSkyIcon(d.value("icon").toString().toStdString());
     ++s.dayCount;
   }
+  if (refusal.Any()) return Fail(refusal.why);
   if (s.dayCount == 0) return Fail("the forecast has no days");
   Units u;
   const QString units = root.value("flags").toObject().value("units").toString("us");
@@ -112,38 +222,49 @@ ForecastRead ReadDarkSky(const QJsonObject& root) {
   } else if (units == "uk2") {
     u.windToKmh = kMphToKmh;
   }
-  Finish(s, u);
   s.provider = "Powered by Dark Sky";
-  r.ok = true;
-  return r;
+  return Finish(std::move(r), u, refusal);
 }
 
 ForecastRead ReadYahoo(const QJsonObject& root, bool fahrenheit) {
   const QJsonObject now = root.value("current_observation").toObject();
   const QJsonObject condition = now.value("condition").toObject();
   const QJsonArray forecasts = root.value("forecasts").toArray();
+  Refusal refusal;
   ForecastRead r;
   WeatherSlot& s = r.slot;
-  if (!Number(condition.value("temperature"), s.temperatureC)) return Fail("the forecast has no current temperature");
+  if (!Number(condition.value("temperature"), s.temperatureC, refusal, "temperature"))
+    return Fail(refusal.Any() ? refusal.why : "the forecast has no current temperature");
   s.summary = Text(condition.value("text"));
-  s.icon = YahooIcon(static_cast<int>(NumberOr(condition.value("code"), 3200)));
+  int code = 3200;
+  if (YahooCode(condition.value("code"), code, refusal, "condition code")) s.icon = YahooIcon(code);
   const QJsonObject wind = now.value("wind").toObject();
   const QJsonObject air = now.value("atmosphere").toObject();
-  s.windKmh = NumberOr(wind.value("speed"), 0);
-  s.windBearingDeg = NumberOr(wind.value("direction"), 0);
-  s.humidityPercent = NumberOr(air.value("humidity"), 0);
-  s.pressureHpa = NumberOr(air.value("pressure"), 0);
+  s.windKmh = InRange(wind.value("speed"), 0, 500, 0, refusal, "wind speed");
+  s.windBearingDeg = InRange(wind.value("direction"), 0, 360, 0, refusal, "wind direction");
+  s.humidityPercent = InRange(air.value("humidity"), 0, 100, 0, refusal, "humidity");
+  s.pressureHpa = InRange(air.value("pressure"), 0, 1100, 0, refusal, "pressure");
+  std::int64_t anchor = 0;
+  if (!now.value("pubDate").isUndefined())
+    Whole(now.value("pubDate"), kFirstTime, kEndTime, anchor, refusal, "time");
+  DaySpan span(anchor);
   for (const QJsonValue& v : forecasts) {
-    if (s.dayCount == WeatherSlot::kDays) break;
+    if (s.dayCount == WeatherSlot::kDays || refusal.Any()) break;
     const QJsonObject d = v.toObject();
     WeatherDay& day = s.days[s.dayCount];
-    if (!Number(d.value("high"), day.highC) || !Number(d.value("low"), day.lowC)) continue;
-    day.unixDay = static_cast<std::int64_t>(NumberOr(d.value("date"), 0));
+    if (!Number(d.value("high"), day.highC, refusal, "high") || !Number(d.value("low"), day.lowC, refusal, "low"))
+      continue;
+    if (!Whole(d.value("date"), kFirstTime, kEndTime, day.unixDay, refusal, "day time") ||
+        !span.Take(day.unixDay, refusal))
+      break;
     day.dateText = DateOfUnix(day.unixDay);
     day.summary = Text(d.value("text"));
-    day.icon = YahooIcon(static_cast<int>(NumberOr(d.value("code"), 3200)));
+    int dayCode = 3200;
+    if (!YahooCode(d.value("code"), dayCode, refusal, "day's condition code")) break;
+    day.icon = YahooIcon(dayCode);
     ++s.dayCount;
   }
+  if (refusal.Any()) return Fail(refusal.why);
   if (s.dayCount == 0) return Fail("the forecast has no days");
   Units u;
   if (fahrenheit) {
@@ -151,43 +272,69 @@ ForecastRead ReadYahoo(const QJsonObject& root, bool fahrenheit) {
     u.windToKmh = kMphToKmh;
     u.pressureToHpa = kInHgToHpa;
   }
-  Finish(s, u);
   s.provider = "Powered by Yahoo";
-  r.ok = true;
-  return r;
+  return Finish(std::move(r), u, refusal);
+}
+
+// Open-Meteo's own account of a request it refused.
+std::string OpenMeteoError(const QJsonObject& root) {
+  if (!root.value("error").toBool()) return {};
+  const std::string reason = Text(root.value("reason"));
+  return "the weather service refused the request" + (reason.empty() ? std::string() : ": " + reason);
 }
 
 ForecastRead ReadOpenMeteo(const QJsonObject& root) {
+  if (std::string error = OpenMeteoError(root); !error.empty()) return Fail(error);
   const QJsonObject now = root.value("current").toObject();
   const QJsonObject nowUnits = root.value("current_units").toObject();
   const QJsonObject daily = root.value("daily").toObject();
+  Refusal refusal;
   ForecastRead r;
   WeatherSlot& s = r.slot;
-  if (!Number(now.value("temperature_2m"), s.temperatureC)) return Fail("the forecast has no current temperature");
-  const bool isDay = NumberOr(now.value("is_day"), 1) != 0;
-  const int code = static_cast<int>(NumberOr(now.value("weather_code"), -1));
+  if (!Number(now.value("temperature_2m"), s.temperatureC, refusal, "temperature"))
+    return Fail(refusal.Any() ? refusal.why : "the forecast has no current temperature");
+  std::int64_t isDay = 1;
+  if (!now.value("is_day").isUndefined()) Whole(now.value("is_day"), 0, 1, isDay, refusal, "day flag");
+  int code = -1;
+  WmoCode(now.value("weather_code"), code, refusal, "weather code");
   s.summary = WmoSummary(code);
-  s.icon = WmoIcon(code, isDay);
-  s.windKmh = NumberOr(now.value("wind_speed_10m"), 0);
-  s.windBearingDeg = NumberOr(now.value("wind_direction_10m"), 0);
-  s.humidityPercent = NumberOr(now.value("relative_humidity_2m"), 0);
-  s.pressureHpa = NumberOr(now.value("pressure_msl"), 0);
+  s.icon = WmoIcon(code, isDay != 0);
+  s.windKmh = InRange(now.value("wind_speed_10m"), 0, 500, 0, refusal, "wind speed");
+  s.windBearingDeg = InRange(now.value("wind_direction_10m"), 0, 360, 0, refusal, "wind direction");
+  s.humidityPercent = InRange(now.value("relative_humidity_2m"), 0, 100, 0, refusal, "humidity");
+  s.pressureHpa = InRange(now.value("pressure_msl"), 0, 1100, 0, refusal, "pressure");
+  // The forecast's own time ("2026-12-29T10:00", the place's local time).
+  std::int64_t anchor = 0;
+  if (const QJsonValue time = now.value("time"); !time.isUndefined()) {
+    const QDateTime at = QDateTime::fromString(time.toString(), Qt::ISODate);
+    if (!at.isValid() || at.date().year() < 2000 || at.date().year() > 2099)
+      refusal.Say("the forecast's time is out of range");
+    else
+      anchor = QDateTime(at.date(), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  }
+  DaySpan span(anchor);
   const QJsonArray times = daily.value("time").toArray();
   const QJsonArray codes = daily.value("weather_code").toArray();
   const QJsonArray highs = daily.value("temperature_2m_max").toArray();
   const QJsonArray lows = daily.value("temperature_2m_min").toArray();
-  for (qsizetype i = 0; i < times.size() && s.dayCount < WeatherSlot::kDays; ++i) {
+  for (qsizetype i = 0; i < times.size() && s.dayCount < WeatherSlot::kDays && !refusal.Any(); ++i) {
     WeatherDay& day = s.days[s.dayCount];
-    if (!Number(highs.at(i), day.highC) || !Number(lows.at(i), day.lowC)) continue;
+    if (!Number(highs.at(i), day.highC, refusal, "high") || !Number(lows.at(i), day.lowC, refusal, "low")) continue;
     const QDate date = QDate::fromString(times.at(i).toString(), Qt::ISODate);
-    if (!date.isValid()) continue;
-    day.dateText = date.toString(Qt::ISODate).toStdString();
+    if (!date.isValid() || date.year() < 2000 || date.year() > 2099) {
+      refusal.Say("the forecast's days are not within its span");
+      break;
+    }
     day.unixDay = date.startOfDay(Qt::UTC).toSecsSinceEpoch();
-    const int dayCode = static_cast<int>(NumberOr(codes.at(i), -1));
+    if (!span.Take(day.unixDay, refusal)) break;
+    day.dateText = date.toString(Qt::ISODate).toStdString();
+    int dayCode = -1;
+    if (!WmoCode(codes.at(i), dayCode, refusal, "day's weather code")) break;
     day.summary = WmoSummary(dayCode);
     day.icon = WmoIcon(dayCode, true);
     ++s.dayCount;
   }
+  if (refusal.Any()) return Fail(refusal.why);
   if (s.dayCount == 0) return Fail("the forecast has no days");
   Units u;
   u.fahrenheit = nowUnits.value("temperature_2m").toString().contains('F');
@@ -195,29 +342,76 @@ ForecastRead ReadOpenMeteo(const QJsonObject& root) {
   if (wind == "mp/h" || wind == "mph") u.windToKmh = kMphToKmh;
   else if (wind == "m/s") u.windToKmh = kMsToKmh;
   else if (wind == "kn") u.windToKmh = kKnotToKmh;
-  Finish(s, u);
   s.provider = "Weather data by Open-Meteo.com";
-  r.ok = true;
-  return r;
+  return Finish(std::move(r), u, refusal);
+}
+
+QJsonDocument ParseJson(std::string_view document, QJsonParseError& error) {
+  return QJsonDocument::fromJson(QByteArray::fromRawData(document.data(), static_cast<qsizetype>(document.size())),
+                                 &error);
 }
 
 }  // namespace
 
 ForecastRead ReadForecast(std::string_view document, ForecastFormat format, bool yahooFahrenheit) {
+  if (format == ForecastFormat::kOpenMeteo) {
+    ForecastsRead read = ReadOpenMeteoForecasts(document, 1);
+    if (!read.ok) return Fail(std::move(read.error));
+    ForecastRead r;
+    r.ok = true;
+    r.slot = std::move(read.weather.front());
+    return r;
+  }
   if (document.size() <= kMinForecastBytes)
     return Fail("the answer was too short (" + std::to_string(document.size()) + " bytes)");
   QJsonParseError error{};
-  const QJsonDocument json = QJsonDocument::fromJson(
-      QByteArray::fromRawData(document.data(), static_cast<qsizetype>(document.size())), &error);
+  const QJsonDocument json = ParseJson(document, error);
   if (error.error != QJsonParseError::NoError || !json.isObject())
     return Fail("the answer is not a forecast document");
-  const QJsonObject root = json.object();
-  switch (format) {
-    case ForecastFormat::kDarkSky: return ReadDarkSky(root);
-    case ForecastFormat::kYahoo: return ReadYahoo(root, yahooFahrenheit);
-    case ForecastFormat::kOpenMeteo: return ReadOpenMeteo(root);
+  if (format == ForecastFormat::kYahoo) return ReadYahoo(json.object(), yahooFahrenheit);
+  return ReadDarkSky(json.object());
+}
+
+ForecastsRead ReadOpenMeteoForecasts(std::string_view document, std::size_t places) {
+  ForecastsRead out;
+  auto fail = [&out](std::string why, std::size_t place = 0) {
+    out.error = std::move(why);
+    out.failedPlace = place;
+    out.weather.clear();
+    return out;
+  };
+  if (places == 0) return fail("no places were asked for");
+  QJsonParseError error{};
+  const QJsonDocument json = ParseJson(document, error);
+  if (error.error != QJsonParseError::NoError) return fail("the answer is not a forecast document");
+  // One place: an object; several: a list of them in the order asked. A
+  // refused request is an object in either case.
+  QJsonArray forecasts;
+  if (json.isObject()) {
+    if (std::string refused = OpenMeteoError(json.object()); !refused.empty()) return fail(refused);
+    forecasts.append(json.object());
+  } else {
+    forecasts = json.array();
   }
-  return Fail("unknown forecast format");
+  if (static_cast<std::size_t>(forecasts.size()) != places)
+    return fail("the answer holds " + std::to_string(forecasts.size()) + " forecasts for " + std::to_string(places) +
+                " places");
+  for (const QJsonValue& v : forecasts) {
+    const std::size_t place = out.weather.size() + 1;
+    if (!v.isObject()) return fail("the answer is not a forecast document", place);
+    ForecastRead read = ReadOpenMeteo(v.toObject());
+    if (!read.ok) return fail(places > 1 ? "place " + std::to_string(place) + ": " + read.error : read.error, place);
+    out.weather.push_back(std::move(read.slot));
+  }
+  out.ok = true;
+  return out;
+}
+
+std::string ServiceRefusal(std::string_view errorBody, ForecastFormat format) {
+  if (format != ForecastFormat::kOpenMeteo) return {};
+  QJsonParseError error{};
+  const QJsonDocument json = ParseJson(errorBody, error);
+  return error.error == QJsonParseError::NoError && json.isObject() ? OpenMeteoError(json.object()) : std::string();
 }
 
 ForecastFormat FirstServiceFormat(std::string_view urlTemplate) {
@@ -327,8 +521,7 @@ std::string WeatherIconFile(WeatherIcon icon) {
       "RAIN CLEAR", "SUNNY CLOUDY", "MISTY",        "HAZY",          "SUNNY"};
   const int i = static_cast<int>(icon);
   if (i < 1 || i > 16) return {};
-  char number[4];
-  std::snprintf(number, sizeof number, "%02d", i);
+  const char number[] = {static_cast<char>('0' + i / 10), static_cast<char>('0' + i % 10), '\0'};
   return std::string(number) + " - " + kNames[i] + ".BMP";
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
-// Documents from the network never need a DOCTYPE: refusing it whole means no
-// entity is ever expanded (no local file read in, no expansion bomb).
+// For documents whose format has no DOCTYPE (the bank's rates file): one
+// that carries a DOCTYPE is refused whole, so no entity is ever expanded
+// (no local file read in, no expansion bomb). Feeds, which may carry one,
+// are read by FeedReader's own rules.
 
 #include <QXmlStreamReader>
 

@@ -1,58 +1,86 @@
 #include "feeds/WeatherChain.h"
 
-#include <cstdio>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace orbisal::feeds {
 namespace {
 
-std::string Degrees(double value) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.4f", value);  // "C" locale: "." as the point
+// QString::number writes "." whatever the C or Qt locale says.
+QString Degrees(double value) {
+  QString text = QString::number(value, 'f', 4);
+  if (text == "-0.0000") text = "0.0000";
   return text;
 }
 
-// Keeps letters, digits and "-._~" as they are, as in a URL's path or query.
-std::string PercentEncoded(std::string_view text) {
-  std::string out;
-  for (unsigned char c : text) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-        c == '_' || c == '~') {
-      out += static_cast<char>(c);
-    } else {
-      char hex[4];
-      std::snprintf(hex, sizeof hex, "%%%02X", c);
-      out += hex;
-    }
-  }
-  return out;
+struct Fields {
+  QString lat, lon, code, suffix;
+};
+
+// The placeholders of `text` replaced by their values, as they are.
+QString Filled(QString text, const Fields& f) {
+  text.replace("{lat}", f.lat);
+  text.replace("{lon}", f.lon);
+  text.replace("{code}", f.code);
+  text.replace("{suffix}", f.suffix);
+  return text;
 }
+
+std::string Address(std::string_view urlTemplate, const Fields& fields) {
+  if (urlTemplate.empty()) return {};
+  QString text = QString::fromUtf8(urlTemplate.data(), static_cast<qsizetype>(urlTemplate.size()));
+  QString fragment;
+  if (const qsizetype hash = text.indexOf('#'); hash >= 0) {
+    fragment = text.mid(hash);
+    text.truncate(hash);
+  }
+  QString query;
+  const qsizetype mark = text.indexOf('?');
+  if (mark >= 0) {
+    query = text.mid(mark + 1);
+    text.truncate(mark);
+  }
+  // Before the query: each value percent-encoded as a path segment's text.
+  Fields encoded;
+  for (auto [from, to] : {std::pair{&fields.lat, &encoded.lat}, std::pair{&fields.lon, &encoded.lon},
+                          std::pair{&fields.code, &encoded.code}, std::pair{&fields.suffix, &encoded.suffix}})
+    *to = QString::fromLatin1(QUrl::toPercentEncoding(*from, ","));
+  QString out = Filled(text, encoded);
+  if (mark >= 0) {
+    // The query item by item: a value can hold nothing that changes the
+    // items around it.
+    QUrlQuery items(query);
+    QList<std::pair<QString, QString>> filled;
+    for (const auto& [key, value] : items.queryItems(QUrl::FullyDecoded))
+      filled.append({Filled(key, fields), Filled(value, fields)});
+    QUrlQuery rebuilt;
+    rebuilt.setQueryItems(filled);
+    out += '?' + rebuilt.query(QUrl::FullyEncoded);
+  }
+  return (out + fragment).toStdString();
+}
+
+QString SuffixOf(bool fahrenheit) { return fahrenheit ? "_f.xml" : "_c.xml"; }
 
 }  // namespace
 
 std::string WeatherRequestUrl(std::string_view urlTemplate, double latitude, double longitudeWest,
                               std::string_view code, bool fahrenheit) {
-  const struct {
-    std::string_view name;
-    std::string value;
-  } fields[] = {{"{lat}", Degrees(latitude)},
-                {"{lon}", Degrees(longitudeWest == 0 ? 0.0 : -longitudeWest)},
-                {"{code}", PercentEncoded(code)},
-                {"{suffix}", fahrenheit ? "_f.xml" : "_c.xml"}};
-  std::string out;
-  std::size_t i = 0;
-  while (i < urlTemplate.size()) {
-    bool replaced = false;
-    for (const auto& f : fields) {
-      if (urlTemplate.substr(i, f.name.size()) == f.name) {
-        out += f.value;
-        i += f.name.size();
-        replaced = true;
-        break;
-      }
-    }
-    if (!replaced) out += urlTemplate[i++];
+  Fields f{Degrees(latitude), Degrees(-longitudeWest),
+           QString::fromUtf8(code.data(), static_cast<qsizetype>(code.size())), SuffixOf(fahrenheit)};
+  return Address(urlTemplate, f);
+}
+
+std::string WeatherRequestUrl(std::string_view urlTemplate, const std::vector<WeatherPoint>& places,
+                              bool fahrenheit) {
+  QStringList lats, lons;
+  for (const WeatherPoint& p : places) {
+    lats << Degrees(p.latitude);
+    lons << Degrees(-p.longitudeWest);
   }
-  return out;
+  return Address(urlTemplate, Fields{lats.join(','), lons.join(','), QString(), SuffixOf(fahrenheit)});
 }
 
 bool WeatherChain::Start(bool secondFirst, std::function<std::string(int)> codeOf, Finished finished) {

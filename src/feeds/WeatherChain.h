@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orbisal::feeds {
 
@@ -17,12 +18,23 @@ enum class WeatherService { kFirst, kSecond };
 inline constexpr std::string_view kNoWeatherCode = "XXXXXXXX";
 
 // The address of one forecast request: the template's {lat}, {lon}, {code}
-// and {suffix} filled in. `longitudeWest` is the program's west-positive
-// longitude in degrees; requests name east-positive ones. {suffix} is
-// "_f.xml" for Fahrenheit requests, "_c.xml" otherwise. Empty when the
-// template is empty.
+// and {suffix} filled in, each percent-encoded where it stands (path or
+// query). `longitudeWest` is the program's west-positive longitude in
+// degrees; requests name east-positive ones, with four decimals and "." as
+// the point whatever the user's locale. {suffix} is "_f.xml" for Fahrenheit
+// requests, "_c.xml" otherwise. Empty when the template is empty.
 std::string WeatherRequestUrl(std::string_view urlTemplate, double latitude, double longitudeWest,
                               std::string_view code, bool fahrenheit);
+
+// One request for several places, for a service that reads lists of
+// coordinates (Open-Meteo): {lat} and {lon} become the places' values
+// separated by commas, in their order; {code} is empty.
+struct WeatherPoint {
+  double latitude = 0;
+  double longitudeWest = 0;
+};
+std::string WeatherRequestUrl(std::string_view urlTemplate, const std::vector<WeatherPoint>& places,
+                              bool fahrenheit);
 
 class WeatherChain {
  public:

@@ -73,4 +73,12 @@ std::optional<double> LineNumber(std::string_view line) {
 
 std::string RatesCaption(std::string_view ratesDate) { return "XCh Rates: " + std::string(ratesDate); }
 
+std::vector<std::string> NotAvailableLines(const std::vector<RateNotAvailable>& currencies) {
+  std::vector<std::string> lines;
+  for (const RateNotAvailable& c : currencies)
+    lines.push_back(c.description + ": not available" +
+                    (c.lastRateDate.empty() ? std::string() : "\n(last rate " + c.lastRateDate + ")"));
+  return lines;
+}
+
 }  // namespace orbisal::tools

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "tools/ConversionRegistry.h"
+#include "tools/EuroConv.h"
 
 namespace orbisal::tools {
 
@@ -43,5 +44,11 @@ std::optional<double> LineNumber(std::string_view line);
 
 // "XCh Rates: " and the rates' date.
 std::string RatesCaption(std::string_view ratesDate);
+
+// The currency tab's lines below the results, one for each currency
+// without a rate of the rates' date: "Russian Roubles: not available" and,
+// on a line of its own, "(last rate 2022-03-01)"; "Icelandic Krona: not
+// available".
+std::vector<std::string> NotAvailableLines(const std::vector<RateNotAvailable>& currencies);
 
 }  // namespace orbisal::tools

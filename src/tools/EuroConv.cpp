@@ -1,6 +1,7 @@
 #include "tools/EuroConv.h"
 
 #include <charconv>
+#include <optional>
 #include <cmath>
 #include <system_error>
 
@@ -62,6 +63,8 @@ const std::array<EuroCurrency, kEuroCurrencyCount>& EuroCurrencies() {
       {"Romanian Leu", "RON", -4, 0.2174243906681452},
       {"Indonesian Rupiah", "IDR", -5, 6.314299299049635e-05},
       {"South Korean Won", "KRW", -6, 0.0007424621529917512},
+      // Published by the bank again since the program's list was made.
+      {"Icelandic Krona", "ISK", -4, 0},
   }};
   return kCurrencies;
 }
@@ -69,12 +72,15 @@ const std::array<EuroCurrency, kEuroCurrencyCount>& EuroCurrencies() {
 namespace {
 
 // The order the rates file's keys are read in.
-constexpr std::array<const char*, 20> kFileRateKeys{"USD: ", "GBP: ", "JPY: ", "CZK: ", "BGN: ",
+constexpr std::array<const char*, 21> kFileRateKeys{"USD: ", "GBP: ", "JPY: ", "CZK: ", "BGN: ",
                                                     "DKK: ", "HUF: ", "PLN: ", "SEK: ", "CHF: ",
                                                     "NOK: ", "CAD: ", "HKD: ", "AUD: ", "MYR: ",
-                                                    "RUB: ", "SGD: ", "ZAR: ", "THB: ", "NZD: "};
+                                                    "RUB: ", "SGD: ", "ZAR: ", "THB: ", "NZD: ",
+                                                    "ISK: "};
 
 bool Usable(double rate) { return std::isfinite(rate) && rate > 0; }
+
+
 
 // The whole text as a number with "." for the decimal point, or nothing.
 std::optional<double> ParseRate(std::string_view text) {
@@ -102,17 +108,29 @@ EuroConv::EuroConv(ConversionRegistry& registry) : registry_(registry) {
     registry_.RegisterConversionType(
         family_, currencies[i].description, [rate](double v) { return v * rate->rate; },
         [rate](double euros) { return RoundToDigits(euros / rate->rate, rate->digits); },
-        [rate] { return Usable(rate->rate); });
+        [this, rate] { return Current(*rate); });
   }
 }
 
 EuroConv::~EuroConv() { registry_.UnregisterConversionFamily(family_); }
 
+bool EuroConv::Current(const EuroRate& rate) const {
+  return Usable(rate.rate) && (!rate.fromFile || rate.date == ratesDate_);
+}
+
 bool EuroConv::HasUsableRate(std::string_view code) const {
   const auto& currencies = EuroCurrencies();
   for (std::size_t i = 0; i < currencies.size(); ++i)
-    if (code == currencies[i].code) return Usable(rates_[i].rate);
+    if (code == currencies[i].code) return Current(rates_[i]);
   return false;
+}
+
+std::vector<RateNotAvailable> EuroConv::RatesNotAvailable() const {
+  std::vector<RateNotAvailable> out;
+  const auto& currencies = EuroCurrencies();
+  for (std::size_t i = 1; i < currencies.size(); ++i)
+    if (!Current(rates_[i])) out.push_back({currencies[i].description, Usable(rates_[i].rate) ? rates_[i].date : ""});
+  return out;
 }
 
 EuroRatesRead EuroConv::ReadEuroRates(const std::filesystem::path& file, bool withDate) {
@@ -121,22 +139,25 @@ EuroRatesRead EuroConv::ReadEuroRates(const std::filesystem::path& file, bool wi
   if (!std::filesystem::is_regular_file(file, ec)) return result;
   result.fileFound = true;
   const IniFile ini(file, IniFile::Mode::kBatch);
+  if (withDate && ini.ValueExists("DATES", "Date:")) ratesDate_ = ini.ReadString("DATES", "Date:", ratesDate_);
+  // A rate is of the file's date (the current one when only the rates are
+  // read) unless the file names the date of that rate itself.
+  const std::string fileDate = ratesDate_;
+  auto take = [&](std::string_view code, EuroRate& into) {
+    const std::string value = ini.ReadString("EURORATES", std::string(code) + ": ", "");
+    const std::optional<double> perEuro = ParseRate(value);
+    if (!perEuro || !Usable(*perEuro) || !Usable(1.0 / *perEuro)) return false;
+    into.rate = 1.0 / *perEuro;
+    into.fromFile = true;
+    into.date = ini.ReadString("RATE DATES", std::string(code) + ":", fileDate);
+    return true;
+  };
   const auto& currencies = EuroCurrencies();
   for (const char* key : kFileRateKeys) {
-    const std::string value = ini.ReadString("EURORATES", key, "");
-    const std::optional<double> perEuro = ParseRate(value);
-    if (!perEuro || !Usable(*perEuro)) continue;
     const std::string_view code(key, 3);
-    for (std::size_t i = 0; i < currencies.size(); ++i) {
-      if (code != currencies[i].code) continue;
-      const double rate = 1.0 / *perEuro;
-      if (Usable(rate)) {
-        rates_[i].rate = rate;
-        ++result.ratesStored;
-      }
-    }
+    for (std::size_t i = 0; i < currencies.size(); ++i)
+      if (code == currencies[i].code && take(code, rates_[i])) ++result.ratesStored;
   }
-  if (withDate && ini.ValueExists("DATES", "Date:")) ratesDate_ = ini.ReadString("DATES", "Date:", ratesDate_);
   return result;
 }
 

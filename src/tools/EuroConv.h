@@ -1,18 +1,25 @@
 #pragma once
 
-// The currency family "Euro": 31 currencies whose common unit is the euro.
+// The currency family "Euro": 32 currencies whose common unit is the euro.
 // Each currency has a rate (euros per one unit) and rounding digits (the
 // power of ten its amounts are rounded to: -4 rounds to 0.0001). A value
 // goes to euros by multiplying with the source's rate and from euros by
 // dividing by the target's rate and rounding to the target's digits; only
-// that last step rounds. Twenty rates come from EURORATE2.INI (units per
-// euro, as the central bank publishes them); ten are fixed.
+// that last step rounds. Twenty-one rates come from EURORATE2.INI (units
+// per euro, as the central bank publishes them); ten are fixed.
+//
+// A rate counts only while it is of the rates' date: a currency the bank
+// no longer publishes keeps its last rate in the file, marked with that
+// rate's own date ([RATE DATES]), and is not available until a rate of the
+// current date comes; RatesNotAvailable names it with the date of its last
+// rate.
 
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tools/ConversionRegistry.h"
 
@@ -48,24 +55,34 @@ struct EuroCurrency {
   double fixedRate;  // euros per unit; 0 for a rate read from the rates file
 };
 
-inline constexpr std::size_t kEuroCurrencyCount = 31;
+inline constexpr std::size_t kEuroCurrencyCount = 32;
 // In registration order; the euro first.
 const std::array<EuroCurrency, kEuroCurrencyCount>& EuroCurrencies();
 
 struct EuroRate {
   double rate = 0;  // euros per unit; 0 until a usable rate is known
   std::int8_t digits = -4;
+  // The date text of a rate read from a file, as the file gives it; empty
+  // for a fixed rate, which is always of the current date.
+  std::string date;
+  bool fromFile = false;
+};
+
+// A currency with no rate of the current date.
+struct RateNotAvailable {
+  std::string description;
+  std::string lastRateDate;  // empty when it never had a rate
 };
 
 // What a read of the rates file did.
 struct EuroRatesRead {
   bool fileFound = false;
-  int ratesStored = 0;  // of the twenty file rates
+  int ratesStored = 0;  // of the twenty-one file rates
 };
 
 class EuroConv {
  public:
-  // Registers the family and its 31 types; the file rates start unusable.
+  // Registers the family and its 32 types; the file rates start unusable.
   explicit EuroConv(ConversionRegistry& registry);
   ~EuroConv();
   EuroConv(const EuroConv&) = delete;
@@ -74,16 +91,22 @@ class EuroConv {
   ConvFamily EuroFamily() const { return family_; }
   const std::array<EuroRate, kEuroCurrencyCount>& EuroRates() const { return rates_; }
   const std::string& RatesDateText() const { return ratesDate_; }
-  // True when the currency of that code has a rate it can convert with.
+  // True when the currency of that code has a rate of the current date it
+  // can convert with.
   bool HasUsableRate(std::string_view code) const;
+  // The family's currencies without such a rate, in registration order.
+  std::vector<RateNotAvailable> RatesNotAvailable() const;
 
-  // Reads the twenty file rates (section [EURORATES], "USD:" and so on, in
-  // units per euro) and, when `withDate`, the date text ([DATES] "Date:";
-  // a missing key keeps the old text). A rate that is missing, not a
-  // number, 0 or negative keeps the currency's previous rate.
+  // Reads the twenty-one file rates (section [EURORATES], "USD:" and so on,
+  // in units per euro) and, when `withDate`, the date text ([DATES] "Date:";
+  // a missing key keeps the old text). A rate that is missing, not a number, 0 or negative keeps the
+  // currency's previous rate and that rate's date. A rate is of the file's
+  // date unless [RATE DATES] names its own.
   EuroRatesRead ReadEuroRates(const std::filesystem::path& file, bool withDate = true);
 
  private:
+  bool Current(const EuroRate& rate) const;
+
   ConversionRegistry& registry_;
   ConvFamily family_ = 0;
   std::array<EuroRate, kEuroCurrencyCount> rates_{};

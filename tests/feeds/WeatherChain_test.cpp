@@ -92,6 +92,18 @@ TEST(WeatherRequestUrl, FillsTheTemplate) {
   EXPECT_EQ(WeatherRequestUrl("https://w.example/{code}{suffix}", 0, 0, "UKXX0085", false),
             "https://w.example/UKXX0085_c.xml");
   EXPECT_EQ(WeatherRequestUrl("", 1, 2, "c", false), "");
+  // In the query a code is one item's value: it cannot add items.
+  EXPECT_EQ(WeatherRequestUrl("https://w.example/f?p={code}&u=c", 0, 0, "a&b=c #1", false),
+            "https://w.example/f?p=a%26b%3Dc%20%231&u=c");
+  EXPECT_EQ(WeatherRequestUrl("x?lat={lat}", -0.00001, 0, "", false), "x?lat=0.0000");
+}
+
+TEST(WeatherRequestUrl, SeveralPlacesInOneRequest) {
+  const std::vector<WeatherPoint> places = {{25.30, -55.30}, {51.51, 0.13}, {-33.87, -151.22}};
+  EXPECT_EQ(WeatherRequestUrl("https://api.open-meteo.com/v1/forecast?latitude={lat}&longitude={lon}&daily=a,b",
+                              places, false),
+            "https://api.open-meteo.com/v1/forecast?latitude=25.3000,51.5100,-33.8700"
+            "&longitude=55.3000,-0.1300,151.2200&daily=a,b");
 }
 
 }  // namespace

@@ -2,12 +2,15 @@
 
 // A small HTTP/1.1 server on 127.0.0.1 for network tests: scripted routes,
 // a log of the requests it got, nothing else contacted. It answers one GET
-// per connection and closes it. Needs a running Qt event loop.
+// per connection and closes it. Needs a running Qt event loop. Served over
+// TLS, the client trusts its certificate only inside a TrustedCertificate
+// scope (the process's default TLS configuration, given back at its end).
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QMap>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslServer>
 #include <QString>
@@ -24,11 +27,31 @@ struct HttpRoute {
     kAnswer,    // status, headers, body, close
     kHang,      // read the request and never answer
     kTruncate,  // announce more bytes than are sent, then close
+    kStream,    // no length; the body over and over until the client leaves
   };
   int status = 200;
   QByteArray body;
   QByteArray location;  // a Location header, for redirects
+  QByteArray headers;   // further header lines, each ending in "\r\n"
   Behaviour behaviour = Behaviour::kAnswer;
+};
+
+// While it lives, the process's TLS clients trust `certificatePem` besides
+// the system's authorities.
+class TrustedCertificate {
+ public:
+  explicit TrustedCertificate(const QByteArray& certificatePem)
+      : saved_(QSslConfiguration::defaultConfiguration()) {
+    QSslConfiguration config = saved_;
+    config.addCaCertificates(QSslCertificate::fromData(certificatePem, QSsl::Pem));
+    QSslConfiguration::setDefaultConfiguration(config);
+  }
+  ~TrustedCertificate() { QSslConfiguration::setDefaultConfiguration(saved_); }
+  TrustedCertificate(const TrustedCertificate&) = delete;
+  TrustedCertificate& operator=(const TrustedCertificate&) = delete;
+
+ private:
+  QSslConfiguration saved_;
 };
 
 class LoopbackHttpServer {
@@ -65,6 +88,10 @@ class LoopbackHttpServer {
   }
   // The request targets in the order they came ("/weather?lat=1").
   const QStringList& Requests() const { return requests_; }
+  // The header lines of the last request ("User-Agent: ...").
+  const QByteArray& LastRequestHead() const { return lastHead_; }
+  // Body bytes a kStream route has handed to its sockets.
+  qint64 StreamedBytes() const { return streamed_; }
 
  private:
   void Serve(QTcpSocket* socket) {
@@ -74,6 +101,7 @@ class LoopbackHttpServer {
       buffer->append(socket->readAll());
       if (!buffer->contains("\r\n\r\n")) return;
       const QList<QByteArray> line = buffer->left(buffer->indexOf("\r\n")).split(' ');
+      lastHead_ = buffer->left(buffer->indexOf("\r\n\r\n"));
       buffer->clear();
       const QString target = line.size() > 1 ? QString::fromLatin1(line[1]) : QString();
       requests_ << target;
@@ -83,19 +111,39 @@ class LoopbackHttpServer {
       route.body = "not found";
       if (auto it = routes_.find(path); it != routes_.end()) route = *it;
       if (route.behaviour == HttpRoute::Behaviour::kHang) return;
-      const qsizetype announced = route.body.size() + (route.behaviour == HttpRoute::Behaviour::kTruncate ? 100 : 0);
-      QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " Scripted\r\n" +
-                        "Content-Length: " + QByteArray::number(announced) + "\r\nConnection: close\r\n";
+      QByteArray head = "HTTP/1.1 " + QByteArray::number(route.status) + " Scripted\r\nConnection: close\r\n";
+      if (route.behaviour != HttpRoute::Behaviour::kStream) {
+        const qsizetype announced =
+            route.body.size() + (route.behaviour == HttpRoute::Behaviour::kTruncate ? 100 : 0);
+        head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
+      }
       if (!route.location.isEmpty()) head += "Location: " + route.location + "\r\n";
+      head += route.headers;
+      if (route.behaviour == HttpRoute::Behaviour::kStream) return Stream(socket, head + "\r\n", route.body);
       socket->write(head + "\r\n" + route.body);
       socket->disconnectFromHost();
     });
+  }
+
+  // Writes `body` again each time the socket has sent what it held, so the
+  // server never runs ahead of what the client takes.
+  void Stream(QTcpSocket* socket, const QByteArray& head, const QByteArray& body) {
+    socket->write(head);
+    auto more = [this, socket, body] {
+      if (socket->state() != QAbstractSocket::ConnectedState || socket->bytesToWrite() > 0) return;
+      socket->write(body);
+      streamed_ += body.size();
+    };
+    QObject::connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
   }
 
   std::unique_ptr<QTcpServer> server_;
   QString scheme_ = "http";
   QMap<QString, HttpRoute> routes_;
   QStringList requests_;
+  QByteArray lastHead_;
+  qint64 streamed_ = 0;
 };
 
 }  // namespace orbisal::testing

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 #include "tools/StandardFamilies.h"
@@ -53,15 +55,47 @@ TEST_F(EuroConvTest, RatesFileExamples) {
   EXPECT_EQ(Convert(-1, "EU Euro", "Indian Rupee"), "-76.6315");
 }
 
-TEST_F(EuroConvTest, AnUnusableRateKeepsThePreviousOne) {
+TEST_F(EuroConvTest, AnUnusableRateKeepsThePreviousOneButNotAsCurrent) {
   euro.ReadEuroRates(std::filesystem::path(ORBISAL_SHIPPED_DATA) / "EURORATE2.INI");
-  for (const EuroCurrency& c : EuroCurrencies()) EXPECT_TRUE(euro.HasUsableRate(c.code)) << c.code;
+  // The factory file has every currency but the Icelandic krona.
+  for (const EuroCurrency& c : EuroCurrencies())
+    EXPECT_EQ(euro.HasUsableRate(c.code), std::string_view(c.code) != "ISK") << c.code;
   const double rub = euro.EuroRates()[15].rate;
   const double czk = euro.EuroRates()[10].rate;
   euro.ReadEuroRates(dir.Write("EURORATE2.INI", kFixture));
   EXPECT_EQ(euro.EuroRates()[15].rate, rub);  // RUB missing
   EXPECT_EQ(euro.EuroRates()[10].rate, czk);  // CZK 0
   EXPECT_DOUBLE_EQ(euro.EuroRates()[1].rate, 0.8);
+  // Those two rates are of the factory's date, not of the file's.
+  EXPECT_FALSE(euro.HasUsableRate("RUB"));
+  EXPECT_FALSE(euro.HasUsableRate("CZK"));
+  EXPECT_FALSE(registry.FindType(euro.EuroFamily(), "Russian Roubles")->Usable());
+}
+
+// A currency the bank no longer publishes keeps its last rate in the file
+// under that rate's own date: it is not available, and says since when.
+TEST_F(EuroConvTest, ARateOfAnEarlierDateIsNotAvailable) {
+  euro.ReadEuroRates(std::filesystem::path(ORBISAL_SHIPPED_DATA) / "EURORATE2.INI");
+  euro.ReadEuroRates(dir.Write("EURORATE2.INI",
+                               "[EURORATES]\nUSD:=1.0773\nGBP:=0.83863\nRUB:=90.9477\nISK:=146.10\n"
+                               "[RATE DATES]\nRUB:=2022-03-01\n[DATES]\nDate:=2026-12-28\n"));
+  EXPECT_EQ(euro.RatesDateText(), "2026-12-28");
+  EXPECT_TRUE(euro.HasUsableRate("USD"));
+  EXPECT_TRUE(euro.HasUsableRate("ISK"));
+  EXPECT_EQ(Convert(1, "EU Euro", "Icelandic Krona"), "146.1000");
+  EXPECT_FALSE(euro.HasUsableRate("RUB"));
+  EXPECT_TRUE(euro.HasUsableRate("INR"));  // fixed
+  const std::vector<RateNotAvailable> missing = euro.RatesNotAvailable();
+  auto dateOf = [&](const std::string& description) {
+    for (const RateNotAvailable& m : missing)
+      if (m.description == description) return m.lastRateDate;
+    return std::string("(available)");
+  };
+  EXPECT_EQ(dateOf("Russian Roubles"), "2022-03-01");
+  // Not in the new file: the factory rate, of the factory's date.
+  EXPECT_EQ(dateOf("Japanese Yen"), "Factory rates of November 2018");
+  EXPECT_EQ(dateOf("US Dollars"), "(available)");
+  EXPECT_EQ(dateOf("Indian Rupee"), "(available)");
 }
 
 TEST_F(EuroConvTest, CurrenciesWithoutARateAreUnusable) {
@@ -84,11 +118,14 @@ TEST_F(EuroConvTest, MissingFileOrDateKeepsWhatWasThere) {
   EXPECT_EQ(euro.RatesDateText(), "28 December 2026");
 }
 
-TEST(EuroFamily, ThirtyOneCurrenciesBesideTheStandardFamilies) {
+TEST(EuroFamily, ThirtyTwoCurrenciesBesideTheStandardFamilies) {
   ConversionRegistry registry;
   RegisterStandardFamilies(registry);
   EuroConv euro(registry);
-  EXPECT_EQ(registry.Types(euro.EuroFamily()).size(), 31u);
+  // The 31 of the program's list and the Icelandic krona, which the bank
+  // publishes again.
+  EXPECT_EQ(registry.Types(euro.EuroFamily()).size(), 32u);
+  EXPECT_EQ(registry.TypeDescription(registry.Types(euro.EuroFamily()).back()), "Icelandic Krona");
   EXPECT_EQ(registry.FamilyDescription(euro.EuroFamily()), "Euro");
   EXPECT_EQ(registry.TypeDescription(registry.Types(euro.EuroFamily()).front()), "EU Euro");
 }

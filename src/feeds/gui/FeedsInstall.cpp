@@ -62,7 +62,8 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
   QFile file(QString::fromStdString(path->string()));
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray bytes = file.readAll();
-  FeedListRead list = ReadFeedList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+  FeedListRead list = ReadFeedList(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                   FeedsTimerServices::FeedOptionsOf({}));
   return list.ok ? std::move(list.feeds) : std::vector<RSSBlog>{};
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <array>
+#include <cctype>
 #include <cstdlib>
 #include <tuple>
 #include <utility>
@@ -23,6 +24,7 @@
 #include "feeds/ForecastReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/gui/FavouritePlaces.h"
+#include "feeds/gui/HtmlPlainText.h"
 #include "feeds/gui/NewsTicker.h"
 #include "feeds/gui/RssTab.h"
 #include "feeds/gui/WeatherTab.h"
@@ -40,6 +42,12 @@ constexpr const char* kNewsletterFile = "news2017.rtf";
 
 bool WebAddress(const std::string& where) {
   return where.rfind("http://", 0) == 0 || where.rfind("https://", 0) == 0;
+}
+
+// A reason as the end of a sentence: one full stop, whatever it came with.
+std::string Sentence(std::string why) {
+  while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
+  return why + ".";
 }
 
 std::string Joined(const std::vector<std::string>& problems) {
@@ -111,7 +119,6 @@ void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
   // it (rates, feeds) still run.
   if (settings_.InternetServer.empty()) return done(true);
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto check = [](const std::filesystem::path& body) { return Joined(ValidateNewsFile(body, {})); };
   auto finished = [this, done](const DownloadResult& result) {
@@ -125,7 +132,6 @@ void FeedsTimerServices::DownloadNewsFileThen(std::function<void(bool)> done) {
 void FeedsTimerServices::DownloadNewsletterThen(std::function<void(bool)> done) {
   if (settings_.InternetServer.empty()) return done(false);
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto text = std::make_shared<std::string>();
   auto check = [text](const std::filesystem::path& body) {
@@ -308,26 +314,40 @@ void FeedsTimerServices::Button10Click(std::function<void(bool, const std::strin
   const WeatherPlace& place = places[0];
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
-  auto check = [](const std::filesystem::path& body) {
-    std::error_code ec;
-    return std::filesystem::file_size(body, ec) > 1000 ? std::string() : std::string("1000 bytes or fewer came");
+  // The same reader as the weather itself: what it would refuse fails here.
+  const ForecastFormat format = FirstFormat();
+  auto check = [format](const std::filesystem::path& body) {
+    const ForecastRead read = ReadForecast(ReadDownloadedBody(body), format);
+    return read.ok ? std::string() : read.error;
   };
   const std::string url =
       WeatherRequestUrl(settings_.WeatherAddress1, place.latitude, place.longitudeWest, place.code, false);
   std::string refusal;
   if (!weatherDownloader_.DownloadFreshUrl(
           QUrl(QString::fromStdString(url)), folder_ / "WEATHER_TEST.TXT", limits, check,
-          [done](const DownloadResult& result) { done(result.ok, result.error); }, &refusal)) {
+          [done, format](const DownloadResult& result) {
+            const std::string why = ServiceRefusal(result.errorBody, format);
+            done(result.ok, why.empty() ? result.error : why);
+          },
+          &refusal)) {
     done(false, refusal);
   }
+}
+
+ForecastFormat FeedsTimerServices::FirstFormat() const {
+  return firstFormat_.value_or(FirstServiceFormat(settings_.WeatherAddress1));
 }
 
 std::string FeedsTimerServices::YahooLocationCode(int slot) { return weather_->Place(slot).code; }
 
 void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) {
   weather_->SetPlaces(FavouriteWeatherPlaces(folder_));
-  WeatherServices services{settings_.WeatherAddress1, settings_.WeatherAddress2, !settings_.WeatherCelsius};
+  WeatherServices services;
+  services.first = settings_.WeatherAddress1;
+  services.second = settings_.WeatherAddress2;
+  services.fahrenheit = !settings_.WeatherCelsius;
   services.timeoutMs = timeoutMs_;
+  services.firstFormat = FirstFormat();
   if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
     if (WeatherTab* tab = views_.weather) {
@@ -373,16 +393,42 @@ void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
   // A failed ping (slot 0) leaves the line as it is.
   if (failedSlot < 1 || failedSlot > 8) return;
   weatherStatus_ = WeatherFailedText(weather_->Place(failedSlot).name);
-  if (views_.weather) views_.weather->SetStatus(weatherStatus_);
+  // Below it, why: what the service or the download said.
+  std::string why = weather_->SlotError(failedSlot);
+  if (!why.empty()) {
+    why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
+    if (why.back() != '.') why += '.';
+  }
+  if (views_.weather) views_.weather->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
 }
 
 void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
 
 void FeedsTimerServices::RefreshFeed() { RefreshFeedClick(); }
 
-void FeedsTimerServices::LoadFeedList(const std::string& document) {
-  FeedListRead list = ReadFeedList(document);
-  if (!list.ok) return;
+FeedOptions FeedsTimerServices::FeedOptionsOf(const std::string& address) {
+  FeedOptions options;
+  options.address = address;
+  options.htmlToText = PlainTextOfHtml;
+  return options;
+}
+
+void FeedsTimerServices::ShowFeedMessage(const std::string& message) {
+  feedItems_.clear();
+  feedMessage_ = message;
+  if (views_.rss) {
+    views_.rss->SetStatus("");
+    views_.rss->ShowMessage(message);
+  }
+  if (views_.ticker) views_.ticker->SetItems({});
+}
+
+void FeedsTimerServices::LoadFeedList(const std::string& document, const std::string& address) {
+  FeedListRead list = ReadFeedList(document, FeedOptionsOf(address));
+  if (!list.ok) {
+    ShowFeedMessage("The feed list could not be read: " + Sentence(list.error));
+    return;
+  }
   feedList_ = std::move(list.feeds);
   if (views_.rss) views_.rss->SetFeedList(feedList_, chosenFeed_);
 }
@@ -394,7 +440,8 @@ void FeedsTimerServices::DownloadFeedsClick() {
   if (!WebAddress(where)) {
     const auto path = PathResolver(folder_).Resolve(where);
     QFile file(path ? QString::fromStdString(path->string()) : QString());
-    if (path && file.open(QIODevice::ReadOnly)) LoadFeedList(file.readAll().toStdString());
+    if (path && file.open(QIODevice::ReadOnly)) LoadFeedList(file.readAll().toStdString(), {});
+    else ShowFeedMessage("The feed list " + where + " could not be read: the file is missing.");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssListDownloaded = true;
       schedule->lastRssTime = Now();
@@ -404,22 +451,28 @@ void FeedsTimerServices::DownloadFeedsClick() {
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
   auto list = std::make_shared<std::string>();
-  auto check = [list](const std::filesystem::path& body) {
+  auto check = [list, where](const std::filesystem::path& body) {
     *list = ReadDownloadedBody(body);
-    const FeedListRead read = ReadFeedList(*list);
+    const FeedListRead read = ReadFeedList(*list, FeedOptions{where, {}});
     return read.ok ? std::string() : read.error;
   };
-  auto finished = [this, list](const DownloadResult& result) {
-    if (!result.ok) return;
-    LoadFeedList(*list);
+  auto finished = [this, list, where](const DownloadResult& result) {
+    if (!result.ok) {
+      // A list read before stays; without one the tab says why it is empty.
+      if (feedList_.empty()) ShowFeedMessage("The feed list could not be read: " + Sentence(result.error));
+      return FetchChosenFeed();
+    }
+    LoadFeedList(*list, where);
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssListDownloaded = true;
       schedule->lastRssTime = Now();
     }
     FetchChosenFeed();
   };
-  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(where)), folder_ / "FEEDS.OPML", limits, check,
-                                   finished);
+  std::string refusal;
+  if (!feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(where)), folder_ / "FEEDS.OPML", limits, check,
+                                        finished, &refusal))
+    ShowFeedMessage("The feed list could not be read: " + Sentence(refusal));
 }
 
 void FeedsTimerServices::RefreshFeedClick() {
@@ -430,22 +483,45 @@ void FeedsTimerServices::RefreshFeedClick() {
 
 void FeedsTimerServices::ChooseFeed(int index) {
   chosenFeed_ = index;
-  RefreshFeedClick();
+  if (feedList_.empty()) return RefreshFeedClick();
+  FetchChosenFeed();
 }
 
 void FeedsTimerServices::FetchChosenFeed() {
   if (settings_.PreventRss || feedList_.empty()) return;
   if (chosenFeed_ < 0 || chosenFeed_ >= static_cast<int>(feedList_.size())) chosenFeed_ = 0;
+  const int feed = chosenFeed_;
+  const RSSBlog blog = feedList_[static_cast<std::size_t>(feed)];
+  // Nothing of another feed stays under this one's name.
+  if (blog.xmlUrl != shownFeed_) {
+    shownFeed_ = blog.xmlUrl;
+    ShowFeedMessage("Reading the feed \"" + blog.text + "\"...");
+  }
+  // A download still out: its end fetches the feed chosen by then.
+  if (feedDownloader_.Busy()) return;
   DownloadLimits limits;
   limits.timeoutMs = timeoutMs_;
   auto read = std::make_shared<FeedRead>();
-  auto check = [read](const std::filesystem::path& body) {
-    *read = ReadFeed(ReadDownloadedBody(body));
+  auto check = [read, address = blog.xmlUrl](const std::filesystem::path& body) {
+    *read = ReadFeed(ReadDownloadedBody(body), FeedOptionsOf(address));
     return read->ok ? std::string() : read->error;
   };
-  auto finished = [this, read](const DownloadResult& result) {
-    if (!result.ok) return;
+  auto finished = [this, read, feed, name = blog.text](const DownloadResult& result) {
+    if (feed != chosenFeed_) return FetchChosenFeed();  // another feed was chosen meanwhile
+    if (!result.ok) {
+      const std::string why = "The feed \"" + name + "\" could not be read: " + Sentence(result.error);
+      // Read again without success: its items of the last reading stay,
+      // and a line above them says so.
+      if (!feedItems_.empty()) {
+        feedMessage_ = why;
+        if (views_.rss) views_.rss->SetStatus(why + " The items shown are from its last reading.");
+        return;
+      }
+      return ShowFeedMessage(why);
+    }
     feedItems_ = read->items;
+    feedMessage_.clear();
+    if (views_.rss) views_.rss->SetStatus("");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssFeedLoaded = true;
       schedule->rssFeedDownloaded = true;
@@ -455,9 +531,10 @@ void FeedsTimerServices::FetchChosenFeed() {
     if (views_.rss) views_.rss->SetItems(feedItems_, item);
     if (views_.ticker) views_.ticker->SetItems(feedItems_);
   };
-  const std::string& url = feedList_[static_cast<std::size_t>(chosenFeed_)].xmlUrl;
-  feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(url)), folder_ / "RSSFEED.XML", limits, check,
-                                   finished);
+  std::string refusal;
+  if (!feedDownloader_.DownloadFreshUrl(QUrl(QString::fromStdString(blog.xmlUrl)), folder_ / "RSSFEED.XML", limits,
+                                        check, finished, &refusal))
+    ShowFeedMessage("The feed \"" + blog.text + "\" could not be read: " + Sentence(refusal));
 }
 
 }  // namespace orbisal::feeds
@@ -540,7 +617,6 @@ void FeedsTimerServices::SyncLocations(bool silent) {
   if (ec) return LocationsDone(silent, "Unable to write to " + sync_->staging.string() + ": " + ec.message());
 
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   auto master = std::make_shared<LocationMaster>();
   auto check = [master](const std::filesystem::path& body) {
@@ -582,7 +658,6 @@ void FeedsTimerServices::FetchLocationFile(std::size_t index, bool silent) {
   }
   const MasterFile& file = master.files[index];
   DownloadLimits limits;
-  limits.httpsOnly = true;
   limits.timeoutMs = timeoutMs_;
   limits.maxBytes = DownloadLimits::kLocationDataBytes;
   auto check = [file](const std::filesystem::path& body) { return StagedFileProblem(body, file); };

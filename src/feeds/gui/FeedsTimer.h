@@ -15,12 +15,14 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/timer/MainTimer.h"
 #include "platform/RegistryStore.h"
 #include "feeds/FeedReader.h"
+#include "feeds/ForecastReader.h"
 #include "feeds/WeatherTexts.h"
 #include "feeds/net/ConnectionCheck.h"
 #include "feeds/net/FreshDownload.h"
@@ -92,6 +94,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   HostPing& Ping() { return ping_; }
   // Every download's time limit (tests shorten it).
   void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
+  // The first weather service's format, where its host does not tell it
+  // (a loopback server standing in for Open-Meteo's).
+  void SetFirstServiceFormat(ForecastFormat format) { firstFormat_ = format; }
 
   // What the routines last said, also without a window.
   const std::string& Help15Text() const { return help15_; }
@@ -105,6 +110,11 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   const WeatherFeeds& Weather() const { return *weather_; }
   const std::vector<RSSBlog>& FeedList() const { return feedList_; }
   const std::vector<RSSFeed>& FeedItems() const { return feedItems_; }
+  // What the RSS tab says in place of items ("The feed ... could not be
+  // read: ..."); empty while it shows a feed's items.
+  const std::string& FeedMessage() const { return feedMessage_; }
+  // How the program reads a feed or feed list fetched from `address`.
+  static FeedOptions FeedOptionsOf(const std::string& address);
 
   // The ping host: the program's server, else the rates' host.
   QString PingHost() const;
@@ -155,7 +165,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void PingORWebsiteNotifyDiagnostic(std::function<void(bool available)> done);
   void PingMSN2Website(std::function<void(bool available)> done);
   // Button10Click: one forecast of the first service into WEATHER_TEST.TXT;
-  // `done(ok)` with ok when more than 1000 bytes came and were kept.
+  // `done(ok, why)` with ok when the weather's own reader accepted it.
   void Button10Click(std::function<void(bool ok, const std::string& why)> done);
 
   // The location data: the master the news file names and every file it
@@ -174,10 +184,12 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
  private:
   std::string ServerUrl(const char* path) const;
+  ForecastFormat FirstFormat() const;
   void PingHostThen(const QString& host, std::function<void(bool)> done);
   void SetLabel(const char* name, const std::string& text);
-  void LoadFeedList(const std::string& document);
+  void LoadFeedList(const std::string& document, const std::string& address);
   void FetchChosenFeed();
+  void ShowFeedMessage(const std::string& message);
 
   std::filesystem::path folder_;
   Settings& settings_;
@@ -187,6 +199,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::function<DateTime()> now_;
   std::function<bool(std::string&)> connection_;
   int timeoutMs_ = 10000;
+  std::optional<ForecastFormat> firstFormat_;
 
   HostPing ping_;
   std::vector<std::function<void(bool)>> pingWaiting_;
@@ -201,6 +214,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::vector<RSSBlog> feedList_;
   std::vector<RSSFeed> feedItems_;
   int chosenFeed_ = 0;  // row of the chooser, from 0
+  std::string shownFeed_;  // the address of the feed whose items (or message) the tab shows
+  std::string feedMessage_;
 
   void SyncLocations(bool silent);
   void FetchLocationFile(std::size_t index, bool silent);

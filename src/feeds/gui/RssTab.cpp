@@ -1,6 +1,8 @@
 #include "feeds/gui/RssTab.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -14,6 +16,12 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
+
+QString ItemDateText(const RSSFeed& item) {
+  if (item.publishedUtc <= 0) return Q(item.published);
+  const QDateTime local = QDateTime::fromSecsSinceEpoch(item.publishedUtc, Qt::UTC).toLocalTime();
+  return QLocale().toString(local, QLocale::ShortFormat);
+}
 
 RssTab::RssTab(QWidget* parent) : QWidget(parent) {
   auto* outer = new QVBoxLayout(this);
@@ -37,6 +45,12 @@ RssTab::RssTab(QWidget* parent) : QWidget(parent) {
   chooser_ = new QComboBox(this);
   chooser_->setObjectName("ComboBox14");
   outer->addWidget(chooser_);
+  status_ = new QLabel(this);
+  status_->setObjectName("RssStatus");
+  status_->setTextFormat(Qt::PlainText);
+  status_->setWordWrap(true);
+  status_->hide();
+  outer->addWidget(status_);
   auto* row = new QHBoxLayout();
   list_ = new QListWidget(this);
   row->addWidget(list_, 2);
@@ -86,6 +100,7 @@ void RssTab::SetFeedList(const std::vector<RSSBlog>& feeds, int chosen) {
 
 void RssTab::SetItems(const std::vector<RSSFeed>& items, int chosen) {
   items_ = items;
+  message_ = kNoNewsText;
   {
     const QSignalBlocker block(list_);
     list_->clear();
@@ -93,6 +108,21 @@ void RssTab::SetItems(const std::vector<RSSFeed>& items, int chosen) {
     list_->setCurrentRow(chosen >= 0 && chosen < list_->count() ? chosen : (list_->count() ? 0 : -1));
   }
   ShowItem(list_->currentRow());
+}
+
+void RssTab::ShowMessage(const std::string& message) {
+  items_.clear();
+  {
+    const QSignalBlocker block(list_);
+    list_->clear();
+  }
+  message_ = Q(message);
+  ShowItem(-1);
+}
+
+void RssTab::SetStatus(const std::string& text) {
+  status_->setText(Q(text));
+  status_->setVisible(!text.empty());
 }
 
 void RssTab::SetRssPrevented(bool prevented) { prompt_->setVisible(prevented); }
@@ -117,7 +147,7 @@ void RssTab::ShowItem(int index) {
     title_->clear();
     // Offline the pane would otherwise stay blank with nothing saying why.
     if (items_.empty()) {
-      text_->setText(kNoNewsText);
+      text_->setText(message_);
     } else {
       text_->clear();
     }
@@ -126,7 +156,8 @@ void RssTab::ShowItem(int index) {
   }
   const RSSFeed& item = items_[static_cast<std::size_t>(index)];
   title_->setText(Q(item.title));
-  text_->setText(Q(item.description + (item.published.empty() ? "" : "\n\n" + item.published)));
+  const QString date = ItemDateText(item);
+  text_->setText(Q(item.description) + (date.isEmpty() ? QString() : "\n\n" + date));
   open_->setEnabled(!item.link.empty());
 }
 

@@ -21,6 +21,10 @@ class QPushButton;
 
 namespace orbisal::feeds {
 
+// An item's date in this computer's zone and the user's date format, or as
+// the feed wrote it when it does not read as a date.
+QString ItemDateText(const RSSFeed& item);
+
 class RssTab : public QWidget {
  public:
   explicit RssTab(QWidget* parent = nullptr);
@@ -31,6 +35,12 @@ class RssTab : public QWidget {
   static constexpr const char* kNoNewsText = "No news has been downloaded yet.";
   void SetFeedList(const std::vector<RSSBlog>& feeds, int chosen);
   void SetItems(const std::vector<RSSFeed>& items, int chosen);
+  // No items, and in the article pane why ("The feed ... could not be
+  // read: ...", "Reading the feed ...").
+  void ShowMessage(const std::string& message);
+  // The line above the items (a failed reading of the feed they are
+  // from); empty hides it.
+  void SetStatus(const std::string& text);
   void SetRssPrevented(bool prevented);
   // Label64: the date of the euro rates, or while currency downloads are
   // switched off, the prompt whose click turns them on (OnRatesAllowed).
@@ -51,6 +61,7 @@ class RssTab : public QWidget {
 
   QComboBox* chooser_ = nullptr;
   QListWidget* list_ = nullptr;
+  QLabel* status_ = nullptr;
   QLabel* title_ = nullptr;
   QLabel* text_ = nullptr;
   QPushButton* open_ = nullptr;
@@ -60,6 +71,7 @@ class RssTab : public QWidget {
   QString ratesDate_;
   std::function<void()> ratesAllowed_;
   std::vector<RSSFeed> items_;
+  QString message_ = kNoNewsText;
   std::function<void(int)> feedChosen_, itemChosen_;
   std::function<void(const std::string&)> openLink_;
   std::function<void()> allowed_;

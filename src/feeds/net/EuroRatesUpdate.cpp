@@ -11,7 +11,6 @@ bool UpdateEuroRatesFile(FreshDownloader& downloader, const std::string& ratesUr
                          std::string* refusal) {
   auto rates = std::make_shared<EcbRates>();
   DownloadLimits limits;
-  limits.httpsOnly = true;
   auto check = [rates](const std::filesystem::path& body) {
     *rates = ReadEcbRates(ReadDownloadedBody(body));
     return rates->ok ? std::string() : rates->error;

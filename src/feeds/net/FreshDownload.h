@@ -1,11 +1,13 @@
 #pragma once
 
 // Fetching a fresh copy of one address into one file. Nothing is cached, TLS
-// certificates are always verified, at most five redirects are followed and
-// only to http or https, the whole transfer has a time limit and a size
-// limit, and the body goes to a temporary file beside the target that
-// replaces the target only once the caller's check accepts it: a failed or
-// hostile download leaves the old file byte for byte.
+// certificates are always verified, every address and every redirect must be
+// https (plain http only to this computer's loopback, which is what the tests
+// serve), at most five redirects are followed, the whole transfer has a time
+// limit and a size limit that stops the reading as soon as it is passed, and
+// the body goes to a temporary file beside the target that replaces the
+// target only once the caller's check accepts it: a failed or hostile
+// download leaves the old file byte for byte.
 //
 // Downloads run asynchronously on the caller's thread: DownloadFreshUrl
 // returns at once and the completion runs later from the event loop, so the
@@ -28,21 +30,26 @@ class QTemporaryFile;
 
 namespace orbisal::feeds {
 
+class BodyInflater;
+
 struct DownloadLimits {
   static constexpr std::int64_t kDocumentBytes = 1 << 20;        // news, feeds, forecasts, rates
   static constexpr std::int64_t kLocationDataBytes = 64ll << 20;  // location files
-  std::int64_t maxBytes = kDocumentBytes;
+  std::int64_t maxBytes = kDocumentBytes;  // of the body as it is unpacked
   int timeoutMs = 10000;
-  // The address and every redirect must be https (plain http only to a
-  // loopback host, which is what the tests serve).
-  bool httpsOnly = false;
 };
+
+// What a download names itself to servers: "Orbisal/1.06".
+QByteArray DownloadUserAgent();
 
 struct DownloadResult {
   bool ok = false;
   std::string error;  // for the log and the status line
   int httpStatus = 0;
   std::int64_t bytes = 0;
+  // The start of the body of an error answer (status 400 and above), for a
+  // service that tells its reason there; never written to the target.
+  std::string errorBody;
 };
 
 // The bytes of a downloaded body, for a Check; empty when it cannot be read.
@@ -68,20 +75,26 @@ class FreshDownloader : public QObject {
 
   bool Busy() const { return reply_ != nullptr; }
 
-  // Whether `url` may be fetched under `limits` (scheme and host rules).
-  static std::string UrlProblem(const QUrl& url, const DownloadLimits& limits);
+  // Why `url` may not be fetched (scheme and host rules); empty when it may.
+  static std::string UrlProblem(const QUrl& url);
 
  private:
+  void Request(const QUrl& url);
+  // A redirect answer starts the next request or ends the download.
+  bool FollowRedirect(QNetworkReply* reply, int status);
   void OnReadyRead();
-  void OnRedirected(const QUrl& url);
+  bool StartUnpacking();
+  void OnProgress(qint64 received);
   void OnFinished();
   void Fail(std::string why);
+  static DownloadResult Refused(std::string why);
   void Finish(DownloadResult result);
 
   QNetworkAccessManager* manager_;
   QPointer<QNetworkReply> reply_;
   QTimer timeout_;
   std::unique_ptr<QTemporaryFile> body_;
+  std::unique_ptr<BodyInflater> inflater_;  // from the first bytes of the body on
   std::filesystem::path target_;
   DownloadLimits limits_;
   Check check_;

@@ -3,13 +3,17 @@
 // The weather of the eight favourite places: one asynchronous chain of
 // forecast downloads, each read into its slot only when the whole document
 // is accepted. A slot keeps its last good weather when a later fetch fails.
+// A first service that answers several places at once (Open-Meteo) is asked
+// once for all eight, unless the second service comes first for a place.
 
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/settings/ServiceAddresses.h"
+#include "feeds/ForecastReader.h"
 #include "feeds/WeatherChain.h"
 #include "feeds/WeatherSlot.h"
 #include "feeds/net/FreshDownload.h"
@@ -28,11 +32,15 @@ struct WeatherServices {
   std::string second;  // "Weather 2: "; empty: no second service
   bool fahrenheit = false;
   int timeoutMs = 10000;
+  // The first service's answers, as FirstServiceFormat tells them by its
+  // host; unset: told from `first`.
+  std::optional<ForecastFormat> firstFormat;
 };
 
 class WeatherFeeds {
  public:
-  // Forecast documents are kept in `folder` as "WEATHER<n>.JSON".
+  // Forecast documents are kept in `folder` as "WEATHER<n>.JSON", the
+  // answer for all eight as "WEATHER.JSON".
   WeatherFeeds(FreshDownloader& downloader, std::filesystem::path folder);
 
   void SetPlaces(const std::array<WeatherPlace, 8>& places) { places_ = places; }
@@ -41,7 +49,7 @@ class WeatherFeeds {
   // Starts the chain; `finished(failedSlot)` runs once it ends (0: all eight
   // read). False while a chain or another download runs.
   bool Fetch(const WeatherServices& services, bool secondFirst, std::function<void(int failedSlot)> finished);
-  bool Running() const { return chain_.Running(); }
+  bool Running() const { return chain_.Running() || allRunning_; }
 
   const WeatherSlot& Slot(int slot) const { return slots_.at(slot - 1); }
   // Why the last fetch of that slot failed; empty after a success.
@@ -59,6 +67,10 @@ class WeatherFeeds {
 
  private:
   void FetchSlot(int slot, WeatherService service, WeatherChain::Reply reply);
+  // All eight places in one request; false (nothing started) when the
+  // service cannot be asked so.
+  bool FetchAll(std::function<void(int failedSlot)> finished);
+  ForecastFormat FirstFormat() const;
 
   FreshDownloader& downloader_;
   std::filesystem::path folder_;
@@ -67,6 +79,7 @@ class WeatherFeeds {
   std::array<WeatherSlot, 8> slots_{};
   std::array<std::string, 8> errors_{};
   WeatherChain chain_;
+  bool allRunning_ = false;
 };
 
 }  // namespace orbisal::feeds

@@ -118,6 +118,11 @@ void TConvertForm1::SetRatesDate(const QString& date) {
   label1_->setText(QString::fromStdString(RatesCaption(date.toStdString())));
 }
 
+void TConvertForm1::SetNotAvailable(std::vector<std::string> lines) {
+  notAvailable_ = std::move(lines);
+  ConvValueChange();
+}
+
 bool TConvertForm1::OnCurrencyTab() const {
   const int index = convFamilies_->currentIndex();
   return index >= 0 && static_cast<std::size_t>(index) < families_.size() &&
@@ -186,6 +191,13 @@ void TConvertForm1::ConvValueChange() {
   convResults_->setUpdatesEnabled(false);
   convResults_->clear();
   for (const std::string& line : lines) convResults_->addItem(QString::fromStdString(line));
+  if (OnCurrencyTab()) {
+    for (const std::string& line : notAvailable_) {
+      auto* item = new QListWidgetItem(QString::fromStdString(line), convResults_);
+      item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));
+      item->setFlags(Qt::NoItemFlags);
+    }
+  }
   convResults_->setUpdatesEnabled(true);
 }
 

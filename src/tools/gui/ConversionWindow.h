@@ -30,6 +30,8 @@ class TConvertForm1 : public QDialog {
                 QWidget* parent = nullptr);
 
   void SetRatesDate(const QString& date);  // "XCh Rates: " and the date
+  // The currencies without a rate of that date, said below the results.
+  void SetNotAvailable(std::vector<std::string> lines);
   // FormShow: back to "Euro" and "British Pounds", the value kept.
   void FormShow();
 
@@ -53,6 +55,7 @@ class TConvertForm1 : public QDialog {
   double commissionFactor_ = 0;
   std::vector<ConvFamily> families_;
   std::vector<ConvType> types_;
+  std::vector<std::string> notAvailable_;
   QTabBar* convFamilies_ = nullptr;
   QLabel* label1_ = nullptr;
   QFrame* shape1_ = nullptr;

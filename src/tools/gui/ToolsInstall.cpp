@@ -32,6 +32,7 @@
 #include "tools/StandardFamilies.h"
 #include "tools/gui/AboutTab.h"
 #include "tools/gui/AutoRunWindow.h"
+#include "tools/ConversionWindowModel.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "tools/gui/FinancialCalculator.h"
@@ -163,7 +164,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
   form.euroRatesWritten = [tools](const std::string& date) {
     tools->euro->ReadEuroRates(tools->programFolder / "EURORATE2.INI");
-    if (tools->convertForm) tools->convertForm->SetRatesDate(QString::fromStdString(date));
+    if (tools->convertForm) {
+      tools->convertForm->SetRatesDate(QString::fromStdString(date));
+      tools->convertForm->SetNotAvailable(NotAvailableLines(tools->euro->RatesNotAvailable()));
+    }
   };
   // The slider's position is a setting: the start-up read it, the settings
   // save writes it back.
@@ -180,6 +184,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
       tools->convertForm =
           new TConvertForm1(tools->registry, tools->euro->EuroFamily(), form.settings.CommissionPosition, &form);
       tools->convertForm->SetRatesDate(QString::fromStdString(tools->euro->RatesDateText()));
+      tools->convertForm->SetNotAvailable(NotAvailableLines(tools->euro->RatesNotAvailable()));
     }
     tools->convertForm->show();
     tools->convertForm->raise();

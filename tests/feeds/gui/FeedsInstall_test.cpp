@@ -213,7 +213,8 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   const auto status = [&] { return pages.weather->findChildren<QLabel*>()[1]->text(); };  // Label3
   EXPECT_EQ(status(), "Weather has not been downloaded yet.");
   form.timerFeeds->WeatherFailed(1, true);
-  EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<");
+  // The city, and below it why.
+  EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<\nNo weather service is set.");
 }
 
 // The Location tab's "Sync" finds the services among the window's many

@@ -1,5 +1,9 @@
 #include "feeds/gui/FeedsTimer.h"
 #include "feeds/gui/NewsTicker.h"
+#include "feeds/gui/RssTab.h"
+
+#include <QLabel>
+#include <QListWidget>
 
 #include <gtest/gtest.h>
 
@@ -9,6 +13,8 @@
 #include <QTcpServer>
 #include <QDeadlineTimer>
 #include <QUrl>
+
+#include <optional>
 
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
@@ -220,19 +226,40 @@ TEST(LocationFileProblem, TheShippedFilesReadAndDamagedOnesDoNot) {
   EXPECT_NE(LocationFileProblem(zones, "TimeZones.TXT"), "");
 }
 
-TEST_F(ChainFixture, TheForecastTestKeepsOnlyADocumentOfMoreThan1000Bytes) {
+// The forecast test takes what the weather's own reader takes: 1001 bytes
+// of junk are no forecast, and a real Open-Meteo answer of 927 bytes is one.
+TEST_F(ChainFixture, TheForecastTestFollowsTheWeathersReader) {
   struct Case {
-    int bytes;
+    const char* name;
+    std::optional<ForecastFormat> format;
+    QByteArray body;
+    int status;
     bool ok;
+    const char* why;
   };
-  for (const Case& c : {Case{1000, false}, Case{1001, true}}) {
-    SCOPED_TRACE(c.bytes);
+  const Case cases[] = {
+      {"junk", std::nullopt, QByteArray(1001, 'x'), 200, false, "not a forecast document"},
+      {"Dark Sky", std::nullopt, QByteArray::fromStdString(FeedFixture("darksky.json")), 200, true, ""},
+      {"Open-Meteo", ForecastFormat::kOpenMeteo, QByteArray::fromStdString(FeedFixture("openmeteo-london.json")),
+       200, true, ""},
+      {"Open-Meteo refusing", ForecastFormat::kOpenMeteo,
+       QByteArray::fromStdString(FeedFixture("openmeteo-error.json")), 400, false,
+       "the weather service refused the request: Latitude must be in range"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     std::filesystem::remove(dir.path() / "WEATHER_TEST.TXT");
-    server.Answer("/om/1.0000/1.0000", QByteArray(c.bytes, 'x'));
+    if (c.format) services.SetFirstServiceFormat(*c.format);
+    server.Answer("/om/1.0000/1.0000", c.body, c.status);
     int result = -1;
-    services.Button10Click([&](bool ok, const std::string&) { result = ok; });
+    std::string why;
+    services.Button10Click([&](bool ok, const std::string& reason) {
+      result = ok;
+      why = reason;
+    });
     Wait([&] { return result >= 0; });
-    EXPECT_EQ(result, c.ok ? 1 : 0);
+    EXPECT_EQ(result, c.ok ? 1 : 0) << why;
+    EXPECT_NE(why.find(c.why), std::string::npos) << why;
     EXPECT_EQ(std::filesystem::exists(dir.path() / "WEATHER_TEST.TXT"), c.ok);
   }
 }
@@ -291,6 +318,67 @@ TEST_F(ChainFixture, AFeedListFileOfTheProgramFolderFillsTheTickerAndPreventIsHo
   services.RefreshFeedClick();
   Wait([&] { return Requested("/feed.xml") == 2; });
   EXPECT_EQ(Requested("/feed.xml"), 2);
+}
+
+bool TabShows(const RssTab& tab, const std::string& text) {
+  for (const QLabel* label : tab.findChildren<QLabel*>())
+    if (label->text().toStdString() == text && !label->isHidden()) return true;
+  return false;
+}
+
+// Choosing a feed that cannot be read says so and why, and nothing of the
+// feed shown before stays under its name, in the tab or the ticker.
+TEST_F(ChainFixture, AFeedThatCannotBeReadSaysWhyAndShowsNothingOfAnother) {
+  dir.Write("Data/FEEDS.OPML", "<?xml version=\"1.0\"?><opml version=\"2.0\"><body>"
+                               "<outline text=\"Good\" xmlUrl=\"" + server.Url("/feed.xml").toStdString() + "\"/>"
+                               "<outline text=\"Broken\" xmlUrl=\"" + server.Url("/gone.xml").toStdString() + "\"/>"
+                               "<outline text=\"Slow\" xmlUrl=\"" + server.Url("/slow.xml").toStdString() + "\"/>"
+                               "</body></opml>");
+  testing::HttpRoute hang;
+  hang.behaviour = testing::HttpRoute::Behaviour::kHang;
+  server.Route("/slow.xml", hang);
+  services.SetTimeoutMs(1000);
+  settings.FeedListAddress = "Data\\FEEDS.OPML";
+  RssTab tab;
+  NewsTicker ticker;
+  FeedsViews views;
+  views.rss = &tab;
+  views.ticker = &ticker;
+  services.SetViews(views);
+  auto* list = tab.findChild<QListWidget*>();
+  ASSERT_NE(list, nullptr);
+
+  services.DownloadFeedsClick();
+  Wait([&] { return !services.FeedItems().empty(); });
+  ASSERT_EQ(list->count(), 3);
+  EXPECT_FALSE(ticker.isHidden());
+
+  services.ChooseFeed(1);
+  EXPECT_EQ(list->count(), 0);  // at once: nothing of "Good" under "Broken"
+  EXPECT_TRUE(ticker.isHidden());
+  EXPECT_TRUE(TabShows(tab, "Reading the feed \"Broken\"..."));
+  Wait([&] { return services.FeedMessage().find("could not") != std::string::npos; });
+  EXPECT_EQ(services.FeedMessage(), "The feed \"Broken\" could not be read: the server answered 404.");
+  EXPECT_TRUE(TabShows(tab, services.FeedMessage()));
+  EXPECT_EQ(list->count(), 0);
+
+  // Another choice while a feed is still coming: the one chosen last shows.
+  services.ChooseFeed(2);
+  services.ChooseFeed(0);
+  Wait([&] { return list->count() == 3; });
+  EXPECT_EQ(list->item(0)->text().toStdString(), "Comet brightens ahead of schedule");
+  EXPECT_EQ(Requested("/slow.xml"), 1);
+
+  // The same feed failing again keeps its items, and the line above says so.
+  server.Answer("/feed.xml", "<rss><channel><item>cut", 200);
+  services.RefreshFeedClick();
+  Wait([&] { return !services.FeedMessage().empty(); });
+  EXPECT_EQ(list->count(), 3);
+  EXPECT_NE(services.FeedMessage().find("The feed \"Good\" could not be read: "), std::string::npos);
+  auto* status = tab.findChild<QLabel*>("RssStatus");
+  ASSERT_NE(status, nullptr);
+  EXPECT_FALSE(status->isHidden());
+  EXPECT_NE(status->text().indexOf("from its last reading"), -1);
 }
 
 TEST(NewsTicker, ShowsOneTitleAtATimeAndRunsOnlyWhileShownWithMore) {

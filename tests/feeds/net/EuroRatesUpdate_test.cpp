@@ -61,7 +61,7 @@ TEST(EuroRatesUpdate, NeedsHttpsOutsideLoopback) {
   FreshDownloader downloader;
   const RatesUpdateResult r = Update(downloader, "http://rates.example.org/daily.xml", dir.path());
   EXPECT_FALSE(r.ok);
-  EXPECT_EQ(r.error, "this download needs an https address");
+  EXPECT_EQ(r.error, "only https addresses are fetched");
 }
 
 }  // namespace

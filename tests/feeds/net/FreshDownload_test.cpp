@@ -50,7 +50,9 @@ DownloadResult Await(FreshDownloader& d, const QUrl& url, const fs::path& target
   }
   QTimer::singleShot(60000, &loop, &QEventLoop::quit);
   loop.exec();
-  return result.value_or(DownloadResult{false, "never finished", 0, 0});
+  DownloadResult never;
+  never.error = "never finished";
+  return result.value_or(never);
 }
 
 FreshDownloader::Check ForecastCheck() {
@@ -79,9 +81,8 @@ struct Fixture : ::testing::Test {
 
 TEST_F(Fixture, TableOfCases) {
   const std::string forecast = FeedFixture("openmeteo.json");
-  std::string compact = FeedFixture("openmeteo-compact.json");
-  const std::string at1000 = compact + std::string(1000 - compact.size(), ' ');
-  const std::string at1001 = at1000 + ' ';
+  // A real Open-Meteo answer is shorter than 1000 bytes, and is kept.
+  const std::string recorded = FeedFixture("openmeteo-london.json");
   HttpRoute truncated;
   truncated.body = QByteArray::fromStdString(forecast);
   truncated.behaviour = HttpRoute::Behaviour::kTruncate;
@@ -94,6 +95,35 @@ TEST_F(Fixture, TableOfCases) {
   HttpRoute loop;
   loop.status = 302;
   loop.location = "/loop";
+  HttpRoute hop2;
+  hop2.status = 302;
+  hop2.location = "/hop";
+  HttpRoute cycleA, cycleB;  // two addresses sending the client to each other
+  cycleA.status = cycleB.status = 302;
+  cycleA.location = "/cycle-b";
+  cycleB.location = "/cycle-a";
+  // https to plain http on another host: refused before it is asked.
+  HttpRoute toPlain;
+  toPlain.status = 302;
+  toPlain.location = "http://192.0.2.10/forecast.json";
+  // Ten mebibytes of blanks packed into a few kilobytes.
+  HttpRoute bomb;
+  bomb.body = qCompress(QByteArray(64 << 20, ' '), 9).mid(4);  // a zlib stream without Qt's length
+  bomb.headers = "Content-Encoding: deflate\r\n";
+  // The forecast packed as servers send it: a zlib stream, raw deflate
+  // data, and a zlib stream cut short.
+  const QByteArray zlib = qCompress(QByteArray::fromStdString(forecast), 9).mid(4);
+  HttpRoute packed, raw, cut;
+  packed.body = zlib;
+  raw.body = zlib.mid(2, zlib.size() - 6);
+  cut.body = zlib.left(zlib.size() / 2);
+  packed.headers = raw.headers = cut.headers = "Content-Encoding: deflate\r\n";
+  HttpRoute brotli;
+  brotli.body = "packed";
+  brotli.headers = "Content-Encoding: br\r\n";
+  HttpRoute damaged;
+  damaged.body = QByteArray(2000, 'x');
+  damaged.headers = "Content-Encoding: gzip\r\n";
   server.Answer("/ok", QByteArray::fromStdString(forecast));
   server.Answer("/missing", "no such page", 404);
   server.Answer("/broken", "internal error", 500);
@@ -102,8 +132,17 @@ TEST_F(Fixture, TableOfCases) {
   server.Route("/to-ftp", toFtp);
   server.Route("/hop", hop);
   server.Route("/loop", loop);
-  server.Answer("/at1000", QByteArray::fromStdString(at1000));
-  server.Answer("/at1001", QByteArray::fromStdString(at1001));
+  server.Route("/hop2", hop2);
+  server.Route("/cycle-a", cycleA);
+  server.Route("/cycle-b", cycleB);
+  server.Route("/to-plain", toPlain);
+  server.Route("/bomb", bomb);
+  server.Route("/damaged", damaged);
+  server.Route("/packed", packed);
+  server.Route("/raw-deflate", raw);
+  server.Route("/packed-cut", cut);
+  server.Route("/brotli", brotli);
+  server.Answer("/recorded", QByteArray::fromStdString(recorded));
   server.Answer("/junk", QByteArray(4000, 'x'));
 
   const struct {
@@ -116,13 +155,21 @@ TEST_F(Fixture, TableOfCases) {
       {"/broken", false, "500", nullptr},
       {"/truncated", false, "", nullptr},
       {"/huge", false, "larger than allowed", nullptr},
-      {"/to-ftp", false, "only http and https", nullptr},
-      {"/loop", false, "", nullptr},
-      {"/at1000", false, "too short", nullptr},
+      {"/to-ftp", false, "only https", nullptr},
+      {"/to-plain", false, "redirected to an address we do not fetch: only https", nullptr},
+      {"/loop", false, "redirected too many times", nullptr},
+      {"/cycle-a", false, "redirected too many times", nullptr},
+      {"/bomb", false, "larger than allowed", nullptr},
+      {"/damaged", false, "the packed answer is damaged", nullptr},
+      {"/packed-cut", false, "the packed answer was cut short", nullptr},
+      {"/brotli", false, "packed the answer as \"br\"", nullptr},
       {"/junk", false, "not a forecast", nullptr},
-      {"/at1001", true, "", &at1001},
+      {"/recorded", true, "", &recorded},
       {"/hop", true, "", &forecast},
+      {"/hop2", true, "", &forecast},
       {"/ok", true, "", &forecast},
+      {"/packed", true, "", &forecast},
+      {"/raw-deflate", true, "", &forecast},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
@@ -137,6 +184,35 @@ TEST_F(Fixture, TableOfCases) {
     }
     ExpectOnlyTarget();
   }
+}
+
+TEST_F(Fixture, AnEndlessBodyIsStoppedAtTheLimit) {
+  HttpRoute endless;
+  endless.behaviour = HttpRoute::Behaviour::kStream;
+  endless.body = QByteArray(64 * 1024, 'x');
+  server.Route("/endless", endless);
+  const DownloadResult r = Await(downloader, QUrl(server.Url("/endless")), target, {});
+  EXPECT_FALSE(r.ok);
+  EXPECT_NE(r.error.find("larger than allowed"), std::string::npos) << r.error;
+  EXPECT_EQ(Read(target), "the old file\n");
+  ExpectOnlyTarget();
+  // The reading stopped at the limit: what the server could hand over is
+  // the limit and what the sockets' buffers hold, not the gigabytes it
+  // would go on sending.
+  EXPECT_LT(server.StreamedBytes(), 64ll << 20);
+}
+
+TEST_F(Fixture, NamesTheProgramAndKeepsTheReasonOfAnErrorAnswer) {
+  server.Answer("/bad-request", R"({"error":true,"reason":"Latitude must be in range of -90 to 90°. Given: 91.0."})", 400);
+  const DownloadResult r = Await(downloader, QUrl(server.Url("/bad-request")), target, {});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "the server answered 400");
+  EXPECT_EQ(r.httpStatus, 400);
+  EXPECT_NE(r.errorBody.find("Latitude must be in range"), std::string::npos);
+  const QByteArray head = server.LastRequestHead() + "\r\n";
+  EXPECT_TRUE(head.contains("\r\nUser-Agent: Orbisal/1.06\r\n")) << head.toStdString();
+  EXPECT_FALSE(server.LastRequestHead().contains("Mozilla"));
+  EXPECT_EQ(Read(target), "the old file\n");  // an error answer never replaces the file
 }
 
 TEST_F(Fixture, ClockTicksOnWhileAServerHangsUntilTheTimeout) {
@@ -180,15 +256,46 @@ TEST_F(Fixture, OneDownloadAtATime) {
 }
 
 TEST_F(Fixture, RefusesAddressesItDoesNotFetch) {
-  DownloadLimits secure;
-  secure.httpsOnly = true;
-  EXPECT_EQ(FreshDownloader::UrlProblem(QUrl("http://example.org/news.ini"), secure),
-            "this download needs an https address");
-  EXPECT_EQ(FreshDownloader::UrlProblem(QUrl("http://127.0.0.1:8080/news.ini"), secure), "");
-  EXPECT_EQ(FreshDownloader::UrlProblem(QUrl("file:///etc/passwd"), {}), "only http and https addresses are fetched");
+  const struct {
+    const char* url;
+    const char* problem;
+  } cases[] = {
+      {"https://example.org/news.ini", ""},
+      {"http://example.org/news.ini", "only https addresses are fetched"},
+      {"http://127.0.0.1:8080/news.ini", ""},  // this computer
+      {"http://[::1]:8080/news.ini", ""},
+      {"http://localhost/news.ini", ""},
+      {"http://127.0.0.1.example.org/news.ini", "only https addresses are fetched"},
+      {"file:///etc/passwd", "only https addresses are fetched"},
+      {"ftp://example.org/news.ini", "only https addresses are fetched"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FreshDownloader::UrlProblem(QUrl(c.url)), c.problem) << c.url;
   const DownloadResult r = Await(downloader, QUrl("file:///etc/passwd"), target, {});
   EXPECT_FALSE(r.ok);
   EXPECT_TRUE(server.Requests().isEmpty());
+}
+
+TEST(FreshDownloadTls, ATrustedServerIsFetchedAndItsRedirectsToPlainHttpAreNot) {
+  if (!QSslSocket::supportsSsl()) GTEST_SKIP() << "no TLS backend";
+  const QByteArray cert = QByteArray::fromStdString(FeedFixture("selfsigned.pem"));
+  const testing::TrustedCertificate trust(cert);
+  LoopbackHttpServer server(cert, QByteArray::fromStdString(FeedFixture("selfsigned.key")));
+  ASSERT_TRUE(server.Listening());
+  server.Answer("/news.ini", "[Latest]\nVersion=9.99\n");
+  HttpRoute away;
+  away.status = 301;
+  away.location = "http://192.0.2.10/news.ini";
+  server.Route("/away", away);
+  TempDir dir;
+  const fs::path target = dir.Write("news.ini", "old\n");
+  FreshDownloader downloader;
+  const DownloadResult good = Await(downloader, QUrl(server.Url("/news.ini")), target, {});
+  EXPECT_TRUE(good.ok) << good.error;
+  EXPECT_EQ(Read(target), "[Latest]\nVersion=9.99\n");
+  const DownloadResult r = Await(downloader, QUrl(server.Url("/away")), target, {});
+  EXPECT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "the server redirected to an address we do not fetch: only https addresses are fetched");
+  EXPECT_EQ(Read(target), "[Latest]\nVersion=9.99\n");
 }
 
 TEST(FreshDownloadTls, RefusesASelfSignedCertificate) {

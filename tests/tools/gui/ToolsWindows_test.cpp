@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "support/TempDir.h"
+#include "tools/ConversionWindowModel.h"
 #include "tools/EuroConv.h"
 #include "tools/StandardFamilies.h"
 #include "tools/gui/ConversionWindow.h"
@@ -45,6 +46,34 @@ TEST(ConversionWindow, OpensOnTheCurrenciesWithThePoundAsBase) {
   commission = 0;
   window.show();
   EXPECT_FALSE(results->findItems("1.0000 British Pounds", Qt::MatchExactly).isEmpty());
+}
+
+// After a download the rouble's rate is of an earlier date: it is not
+// converted, and a line below the results says since when.
+TEST(ConversionWindow, SaysWhichCurrenciesHaveNoRateOfTheRatesDate) {
+  testing::TempDir dir;
+  ConversionRegistry registry;
+  RegisterStandardFamilies(registry);
+  EuroConv euro(registry);
+  euro.ReadEuroRates(std::filesystem::path(ORBISAL_SHIPPED_DATA) / "EURORATE2.INI");
+  std::string rates = "[EURORATES]\n";
+  for (const EuroCurrency& c : EuroCurrencies())
+    if (c.fixedRate == 0 && std::string_view(c.code) != "RUB") rates += std::string(c.code) + ":=2\n";
+  euro.ReadEuroRates(dir.Write("EURORATE2.INI", rates + "RUB:=90.9477\n[RATE DATES]\nRUB:=2022-03-01\n"
+                                                        "[DATES]\nDate:=2026-12-28\n"));
+  int commission = 0;
+  TConvertForm1 window(registry, euro.EuroFamily(), commission);
+  window.SetRatesDate(QString::fromStdString(euro.RatesDateText()));
+  window.SetNotAvailable(NotAvailableLines(euro.RatesNotAvailable()));
+  window.show();
+  QListWidget* results = window.Results();
+  EXPECT_TRUE(results->findItems("Russian Roubles", Qt::MatchEndsWith).isEmpty());
+  EXPECT_FALSE(results->findItems("Icelandic Krona", Qt::MatchEndsWith).isEmpty());
+  const auto note = results->findItems("Russian Roubles: not available\n(last rate 2022-03-01)", Qt::MatchExactly);
+  ASSERT_EQ(note.size(), 1);
+  EXPECT_EQ(note[0]->flags(), Qt::NoItemFlags);  // a note, not a result to pick
+  results->scrollToBottom();
+  Snapshot(window, "conversion-window-rate-missing");
 }
 
 TEST(ConvertTab, ShowsEveryGroupAtOnce) {
