@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -199,6 +200,13 @@ double ParseConvertInput(std::string_view text) {
 
 std::string FormatReadOut(double value, int precision) {
   precision = std::clamp(precision, 0, 20);
+  // A double holds 15 significant digits; decimals past them would show its
+  // binary rounding (155000310000.62 as 155000310000.61999512), so a large
+  // value gets only the decimals it has.
+  if (std::isfinite(value) && value != 0) {
+    const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    precision = std::min(precision, std::max(0, std::numeric_limits<double>::digits10 - integerDigits));
+  }
   const int size = std::snprintf(nullptr, 0, "%3.*f", precision, value);
   std::string text(static_cast<std::size_t>(size), '\0');
   std::snprintf(text.data(), text.size() + 1, "%3.*f", precision, value);

@@ -47,7 +47,9 @@ std::vector<double> ConvertGroupValues(ConvertGroup group, std::size_t source, d
 double ParseConvertInput(std::string_view text);
 
 // A read-out: fixed-point with `precision` decimals (a negative one counts
-// as 0), right-aligned in at least three characters, "." for the point.
+// as 0), right-aligned in at least three characters, "." for the point;
+// never more than 15 significant digits, so a large value shows fewer
+// decimals.
 std::string FormatReadOut(double value, int precision);
 
 // The financial news page of the finance button: its European edition for a

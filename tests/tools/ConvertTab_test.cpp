@@ -60,6 +60,10 @@ TEST(ConvertTab, ReadOutsShowOnlyTrueDigits) {
       {ConvertGroup::kDistance, 1, 100, 8, 2, "3937007.87401575"},  // ... in inches
       {ConvertGroup::kDistance, 1, 100, 8, 4, "109361.32983377"},   // ... in yards
       {ConvertGroup::kDistance, 0, 1, 8, 6, "1609.34400000"},       // miles in metres
+      // Beyond the 15 digits a double holds there are no more decimals to
+      // show: not 155000310000.61999512.
+      {ConvertGroup::kArea, 1, 100, 8, 4, "155000310000.620"},      // sq. km in sq. inches
+      {ConvertGroup::kDistance, 1, 100, 8, 5, "100000000.000000"},  // km in millimetres
       {ConvertGroup::kDistance, 2, 1, 7, 3, "0.0833333"},        // inches in feet
       {ConvertGroup::kDistance, 2, 1, 7, 4, "0.0277778"},        // inches in yards
       {ConvertGroup::kDistance, 5, 1, 8, 1, "0.00000100"},       // millimetres in km
