@@ -207,12 +207,14 @@ void CalendarController::DateTimePicker1Change(CivilDate date, ModifierKeys keys
   view_.SetCaption(caption);
 }
 
-void CalendarController::WithTextsShown(CivilDate date, ModifierKeys keys) {
-  const bool sun = options_.ShowSunriseTimes, moon = options_.ShowMoonriseTimes;
-  options_.ShowSunriseTimes = options_.ShowMoonriseTimes = true;
+// A chosen day shows its sun line whatever the option; the moon line keeps
+// to "View Moonrise Times" on this path as on all others, so a day click and
+// a month change never disagree about it.
+void CalendarController::WithSunTextsShown(CivilDate date, ModifierKeys keys) {
+  const bool sun = options_.ShowSunriseTimes;
+  options_.ShowSunriseTimes = true;
   DateTimePicker1Change(date, keys);
   options_.ShowSunriseTimes = sun;
-  options_.ShowMoonriseTimes = moon;
 }
 
 void CalendarController::RightButtonCal(bool julianMode) {
@@ -220,7 +222,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
   const CivilDate today = Today();
   if (!julianMode) {
     if (InDiaryYears(today.year)) view_.SetDiaryButtonsEnabled(true, true);
-    WithTextsShown(today, {});
+    WithSunTextsShown(today, {});
     if (options_.ShowQuotations) view_.ShowCurrentQuotation();
   }
   services_.moon->UpdateSunGraphButtonClick(today);
@@ -228,7 +230,7 @@ void CalendarController::RightButtonCal(bool julianMode) {
 
 void CalendarController::LeftButtonCal(CivilDate date, ModifierKeys keys) {
   returnToToday_ = false;
-  WithTextsShown(date, keys);
+  WithSunTextsShown(date, keys);
 }
 
 void CalendarController::DayCellPressed(int position, ModifierKeys keys) {

@@ -80,6 +80,7 @@ class CalendarView {
   virtual void ShowSunLine(const std::string& text) = 0;
   virtual void ShowJulianSunTexts(const std::string& sun, const std::string& transit,
                                   const std::string& twilight) = 0;
+  // The moon line under its heading; empty while "View Moonrise Times" is off.
   virtual void ShowMoonLine(const std::string& text) = 0;
   virtual void ShowJulianMoonTexts(const std::string& moon, const std::string& transit,
                                    const std::string& nextPhase) = 0;
@@ -125,8 +126,9 @@ class CalendarController {
   // also within the year already shown (they are otherwise kept per year).
   void ForgetDaylightDays() { daylightYear_ = 0; }
 
-  // Return to today: the selected date becomes today with the sun and moon
-  // texts shown for the pass. In Julian mode only the Sun tab moves.
+  // Return to today: the selected date becomes today with the sun texts
+  // shown for the pass (the moon line keeps to its option, as on every
+  // path). In Julian mode only the Sun tab moves.
   void RightButtonCal(bool julianMode = false);
   // A date chosen in the grid or elsewhere on the tab.
   void LeftButtonCal(CivilDate date, ModifierKeys keys = {});
@@ -206,7 +208,7 @@ class CalendarController {
   void LoadPicture(int month);
   void PageRefresh(ModifierKeys keys = {});
   void ClampDay();
-  void WithTextsShown(CivilDate date, ModifierKeys keys);
+  void WithSunTextsShown(CivilDate date, ModifierKeys keys);
   // Saves typed diary text before anything refills or empties the memos;
   // false (and said) when it could not be saved.
   bool KeepDiaryText();

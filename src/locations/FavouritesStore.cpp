@@ -106,8 +106,8 @@ std::string StoreOutcomeText(StoreOutcome outcome) {
     case StoreOutcome::kAlreadyHome:
       return "Your chosen city is already the default home location!\rPlease choose another city.";
     case StoreOutcome::kNotFavourite:
-      return "Your chosen city is not in your favourites!\rPlease either click the Memorise And Use button or "
-             "choose another city.";
+      return "Your chosen city is not in your favourites!\rPlease either click the Store button and then Use, "
+             "or choose another city.";
     case StoreOutcome::kBadSlot: return "Please choose a favourite to replace other than your home location.";
     case StoreOutcome::kDamaged:
       return "The favourites file does not hold eight favourites with one home; it is left as it is.";

@@ -26,7 +26,7 @@ std::string SessionStartedText(const ClockFields& s) {
   const std::string minute = (s.minute < 10 ? "0" : "") + std::to_string(s.minute);
   const char* day = s.weekday >= 0 && s.weekday < 7 ? kDays[s.weekday] : "";
   const char* month = s.month >= 1 && s.month <= 12 ? kMonths[s.month - 1] : "";
-  return std::string("Windows session started on:\r\r") + day + ", " + std::to_string(s.day) + " " + month + " " +
+  return std::string("Session started on:\r\r") + day + ", " + std::to_string(s.day) + " " + month + " " +
          std::to_string(s.year) + " at " + std::to_string(hour12) + ":" + minute + (s.hour < 12 ? " am" : " pm");
 }
 

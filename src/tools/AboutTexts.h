@@ -21,7 +21,7 @@ struct ClockFields {
   int weekday;  // 0 Sunday .. 6 Saturday
 };
 
-// "Windows session started on:\r\rTuesday, 29 December 2026 at 9:05 am":
+// "Session started on:\r\rTuesday, 29 December 2026 at 9:05 am":
 // the 12-hour clock whatever the clocks' option says.
 std::string SessionStartedText(const ClockFields& start);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <limits>
 #include <system_error>
@@ -12,18 +13,10 @@ namespace orbisal::tools {
 
 namespace {
 
-// One cell of a factor table: the value multiplies, or divides when
-// `divide` is set (the table's "÷ 14").
-struct Cell {
-  long double factor;
-  bool divide = false;
-};
-constexpr Cell Div(long double f) { return {f, true}; }
-
 constexpr ConvertUnit kTemperatureUnits[] = {
     {"Centigrade", "ºC", "CentigradeRadioButton", "CenEdit1"},
     {"Fahrenheit", "ºF", "FahrenheitRadioButton", "FahEdit1"},
-    {"Kelvin", "ºK", "KelvinRadioButton", "KelEdit1"},
+    {"Kelvin", "K", "KelvinRadioButton", "KelEdit1"},
 };
 constexpr ConvertUnit kVolumeUnits[] = {
     {"Pints", "pt", "PintsRadioButton", "PintsEdit1"},
@@ -67,64 +60,64 @@ constexpr ConvertUnit kAreaUnits[] = {
     {"Hectares", "Ha", "HectaresradioButton", "HectaresEdit1"},
 };
 
-constexpr Cell kVolume[3][3] = {
-    {{1}, Div(8.000008451L), {0.568L}},
-    {{8.000008451L}, {1}, {4.546L}},
-    {Div(0.568L), Div(4.546L), {1}},
+// Each unit's size in a small base unit of its group, in the order of the
+// group's units. Every unit here is defined exactly in metric terms (the
+// inch as 25.4 mm, the pound as 0.45359237 kg, the imperial gallon as
+// 4.54609 litres, the knot as 1852 m an hour), and each base is small
+// enough for every size to be a whole number, so a read-out is one exact
+// multiplication and one division in extended precision.
+
+// Nanolitres: the imperial pint is an eighth of the imperial gallon.
+constexpr long double kVolumeSizes[] = {568'261'250, 4'546'090'000, 1'000'000'000};
+
+// Micrometres.
+constexpr long double kInchUm = 25'400;
+constexpr long double kDistanceSizes[] = {
+    63'360 * kInchUm,  // mile: 1760 yd of 36 in
+    1'000'000'000,     // kilometre
+    kInchUm,           // inch
+    12 * kInchUm,      // foot
+    36 * kInchUm,      // yard
+    1'000,             // millimetre
+    1'000'000,         // metre
+    10'000,            // centimetre
 };
 
-constexpr Cell kDistance[8][8] = {
-    {{1}, {1.609344L}, {63360}, {5280}, {1760}, {1609344}, {1609.344L}, {160934}},
-    {Div(1.609344L), {1}, {39370.1L}, {3280.84L}, {1093.61L}, {1000000}, {1000}, {100000}},
-    {Div(63360), {2.54e-5L}, {1}, {0.0833333L}, {0.0277777L}, {25.4L}, {0.0254L}, {2.54L}},
-    {{0.0001893939L}, {3.048e-4L}, {12}, {1}, {0.33333333L}, {304.8L}, {0.3048L}, {30.48L}},
-    {{0.0005681818L}, {9.144e-4L}, {36}, {3}, {1}, {914.4L}, {0.9144L}, {91.44L}},
-    {{6.2137003e-7L}, {1e-6L}, {0.039370079L}, {0.0032808399L}, {0.0010936133L}, {1}, {0.001L}, {0.1L}},
-    {{0.00062137003L}, {0.001L}, {39.3701L}, {3.28084L}, {1.09361L}, {1000}, {1}, {100}},
-    {{6.2137e-6L}, {1e-5L}, {0.393701L}, {0.0328084L}, {0.0109361L}, {10}, {0.01L}, {1}},
+// Nanograms: the avoirdupois ounce is a sixteenth of the pound, the stone
+// 14 pounds.
+constexpr long double kPoundNg = 453'592'370'000;
+constexpr long double kWeightSizes[] = {kPoundNg / 16, 1'000'000'000, kPoundNg, 1e12L, 1e15L, 14 * kPoundNg};
+
+// Millimetres an hour; Mach 1 is taken as 331.46 m/s.
+constexpr long double kVelocitySizes[] = {
+    1'609'344,            // mile an hour
+    1'000'000,            // kilometre an hour
+    1'097'280,            // foot a second: 304.8 mm, 3600 times
+    3'600'000,            // metre a second
+    1'852'000,            // knot
+    1'193'256'000,        // Mach: 331 460 mm, 3600 times
 };
 
-constexpr Cell kWeight[6][6] = {
-    {{1}, {28.349519998L}, {0.0624999931L}, {0.02834952L}, {2.834952e-5L}, Div(224)},
-    {{0.0352739658L}, {1}, {0.00220462262L}, {0.001L}, {1e-6L}, Div(6350.4L)},
-    {{16.0000018L}, {453.59237L}, {1}, {0.45359237L}, {0.00045359237L}, Div(14)},
-    {{35.2739658L}, {1000}, {2.20462262L}, {1}, {0.001L}, Div(6.3504L)},
-    {{35273.96584L}, {1000000}, {2204.622622L}, {1000}, {1}, Div(0.0063504L)},
-    {{224}, {6350.4L}, {14}, {6.3504L}, {0.0063504L}, {1}},
-};
-
-// Mach 1 is taken as 331.46 m/s.
-constexpr Cell kVelocity[6][6] = {
-    {{1}, {1.60934L}, {1.46667L}, {0.44704L}, {0.868976L}, {0.0013487L}},
-    {{0.621371L}, {1}, {0.911344L}, {0.277778L}, {0.539957L}, {8.38043e-4L}},
-    {{0.681818L}, {1.09728L}, {1}, {0.3048L}, {0.592484L}, {9.19568e-4L}},
-    {{2.23694L}, {3.6L}, {3.28084L}, {1}, {1.94384L}, {0.00301696L}},
-    {{1.15078L}, {1.852L}, {1.68781L}, {0.514444L}, {1}, {0.00155206L}},
-    {{741.455L}, {1193.26L}, {1087.47L}, {331.46L}, {644.307L}, {1}},
-};
-
-constexpr Cell kArea[8][8] = {
-    {{1}, {2.58999L}, {27878400}, {2589990}, {4014490000.0L}, {3097600}, {639.993L}, {258.999L}},
-    {{0.386102L}, {1}, {10763900}, {1000000}, {1550000000}, {1195990}, {247.103L}, {100}},
-    {{3.58701e-8L}, {9.2903e-8L}, {1}, {0.092903L}, {144}, {0.111111L}, {2.29566e-5L}, {9.2903e-6L}},
-    {{3.86102e-7L}, {1e-6L}, {10.7639L}, {1}, {1550}, {1.19599L}, {2.47103e-4L}, {1e-4L}},
-    {{2.49098e-10L}, {6.4516e-10L}, {0.00694444L}, {6.4516e-4L}, {1}, {7.71605e-4L}, {1.59421e-7L}, {6.4516e-8L}},
-    {{3.22831e-7L}, {8.36127e-7L}, {9}, {0.836127L}, {1296}, {1}, {2.06609e-4L}, {8.36127e-5L}},
-    {{0.00156252L}, {0.0040469L}, {43560.5L}, {4046.9L}, {6272710}, {4840.05L}, {1}, {0.40469L}},
-    {{0.00386102L}, {0.01L}, {107639}, {10000}, {15500000}, {11959.9L}, {2.47103L}, {1}},
+// Squares of tenths of a millimetre; the acre is 4840 square yards.
+constexpr long double kTenthMmInch = 254;
+constexpr long double kAreaSizes[] = {
+    (63'360 * kTenthMmInch) * (63'360 * kTenthMmInch),  // square mile
+    1e14L,                                              // square kilometre
+    (12 * kTenthMmInch) * (12 * kTenthMmInch),          // square foot
+    1e8L,                                               // square metre
+    kTenthMmInch * kTenthMmInch,                        // square inch
+    (36 * kTenthMmInch) * (36 * kTenthMmInch),          // square yard
+    4'840 * (36 * kTenthMmInch) * (36 * kTenthMmInch),  // acre
+    1e12L,                                              // hectare
 };
 
 template <std::size_t N>
-std::vector<double> ApplyRow(const Cell (&table)[N][N], std::size_t source, long double v) {
+std::vector<double> InEveryUnit(const long double (&sizes)[N], std::size_t source, long double v) {
   std::vector<double> out(N);
+  const long double base = v * sizes[source];
   for (std::size_t i = 0; i < N; ++i) {
     // The source unit's own read-out is the value itself.
-    if (i == source) {
-      out[i] = static_cast<double>(v);
-      continue;
-    }
-    const Cell& cell = table[source][i];
-    out[i] = static_cast<double>(cell.divide ? v / cell.factor : v * cell.factor);
+    out[i] = static_cast<double>(i == source ? v : base / sizes[i]);
   }
   return out;
 }
@@ -173,11 +166,11 @@ std::vector<double> ConvertGroupValues(ConvertGroup group, std::size_t source, d
   source = std::min(source, ConvertGroupUnits(group).size() - 1);
   switch (group) {
     case ConvertGroup::kTemperature: return Temperature(source, v);
-    case ConvertGroup::kVolume: return ApplyRow(kVolume, source, v);
-    case ConvertGroup::kDistance: return ApplyRow(kDistance, source, v);
-    case ConvertGroup::kWeight: return ApplyRow(kWeight, source, v);
-    case ConvertGroup::kVelocity: return ApplyRow(kVelocity, source, v);
-    case ConvertGroup::kArea: return ApplyRow(kArea, source, v);
+    case ConvertGroup::kVolume: return InEveryUnit(kVolumeSizes, source, v);
+    case ConvertGroup::kDistance: return InEveryUnit(kDistanceSizes, source, v);
+    case ConvertGroup::kWeight: return InEveryUnit(kWeightSizes, source, v);
+    case ConvertGroup::kVelocity: return InEveryUnit(kVelocitySizes, source, v);
+    case ConvertGroup::kArea: return InEveryUnit(kAreaSizes, source, v);
   }
   return {};
 }
@@ -208,6 +201,13 @@ double ParseConvertInput(std::string_view text) {
 
 std::string FormatReadOut(double value, int precision) {
   precision = std::clamp(precision, 0, 20);
+  // A double holds 15 significant digits; decimals past them would show its
+  // binary rounding (155000310000.62 as 155000310000.61999512), so a large
+  // value gets only the decimals it has.
+  if (std::isfinite(value) && value != 0) {
+    const int integerDigits = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    precision = std::min(precision, std::max(0, std::numeric_limits<double>::digits10 - integerDigits));
+  }
   return ClassicFormat("%3.*f", precision, value);
 }
 

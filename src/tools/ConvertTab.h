@@ -1,9 +1,9 @@
 #pragma once
 
 // The Convert tab's six groups: a typed quantity in one unit shown in every
-// unit of its group. The factors are the tab's own table (rounded values
-// such as 639.993 acres to the square mile are what the read-outs show),
-// not the unit definitions the conversion window uses.
+// unit of its group, from each unit's exact definition (the international
+// inch, foot, yard and mile, the avoirdupois pound, the imperial gallon;
+// Mach 1 is 331.46 m/s), so every decimal a read-out shows is true.
 
 #include <span>
 #include <string>
@@ -47,7 +47,9 @@ std::vector<double> ConvertGroupValues(ConvertGroup group, std::size_t source, d
 double ParseConvertInput(std::string_view text);
 
 // A read-out: fixed-point with `precision` decimals (a negative one counts
-// as 0), right-aligned in at least three characters, "." for the point.
+// as 0), right-aligned in at least three characters, "." for the point;
+// never more than 15 significant digits, so a large value shows fewer
+// decimals.
 std::string FormatReadOut(double value, int precision);
 
 // The financial news page of the finance button: its European edition for a

@@ -131,8 +131,8 @@ std::string DiagnosticsReportText(const DiagnosticFacts& f, const std::filesyste
            std::to_string(Megabytes(d.free)) + " MB");
   r.Line();
 
-  r.Line(f.browserFound ? "Internet Explorer " + f.browserText + " installed" : "Internet Explorer not installed!");
-  r.Line(f.offline ? "Internet Explorer Offline!" : "Internet Explorer Online");
+  r.Line(f.browserFound ? f.browserText + " installed" : "No web access installed!");
+  r.Line(f.offline ? "Network Offline!" : "Network Online");
   r.Line();
   if (f.pingReply) {
     r.Line(std::string(92, '*'));
@@ -279,7 +279,7 @@ std::string PingHostOf(const std::string& serverAddress) {
 ConnectionCheckBox DiagnoseConnectionBox(const std::optional<std::string>& reply, bool offline) {
   if (reply)
     return {true, "Orbisal Internet connection okay !!\r\r" + *reply + "\r\r" +
-                      (offline ? "Internet Explorer Offline!" : "Internet Explorer Online!")};
+                      (offline ? "Network Offline!" : "Network Online!")};
   return {false,
           "Orbisal cannot access the Internet !!\r\rFile DI2019.EXE needs inbound and outbound access.\r\r"
           "Please check your LAN connection/firewall settings and try again!"};

@@ -29,8 +29,8 @@ struct DiagnosticFacts {
   bool uacEnabled = false;
   std::vector<DriveSpace> drives;
   bool browserFound = false;
-  std::string browserText;
-  bool offline = false;
+  std::string browserText;  // the web access library and its version
+  bool offline = false;     // the system counts itself not connected
   // The reply of the connection check; nothing when no reply came or no
   // check is available.
   std::optional<std::string> pingReply;

@@ -67,7 +67,7 @@ const LauncherEntry& SystemInformationLauncher();
 // (LightDM's dm-tool, GDM's flexiserver); no such command, no item.
 const LauncherEntry& SwitchUserLauncher();
 
-// The search engine the "Internet Explorer" items open.
+// The search engine the "Web Browser" items open.
 inline constexpr const char* kSearchEngineAddress = "https://duckduckgo.com/";
 
 }  // namespace orbisal::tools

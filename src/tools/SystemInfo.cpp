@@ -147,7 +147,7 @@ std::string GetWindowsVersionText(const std::filesystem::path& root, std::string
   const std::string name = Unquoted(Field(text, "NAME", '=').value_or("Linux"));
   const std::string version = Unquoted(Field(text, "VERSION_ID", '=').value_or(""));
   std::string out = name + " v" + version;
-  if (!kernelRelease.empty()) out += " Build " + std::string(kernelRelease);
+  if (!kernelRelease.empty()) out += " Kernel " + std::string(kernelRelease);
   return out;
 }
 

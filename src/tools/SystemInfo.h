@@ -41,7 +41,7 @@ std::string UptimeText(double seconds);
 // days + (hours + minutes / 60) / 24 of the same split.
 double UptimeDays(double seconds);
 
-// "Debian GNU/Linux v12 Build 6.1.0-18-amd64" from os-release's NAME and
+// "Debian GNU/Linux v12 Kernel 6.1.0-18-amd64" from os-release's NAME and
 // VERSION_ID and the kernel release; without a release, name + " v" +
 // version.
 std::string GetWindowsVersionText(const std::filesystem::path& root, std::string_view kernelRelease);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "calendar/CalendarFakes.h"
 
 namespace orbisal {
@@ -84,6 +86,37 @@ TEST_F(CalendarControllerTest, TheJulianTabsTextsFollowEveryDateWithTheOptionsOf
   EXPECT_EQ(view.romanYear, "MMXXVI");
   EXPECT_EQ(view.easter, "Easter Sunday: 5 April 2026");
   EXPECT_NE(view.julianSun, sun1999);
+}
+
+// "View Moonrise Times" decides the moon line on every way of choosing a
+// date: a day click and the return to today no more fill it while the option
+// is off than a month change does, and each fills it while it is on.
+TEST_F(CalendarControllerTest, TheMoonLineFollowsItsOptionOnEveryPath) {
+  struct Path {
+    const char* name;
+    std::function<void(CalendarController&)> run;
+  };
+  const Path paths[] = {
+      {"date picker", [](CalendarController& c) { c.DateTimePicker1Change({2026, 6, 21}); }},
+      {"day cell", [](CalendarController& c) { c.DayCellPressed(12); }},
+      {"return to today", [](CalendarController& c) { c.RightButtonCal(); }},
+      {"month menu", [](CalendarController& c) { c.MonthMenu(7); }},
+      {"year up-down", [](CalendarController& c) { c.UpDown7Click(2027); }},
+      {"option change", [](CalendarController& c) { c.Refresh(); }},
+  };
+  for (const bool on : {false, true}) {
+    for (const Path& path : paths) {
+      controller.Options().ShowMoonriseTimes = on;
+      view.moonLine = "unset";
+      path.run(controller);
+      if (on) {
+        EXPECT_NE(view.moonLine.find("Rise: "), std::string::npos) << path.name;
+      } else {
+        EXPECT_EQ(view.moonLine, "") << path.name;
+      }
+      EXPECT_EQ(controller.Options().ShowMoonriseTimes, on) << path.name;
+    }
+  }
 }
 
 TEST_F(CalendarControllerTest, TheTabsTextsForAFixedPlaceAndDate) {

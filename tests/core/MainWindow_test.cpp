@@ -1,5 +1,6 @@
 #include "core/gui/PagesF.h"
 #include "core/gui/TabStrip.h"
+#include "core/system/WindowsVersion.h"
 
 #include <gtest/gtest.h>
 
@@ -138,6 +139,15 @@ TEST(MainWindow, ShowCommandIsDeadWhileStoppingAndHiddenStartStaysHidden) {
   form.Details1Click();
   EXPECT_TRUE(form.isVisible());
   form.hide();
+}
+
+// The system version's one threshold (above 10, a current system) takes its
+// current-system branch with this desktop's index: the first run's
+// run-at-start value is not left to the exit as on the old systems.
+TEST(WindowsVersion, ThisDesktopCountsAsTheNewest) {
+  for (int old = 0; old <= 10; ++old) EXPECT_TRUE(TForm1::RunValueDueAtExit(1, true, old)) << old;
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, orbisal::GetWindowsVersion()));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, TForm1().windowsVersionIndex));
 }
 
 TEST(MainWindow, RunValueAtExitOnlyOnTheFirstRunOfOldSystems) {

@@ -19,7 +19,7 @@ TEST(AboutTexts, SessionStartOnTheTwelveHourClock) {
       {{2026, 12, 29, 12, 0, 2}, "Tuesday, 29 December 2026 at 12:00 pm"},
       {{2019, 7, 5, 23, 59, 5}, "Friday, 5 July 2019 at 11:59 pm"},
   };
-  for (const auto& c : cases) EXPECT_EQ(SessionStartedText(c.start), std::string("Windows session started on:\r\r") + c.text);
+  for (const auto& c : cases) EXPECT_EQ(SessionStartedText(c.start), std::string("Session started on:\r\r") + c.text);
 }
 
 TEST(AboutTexts, LocationFilesAndTheLatestRelease) {

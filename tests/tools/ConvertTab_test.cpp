@@ -22,9 +22,8 @@ const std::map<std::string, std::string> kUnitsNames = {
     {"Ha", "hectare"},
 };
 
-// Every factor of the five factor groups against GNU units: the factors are
-// printed to about six figures, so 5e-5 relative; the tab's imperial pint of
-// 0.568 litres is 5e-4 off the legal one.
+// Every factor of the five factor groups against GNU units. Both work from
+// the units' exact definitions, so they agree to rounding: 1e-9 relative.
 TEST(ConvertTab, EveryFactorAgreesWithGnuUnits) {
   for (ConvertGroup group : kConvertGroups) {
     if (group == ConvertGroup::kTemperature) continue;
@@ -37,8 +36,7 @@ TEST(ConvertTab, EveryFactorAgreesWithGnuUnits) {
         const std::string to = kUnitsNames.at(units[target].label);
         const auto expected = testing::GnuUnits(from, to);
         ASSERT_TRUE(expected) << "units is missing (scripts/install-deps.sh installs it) or refused " << from;
-        const bool pintToLitre = (from == "brpint" && to == "l") || (from == "l" && to == "brpint");
-        EXPECT_NEAR(values[target] / *expected, 1.0, pintToLitre ? 5e-4 : 5e-5)
+        EXPECT_NEAR(values[target] / *expected, 1.0, 1e-9)
             << units[source].caption << " in " << units[target].label;
       }
     }
@@ -54,20 +52,31 @@ struct ReadOut {
   const char* text;
 };
 
-TEST(ConvertTab, ReadOutsShowTheTabsFactors) {
+// Every decimal a read-out shows is true: 100 km is 328083.9895 ft, not the
+// 328084.00000000 that a six-figure factor gives.
+TEST(ConvertTab, ReadOutsShowOnlyTrueDigits) {
   const ReadOut cases[] = {
+      {ConvertGroup::kDistance, 1, 100, 8, 3, "328083.98950131"},   // kilometres in feet
+      {ConvertGroup::kDistance, 1, 100, 8, 2, "3937007.87401575"},  // ... in inches
+      {ConvertGroup::kDistance, 1, 100, 8, 4, "109361.32983377"},   // ... in yards
+      {ConvertGroup::kDistance, 0, 1, 8, 6, "1609.34400000"},       // miles in metres
+      // Beyond the 15 digits a double holds there are no more decimals to
+      // show: not 155000310000.61999512.
+      {ConvertGroup::kArea, 1, 100, 8, 4, "155000310000.620"},      // sq. km in sq. inches
+      {ConvertGroup::kDistance, 1, 100, 8, 5, "100000000.000000"},  // km in millimetres
       {ConvertGroup::kDistance, 2, 1, 7, 3, "0.0833333"},        // inches in feet
-      {ConvertGroup::kDistance, 2, 1, 7, 4, "0.0277777"},        // inches in yards
+      {ConvertGroup::kDistance, 2, 1, 7, 4, "0.0277778"},        // inches in yards
       {ConvertGroup::kDistance, 5, 1, 8, 1, "0.00000100"},       // millimetres in km
       {ConvertGroup::kWeight, 2, 1, 5, 1, "453.59237"},          // pounds in grams
       {ConvertGroup::kWeight, 2, 1, 8, 3, "0.45359237"},         // pounds in kg
       {ConvertGroup::kWeight, 2, 1, 8, 5, "0.07142857"},         // pounds in stones, ÷ 14
       {ConvertGroup::kArea, 0, 1, 0, 2, "27878400"},             // sq. miles in ft²
-      {ConvertGroup::kArea, 0, 1, 0, 3, "2589990"},
-      {ConvertGroup::kArea, 0, 1, 0, 4, "4014490000"},
+      {ConvertGroup::kArea, 0, 1, 6, 3, "2589988.110336"},
+      {ConvertGroup::kArea, 0, 1, 0, 4, "4014489600"},
       {ConvertGroup::kArea, 0, 1, 0, 5, "3097600"},
+      {ConvertGroup::kArea, 0, 1, 8, 6, "640.00000000"},         // sq. miles in acres
       {ConvertGroup::kArea, 2, 1, 8, 1, "0.00000009"},           // sq. feet in km²
-      {ConvertGroup::kArea, 3, 1, 8, 6, "0.00024710"},           // sq. metres in acres
+      {ConvertGroup::kArea, 3, 1, 8, 6, "0.00024711"},           // sq. metres in acres
       {ConvertGroup::kTemperature, 0, 5, 0, 0, "  5"},
       {ConvertGroup::kTemperature, 0, 5, 0, 1, " 41"},
       {ConvertGroup::kTemperature, 0, 5, 0, 2, "278"},
@@ -76,13 +85,18 @@ TEST(ConvertTab, ReadOutsShowTheTabsFactors) {
       {ConvertGroup::kTemperature, 2, 0, 2, 1, "-459.67"},
       {ConvertGroup::kVelocity, 5, 1, 2, 3, "331.46"},           // Mach in m/s
       {ConvertGroup::kWeight, 5, 2, 1, 2, "28.0"},               // stones in pounds
-      {ConvertGroup::kVolume, 0, 1, 3, 2, "0.568"},
+      {ConvertGroup::kWeight, 0, 1, 9, 1, "28.349523125"},       // ounces in grams
+      {ConvertGroup::kVolume, 0, 1, 8, 2, "0.56826125"},         // pints in litres
+      {ConvertGroup::kVolume, 1, 1, 8, 0, "8.00000000"},         // gallons in pints
+      {ConvertGroup::kVelocity, 4, 1, 8, 1, "1.85200000"},       // knots in km/h
   };
   for (const ReadOut& c : cases) {
     const auto values = ConvertGroupValues(c.group, c.source, c.value);
     EXPECT_EQ(FormatReadOut(values[c.target], c.precision), c.text)
         << ConvertGroupUnits(c.group)[c.source].caption << " -> " << ConvertGroupUnits(c.group)[c.target].label;
   }
+  // A kelvin is no degree.
+  EXPECT_STREQ(ConvertGroupUnits(ConvertGroup::kTemperature)[2].label, "K");
 }
 
 TEST(ConvertTab, InputTextReadsTheNumberItStartsWith) {

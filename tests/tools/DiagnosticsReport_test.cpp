@@ -13,7 +13,7 @@ const std::filesystem::path kData = ORBISAL_TOOLS_TEST_DATA;
 
 DiagnosticFacts FakeFacts() {
   DiagnosticFacts f;
-  f.versionText = "Debian GNU/Linux v12 Build 6.1.0-18-amd64";
+  f.versionText = "Debian GNU/Linux v12 Kernel 6.1.0-18-amd64";
   f.memoryText = FormatMemorySize(16ull << 30);
   f.systemFolder = "";
   f.tempFolder = "/tmp/";
@@ -97,7 +97,7 @@ TEST(DiagnosticsReport, SizesBeyondFourGigabytesStayPositive) {
 
 TEST(DiagnosticsReport, TheSystemInformationBoxListsTheFacts) {
   EXPECT_EQ(SystemInformationText(FakeFacts()),
-            "Debian GNU/Linux v12 Build 6.1.0-18-amd64 (64 bit)\n" + FormatMemorySize(16ull << 30) +
+            "Debian GNU/Linux v12 Kernel 6.1.0-18-amd64 (64 bit)\n" + FormatMemorySize(16ull << 30) +
                 "\n\n/ Size: 102400 MB, Free: 25600 MB\n/home Size: 9 MB, Free: 5 MB\n\n"
                 "Mouse located.\nSound Card not found!\nDefault Printer: Office\nVideo Mode: 32 bit, 1920 x 1080");
 }
@@ -127,9 +127,9 @@ TEST(DiagnosticsReport, TheConnectionBoxNamesTheReplyOrWarns) {
   const ConnectionCheckBox okBox = DiagnoseConnectionBox(std::string("Reply from 192.0.2.1: time=12 ms"), false);
   EXPECT_TRUE(okBox.ok);
   EXPECT_EQ(okBox.text,
-            "Orbisal Internet connection okay !!\r\rReply from 192.0.2.1: time=12 ms\r\rInternet Explorer Online!");
+            "Orbisal Internet connection okay !!\r\rReply from 192.0.2.1: time=12 ms\r\rNetwork Online!");
   EXPECT_EQ(DiagnoseConnectionBox(std::string(), true).text,
-            "Orbisal Internet connection okay !!\r\r\r\rInternet Explorer Offline!");
+            "Orbisal Internet connection okay !!\r\r\r\rNetwork Offline!");
   const ConnectionCheckBox warning = DiagnoseConnectionBox(std::nullopt, false);
   EXPECT_FALSE(warning.ok);
   EXPECT_EQ(warning.text,

@@ -22,7 +22,7 @@ TEST(Launchers, TheFirstInstalledCandidateServes) {
   const auto display = ResolveLauncher(*FindLauncher("Display Settings ..."), Installed({"systemsettings"}));
   ASSERT_TRUE(display);
   EXPECT_EQ(display->arguments, std::vector<std::string>{"kcm_kscreen"});
-  const auto writer = ResolveLauncher(*FindLauncher("Wordpad"), Installed({"libreoffice"}));
+  const auto writer = ResolveLauncher(*FindLauncher("Word Processor"), Installed({"libreoffice"}));
   ASSERT_TRUE(writer);
   EXPECT_EQ(writer->arguments, std::vector<std::string>{"--writer"});
 }
@@ -40,8 +40,8 @@ TEST(Launchers, ItemsShowByCapabilityAndScreenHeight) {
   const Case cases[] = {
       {"Calculator", &none, 1080, false, false}, {"Calculator", &all, 1080, false, true},
       {"Solitaire", &all, 1080, false, true},    {"Solitaire", &all, 600, false, false},
-      {"Wordpad", &all, 601, false, true},       {"Wordpad", &all, 600, false, false},
-      {"Explorer", &none, 600, false, true},     {"Internet Explorer", &none, 600, false, true},
+      {"Word Processor", &all, 601, false, true}, {"Word Processor", &all, 600, false, false},
+      {"Explorer", &none, 600, false, true},     {"Web Browser", &none, 600, false, true},
       {"Eject CD", &none, 1080, false, false},   {"Eject CD", &none, 1080, true, true},
   };
   for (const Case& c : cases)

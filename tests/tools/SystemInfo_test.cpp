@@ -50,7 +50,7 @@ TEST(SystemInfo, ReadsTheSystemsFilesUnderItsRoot) {
   EXPECT_EQ(memory.availablePhysical, 4096000ull * 1024);
   EXPECT_EQ(memory.memoryLoad, 75);
   EXPECT_EQ(UptimeText(UptimeSeconds(root.path())), "Uptime: 1 Day 2 Hours 3 Mins");
-  EXPECT_EQ(GetWindowsVersionText(root.path(), "6.1.0-18-amd64"), "Debian GNU/Linux v12 Build 6.1.0-18-amd64");
+  EXPECT_EQ(GetWindowsVersionText(root.path(), "6.1.0-18-amd64"), "Debian GNU/Linux v12 Kernel 6.1.0-18-amd64");
   EXPECT_EQ(GetWindowsVersionText(root.path(), ""), "Debian GNU/Linux v12");
   EXPECT_EQ(GetProcessorName(root.path()), "Intel(R) Core(TM) i7-8700 CPU @ 3.20GHz");
   EXPECT_EQ(GetProcessorIdentifier(root.path()), "GenuineIntel Family 6 Model 158 Stepping 10");

@@ -48,6 +48,16 @@ class PressLabel : public QLabel {
   }
 };
 
+// A sun or moon line may wrap between its items, never inside one: a name
+// stays with its time ("Set: 12:44") and "N/A" stays whole.
+QString KeepItemsWhole(const std::string& text) {
+  QString line = QString::fromStdString(text);
+  line.replace(QStringLiteral(": "), QStringLiteral(":\u00A0"));
+  line.replace(QStringLiteral(" ("), QStringLiteral("\u00A0("));
+  line.replace(QStringLiteral("N/A"), QStringLiteral("N\u2060/\u2060A"));
+  return line;
+}
+
 QLabel* TextLine(QWidget* parent) {
   auto* label = new PressLabel(parent);
   label->setWordWrap(true);
@@ -255,7 +265,7 @@ void CalendarTab::BuildWidgets() {
   moonLine_ = TextLine(this);
   // An empty line keeps the height of one, so its pop-up menu (the way to
   // switch the times back on) can still be reached.
-  for (QLabel* line : {sunLine_, moonLine_}) line->setMinimumHeight(line->fontMetrics().height());
+  sunLine_->setMinimumHeight(sunLine_->fontMetrics().height());
   statistics1_ = TextLine(this);
   statistics1_->setObjectName("Label109");
   statistics2_ = TextLine(this);
@@ -278,6 +288,7 @@ void CalendarTab::BuildWidgets() {
   for (QLabel* line : {statistics1_, statistics2_, eventLine_, countdownLine_}) bottom->addWidget(line);
   left->addWidget(bottomBand_);
   sunLine_->setObjectName("Label487");
+  moonLine_->setObjectName("Label3New");
 
   sunMenu_ = new QMenu(this);
   QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
@@ -568,7 +579,7 @@ void CalendarTab::PaintBand(bool top, std::optional<QColor> text, std::optional<
   }
 }
 
-void CalendarTab::ShowSunLine(const std::string& text) { sunLine_->setText(QString::fromStdString(text)); }
+void CalendarTab::ShowSunLine(const std::string& text) { sunLine_->setText(KeepItemsWhole(text)); }
 
 void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& transit,
                                      const std::string& twilight) {
@@ -576,12 +587,11 @@ void CalendarTab::ShowJulianSunTexts(const std::string& sun, const std::string& 
 }
 
 void CalendarTab::ShowMoonLine(const std::string& text) {
-  moonLine_->setText(QString::fromStdString(text));
-  // With the moonrise times off the line stays empty; the heading says why.
-  const QString hint = text.empty() ? QStringLiteral("Moonrise times are off: right-click for \"View Moonrise Times\"")
-                                    : QString();
-  moonLine_->setToolTip(hint);
-  moonCaption_->setToolTip(hint);
+  moonLine_->setText(KeepItemsWhole(text));
+  // With the moonrise times off there is no moon line, and no heading over
+  // nothing; the sun line's menu switches the times back on.
+  moonLine_->setVisible(!text.empty());
+  moonCaption_->setVisible(!text.empty());
 }
 
 void CalendarTab::ShowJulianMoonTexts(const std::string& moon, const std::string& transit,

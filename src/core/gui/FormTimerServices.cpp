@@ -1,6 +1,7 @@
 #include "core/gui/FormTimerServices.h"
 
 #include "core/backup/DataBackup.h"
+#include "core/diagnostics/Logs.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "platform/PathResolver.h"
@@ -58,6 +59,9 @@ class LogindManager final : public LoginManager {
 
 FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
     : form_(form), folder_(std::move(programFolder)) {
+  // The tick's markers reach the run log while it is on: during the tick
+  // that the start-up runs itself.
+  form_.statusHooks.runLog = [](const char* marker) { WriteRunLog(marker); };
   // The planets step of each real-time tick: the Planets tab and the
   // Astronomy tab's places and lists, as their subsystem installed them.
   form_.statusHooks.planets = [this](DateTime now, bool refresh) {
@@ -72,6 +76,8 @@ FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path program
 FormTimerServices::~FormTimerServices() = default;
 
 DateTime FormTimerServices::Now() { return orbisal::Now(); }
+
+void FormTimerServices::RunLog(const char* marker) { WriteRunLog(marker); }
 
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 

@@ -30,6 +30,14 @@ const char* const kCityLists[16] = {"UK_4", "Europe_4", "North America_4", "Sout
 
 bool SamePath(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
+// The last picture of the tabs' backgrounds the start checks before the header pictures.
+constexpr const char* kLastTabPicture = "Seasons_Nature_01\\November.JPG";
+
+// Writes each marker as "FormCreate: " + marker.
+void WriteStartMarkers(std::initializer_list<const char*> markers) {
+  for (const char* marker : markers) WriteRunLog(std::string("FormCreate: ") + marker);
+}
+
 bool IsPicture(ShippedFileKind kind) {
   return kind == ShippedFileKind::Bitmap || kind == ShippedFileKind::Jpeg || kind == ShippedFileKind::Png;
 }
@@ -134,6 +142,10 @@ bool Sequence::Stop(const std::string& text, const std::string& logPath) {
 
 bool Sequence::YearCheck() {
   yearChecked_ = true;
+  WriteStartMarkers({"CREATE_COMPARE_CLOCK_WINDOW", "APPEND_MAINMENU1_ITEMS", "START OF FIRST SET OF DATE ENCODES",
+                     "DTP1_MAX_ENCODE", "DTP1_MIN_ENCODE", "DTP2_MAX_ENCODE", "DTP2_MIN_ENCODE", "DTP3_MAX_ENCODE",
+                     "DTP3_MIN_ENCODE", "OTD_MAX_ENCODE", "OTD_MIN_ENCODE", "DATE ENCODE 1 SUCCESSFUL",
+                     "BACKUP/LOCATION FILES READ OK", "GETRESOLUTION OK"});
   WriteRunLog("FormCreate: TASKBAR ICON INITIALISED");
   WriteRunLog("FormCreate: DECODEDATE NOW");
   WriteRunLog("FormCreate: DECODETIME NOW");
@@ -270,6 +282,8 @@ void Sequence::StoreInstallValues() {
 
 void Sequence::FirstRun() {
   WriteRunLog("FormCreate: TIMESORRUN = 0");
+  // The desktop's launcher entry, which the tools write on a first start.
+  WriteRunLog("FormCreate: XP SHORTCUTS GENERATED");
   StoreInstallValues();
   WriteRunLog("FormCreate: PATH / PRODUCT /BUILD ETC STORED");
   // The factory state that the restore actions put back.
@@ -341,7 +355,9 @@ bool Sequence::Before(const ShippedFile& file) {
   if (SamePath(p, "Data\\TGWorld_Green.lyr")) WriteRunLog("FormCreate: LOADENVIRONMENT");
   if (!yearChecked_ && SamePath(p, "OR600.INI") && !YearCheck()) return false;
   if (!settingsRead_ && file.kind == ShippedFileKind::Font) ReadSettings();
-  if (!headerDone_ && (SamePath(p, kStockMoonPhasePicture) || p.rfind("Seasons_Nature_0", 0) == 0 ||
+  // The header pictures follow the tab pictures, November's the last of them.
+  if (!headerDone_ && (SamePath(p, kStockMoonPhasePicture) ||
+                       (p.rfind("Seasons_Nature_0", 0) == 0 && !SamePath(p, kLastTabPicture)) ||
                        SamePath(p, "Backgrounds\\Prague_Clock.JPG")) &&
       !HeaderPictures()) {
     return false;
@@ -352,7 +368,11 @@ bool Sequence::Before(const ShippedFile& file) {
 void Sequence::After(const ShippedFile& file) {
   const std::string& p = file.path;
   if (SamePath(p, "Data\\Mx_Caps4.lyr")) WriteRunLog("FormCreate: CREATEFILELAYER");
-  if (SamePath(p, "Data\\QUOTES.DAT")) WriteRunLog("FormCreate: QUOTES.DAT");
+  if (SamePath(p, "Data\\QUOTES.DAT")) {
+    WriteRunLog("FormCreate: QUOTES.DAT");
+    WriteStartMarkers({"PREPAREDATEFORMATS", "DATEPICKER1", "ONTHISDAYPICKER", "DATEPICKER3", "DATEPICKER2",
+                       "COMBOBOX 8/20/4 COLORS"});
+  }
   if (SamePath(p, "Backgrounds\\19 - Wedding.bmp")) WriteRunLog("FormCreate: LOAD_APPOINTMENT_ICONS");
   if (SamePath(p, "Backgrounds\\16 - SUNNY.BMP")) WriteRunLog("FormCreate: LOAD_WEATHER_ICONS");
   if (SamePath(p, "Moons\\Dark_Blue_Moon_Dark2x.bmp")) WriteRunLog("FormCreate: LOAD_MOON_BITMAPS");
@@ -364,7 +384,10 @@ void Sequence::After(const ShippedFile& file) {
   if (SamePath(p, "Backgrounds\\WorldZone.bmp")) WriteRunLog("FormCreate: WORLDZONEBMP OK");
   if (SamePath(p, "Backgrounds\\LQ3B.BMP")) WriteRunLog("FormCreate: QUARTER MOONS BMP OK");
   if (SamePath(p, "Backgrounds\\Type-42.bmp")) WriteRunLog("FormCreate: TYPE_42 OK");
-  if (SamePath(p, "Seasons_Nature_01\\November.JPG")) WriteRunLog("FormCreate: NOVEMBER.JPG OK");
+  if (SamePath(p, "Backgrounds\\On This Day 2.jpg")) WriteRunLog("FormCreate: OTD2 JPG OK");
+  if (SamePath(p, "Backgrounds\\Clouds3.jpg")) WriteRunLog("FormCreate: CLOUDSJPG OK");
+  if (SamePath(p, "Backgrounds\\Planets.jpg")) WriteRunLog("FormCreate: PLANETS.JPG OK");
+  if (SamePath(p, kLastTabPicture)) WriteRunLog("FormCreate: NOVEMBER.JPG OK");
   if (SamePath(p, "Backgrounds\\Orbisal 2001 About.JPG")) WriteRunLog("FormCreate: ABOUTJPG OK");
   if (SamePath(p, "Data\\TimeZones.TXT")) WriteRunLog("FormCreate: TIMEZONES.TXT OK");
   if (SamePath(p, "Data\\Memorised Locations_4.TXT")) Locations();
@@ -372,6 +395,8 @@ void Sequence::After(const ShippedFile& file) {
 
 void Sequence::Finish() {
   WriteRunLog("FormCreate: LOCATION FILES READ OK");
+  WriteStartMarkers({"DTP6 SET OK", "JVDTP5 SET OK", "INIFILE3 / INIFILEA OK", "COMOBOX 8 / 20 / 12 / 18 OK",
+                     "JVT47 OK", "ININFILE 1 OK", "JVT55 OK"});
   if (r_.settings.UpgradeStage) Upgrade();
   WriteRunLog("FormCreate: INIFILE 4 / 2/ 7 OK");
   r_.about83 = kAboutVersionText;
@@ -384,11 +409,16 @@ void Sequence::Finish() {
   r_.caption = home.empty() ? std::string("Orbisal 2019") : "Orbisal 2019 - " + home;
   if (in_.firstView) in_.firstView(r_);
   WriteRunLog("FormCreate: TIMER1 OK");
+  // The first view above showed the world clocks, the events, a quotation,
+  // the diaries, the calendar's date and its side view.
+  WriteStartMarkers({"UPDATE WORLD LOCATIONS OK", "UPDATE WORLD CLOCKS OK", "RANDOM OK", "DIARY OK",
+                     "DTP1 CHANGE OK", "JVT56 OK"});
   MarkFirstStartDone();
   const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
   r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
   if (r_.upgraded) {
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
+    WriteRunLog("FormCreate: TOUPGRADE 2 CHOSEN");
     host_.ShowInformation(kUpgradedText);
     WriteRunLog("FormCreate: ORBISAL UPGRADE SUCCESSFUL");
   }
@@ -407,6 +437,7 @@ void Sequence::Finish() {
     r_.showWindow = true;
   }
   WriteRunLog("FormCreate: CLOCK VISIBLE OK");
+  WriteRunLog("FormCreate: JVT55 OK");
   WriteRunLog("FormCreate: JVALARM OK");
   WriteRunLog("FormCreate: FREEWINCONTROL OK");
   if (TheRunLog().On()) ClearRunLogSwitch(registry_);
@@ -423,6 +454,10 @@ StartupResult Sequence::Run() {
   // so the run log reads as it always has.
   if (lunar::LunarDllLoaded()) WriteRunLog("FormCreate: LUNAR_DX_32H INITIALISED");
   if (in_.parameter == StartParameter::Locations) WriteRunLog("FormCreate: DOUPDATELOCATIONS");
+  // The run log follows the order of the start as the program has always
+  // traced it; the controls these markers name are built together, by the
+  // installers of the first view (after "READ EVENTS OK").
+  WriteStartMarkers({"DATETIMEPICKERS 6/7/8", "ADJUSTBITMAPBRIGHTNESS 1/2", "SHORTDATEFORMAT"});
   chosen_ = ChosenStartupFiles(r_.settings, now_);
   for (const ShippedFile& file : ShippedFiles()) {
     if (file.need == FileNeed::OnUse || file.need == FileNeed::IfPresent) continue;

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdio>
 
 namespace orbisal {
@@ -342,7 +343,8 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     log("Timer1Time: NOWTIMES2 COMPLETE");
   }
 
-  // 7 and 13. The moon's rise, transit and set.
+  // 7. The moon's rise and set; its transit, of the same search, waits for step 13.
+  std::optional<double> moonTransitJd;  // Julian day of today's transit, when it has one
   if (refresh) {
     RiseSetTableResult table;
     int active = DaylightActive;
@@ -371,15 +373,8 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     } else {
       texts.AstroLabel13 = "Azimuth at rise: " + azimuthAt(0) + ", Azimuth at set: " + azimuthAt(6);
     }
-    log("Timer1Time: 03012016 - 01");
-    if (code != 1 && moon[3] != kNoEvent) {
-      const NowResults at = NowTimesAt(p, 3, jdToday + (moon[3] + moon[4] / 60.0 + moon[5] / 3600.0) / 24.0);
-      log("Timer1Time: 03012016 - 02");
-      texts.AstroLabel18 = "Moon's Altitude at Transit: " + Fixed(at.r[5], 1) + "°" + " (" + Fixed(at.r[6], 1) + "°)";
-    } else {
-      texts.AstroLabel18 = "Altitude at Transit: N/A";
-    }
-    log("Timer1Time: 03012016 - 03");
+    if (code != 1 && moon[3] != kNoEvent)
+      moonTransitJd = jdToday + (moon[3] + moon[4] / 60.0 + moon[5] / 3600.0) / 24.0;
   }
 
   // 8 and 9. Dates, the Planets tab, the day phases and the world clocks.
@@ -395,8 +390,11 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     }
     texts.EventLabel193 = texts.AstroLabel4;
     log("Timer1Time: ABOUT TO UPDATE LOCATIONS/CLOCKS");
-    if (!s.realTimeAstronomy && hooks.updateWorldPlaces) {
-      hooks.updateWorldPlaces();
+    if (!s.realTimeAstronomy) {
+      // The world clocks and the Location tab's city keep their own time;
+      // a hook, where one is given, updates the places with them.
+      log("Timer1Time: ABOUT TO DO CITYCOMBO CHANGE");
+      if (hooks.updateWorldPlaces) hooks.updateWorldPlaces();
       log("Timer1Time: CITYCOMBO CHANGE DONE");
     }
   }
@@ -405,6 +403,8 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   // chosen instant stays the moon's own: today and now are not replaced.
   if (realTimeTick) {
     log("Timer1Time: GREGJUL ADDRESSED");
+    log("Timer1Time: JVMOONIMAGEBOX ACCESSED");
+    log("Timer1Time: DECODE MOON DATE AND TIME");
     const double jdMoon = s.moonInstant ? JulianDayOf(*s.moonInstant) : jdNow;
     const NowResults m = NowTimesAt(p, 3, jdMoon);
     log("Timer1Time: NOWTIMES ACCESSED");
@@ -422,6 +422,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     }
     texts.AstroLabel9 = "Moon's Azimuth: " + Fixed(m.r[6], 1) + "° " + CompassPoint(m.r[6]) +
                         ", Moon's Altitude: " + Fixed(m.r[5], 1) + "°";
+    log("Timer1Time: CALCMOONSFRACTION ACCESSED");
     double later = 0, present = 0;
     lunar::CalcMoonsFraction(later, jdMoon + 0.1);
     lunar::CalcMoonsFraction(present, jdMoon);
@@ -430,8 +431,29 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     texts.AstroLabel16 = "Moon's Illuminated Fraction: " + Fixed(m.r[7], 3) + "%" + ", Moon's Angle Of Tilt: " +
                          Fixed(moonTilt, 3) + "°";
     texts.MoonFraction_2010 = Fixed(m.r[7], 3) + "%";
+    log("Timer1Time: CALCMOONSFRACTION PREPARE WINDOW UPDATE");
+    log("Timer1Time: CALCMOONSFRACTION UPDATE 0");
     if (hooks.moonPicture) hooks.moonPicture({waxing, m.r[7], moonTilt, m.r[5], DayPhase, pickerDayPhase});
+    log("Timer1Time: CALCMOONSFRACTION UPDATE 1");
+    // The Moon tab follows now by itself and redraws when it is shown; it
+    // has no switch that holds it at a chosen instant.
+    log("Timer1Time: CALCMOONSFRACTION UPDATE 2");
+    log("Timer1Time: CALCMOONSFRACTION UPDATE 3");
     log("Timer1Time: MOON IMAGE UPDATED");
+  }
+
+  // 13. The moon's altitude at transit.
+  if (refresh) {
+    if (moonTransitJd) {
+      log("Timer1Time: 03012016 - 01");
+      const NowResults at = NowTimesAt(p, 3, *moonTransitJd);
+      log("Timer1Time: 03012016 - 02");
+      texts.AstroLabel18 = "Moon's Altitude at Transit: " + Fixed(at.r[5], 1) + "°" + " (" + Fixed(at.r[6], 1) + "°)";
+    } else {
+      texts.AstroLabel18 = "Altitude at Transit: N/A";
+    }
+    log("Timer1Time: 03012016 - 03");
+    log("Timer1Time: 03012016 - 04");
   }
 
   // 14 and 15. Distances and the next equinox or solstice, where a page shows them.
@@ -439,8 +461,11 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     const DateTime universal = now - p.timeZone / 24.0;
     const double sunKm = static_cast<double>(SunDistanceAU(universal)) * 149600000.0;
     const double sunDistance = p.distanceUnit == 3 ? sunKm / 149600000.0 : MilesOrRadii(sunKm, p.distanceUnit);
+    log("Timer1Time: 03012016 - 05");
     const double moonDistance = MilesOrRadii(static_cast<double>(MoonDistanceKm(universal)), p.distanceUnit);
+    log("Timer1Time: 03012016 - 06");
     const std::string sunText = DistanceText(sunDistance, p.distanceUnit);
+    log("Timer1Time: 03012016 - 07");
     const std::string moonText = DistanceText(moonDistance, p.distanceUnit);
     log("Timer1Time: 03012016 - 08");
     {
@@ -460,6 +485,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
         seasonAt_ += (season_.hour + season_.minute / 60.0) / 24.0;
         seasonZone_ = p.timeZone;
       }
+      log("Timer1Time: 03012016 - 10");
       const LocalSeasonStart& season = season_;
       int hour = season.hour;
       if (InDaylightSaving(p, {season.year, season.month, season.day}, hour)) hour = (hour + 1) % 24;
@@ -548,6 +574,7 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
   if (s.preventSolar) {
     texts.SolarEclipseLabel = "Next Solar Eclipse: Disabled";
   } else {
+    log("Timer1Time: MOON IMAGE UPDATED 2A");
     NextEclipseText(true, todayDate, s, solarCache_, texts.SolarEclipseLabel);
   }
   log("Timer1Time: MOON IMAGE UPDATED 2B");

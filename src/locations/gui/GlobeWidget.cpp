@@ -32,17 +32,6 @@ std::vector<GeoPoint> CircleAround(double latitude, double longitude, double dis
 }
 
 
-bool InRing(const std::vector<GeoPoint>& ring, double lat, double lon) {
-  bool inside = false;
-  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
-    const GeoPoint &a = ring[i], &b = ring[j];
-    if ((a.latitude > lat) != (b.latitude > lat) &&
-        lon < (b.longitude - a.longitude) * (lat - a.latitude) / (b.latitude - a.latitude) + a.longitude)
-      inside = !inside;
-  }
-  return inside;
-}
-
 }  // namespace
 
 GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
@@ -132,9 +121,9 @@ QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
   for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
     if (l->layer->kind != GlobeLayerKind::kPolygon) continue;
     for (const GlobeObject& o : l->layer->objects) {
-      if (!InRing(o.points, latitude, longitude)) continue;
+      if (!RingContains(o.points, latitude, longitude)) continue;
       const bool inHole = std::any_of(o.holes.begin(), o.holes.end(),
-                                      [&](const auto& h) { return InRing(h, latitude, longitude); });
+                                      [&](const auto& h) { return RingContains(h, latitude, longitude); });
       if (!inHole) return QString::fromStdString(o.title);
     }
   }
@@ -144,6 +133,11 @@ QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
 // One ring into a path. On the globe, points on the far side are moved to
 // the globe's edge in their own direction, and the edge between two of them
 // is followed as an arc, so land that turns away still fills up to the edge.
+// That outline bounds the visible part of the ring's inside only while the
+// inside leaves out the point straight behind the globe's centre (whose
+// direction is every direction): a ring that holds that point (Afro-Eurasia
+// seen from New Zealand) outlines the visible sea instead, so its disc is
+// added as well and the even-odd fill turns the outline inside out.
 // On the map the ring is placed once per whole turn that can be seen.
 void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
                           bool closed) const {
@@ -184,7 +178,7 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
   const double radius = projection.radius();
   QPolygonF polygon;
   polygon.reserve(static_cast<int>(ring.size()));
-  bool anyVisible = false, previousHidden = false;
+  bool anyVisible = false, anyHidden = false, previousHidden = false;
   double pr = 0, pu = 0;  // the previous hidden point's direction on the edge
   const double kArcStep = std::cos(5 * kRad);
   for (const GeoPoint& g : ring) {
@@ -196,6 +190,7 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
       polygon.append(QPointF(centre.x + right * radius, centre.y - up * radius));
       continue;
     }
+    anyHidden = true;
     const double n = std::hypot(right, up);
     const double r = n > 0 ? right / n : 1, u = n > 0 ? up / n : 0;
     // Two far-side points whose edge directions part by more than a few
@@ -214,9 +209,19 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
     pr = r;
     pu = u;
   }
-  if (!anyVisible) return;
+  const auto addDisc = [&] { path.addEllipse(QPointF(centre.x, centre.y), radius, radius); };
+  const double latitude = projection.view().centreLatitude, longitude = projection.view().centreLongitude;
+  if (!anyVisible) {
+    // All of it behind the globe: none of it shows, or all of the face does.
+    if (closed && RingContains(ring, latitude, longitude)) addDisc();
+    return;
+  }
   path.addPolygon(polygon);
-  if (closed) path.closeSubpath();
+  if (!closed) return;
+  path.closeSubpath();
+  // A ring wholly on the face could hold the far point only if its inside
+  // were larger than a hemisphere, which no outline of land or lake is.
+  if (anyHidden && RingContains(ring, -latitude, longitude + (longitude > 0 ? -180 : 180))) addDisc();
 }
 
 void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,

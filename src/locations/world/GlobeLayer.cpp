@@ -108,6 +108,36 @@ GlobeLayer ThinnedLayer(const GlobeLayer& layer, double toleranceDegrees) {
   return thin;
 }
 
+// Counts the edges that cross the place's meridian north of it; an odd count
+// is inside. A ring round a pole turns the longitude by a whole turn and
+// crosses every meridian once more than a ring beside the pole, so for a
+// ring round the north pole the count's meaning is the other way round.
+bool RingContains(const std::vector<GeoPoint>& ring, double latitude, double longitude) {
+  if (ring.size() < 3) return false;
+  // Each point's side of the meridian is decided once, so an edge that ends
+  // on the meridian and the next that leaves it agree whether it was crossed
+  // (a point at 180° and one at -180° are the same distance from it).
+  const auto east = [&](const GeoPoint& g) { return std::remainder(g.longitude - longitude, 360.0); };
+  bool north = false;  // an odd number of crossings north of the place so far
+  double turn = 0, latitudeSum = 0;
+  double ea = east(ring.back());
+  for (std::size_t i = 0, j = ring.size() - 1; i < ring.size(); j = i++) {
+    const GeoPoint &a = ring[j], &b = ring[i];
+    const double eb = east(b);
+    turn += std::remainder(b.longitude - a.longitude, 360.0);
+    latitudeSum += b.latitude;
+    // Sides that differ across the meridian itself, not across the one
+    // opposite, where the sides differ by nearly a whole turn.
+    if ((ea > 0) != (eb > 0) && std::fabs(eb - ea) < 180) {
+      const double crossing = a.latitude + (b.latitude - a.latitude) * (0 - ea) / (eb - ea);
+      if (crossing > latitude) north = !north;
+    }
+    ea = eb;
+  }
+  const bool roundAPole = std::fabs(turn) > 180;
+  return roundAPole && latitudeSum > 0 ? !north : north;
+}
+
 bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error) {
   layer = GlobeLayer{};
   LineReader in(path);

@@ -40,6 +40,12 @@ struct GlobeLayer {
 // tolerance stays under a pixel.
 GlobeLayer ThinnedLayer(const GlobeLayer& layer, double toleranceDegrees);
 
+// Whether a place (degrees) lies inside a polygon's ring as the map shows
+// it: each edge is the short way between its points, so a ring may cross the
+// date line, and a ring that goes once round a pole (Antarctica's coast)
+// holds the side of the pole nearest to it. Points on the ring count either way.
+bool RingContains(const std::vector<GeoPoint>& ring, double latitude, double longitude);
+
 // Reads a layer file; false with `error` naming the file and line when it is
 // not in the format (the layer is then left empty).
 bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error);

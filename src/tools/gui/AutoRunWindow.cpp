@@ -25,7 +25,7 @@ constexpr int kEntryRole = Qt::UserRole + 1;
 TNewAutoRunForm::TNewAutoRunForm(AutostartFolders folders, QWidget* parent)
     : QDialog(parent), folders_(std::move(folders)) {
   setObjectName("NewAutoRunForm");
-  setWindowTitle("Windows AutoRun Entries");
+  setWindowTitle("Start-up Entries");
   setFixedSize(606, 326);
 
   ListView1 = new QTreeWidget(this);

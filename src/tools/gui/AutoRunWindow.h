@@ -1,6 +1,6 @@
 #pragma once
 
-// "Windows AutoRun Entries" (`TNewAutoRunForm`): the programs that start
+// "Start-up Entries" (`TNewAutoRunForm`): the programs that start
 // with the session, from the desktop's autostart folders, each with a
 // check box. Unchecked entries are taken out of the session's start by
 // "Save Registry Entries"; "Add File to Current User Startup" adds a

@@ -91,6 +91,13 @@ DiagnosticFacts GatherFacts(QWidget& window) {
 
 QString Boxed(const std::string& text) { return QString::fromStdString(text).replace('\r', '\n'); }
 
+// Offline as the system's network state tells it (there is no browser
+// offline mode to ask here).
+bool NetworkOffline() {
+  std::string kind;
+  return !feeds::GetInternetConnectionState(kind);
+}
+
 // A push button whose other mouse buttons have an action of their own.
 class TwoButtonPush final : public QPushButton {
  public:
@@ -212,7 +219,7 @@ struct Diagnose {
     PingORWebsiteNotifyDiagnostic([this](const feeds::PingResult& first) {
       QApplication::restoreOverrideCursor();
       const ConnectionCheckBox box = DiagnoseConnectionBox(
-          first.available ? std::optional<std::string>(first.text) : std::nullopt, feeds::IsInternetOffline());
+          first.available ? std::optional<std::string>(first.text) : std::nullopt, NetworkOffline());
       if (box.ok) QMessageBox::information(&form, kProgramTitle, Boxed(box.text));
       else QMessageBox::warning(&form, kProgramTitle, Boxed(box.text));
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -223,7 +230,7 @@ struct Diagnose {
   void Write(const feeds::PingResult& reply) {
     DiagnosticFacts facts = GatherFacts(form);
     if (reply.available) facts.pingReply = reply.text;
-    facts.offline = feeds::IsInternetOffline();
+    facts.offline = NetworkOffline();
     const DiagnosticsWritten written = WriteDiagnosticsReport(facts, programFolder, programFolder);
     QApplication::restoreOverrideCursor();
     running = false;

@@ -198,7 +198,7 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
       {"HibernateComputer1", "Hibernate Computer", PowerAction::kHibernate,
        [power] { SuspendComputer(true, *power); }, true},
       {"EnterSleepMode1", "Enter Sleep Mode", PowerAction::kSuspend, [power] { SuspendComputer(false, *power); }},
-      {"RestartWindows3", "Restart Windows", PowerAction::kReboot,
+      {"RestartWindows3", "Restart", PowerAction::kReboot,
        [power, ask, prompt] { RestartComputer(prompt(), ask, *power); }},
       {"TurnOffComputer3", "Turn Off Computer", PowerAction::kPowerOff,
        [power, ask, prompt] { TurnOffComputer(prompt(), ask, *power); }},
@@ -224,7 +224,7 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
     }
     if (any) tray->insertSeparator(first);
   }
-  // The window menu's copies of "Restart Windows" and "Turn Off Computer",
+  // The window menu's copies of "Restart" and "Turn Off Computer",
   // before the program's own items.
   if (window) {
     QAction* before = nullptr;

@@ -31,7 +31,7 @@ bool ExploreFolder(const std::string& folder);
 // where the desktop has none.
 bool SetDateTime1Click();
 
-// "Solitaire", "Wordpad" and "Hibernate Computer" show on a screen taller
+// "Solitaire", "Word Processor" and "Hibernate Computer" show on a screen taller
 // than 600 pixels only, and follow the screen as its height changes.
 bool TallScreenItemShown(int screenHeight);
 

@@ -194,16 +194,55 @@ TEST(TAstronomyTest, PlanetsMatchReferenceEphemeris) {
   }
 }
 
+// Pluto has no perturbations and no element rates: every element but the
+// mean longitude stays as it is, the mean longitude runs at one daily motion,
+// and the place they give is as good as an orbit fixed near 1990 can be:
+// within 0.1° of the reference then, drifting by about a degree in sixty
+// years either side. Reference: python3-ephem 4.1.4 (Debian), apparent
+// geocentric place of date at 0 h UT on 1 January.
 TEST(TAstronomyTest, PlutoElementsAreConstant) {
+  struct Case {
+    int year;
+    double ra, dec, distance;  // degrees, degrees, AU
+  };
+  const Case cases[] = {
+      {1930, 110.2375, 21.8760, 40.356}, {1950, 142.9656, 23.2934, 35.551}, {1970, 184.0611, 15.5086, 31.454},
+      {1990, 228.8967, -2.2477, 30.214}, {2010, 273.4700, -18.2995, 32.735}, {2024, 302.1342, -22.9901, 35.849},
+      {2050, 344.2199, -20.4777, 41.952},
+  };
   TAstronomy a;
-  TPlanetRec early, late;
-  a.SetDate(EncodeDate(1950, 1, 1));
-  PlanetElements(a, 7, early);
-  a.SetDate(EncodeDate(2050, 1, 1));
-  PlanetElements(a, 7, late);
-  EXPECT_EQ(early.Perihelion, late.Perihelion);
-  EXPECT_EQ(early.Eccentricity, late.Eccentricity);
-  EXPECT_EQ(early.Name, "PLUTO");
+  TPlanetRec first;
+  a.SetDate(EncodeDate(cases[0].year, 1, 1));
+  PlanetElements(a, 7, first);
+  EXPECT_EQ(first.Name, "PLUTO");
+  for (const Case& c : cases) {
+    const double date = EncodeDate(c.year, 1, 1);
+    a.SetDate(date);
+    a.ZoneHours = 0;
+    a.DaylightHours = 0;
+    a.SetLocation(SetCoordinatePair(0, 51.5));
+    a.SetLocalTime(0);
+    TPlanetRec e;
+    PlanetElements(a, 7, e);
+    EXPECT_EQ(e.Perihelion, first.Perihelion) << c.year;
+    EXPECT_EQ(e.Eccentricity, first.Eccentricity) << c.year;
+    EXPECT_EQ(e.Inclination, first.Inclination) << c.year;
+    EXPECT_EQ(e.Node, first.Node) << c.year;
+    EXPECT_EQ(e.SemiMajorAxis, first.SemiMajorAxis) << c.year;
+    EXPECT_EQ(e.DailyMotion, first.DailyMotion) << c.year;
+    const double travelled = std::remainder(e.MeanLongitude - first.MeanLongitude -
+                                                first.DailyMotion * (date - EncodeDate(cases[0].year, 1, 1)),
+                                            360.0);
+    EXPECT_NEAR(travelled, 0, 0.01) << c.year;  // degrees
+
+    TPlanetLocRec p;
+    a.PlanetPosition(7, p);
+    const double tolerance = 0.1 + 0.025 * std::abs(c.year - 1990);  // degrees
+    const double dra = std::remainder(p.Equatorial.First * 15.0 - c.ra, 360.0);
+    EXPECT_NEAR(dra * std::cos(c.dec * 3.14159265358979 / 180.0), 0, tolerance) << c.year;
+    EXPECT_NEAR(p.Equatorial.Second, c.dec, tolerance) << c.year;
+    EXPECT_NEAR(p.EarthDistance, c.distance, 0.01 * c.distance) << c.year;
+  }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QSpinBox>
+#include <QTextLayout>
 #include <QToolButton>
 
 #include "calendar/CalendarFakes.h"
@@ -233,6 +234,57 @@ TEST_F(CalendarTabTest, TheColourBandsTakeTheSchemesColoursWhenReadable) {
                     Qt::RightButton, Qt::NoModifier);
   QCoreApplication::sendEvent(bar, &press);
   EXPECT_EQ(presses.back(), std::make_pair(0, Qt::RightButton));
+}
+
+// The lines a label's text breaks into at a width, as the label lays it out.
+std::vector<QString> WrappedLines(const QLabel& label, int width) {
+  QTextLayout layout(label.text(), label.font());
+  QTextOption option;
+  option.setWrapMode(QTextOption::WordWrap);  // as a word-wrapping QLabel
+  layout.setTextOption(option);
+  std::vector<QString> lines;
+  layout.beginLayout();
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+    line.setLineWidth(width);
+    lines.push_back(label.text().mid(line.textStart(), line.textLength()).trimmed());
+  }
+  layout.endLayout();
+  return lines;
+}
+
+// With "View Moonrise Times" off the Moon heading goes with its empty line;
+// with it on both show, and however narrow the column (any window size or
+// screen scale) the line breaks only between its items: each wrapped line
+// begins with a name ("Rise:", "Transit:", "Set:"), never with a time or a
+// piece of "N/A".
+TEST_F(CalendarTabTest, TheMoonLineShowsWithItsOptionAndWrapsOnlyBetweenItems) {
+  tab.show();
+  auto* line = tab.findChild<QLabel*>("Label3New");
+  QLabel* heading = nullptr;
+  for (QLabel* label : tab.findChildren<QLabel*>())
+    if (label->text() == "Moon") heading = label;
+  ASSERT_TRUE(line && heading);
+  controller.Options().ShowMoonriseTimes = false;
+  controller.DateTimePicker1Change({2026, 3, 10});
+  EXPECT_FALSE(heading->isVisible());
+  EXPECT_FALSE(line->isVisible());
+
+  controller.Options().ShowMoonriseTimes = true;
+  bool noRiseOrSet = false;  // a day of the month without one of them ("N/A")
+  for (int day = 1; day <= 31; ++day) {
+    const CivilDate date{2026, 3, day};
+    controller.DateTimePicker1Change(date);
+    noRiseOrSet = noRiseOrSet || line->text().contains("A");
+    EXPECT_TRUE(heading->isVisible());
+    ASSERT_TRUE(line->isVisible());
+    for (int width = 60; width <= 400; width += 10) {
+      for (const QString& wrapped : WrappedLines(*line, width)) {
+        EXPECT_TRUE(wrapped.startsWith("Rise:") || wrapped.startsWith("Transit:") || wrapped.startsWith("Set:"))
+            << wrapped.toStdString() << " at " << width << " px, date " << date.day;
+      }
+    }
+  }
+  EXPECT_TRUE(noRiseOrSet);
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include "core/system/Autostart.h"
 #include "core/system/ShellFolders.h"
 #include "core/system/WebAddress.h"
-#include "core/system/WindowsVersion.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -12,11 +11,6 @@ namespace {
 
 using orbisal::testing::ReadFile;
 using orbisal::testing::TempDir;
-
-TEST(WindowsVersion, ThisDesktopCountsAsTheNewest) {
-  // Every threshold of the system version takes its current-system branch.
-  EXPECT_EQ(GetWindowsVersion(), 100);
-}
 
 class RecordingOpener final : public WebOpener {
  public:

@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
 namespace orbisal {
 namespace {
 
@@ -34,6 +40,76 @@ TEST(PlaceMarkerLabels, FarMarkersKeepTheirLabelsEast) {
   EXPECT_GT(boxes[0].left(), 10);
   EXPECT_GT(boxes[1].left(), 300);
   EXPECT_TRUE(boxes[2].isEmpty());
+}
+
+const QColor kLand(70, 160, 70), kSea(0, 0, 255);
+
+QImage RenderLand(const std::shared_ptr<const GlobeLayer>& land, const GlobeView& view, QSize size) {
+  GlobeWidget globe;
+  globe.resize(size);
+  globe.AddLayer(land, {Qt::NoPen, QBrush(kLand), 2, false});
+  globe.SetColours({kSea, QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
+  globe.SetView(view);
+  QImage image(size, QImage::Format_RGB32);
+  QPainter painter(&image);
+  globe.Render(painter);
+  return image;
+}
+
+struct Coverage {
+  double land = 0;      // share of the disc drawn as land
+  double agreeing = 0;  // share of the disc whose colour the flat map gives its place too
+};
+
+// The globe seen from (latitude, longitude), measured against the flat map
+// of the same layer, whose drawing does not share the globe's outline code.
+Coverage GlobeCoverage(const std::shared_ptr<const GlobeLayer>& land, const QImage& map, double latitude,
+                       double longitude) {
+  GlobeView view;
+  view.centreLatitude = latitude;
+  view.centreLongitude = longitude;
+  const QSize size(240, 240);
+  const QImage globe = RenderLand(land, view, size);
+  const GlobeProjection projection(view, size.width(), size.height());
+  int disc = 0, landPixels = 0, agreeing = 0;
+  for (int y = 0; y < size.height(); ++y)
+    for (int x = 0; x < size.width(); ++x) {
+      const QRgb c = globe.pixel(x, y);
+      double lat = 0, lon = 0;
+      if ((c != kLand.rgb() && c != kSea.rgb()) || !projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
+      ++disc;
+      landPixels += c == kLand.rgb();
+      const int mx = std::clamp(static_cast<int>((lon + 180) / 360 * map.width()), 0, map.width() - 1);
+      const int my = std::clamp(static_cast<int>((90 - lat) / 180 * map.height()), 0, map.height() - 1);
+      agreeing += (map.pixel(mx, my) == kLand.rgb()) == (c == kLand.rgb());
+    }
+  return {static_cast<double>(landPixels) / disc, static_cast<double>(agreeing) / disc};
+}
+
+// Near the date line as anywhere the globe shows the land the map shows, and
+// a view 1° away shows about the same share of it. Seen from New Zealand or
+// Fiji the point behind the globe lies on land (in Spain, in Mali), the case
+// in which the land's outline must be turned inside out.
+TEST(GlobeWidget, ShowsTheMapsLandFromEveryLongitude) {
+  auto land = std::make_shared<GlobeLayer>();
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                             *land, error))
+      << error;
+  GlobeView whole;
+  whole.kind = GlobeProjectionKind::kEquirectangular;
+  const QImage map = RenderLand(land, whole, QSize(1440, 720));
+  struct Case {
+    double latitude, longitude;
+  };
+  for (const Case c : {Case{0, -180}, {0, -179.5}, {0, 0}, {0, 174.8}, {0, 180}, {-41.29, 174.78}, {-41.29, 180},
+                       {-41.29, -180}, {-18.14, 178.44}, {-31.95, 115.86}, {-23.55, -46.63}, {60, 0}, {-75, 0}}) {
+    SCOPED_TRACE(testing::Message() << "centre " << c.latitude << ", " << c.longitude);
+    const Coverage here = GlobeCoverage(land, map, c.latitude, c.longitude);
+    const Coverage beside = GlobeCoverage(land, map, c.latitude, c.longitude - 1);
+    EXPECT_GT(here.agreeing, 0.97);
+    EXPECT_NEAR(here.land, beside.land, 0.03);
+  }
 }
 
 }  // namespace

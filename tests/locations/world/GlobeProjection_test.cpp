@@ -118,5 +118,45 @@ TEST(GlobeLayer, ThinningDropsCloseRepeatsAndTinyRings) {
   EXPECT_NEAR(thin.objects[0].points.back().longitude, 1, 1e-12);
 }
 
+std::vector<GeoPoint> Ring(std::initializer_list<std::pair<double, double>> points) {
+  std::vector<GeoPoint> ring;
+  for (const auto& [lat, lon] : points) ring.push_back(MakeGeoPoint(lat, lon));
+  return ring;
+}
+
+TEST(GlobeLayer, RingContainsAcrossTheDateLineAndRoundThePoles) {
+  const auto square = Ring({{10, 10}, {10, 20}, {20, 20}, {20, 10}});
+  // Across the date line, as the shipped layers cut it: points at 180° and
+  // at -180° on the same meridian, one edge along it.
+  const auto dateLine = Ring({{-25, 170}, {-25, 180}, {-20, -180}, {-20, -170}, {-10, -170}, {-10, -180},
+                              {-15, 180}, {-10, 170}});
+  const auto southCap = Ring({{-70, -180}, {-65, -90}, {-72, 0}, {-68, 90}, {-70, 180}});
+  const auto northCap = Ring({{80, -180}, {80, -60}, {75, 60}, {80, 180}});
+  struct Case {
+    const char* name;
+    const std::vector<GeoPoint>& ring;
+    double latitude, longitude;
+    bool inside;
+  };
+  const Case cases[] = {
+      {"square, inside", square, 15, 15, true},
+      {"square, east of it", square, 15, 25, false},
+      {"square, north of it", square, 25, 15, false},
+      {"date line, west of it", dateLine, -15, 175, true},
+      {"date line, east of it", dateLine, -15, -175, true},
+      {"date line, on it", dateLine, -18, 180, true},
+      {"date line, south of the east part", dateLine, -22, -175, false},
+      {"date line, on it as -180", dateLine, -18, -180, true},
+      {"date line, north of it on the meridian", dateLine, 30, 180, false},
+      {"date line, far side", dateLine, -15, 0, false},
+      {"south cap, the pole", southCap, -89, 30, true},
+      {"south cap, inside at 180", southCap, -80, 180, true},
+      {"south cap, north of it", southCap, -40, 0, false},
+      {"north cap, the pole side", northCap, 85, -100, true},
+      {"north cap, south of it", northCap, 60, 0, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RingContains(c.ring, c.latitude, c.longitude), c.inside) << c.name;
+}
+
 }  // namespace
 }  // namespace orbisal

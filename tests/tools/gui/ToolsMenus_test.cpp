@@ -166,12 +166,17 @@ TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include "tools/ConvertTab.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ToolsInstall.h"
 
 #include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
+#include <QStyleOption>
 
 namespace orbisal::tools {
 namespace {
@@ -215,6 +220,10 @@ TEST(ToolsInstall, NewlyWrittenRatesReachTheConverterAndItsCaption) {
   EXPECT_TRUE(caption);
 }
 
+// The Convert tab is laid out to the pixel: every group lies on the page and
+// apart from the others, its controls apart from each other, and each
+// caption, unit and read-out shows whole: 100 of any unit in every other, at
+// the eight decimals the tab starts with, needs no more than its box.
 TEST(ToolsInstall, TheConvertTabFitsItsPage) {
   testing::TempDir dir;
   TForm1 form;
@@ -223,6 +232,61 @@ TEST(ToolsInstall, TheConvertTabFitsItsPage) {
   form.SetActivePage(static_cast<int>(TabPageIndex::Convert));
   form.show();
   QCoreApplication::processEvents();
+  QWidget* page = form.findChild<QWidget*>("ConversionTabSheet");
+  ASSERT_NE(page, nullptr);
+  const QList<QGroupBox*> boxes = page->findChildren<QGroupBox*>();
+  ASSERT_EQ(boxes.size(), 6);
+  for (QGroupBox* box : boxes) {
+    const std::string name = box->title().toStdString();
+    EXPECT_TRUE(page->rect().contains(box->geometry())) << name;
+    for (QGroupBox* other : boxes) {
+      if (other != box) {
+        EXPECT_FALSE(box->geometry().intersects(other->geometry())) << name;
+      }
+    }
+    const QList<QWidget*> controls = box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    for (QWidget* c : controls) {
+      if (!c->isVisible()) continue;
+      EXPECT_TRUE(box->rect().contains(c->geometry())) << name << ": " << c->objectName().toStdString();
+      for (QWidget* d : controls) {
+        if (d != c && d->isVisible()) {
+          EXPECT_FALSE(c->geometry().intersects(d->geometry()))
+              << name << ": " << c->objectName().toStdString() << " and " << d->objectName().toStdString();
+        }
+      }
+      if (auto* radio = qobject_cast<QRadioButton*>(c)) {
+        QStyleOption option;
+        option.initFrom(radio);
+        const int indicator = radio->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorWidth, &option, radio) +
+                              radio->style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &option, radio);
+        EXPECT_LE(radio->fontMetrics().horizontalAdvance(radio->text()) + indicator, radio->width())
+            << radio->text().toStdString();
+      }
+      if (auto* label = qobject_cast<QLabel*>(c)) {
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << label->text().toStdString();
+      }
+    }
+  }
+  // Every unit in turn as the source of 100; each read-out shows its text whole.
+  for (ConvertGroup group : kConvertGroups) {
+    const ConvertGroupNames names = ConvertGroupControlNames(group);
+    auto* input = page->findChild<QLineEdit*>(names.input);
+    ASSERT_NE(input, nullptr) << names.input;
+    input->setText("100");
+    for (const ConvertUnit& source : ConvertGroupUnits(group)) {
+      page->findChild<QRadioButton*>(source.button)->setChecked(true);
+      for (const ConvertUnit& unit : ConvertGroupUnits(group)) {
+        auto* readOut = page->findChild<QLineEdit*>(unit.readOut);
+        ASSERT_NE(readOut, nullptr) << unit.readOut;
+        QStyleOptionFrame frame;
+        frame.initFrom(readOut);
+        frame.lineWidth = readOut->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, readOut);
+        const int room = readOut->style()->subElementRect(QStyle::SE_LineEditContents, &frame, readOut).width() - 4;
+        EXPECT_LE(readOut->fontMetrics().horizontalAdvance(readOut->text()), room)
+            << "100 " << source.caption << ": " << readOut->text().toStdString() << " " << unit.label;
+      }
+    }
+  }
   if (const char* folder = std::getenv("ORBISAL_SCREENSHOTS")) form.grab().save(QString(folder) + "/convert-in-form.png");
 }
 
