@@ -34,17 +34,22 @@ Rect PageExtent(const RecordedPage& page) {
     extent->right = std::max(extent->right, r.right);
     extent->bottom = std::min(extent->bottom, r.bottom);
   };
+  // White shows nothing on the white sheet: a white fill, rule or text box
+  // leaves no ink of its own.
   for (const auto& item : page.items) {
     if (const auto* t = std::get_if<TextItem>(&item)) {
       const bool blank = t->text.find_first_not_of(' ') == std::string::npos;
-      if (!blank || t->opaque) add(t->x, t->y, t->x + t->width, t->y - t->height);
+      const bool box = t->opaque && t->background != kWhite;
+      if (!blank || box) add(t->x, t->y, t->x + t->width, t->y - t->height);
     } else if (const auto* l = std::get_if<LineItem>(&item)) {
+      if (l->pen.colour == kWhite) continue;
       // A thick pen's ink reaches half its width past the line's ends and
       // sides; a hairline's does not count.
       const int half = std::max(l->pen.width, 0) / 2;
       add(std::min(l->x1, l->x2) - half, std::max(l->y1, l->y2) + half, std::max(l->x1, l->x2) + half,
           std::min(l->y1, l->y2) - half);
     } else if (const auto* f = std::get_if<FillItem>(&item)) {
+      if (f->brush.style == Brush::Style::kSolid && f->brush.colour == kWhite) continue;
       add(f->rect.left, f->rect.top, f->rect.right, f->rect.bottom);
     } else if (const auto* b = std::get_if<BitmapItem>(&item)) {
       add(b->x, b->y, b->x + b->picture->width, b->y + b->picture->height);
@@ -55,21 +60,45 @@ Rect PageExtent(const RecordedPage& page) {
   return extent.value_or(Rect{});
 }
 
-double ShrinkToFit(const Rect& extent, double width, double height) {
-  double scale = 1.0;
-  if (extent.right > width && extent.right > 0) scale = std::min(scale, width / extent.right);
-  if (-extent.bottom > height && extent.bottom < 0) scale = std::min(scale, height / -extent.bottom);
-  return std::max(scale, 0.0);
+SheetArea PrintableArea(const RecordedPage& page) {
+  const Insets& b = page.border;
+  return {static_cast<double>(b.left), static_cast<double>(b.top),
+          std::max(0.0, static_cast<double>(page.widthUnits - b.left - b.right)),
+          std::max(0.0, static_cast<double>(page.heightUnits - b.top - b.bottom))};
 }
 
-SheetFit FitOntoSheet(const Rect& extent, double width, double height) {
-  SheetFit fit;
-  fit.dx = extent.left < 0 ? -extent.left : 0;
-  fit.dy = extent.top > 0 ? extent.top : 0;
-  const Rect moved{static_cast<int>(extent.left + fit.dx), static_cast<int>(extent.top - fit.dy),
-                   static_cast<int>(extent.right + fit.dx), static_cast<int>(extent.bottom - fit.dy)};
-  fit.scale = ShrinkToFit(moved, width, height);
-  return fit;
+SheetArea ContentArea(const RecordedPage& page) {
+  const SheetArea printable = PrintableArea(page);
+  const double mx = std::max(page.marginX, 0), my = std::max(page.marginY, 0);
+  const SheetArea inside{printable.left + mx, printable.top + my, printable.width - 2 * mx, printable.height - 2 * my};
+  return inside.width > 0 && inside.height > 0 ? inside : printable;
+}
+
+Placement FitIntoArea(const Rect& extent, const SheetArea& area) {
+  const double w = extent.right - extent.left;
+  const double h = extent.top - extent.bottom;
+  if (w <= 0 && h <= 0) return {};
+  double scale = 0;
+  if (w <= 0)
+    scale = area.height / h;
+  else if (h <= 0)
+    scale = area.width / w;
+  else
+    scale = std::min(area.width / w, area.height / h);
+  Placement p;
+  p.scale = scale;
+  p.dx = area.left + (area.width - scale * w) / 2 - scale * extent.left;
+  p.dy = area.top + (area.height - scale * h) / 2 + scale * extent.top;
+  return p;
+}
+
+Placement PlaceOnSheet(const RecordedPage& page) { return FitIntoArea(PageExtent(page), ContentArea(page)); }
+
+SheetArea PlacedExtent(const RecordedPage& page) {
+  const Rect e = PageExtent(page);
+  const Placement p = PlaceOnSheet(page);
+  return {p.dx + p.scale * e.left, p.dy - p.scale * e.top, p.scale * (e.right - e.left),
+          p.scale * (e.top - e.bottom)};
 }
 
 int FixedAdvanceMeasurer::TextWidth(const Font& font, std::string_view text) const {

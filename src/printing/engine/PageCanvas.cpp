@@ -83,4 +83,9 @@ void TCanvas::StretchDraw(const Rect& rect, PictureRef picture) {
   page_.items.emplace_back(StretchItem{rect, std::move(picture)});
 }
 
+void TCanvas::SetPageMargins(int x0, int y0) {
+  page_.marginX = x0 > 0 ? x0 : 0;
+  page_.marginY = y0 < 0 ? -y0 : 0;
+}
+
 }  // namespace orbisal::printing

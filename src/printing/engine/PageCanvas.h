@@ -50,6 +50,11 @@ class TCanvas {
   void Draw(int x, int y, PictureRef picture);
   void StretchDraw(const Rect& rect, PictureRef picture);
 
+  // The margins the page is drawn with (left x0, top y0 as the pages write
+  // it, negative downwards): the replay keeps the drawing that far in from
+  // the printable area on every side. Negative margins count as none.
+  void SetPageMargins(int x0, int y0);
+
  private:
   RecordedPage& page_;
   const TextMeasurer& measurer_;

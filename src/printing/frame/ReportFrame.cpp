@@ -69,6 +69,12 @@ Margins ReadMargins(const ReportControls& controls, MarginFactor fx, MarginFacto
   return m;
 }
 
+Margins PageMargins(TCanvas& canvas, const ReportControls& controls, MarginFactor fx, MarginFactor fy) {
+  Margins m = ReadMargins(controls, fx, fy);
+  canvas.SetPageMargins(m.x0, m.y0);
+  return m;
+}
+
 int ParseReportYear(std::string_view text) {
   std::string_view t = text;
   while (!t.empty() && std::isspace(static_cast<unsigned char>(t.front()))) t.remove_prefix(1);
@@ -189,16 +195,28 @@ int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart
 
 PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                              const std::function<void(TCanvas&)>& draw, bool previewOnly) {
-  printer.BeginDoc();
   std::exception_ptr failure;
-  try {
-    TCanvas& canvas = printer.GetCanvas();
-    canvas.SetFontResolution(controls.printerDpi);
-    draw(canvas);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  printer.EndDoc();
+  auto record = [&] {
+    printer.BeginDoc();
+    try {
+      TCanvas& canvas = printer.GetCanvas();
+      canvas.SetFontResolution(controls.printerDpi);
+      // The settings' margins; a margin that is no number was refused
+      // before the page started.
+      const auto x = ParseCentimetres(controls.xOffsetText), y = ParseCentimetres(controls.yOffsetText);
+      canvas.SetPageMargins(static_cast<int>(x.value_or(0) / 10000), -static_cast<int>(y.value_or(0) / 10000));
+      draw(canvas);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    printer.EndDoc();
+  };
+  record();
+  printer.redraw = record;
+  struct Forget {
+    TPreviewPrinter& p;
+    ~Forget() { p.redraw = nullptr; }
+  } forget{printer};
   PageOutcome outcome = PageOutcome::kPreviewed;
   if (controls.ReportVariantFlag == 0 || previewOnly) {
     printer.Preview();

@@ -49,6 +49,11 @@ struct Margins {
 // Throws ReportInputError naming "Left Margin" or "Top Margin".
 Margins ReadMargins(const ReportControls& controls, MarginFactor fx = {}, MarginFactor fy = {});
 
+// ReadMargins, and the page on `canvas` keeps them from the printable
+// area's edges. Every page starts with the margins of the settings; a page
+// with large-page factors reads them again through this.
+Margins PageMargins(TCanvas& canvas, const ReportControls& controls, MarginFactor fx = {}, MarginFactor fy = {});
+
 // The year of the Reports tab's year edit; throws ReportInputError when it is
 // not a whole number.
 int ParseReportYear(std::string_view text);
@@ -107,7 +112,9 @@ enum class PageOutcome { kPreviewed, kPrinted, kNotPrinted, kPrintFailed };
 // Begins the document, runs `draw` on its canvas, and always ends it and
 // previews (variant 0, or `previewOnly`) or prints it. A print that finds no
 // printer shows the no-printer warning and ends there. An error thrown by
-// `draw` goes on to the caller after the preview or print.
+// `draw` goes on to the caller after the preview or print. While the page is
+// previewed or printed, other paper chosen in the print dialog runs `draw`
+// again for that sheet.
 PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                              const std::function<void(TCanvas&)>& draw, bool previewOnly = false);
 

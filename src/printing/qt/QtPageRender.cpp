@@ -118,19 +118,17 @@ struct Replayer {
 
 }  // namespace
 
-void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth,
-                double fitHeight) {
-  if (fitWidth < 0) fitWidth = page.widthUnits;
-  if (fitHeight < 0) fitHeight = page.heightUnits;
+void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, QPointF sheetOrigin) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Page y runs negative downwards; drawing at (x, -y) under a positive
   // scale keeps text upright.
-  const SheetFit fit = FitOntoSheet(PageExtent(page), fitWidth, fitHeight);
-  painter.scale(pixelsPerUnit * fit.scale, pixelsPerUnit * fit.scale);
-  painter.translate(fit.dx, fit.dy);
+  const Placement at = PlaceOnSheet(page);
+  painter.scale(pixelsPerUnit, pixelsPerUnit);
+  painter.translate(at.dx - sheetOrigin.x(), at.dy - sheetOrigin.y());
+  painter.scale(at.scale, at.scale);
   for (const auto& item : page.items) std::visit(Replayer{painter}, item);
   painter.restore();
 }
@@ -176,12 +174,11 @@ void PaintPages(QPagedPaintDevice& device, const std::vector<RecordedPage>& page
   QPainter painter;
   if (!painter.begin(&device)) return;
   double scale = device.logicalDpiY() / 254.0;
-  // The printer's origin is its printable area, so that is what a page has
-  // to fit.
-  const QSizeF printable = device.pageLayout().paintRect(QPageLayout::Millimeter).size() * 10.0;
+  // A printer's own origin is its printable area's corner.
+  const QPointF origin = device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() * 10.0;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) device.newPage();
-    ReplayPage(painter, pages[i], scale, printable.width(), printable.height());
+    ReplayPage(painter, pages[i], scale, origin);
   }
   painter.end();
 }
