@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 namespace orbisal::printing {
 
@@ -19,6 +20,44 @@ std::vector<const TextItem*> TextsOf(const RecordedPage& page) {
   for (const auto& item : page.items)
     if (const auto* text = std::get_if<TextItem>(&item)) texts.push_back(text);
   return texts;
+}
+
+void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer) {
+  std::vector<TextItem*> texts;
+  for (auto& item : page.items)
+    if (auto* t = std::get_if<TextItem>(&item))
+      if (t->width > 0 && t->height > 0 && t->text.find_first_not_of(' ') != std::string::npos) texts.push_back(t);
+  // By the top of their cells, so the texts a line can share are near.
+  std::sort(texts.begin(), texts.end(), [](const TextItem* a, const TextItem* b) { return a->y > b->y; });
+  // Where a text's glyphs are, page y: [bottom, top].
+  auto ink = [&measurer](const TextItem& t) {
+    const InkBand band = measurer.Ink(t.font, t.text);
+    return std::pair{t.y - band.bottom, t.y - band.top};
+  };
+  std::size_t from = 0;
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    TextItem& a = *texts[i];
+    while (texts[from]->y - texts[from]->height > a.y) ++from;  // wholly above a's cell
+    const int gap = std::max(1, a.font.EmHeight() / 6);
+    const TextItem* next = nullptr;
+    for (std::size_t j = from; j < texts.size() && texts[j]->y > a.y - a.height; ++j) {
+      const TextItem& b = *texts[j];
+      if (&b == &a || b.x <= a.x || b.x >= a.x + a.width + gap) continue;
+      if (next && b.x >= next->x) continue;
+      const auto [aBottom, aTop] = ink(a);
+      const auto [bBottom, bTop] = ink(b);
+      // On one line when their glyphs share at least half the height of the
+      // smaller: a note tucked under a large day number is not.
+      const int shared = std::min(aTop, bTop) - std::max(aBottom, bBottom);
+      if (2 * shared < std::min(aTop - aBottom, bTop - bBottom)) continue;
+      next = &b;
+    }
+    if (!next) continue;
+    const int room = next->x - gap - a.x;
+    if (2 * room < a.width) continue;
+    a.condense *= static_cast<double>(room) / a.width;
+    a.width = room;
+  }
 }
 
 Rect PageExtent(const RecordedPage& page) {

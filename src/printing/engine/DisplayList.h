@@ -76,6 +76,8 @@ struct Rect {
 
 // Text placed by the top-left corner of its cell. `width` and `height` are
 // the measured cell; an opaque text fills that cell with `background` first.
+// A text drawn narrower than its font (`condense` below 1) keeps its height
+// and baseline; `width` is then the narrowed cell.
 struct TextItem {
   int x = 0, y = 0;
   std::string text;
@@ -83,6 +85,7 @@ struct TextItem {
   bool opaque = false;
   Colour background = kWhite;
   int width = 0, height = 0;
+  double condense = 1;
 };
 
 struct LineItem {
@@ -131,6 +134,15 @@ struct RecordedPage {
 
 // The texts of a page in drawing order.
 std::vector<const TextItem*> TextsOf(const RecordedPage& page);
+
+class TextMeasurer;
+// Keeps the words of a line apart: a text that would run into the next text
+// to its right on its line (their glyphs share half the height of the
+// smaller's) is drawn condensed, so it ends a sixth of its em before that
+// text begins, whatever the font's widths. Texts that start together (one
+// drawn over the other) and texts that would need less than half their
+// width are left as they are. The print engine does this as a page ends.
+void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer);
 
 
 // What a page draws on: the smallest rectangle (page units, top above

@@ -51,6 +51,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 
 int TCanvas::TextWidth(std::string_view text) const { return measurer_.TextWidth(font_, text); }
 int TCanvas::TextHeight() const { return measurer_.TextHeight(font_); }
+int TCanvas::InkHeight(std::string_view text) const { return measurer_.Ink(font_, text).Height(); }
 
 void TCanvas::MoveTo(int x, int y) {
   penX_ = x;

@@ -41,6 +41,7 @@ class TCanvas {
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text) const;
   int TextHeight() const;
+  int InkHeight(std::string_view text) const;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   // MoveTo then LineTo.

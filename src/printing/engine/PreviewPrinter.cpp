@@ -56,6 +56,7 @@ void TPreviewPrinter::EndDoc() {
   open_ = false;
   canvas_.reset();
   if (!drawn_ && !pages_.empty()) pages_.pop_back();
+  for (RecordedPage& page : pages_) KeepWordsApart(page, measurer_);
   if (onStatus) onStatus("Pagination Complete");
 }
 

@@ -4,6 +4,7 @@
 #include "astronomy/calendar/MonthGrid.h"
 #include "core/texts/NameTexts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -173,6 +174,16 @@ PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, i
   BuildMonthGrid(weekStartsSunday, changeover1752 == 1, month, year, cells, grid.weekNumbers);
   for (std::size_t i = 0; i < cells.size(); ++i) grid.cells[i] = {cells[i].DayText, cells[i].Colour};
   return grid;
+}
+
+int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep) {
+  int size = canvas.CurrentFont().size;
+  auto fits = [&] {
+    const int gap = std::max(1, canvas.CurrentFont().EmHeight() / 20);
+    return canvas.InkHeight("(0123456789)") + gap <= rowPitch && canvas.InkHeight("Jy") + gap <= nameStep;
+  };
+  while (size > 1 && !fits()) canvas.SetFontSize(--size);
+  return size;
 }
 
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,

@@ -103,6 +103,15 @@ PrintedMonthGrid PlainMonthGrid(int month, int year, bool weekStartsSunday, int 
 // The month in the reckoning that counts Julian dates before the changeover
 // and Gregorian after it, the changeover month laid out by hand.
 PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752);
+// The rows of a month block must not touch: the canvas font gets a point
+// smaller at a time until the glyphs of a grid row (day numbers and the
+// week number in brackets) keep a twentieth of the em from the next row's
+// `rowPitch` below, and a month name's descenders as much from the weekday
+// capitals `nameStep` below it. The layouts' sizes fit their rows in a font
+// of Arial's height; a taller font, or the larger text of 360 dpi, is
+// brought down to them. Returns the size in force.
+int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep);
+
 // Draws the grid the standard way; returns the y after the last row.
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,
                   int rowStep);

@@ -75,6 +75,15 @@ int QtTextMeasurer::TextHeight(const Font& font) const {
   return static_cast<int>(std::lround((metrics.ascent() + metrics.descent()) / kMeasureScale));
 }
 
+InkBand QtTextMeasurer::Ink(const Font& font, std::string_view text) const {
+  QFontMetricsF metrics(MeasuringFont(font));
+  // Relative to the baseline, y down; the cell's top is the ascent above it.
+  const QRectF ink =
+      metrics.tightBoundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return {static_cast<int>(std::floor((metrics.ascent() + ink.top()) / kMeasureScale)),
+          static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale))};
+}
+
 namespace {
 
 QRectF Normalised(const Rect& r) {
@@ -92,7 +101,15 @@ struct Replayer {
     if (t.opaque) p.fillRect(QRectF(t.x, -t.y, t.width, t.height), ToQColor(t.background));
     p.setFont(font);
     p.setPen(ToQColor(t.font.colour));
-    p.drawText(QPointF(t.x, -t.y + ascent), QString::fromStdString(t.text));
+    if (t.condense == 1) {
+      p.drawText(QPointF(t.x, -t.y + ascent), QString::fromStdString(t.text));
+      return;
+    }
+    p.save();
+    p.translate(t.x, -t.y + ascent);
+    p.scale(t.condense, 1);
+    p.drawText(QPointF(0, 0), QString::fromStdString(t.text));
+    p.restore();
   }
   void operator()(const LineItem& l) const {
     QPen pen(ToQColor(l.pen.colour));

@@ -31,6 +31,7 @@ class QtTextMeasurer : public TextMeasurer {
  public:
   int TextWidth(const Font& font, std::string_view text) const override;
   int TextHeight(const Font& font) const override;
+  InkBand Ink(const Font& font, std::string_view text) const override;
 };
 
 // Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm,

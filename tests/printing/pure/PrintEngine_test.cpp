@@ -256,6 +256,66 @@ TEST(PreviewPrinter, PaperChosenInTheDialogIsRecordedAgainAndPrinted) {
   }
 }
 
+TEST(PageText, WordsOfALineAreKeptApart) {
+  // Size 12 at 300: 50 units high, each character 25 wide, a gap of 8.
+  struct Text {
+    int x, y, size;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Text> texts;
+    std::vector<int> widths;  // as kept
+  } cases[] = {
+      {"apart", {{0, 0, 12, "Mo"}, {60, 0, 12, "Tu"}}, {50, 50}},
+      {"touching", {{0, 0, 12, "Mo"}, {55, 0, 12, "Tu"}, {110, 0, 12, "We"}}, {47, 47, 50}},
+      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {172, 25, 22}},
+      // A row below, or a small note under a large day number, is no
+      // neighbour; nor is a text drawn over the same start.
+      {"the next row", {{0, 0, 12, "Mo"}, {20, -45, 12, "Tu"}}, {50, 50}},
+      {"a note under a day", {{0, 0, 36, "12"}, {100, -140, 8, "06:43"}}, {150, 82}},
+      {"drawn over", {{0, 0, 12, "Mo"}, {0, 0, 12, "Tu"}}, {50, 50}},
+      {"would need more than half", {{0, 0, 12, "Saturday"}, {80, 0, 12, "x"}}, {200, 25}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    RecordedPage page{2100, 2970, {}};
+    TCanvas c(page, kMeasurer, 300);
+    for (const Text& t : k.texts) {
+      c.SetFontSize(t.size);
+      c.TextOut(t.x, t.y, t.text);
+    }
+    KeepWordsApart(page, kMeasurer);
+    const auto texts = TextsOf(page);
+    ASSERT_EQ(texts.size(), k.widths.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i]->width, k.widths[i]) << texts[i]->text;
+      const int measured = kMeasurer.TextWidth(texts[i]->font, texts[i]->text);
+      EXPECT_DOUBLE_EQ(texts[i]->condense, static_cast<double>(k.widths[i]) / measured) << texts[i]->text;
+    }
+  }
+}
+
+TEST(PageText, GridRowsGetASmallerFontUntilTheyKeepApart) {
+  // The fixed measurer's glyphs are three quarters of the em high.
+  struct Case {
+    int size, dpi, rowPitch, nameStep, fitted;
+  } cases[] = {
+      {12, 300, 48, 51, 12},   // 38 high + 2 in 48
+      {12, 360, 50, 56, 12},   // 45 + 3
+      {12, 360, 45, 56, 11},   // 45 + 3 > 45: 41 + 2
+      {12, 360, 50, 40, 10},   // the month name's step binds: 37 + 2
+      {24, 360, 100, 106, 24},
+  };
+  for (const auto& k : cases) {
+    RecordedPage page;
+    TCanvas c(page, kMeasurer, k.dpi);
+    c.SetFontSize(k.size);
+    EXPECT_EQ(FitGridFont(c, k.rowPitch, k.nameStep), k.fitted) << k.size << " in " << k.rowPitch;
+    EXPECT_EQ(c.CurrentFont().size, k.fitted);
+  }
+}
+
 TEST(PagePlacement, FitsTheDrawingIntoThePrintableAreaInsideTheMargins) {
   // A drawing 400 x 200 units from (100, -50).
   auto page = [](Insets border, int mx, int my) {
