@@ -29,10 +29,15 @@ void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer) {
       if (t->width > 0 && t->height > 0 && t->text.find_first_not_of(' ') != std::string::npos) texts.push_back(t);
   // By the top of their cells, so the texts a line can share are near.
   std::sort(texts.begin(), texts.end(), [](const TextItem* a, const TextItem* b) { return a->y > b->y; });
-  // Where a text's glyphs are, page y: [bottom, top].
-  auto ink = [&measurer](const TextItem& t) {
-    const InkBand band = measurer.Ink(t.font, t.text);
-    return std::pair{t.y - band.bottom, t.y - band.top};
+  // Where a text's glyphs are, page y: [bottom, top]; measured when first
+  // asked, since most texts have no neighbour near enough to ask.
+  std::vector<std::optional<std::pair<int, int>>> inks(texts.size());
+  auto ink = [&](std::size_t k) {
+    if (!inks[k]) {
+      const InkBand band = measurer.Ink(texts[k]->font, texts[k]->text);
+      inks[k] = std::pair{texts[k]->y - band.bottom, texts[k]->y - band.top};
+    }
+    return *inks[k];
   };
   std::size_t from = 0;
   for (std::size_t i = 0; i < texts.size(); ++i) {
@@ -44,8 +49,8 @@ void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer) {
       const TextItem& b = *texts[j];
       if (&b == &a || b.x <= a.x || b.x >= a.x + a.width + gap) continue;
       if (next && b.x >= next->x) continue;
-      const auto [aBottom, aTop] = ink(a);
-      const auto [bBottom, bTop] = ink(b);
+      const auto [aBottom, aTop] = ink(i);
+      const auto [bBottom, bTop] = ink(j);
       // On one line when their glyphs share at least half the height of the
       // smaller: a note tucked under a large day number is not.
       const int shared = std::min(aTop, bTop) - std::max(aBottom, bBottom);
