@@ -9,7 +9,9 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 namespace orbisal::printing {
@@ -77,6 +79,7 @@ TEST(SheetFill, EveryReportFillsItsOwnSheet) {
       EXPECT_GE(fill, onItsOwnA3 ? 0.85 : 0.80);
       // With the shipped margins of 0 the drawing meets the printable
       // area's edges where it binds, and stands centred in the other.
+      EXPECT_NEAR(std::min(placed.left - printable.left, placed.top - printable.top), 0, 0.01);
       EXPECT_NEAR(placed.left - printable.left, printable.right() - placed.right(), 0.01);
       EXPECT_NEAR(placed.top - printable.top, printable.bottom() - placed.bottom(), 0.01);
     }
