@@ -190,6 +190,12 @@ TEST(PrintedText, TwelveMonthsOnA3FromThePdfPrinter) {
     ASSERT_TRUE(SamePaper({read.widthMm, read.heightMm}, kPaperA3));
 
     // Twelve month titles, and every day of 2027 once, on its weekday.
+    int titles = 0;
+    for (std::size_t i = 0; i + 1 < read.words.size(); ++i)
+      titles += read.words[i + 1].text == "2027" &&
+                std::find(std::begin(checks::kMonthNames), std::end(checks::kMonthNames), read.words[i].text) !=
+                    std::end(checks::kMonthNames);
+    EXPECT_EQ(titles, 12);
     const std::vector<MonthBlock> blocks = MonthBlocks(read.words, 2027);
     for (int month = 1; month <= 12; ++month) {
       SCOPED_TRACE(checks::kMonthNames[month - 1]);
@@ -198,8 +204,6 @@ TEST(PrintedText, TwelveMonthsOnA3FromThePdfPrinter) {
       const checks::ExpectedMonth expected = checks::ChronoMonth(month, 2027, false);
       for (std::size_t i = 0; i < 42; ++i) EXPECT_EQ(cells[i], expected.cells[i].text) << "cell " << i + 1;
     }
-    std::vector<std::string> words;
-    for (const Word& w : read.words) words.push_back(w.text);
     EXPECT_EQ(WordCounts(read.words), RecordedWordCounts(printer.Pages().at(0)));
     ExpectNothingTouches(read.words, "DejaVu Sans");
 
