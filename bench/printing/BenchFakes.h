@@ -12,6 +12,10 @@ struct BenchHost : PrintHost {
   bool HasPrinter() const override { return true; }
   PaperSize paper = kPaperA4;
   PaperSize CurrentPaper() const override { return paper; }
+  SheetBorder CurrentBorder(Orientation) const override { return {}; }
+  std::vector<PaperSize> OfferedPapers() const override { return {paper}; }
+  PaperSize DefaultPaper() const override { return paper; }
+  void SetPaper(const PaperSize& p) override { paper = p; }
   std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return std::nullopt; }
   void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override {}
   void ShowPreview(TPreviewPrinter&) override {}

@@ -1,9 +1,15 @@
 // Output of a recorded page: PDF file written (budget 1 s) and replay into an
-// A4 picture at 150 per inch (budget 200 ms).
+// A4 picture at 150 per inch (budget 200 ms); and pages recorded with the
+// real fonts on their own paper, the words of each line kept apart by their
+// glyphs (budget 20 ms).
+#include "planets/Phenomena.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
+#include "printing/pages/GazettePage.h"
 #include "printing/pages/MonthlyDiary.h"
+#include "printing/pages/PhenomenaPages.h"
 #include "printing/pages/PlannerPages.h"
 #include "printing/pages/TwoHundredYearPage.h"
+#include "printing/pages/YearCalendarPages.h"
 #include "printing/qt/QtPageRender.h"
 
 #include "BenchFakes.h"
@@ -100,6 +106,71 @@ void BM_CalendarPdf(benchmark::State& state) {
   QFile::remove(path);
 }
 BENCHMARK(BM_CalendarPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The pages with the most text, each at 360 dpi (its text is the largest
+// and most often kept apart) in the shipped report font, on its own paper.
+struct FontPage {
+  QtTextMeasurer measurer;
+  BenchHost host;
+  BenchServices services;
+  TPreviewPrinter portrait{Orientation::kPortrait, measurer, &host};
+  TPreviewPrinter landscape{Orientation::kLandscape, measurer, &host};
+  ReportControls c;
+  planets::PhenomenaTable phenomena;
+  explicit FontPage(int which) {
+    c.printerDpi = 360;
+    c.fontBoxName = "DejaVu Sans";
+    c.xOffsetText = c.yOffsetText = "0";
+    c.selectedYear = c.reportYear = c.pageYear = 2026;
+    c.selectedMonth = 3;
+    host.paper = which == 2 || which == 3 ? kPaperA4 : kPaperA3;
+    if (which == 3) planets::GeneratePhenomena(phenomena, 2026, 7, planets::SkyPlace{48.8567, 2.3508, 1});
+  }
+  TPreviewPrinter& Record(int which) {
+    switch (which) {
+      case 0:
+        OneYearCalendar360Click(portrait, c, services, 2026);
+        return portrait;
+      case 1:
+        TwoYearCalendarBClick(portrait, c, services, 2026);
+        return portrait;
+      case 2:
+        TwoYearCalendarBClick2(portrait, c, services);
+        return portrait;
+      case 3:
+        MoonPhaseCalendarClick5B(landscape, c, services, PhenomenaPageInput{&phenomena, "Paris, France: UTC+01:00"});
+        return landscape;
+      case 4: {
+        GazetteInput in;
+        in.events.assign(50, EventLine{"An event of the month", "Mon", "02", "Mar", 2, 3});
+        ViewGazette360X(portrait, c, services, in);
+        return portrait;
+      }
+      default:
+        ViewPlanner360(portrait, c, services, PlannerInput{1, 12});
+        return portrait;
+    }
+  }
+};
+const char* const kFontPages[] = {"12 months A3", "2 years A3", "200 years A4", "phenomena A4", "gazette A3",
+                                  "planner A3"};
+
+void BM_RecordWithFonts(benchmark::State& state) {
+  FontPage page(static_cast<int>(state.range(0)));
+  state.SetLabel(kFontPages[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(page.Record(static_cast<int>(state.range(0))).Pages().size());
+}
+BENCHMARK(BM_RecordWithFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+
+void BM_PdfWithFonts(benchmark::State& state) {
+  FontPage page(static_cast<int>(state.range(0)));
+  state.SetLabel(kFontPages[state.range(0)]);
+  const RecordedPage recorded = page.Record(static_cast<int>(state.range(0))).Pages().at(0);
+  QString path = QDir::temp().filePath(QString("orbisal-bench-font-%1.pdf").arg(QCoreApplication::applicationPid()));
+  for (auto _ : state) benchmark::DoNotOptimize(WritePagePdf(recorded, path));
+  QFile::remove(path);
+}
+BENCHMARK(BM_PdfWithFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing

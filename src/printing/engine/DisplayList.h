@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -75,6 +76,8 @@ struct Rect {
 
 // Text placed by the top-left corner of its cell. `width` and `height` are
 // the measured cell; an opaque text fills that cell with `background` first.
+// A text drawn narrower than its font (`condense` below 1) keeps its height
+// and baseline; `width` is then the narrowed cell.
 struct TextItem {
   int x = 0, y = 0;
   std::string text;
@@ -82,6 +85,7 @@ struct TextItem {
   bool opaque = false;
   Colour background = kWhite;
   int width = 0, height = 0;
+  double condense = 1;
 };
 
 struct LineItem {
@@ -108,35 +112,73 @@ struct StretchItem {
 
 using DisplayItem = std::variant<TextItem, LineItem, FillItem, BitmapItem, StretchItem>;
 
+// Distances in from a sheet's edges, in page units.
+struct Insets {
+  int left = 0, top = 0, right = 0, bottom = 0;
+  bool operator==(const Insets&) const = default;
+};
+
 struct RecordedPage {
+  RecordedPage() = default;
+  RecordedPage(int width, int height, std::vector<DisplayItem> drawn = {})
+      : widthUnits(width), heightUnits(height), items(std::move(drawn)) {}
   int widthUnits = 0;   // the paper, 0.1 mm
   int heightUnits = 0;
   std::vector<DisplayItem> items;
+  // The border the printer cannot print on, as the sheet lies.
+  Insets border;
+  // The report's margins inside that border: the left one is kept on the
+  // right too, the top one at the bottom. Never negative.
+  int marginX = 0, marginY = 0;
 };
 
 // The texts of a page in drawing order.
 std::vector<const TextItem*> TextsOf(const RecordedPage& page);
 
+class TextMeasurer;
+// Keeps the words of a line apart: a text that would run into the next text
+// to its right on its line (their glyphs share half the height of the
+// smaller's) is drawn condensed, so it ends a sixth of its em before that
+// text begins, whatever the font's widths. Texts that start together (one
+// drawn over the other) and texts that would need less than half their
+// width are left as they are. The print engine does this as a page ends.
+void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer);
+
+
 // What a page draws on: the smallest rectangle (page units, top above
-// bottom) that holds every item's ink. A text that shows nothing (empty or
-// blank, and not opaque) adds nothing. All zero for an empty page.
+// bottom) that holds every item's ink. What shows nothing on the white
+// sheet adds nothing: a blank text, a white fill, rule or text box. All zero
+// for an empty page.
 Rect PageExtent(const RecordedPage& page);
 
-// The uniform scale, at most 1, that brings what a page draws into a sheet
-// of `width` x `height` units measured from the page origin: a layout that
-// runs past the paper is shrunk to fit it rather than cut off; one that fits
-// is drawn at its own size.
-double ShrinkToFit(const Rect& extent, double width, double height);
-
-// How a page goes onto a sheet of `width` x `height` units: moved right by
-// `dx` and down by `dy` so nothing starts left of or above the sheet (a
-// title above a margin of 0), then scaled by `scale` as ShrinkToFit says
-// for what it then reaches. A page on its sheet is left as it is.
-struct SheetFit {
-  double dx = 0, dy = 0;
-  double scale = 1;
-  bool operator==(const SheetFit&) const = default;
+// A rectangle on the sheet in units from its top-left corner, y downwards.
+struct SheetArea {
+  double left = 0, top = 0, width = 0, height = 0;
+  double right() const { return left + width; }
+  double bottom() const { return top + height; }
+  bool operator==(const SheetArea&) const = default;
 };
-SheetFit FitOntoSheet(const Rect& extent, double width, double height);
+
+// Where a page's drawing goes on its sheet: the page point (x, y) lands at
+// (dx + scale x, dy - scale y) from the sheet's top-left corner.
+struct Placement {
+  double scale = 1, dx = 0, dy = 0;
+  bool operator==(const Placement&) const = default;
+};
+
+// The sheet inside its border: where anything may be printed.
+SheetArea PrintableArea(const RecordedPage& page);
+// The printable area less the page's margins on every side; the whole
+// printable area when the margins leave no room.
+SheetArea ContentArea(const RecordedPage& page);
+
+// Scales the drawing's extent uniformly, up or down, until it meets the
+// area's sides in the dimension that binds, and centres it in the other:
+// every page fills its own sheet whatever paper its layout was drawn for,
+// and nothing reaches past the printable area.
+Placement FitIntoArea(const Rect& extent, const SheetArea& area);
+Placement PlaceOnSheet(const RecordedPage& page);
+// The drawing's extent where PlaceOnSheet puts it.
+SheetArea PlacedExtent(const RecordedPage& page);
 
 }  // namespace orbisal::printing

@@ -51,6 +51,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 
 int TCanvas::TextWidth(std::string_view text) const { return measurer_.TextWidth(font_, text); }
 int TCanvas::TextHeight() const { return measurer_.TextHeight(font_); }
+int TCanvas::InkHeight(std::string_view text) const { return measurer_.Ink(font_, text).Height(); }
 
 void TCanvas::MoveTo(int x, int y) {
   penX_ = x;
@@ -81,6 +82,11 @@ void TCanvas::Draw(int x, int y, PictureRef picture) {
 void TCanvas::StretchDraw(const Rect& rect, PictureRef picture) {
   if (!picture || picture->Empty()) return;
   page_.items.emplace_back(StretchItem{rect, std::move(picture)});
+}
+
+void TCanvas::SetPageMargins(int x0, int y0) {
+  page_.marginX = x0 > 0 ? x0 : 0;
+  page_.marginY = y0 < 0 ? -y0 : 0;
 }
 
 }  // namespace orbisal::printing

@@ -41,6 +41,7 @@ class TCanvas {
   void TextOut(int x, int y, std::string_view text);
   int TextWidth(std::string_view text) const;
   int TextHeight() const;
+  int InkHeight(std::string_view text) const;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   // MoveTo then LineTo.
@@ -49,6 +50,11 @@ class TCanvas {
   void FillRect(const Rect& rect);
   void Draw(int x, int y, PictureRef picture);
   void StretchDraw(const Rect& rect, PictureRef picture);
+
+  // The margins the page is drawn with (left x0, top y0 as the pages write
+  // it, negative downwards): the replay keeps the drawing that far in from
+  // the printable area on every side. Negative margins count as none.
+  void SetPageMargins(int x0, int y0);
 
  private:
   RecordedPage& page_;

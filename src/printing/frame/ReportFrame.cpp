@@ -4,6 +4,7 @@
 #include "astronomy/calendar/MonthGrid.h"
 #include "core/texts/NameTexts.h"
 
+#include <algorithm>
 #include <cctype>
 #include <exception>
 
@@ -66,6 +67,12 @@ Margins ReadMargins(const ReportControls& controls, MarginFactor fx, MarginFacto
   int yUnits = 0;
   Scale(y, fy, m.printOffsetY, yUnits);
   m.y0 = -yUnits;
+  return m;
+}
+
+Margins PageMargins(TCanvas& canvas, const ReportControls& controls, MarginFactor fx, MarginFactor fy) {
+  Margins m = ReadMargins(controls, fx, fy);
+  canvas.SetPageMargins(m.x0, m.y0);
   return m;
 }
 
@@ -169,6 +176,16 @@ PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, i
   return grid;
 }
 
+int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep) {
+  int size = canvas.CurrentFont().size;
+  auto fits = [&] {
+    const int gap = std::max(1, canvas.CurrentFont().EmHeight() / 20);
+    return canvas.InkHeight("(0123456789)") + gap <= rowPitch && canvas.InkHeight("Jy") + gap <= nameStep;
+  };
+  while (size > 1 && !fits()) canvas.SetFontSize(--size);
+  return size;
+}
+
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,
                   int rowStep) {
   int x = columnStart;
@@ -189,16 +206,28 @@ int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart
 
 PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                              const std::function<void(TCanvas&)>& draw, bool previewOnly) {
-  printer.BeginDoc();
   std::exception_ptr failure;
-  try {
-    TCanvas& canvas = printer.GetCanvas();
-    canvas.SetFontResolution(controls.printerDpi);
-    draw(canvas);
-  } catch (...) {
-    failure = std::current_exception();
-  }
-  printer.EndDoc();
+  auto record = [&] {
+    printer.BeginDoc();
+    try {
+      TCanvas& canvas = printer.GetCanvas();
+      canvas.SetFontResolution(controls.printerDpi);
+      // The settings' margins; a margin that is no number was refused
+      // before the page started.
+      const auto x = ParseCentimetres(controls.xOffsetText), y = ParseCentimetres(controls.yOffsetText);
+      canvas.SetPageMargins(static_cast<int>(x.value_or(0) / 10000), -static_cast<int>(y.value_or(0) / 10000));
+      draw(canvas);
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+    printer.EndDoc();
+  };
+  record();
+  printer.redraw = record;
+  struct Forget {
+    TPreviewPrinter& p;
+    ~Forget() { p.redraw = nullptr; }
+  } forget{printer};
   PageOutcome outcome = PageOutcome::kPreviewed;
   if (controls.ReportVariantFlag == 0 || previewOnly) {
     printer.Preview();

@@ -49,6 +49,11 @@ struct Margins {
 // Throws ReportInputError naming "Left Margin" or "Top Margin".
 Margins ReadMargins(const ReportControls& controls, MarginFactor fx = {}, MarginFactor fy = {});
 
+// ReadMargins, and the page on `canvas` keeps them from the printable
+// area's edges. Every page starts with the margins of the settings; a page
+// with large-page factors reads them again through this.
+Margins PageMargins(TCanvas& canvas, const ReportControls& controls, MarginFactor fx = {}, MarginFactor fy = {});
+
 // The year of the Reports tab's year edit; throws ReportInputError when it is
 // not a whole number.
 int ParseReportYear(std::string_view text);
@@ -98,6 +103,15 @@ PrintedMonthGrid PlainMonthGrid(int month, int year, bool weekStartsSunday, int 
 // The month in the reckoning that counts Julian dates before the changeover
 // and Gregorian after it, the changeover month laid out by hand.
 PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752);
+// The rows of a month block must not touch: the canvas font gets a point
+// smaller at a time until the glyphs of a grid row (day numbers and the
+// week number in brackets) keep a twentieth of the em from the next row's
+// `rowPitch` below, and a month name's descenders as much from the weekday
+// capitals `nameStep` below it. The layouts' sizes fit their rows in a font
+// of Arial's height; a taller font, or the larger text of 360 dpi, is
+// brought down to them. Returns the size in force.
+int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep);
+
 // Draws the grid the standard way; returns the y after the last row.
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,
                   int rowStep);
@@ -107,7 +121,9 @@ enum class PageOutcome { kPreviewed, kPrinted, kNotPrinted, kPrintFailed };
 // Begins the document, runs `draw` on its canvas, and always ends it and
 // previews (variant 0, or `previewOnly`) or prints it. A print that finds no
 // printer shows the no-printer warning and ends there. An error thrown by
-// `draw` goes on to the caller after the preview or print.
+// `draw` goes on to the caller after the preview or print. While the page is
+// previewed or printed, other paper chosen in the print dialog runs `draw`
+// again for that sheet.
 PageOutcome RunProtectedPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                              const std::function<void(TCanvas&)>& draw, bool previewOnly = false);
 

@@ -182,8 +182,8 @@ PageResult RunGazette(TPreviewPrinter& printer, const ReportControls& controls, 
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    const bool big = IsLargePage(printer.PhysicalPage());
-    if (big) result.margins = ReadMargins(controls, {1, 1}, {3, 2});
+    const bool big = IsLargePage(printer.PageSheet());
+    if (big) result.margins = PageMargins(c, controls, {1, 1}, {3, 2});
     const GazetteLayout& L = big && large ? *large : normal;
     const int x0 = result.margins.x0 + (&L == large ? 155 : 0);
     const int y0 = result.margins.y0;

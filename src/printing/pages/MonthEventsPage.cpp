@@ -193,8 +193,8 @@ MonthEventsResult OneMonthWithEventsX(TPreviewPrinter& printer, const ReportCont
   ReadMargins(controls);  // a bad margin makes no page
   bool large = false;
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    large = IsLargePage(printer.PhysicalPage());
-    result.margins = large ? ReadMargins(controls, {2, 1}, {11, 10}) : ReadMargins(controls);
+    large = IsLargePage(printer.PageSheet());
+    result.margins = large ? PageMargins(canvas, controls, {2, 1}, {11, 10}) : ReadMargins(controls);
     DrawReference(canvas, controls, input, result.margins, large);
   });
   return result;

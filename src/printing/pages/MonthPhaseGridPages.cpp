@@ -102,8 +102,8 @@ PageResult OneMonthWithEventsAndView2X(TPreviewPrinter& printer, const ReportCon
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    const bool large = IsLargePage(printer.PhysicalPage());
-    if (large) result.margins = ReadMargins(controls, {2, 1}, {3, 2});
+    const bool large = IsLargePage(printer.PageSheet());
+    if (large) result.margins = PageMargins(c, controls, {2, 1}, {3, 2});
     const int w = large ? 2 : 1;
     const bool at360 = controls.printerDpi == 360;
     const int X0 = result.margins.x0, Y0 = result.margins.y0;
@@ -159,8 +159,8 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(landscape, controls, services, [&](TCanvas& c) {
-    const bool large = IsLargeLandscapePage(landscape.PhysicalPage(), landscape.GetOrientation());
-    if (large) result.margins = ReadMargins(controls, {1, 1}, {9, 5});
+    const bool large = IsLargeLandscapePage(landscape.PageSheet());
+    if (large) result.margins = PageMargins(c, controls, {1, 1}, {9, 5});
     const int w = large ? 2 : 1;
     const bool at360 = controls.printerDpi == 360;
     const bool big = mode != 0;

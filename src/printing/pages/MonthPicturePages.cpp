@@ -46,10 +46,10 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
   return RunMonthPage(printer, controls, services, [&](TCanvas& c, PageResult& result) {
     // The page is laid out at 300 pixels per inch whatever the setting.
     c.SetFontResolution(300);
-    const bool large = IsLargePage(printer.PhysicalPage());
+    const bool large = IsLargePage(printer.PageSheet());
     const bool at300 = controls.printerDpi != 360;
     const int k = large ? 2 : 1;
-    if (large) result.margins = ReadMargins(controls, {2, 1}, {3, 2});
+    if (large) result.margins = PageMargins(c, controls, {2, 1}, {3, 2});
     const int X0 = result.margins.x0;
     const int Y0 = result.margins.y0 - 70 * k;
     const int r = at300 ? 260 * k : large ? 550 : 295;

@@ -162,8 +162,8 @@ PageResult MoonPhaseCalendarClick3(TPreviewPrinter& printer, const ReportControl
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    const bool large = IsLargePage(printer.PhysicalPage());
-    if (large) result.margins = ReadMargins(controls, {2, 1}, {2, 1});
+    const bool large = IsLargePage(printer.PageSheet());
+    if (large) result.margins = PageMargins(c, controls, {2, 1}, {2, 1});
     const Margins& m = result.margins;
     const int F = large ? 2 : 1;
     const bool at300 = controls.printerDpi != 360;

@@ -171,12 +171,12 @@ PlannerResult ViewPlanner360(TPreviewPrinter& printer, const ReportControls& con
   result.ReportPreviewFlag = controls.ReportPreviewFlag == 0 ? 1 : 0;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    const PagePixels page = printer.PhysicalPage();
+    const Sheet page = printer.PageSheet();
     // The wide bands are two rows of the large geometry deep: on wide paper
     // that is not large (A3) they would shade Monday and Tuesday too, so
     // they come with the large geometry only.
     const bool large = IsLargePage(page), wide = large && IsWidePage(page);
-    if (large) result.margins = ReadMargins(controls, {9, 2}, {3, 2});
+    if (large) result.margins = PageMargins(c, controls, {9, 2}, {3, 2});
     const int p = large ? 140 : 70;
     PortraitLayout P{p, -190, large ? -330 : -260, large ? -5510 : -2850, wide ? 3775 : 1975, true,
                      large ? -1029 : -609, large ? 980 : 490,
@@ -197,8 +197,8 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
   result.ReportPreviewFlag = controls.ReportPreviewFlag == 0 ? 1 : 0;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(landscape, controls, services, [&](TCanvas& c) {
-    const bool large = IsLargeLandscapePage(landscape.PhysicalPage(), landscape.GetOrientation());
-    if (large) result.margins = ReadMargins(controls, {17, 10}, {1, 1});
+    const bool large = IsLargeLandscapePage(landscape.PageSheet());
+    if (large) result.margins = PageMargins(c, controls, {17, 10}, {1, 1});
     const int p = large ? 146 : controls.printerDpi == 360 ? 74 : 64;
     const int L = result.margins.x0;
     const int T = result.margins.y0 - (large ? 230 : 150);

@@ -24,8 +24,8 @@ struct YearLayout {
 constexpr MarginFactor kLargeX{2, 1};
 constexpr MarginFactor kLargeY{3, 2};
 
-Margins YearPageMargins(const ReportControls& controls, bool large) {
-  return large ? ReadMargins(controls, kLargeX, kLargeY) : ReadMargins(controls);
+Margins YearPageMargins(TCanvas& canvas, const ReportControls& controls, bool large) {
+  return large ? PageMargins(canvas, controls, kLargeX, kLargeY) : ReadMargins(controls);
 }
 
 void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins& m, const YearLayout& L, int year) {
@@ -38,6 +38,7 @@ void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins&
     c.TextOut(m.x0, m.y0, title);
 
   c.SetFontSize(L.monthSize);
+  FitGridFont(c, L.rowPitch, L.rowPitch + L.afterMonthName);
   int y = m.y0 - L.titleStep;
   int columnStart = m.x0;
   c.SetFontColour(kBlack);
@@ -68,8 +69,8 @@ PageResult RunYearPage(TPreviewPrinter& printer, const ReportControls& controls,
   PageResult result;
   ReadMargins(controls);  // a bad margin makes no page
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    const PagePixels page = printer.PhysicalPage();
-    result.margins = YearPageMargins(controls, largeMargins && IsLargePage(page));
+    const Sheet page = printer.PageSheet();
+    result.margins = YearPageMargins(canvas, controls, largeMargins && IsLargePage(page));
     draw(canvas, page, result.margins);
   }, previewOnly);
   return result;
@@ -79,7 +80,7 @@ PageResult RunYearPage(TPreviewPrinter& printer, const ReportControls& controls,
 
 PageResult OneYearCalendarClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                                 int year) {
-  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const Sheet& page, const Margins& m) {
     YearLayout L{48, 26, 2100, 12, 130, 3, 105, 3, 1010, 20};
     if (IsShortPage(page)) L.rowPitch -= 3;
     DrawTwelveMonths(c, controls, m, L, year);
@@ -88,7 +89,7 @@ PageResult OneYearCalendarClick(TPreviewPrinter& printer, const ReportControls& 
 
 PageResult OneYearCalendar360Click(TPreviewPrinter& printer, const ReportControls& controls,
                                    ReportServices& services, int year) {
-  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const Sheet& page, const Margins& m) {
     YearLayout L = IsLargePage(page) ? YearLayout{100, 52, 4100, 24, 350, 6, 210, 6, 2020, 50}
                                      : YearLayout{50, 26, 2100, 12, 175, 6, 105, 6, 1010, 30};
     if (IsShortPage(page)) L.rowPitch -= 3;
@@ -105,7 +106,7 @@ PageResult OneYearJulianCalendar360Click(TPreviewPrinter& printer, const ReportC
   julian.printerLanguage = -1;
   return RunYearPage(
       printer, julian, services, false,
-      [&](TCanvas& c, const PagePixels&, const Margins& m) {
+      [&](TCanvas& c, const Sheet&, const Margins& m) {
         const int pitch = controls.printerDpi == 300 ? 48 : 50;
         DrawTwelveMonths(c, julian, m, YearLayout{pitch, 24, 2100, 12, 175, 0, 105, 0, 1010, 30, true}, julianYear);
       },
@@ -134,6 +135,7 @@ void SetThreeYearFont(TCanvas& c, const ReportControls& controls, int size, bool
 // Returns the y after the last row.
 int DrawSmallMonth(TCanvas& c, const ReportControls& controls, int x, int y, int month, int year, int headerDrop,
                    int headerStep, int rowStep, int columnStep) {
+  FitGridFont(c, rowStep, headerDrop);
   c.SetFontColour(kBlack);
   c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
   DrawWeekdayHeader(c, controls, x, y - headerDrop, columnStep, 0);
@@ -146,7 +148,7 @@ int DrawSmallMonth(TCanvas& c, const ReportControls& controls, int x, int y, int
 
 PageResult ThreeYearHorizontalClick(TPreviewPrinter& printer, const ReportControls& controls,
                                     ReportServices& services, int yearBox) {
-  return RunYearPage(printer, controls, services, false, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+  return RunYearPage(printer, controls, services, false, [&](TCanvas& c, const Sheet& page, const Margins& m) {
     const bool at360 = controls.printerDpi == 360;
     const bool wide = IsWidePage(page);
     const ThreeYearLayout L = wide ? ThreeYearLayout{14, 56, 140, 0, {0, 1400, 2800}}
@@ -186,7 +188,7 @@ PageResult ThreeYearHorizontalClick(TPreviewPrinter& printer, const ReportContro
 
 PageResult ThreeYearVerticalClick(TPreviewPrinter& printer, const ReportControls& controls,
                                   ReportServices& services, int yearBox) {
-  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+  return RunYearPage(printer, controls, services, true, [&](TCanvas& c, const Sheet& page, const Margins& m) {
     const bool at360 = controls.printerDpi == 360;
     const bool wide = IsWidePage(page);
     const ThreeYearLayout L = wide ? ThreeYearLayout{12, 110, 140, -20, {0, 1400, 2800}}
@@ -218,7 +220,7 @@ PageResult ThreeYearVerticalClick(TPreviewPrinter& printer, const ReportControls
 
 PageResult TwoYearCalendarBClick(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
                                  int yearBox) {
-  return RunYearPage(printer, controls, services, false, [&](TCanvas& c, const PagePixels& page, const Margins& m) {
+  return RunYearPage(printer, controls, services, false, [&](TCanvas& c, const Sheet& page, const Margins& m) {
     const bool at360 = controls.printerDpi == 360;
     const bool wide = IsWidePage(page);
     const int q = wide ? 84 : at360 ? 42 : 36;

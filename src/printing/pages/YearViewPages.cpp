@@ -25,12 +25,12 @@ void SetBandFont(TCanvas& c, const ReportControls& controls, int size) {
 // Reads the margins before the document starts, so a bad one makes no page.
 template <typename Draw>
 PageResult RunBandPage(TPreviewPrinter& printer, const ReportControls& controls, ReportServices& services,
-                       MarginFactor fx, MarginFactor fy, bool (*large)(const PagePixels&), const Draw& draw) {
+                       MarginFactor fx, MarginFactor fy, bool (*large)(const Sheet&), const Draw& draw) {
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& canvas) {
-    const bool big = large(printer.PhysicalPage());
-    if (big) result.margins = ReadMargins(controls, fx, fy);
+    const bool big = large(printer.PageSheet());
+    if (big) result.margins = PageMargins(canvas, controls, fx, fy);
     draw(canvas, big, result.margins);
   });
   return result;
@@ -98,6 +98,7 @@ int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vect
 
 int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMonthGrid& grid, int month, int year,
                    int x, int y, int rowStep, int columnStep) {
+  FitGridFont(c, rowStep, rowStep);
   c.SetFontColour(kBlack);
   c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
   DrawWeekdayHeader(c, controls, x, y - rowStep, columnStep, 0);
@@ -110,7 +111,7 @@ PageResult TwoYearCalendarBClick4(TPreviewPrinter& printer, const ReportControls
   result.margins = ReadMargins(controls);
   const Margins& m = result.margins;
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    const bool large = IsWidePage(printer.PhysicalPage());
+    const bool large = IsWidePage(printer.PageSheet());
     const bool at360 = controls.printerDpi == 360;
     const int q = large ? 78 : at360 ? 42 : 36;
     const int d = large ? 140 : 75;

@@ -131,6 +131,8 @@ void PreviewDialog::PrintClick() {
   } catch (const PrintError& e) {
     QMessageBox::warning(this, tr("Print"), QString::fromUtf8(e.what()));
   }
+  // Other paper chosen in the print dialog records the page again: show it.
+  if (isVisible()) Render();
 }
 
 bool PreviewDialog::SaveTo(const QString& path) {

@@ -75,6 +75,15 @@ int QtTextMeasurer::TextHeight(const Font& font) const {
   return static_cast<int>(std::lround((metrics.ascent() + metrics.descent()) / kMeasureScale));
 }
 
+InkBand QtTextMeasurer::Ink(const Font& font, std::string_view text) const {
+  QFontMetricsF metrics(MeasuringFont(font));
+  // Relative to the baseline, y down; the cell's top is the ascent above it.
+  const QRectF ink =
+      metrics.tightBoundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  return {static_cast<int>(std::floor((metrics.ascent() + ink.top()) / kMeasureScale)),
+          static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale))};
+}
+
 namespace {
 
 QRectF Normalised(const Rect& r) {
@@ -92,7 +101,15 @@ struct Replayer {
     if (t.opaque) p.fillRect(QRectF(t.x, -t.y, t.width, t.height), ToQColor(t.background));
     p.setFont(font);
     p.setPen(ToQColor(t.font.colour));
-    p.drawText(QPointF(t.x, -t.y + ascent), QString::fromStdString(t.text));
+    if (t.condense == 1) {
+      p.drawText(QPointF(t.x, -t.y + ascent), QString::fromStdString(t.text));
+      return;
+    }
+    p.save();
+    p.translate(t.x, -t.y + ascent);
+    p.scale(t.condense, 1);
+    p.drawText(QPointF(0, 0), QString::fromStdString(t.text));
+    p.restore();
   }
   void operator()(const LineItem& l) const {
     QPen pen(ToQColor(l.pen.colour));
@@ -118,19 +135,17 @@ struct Replayer {
 
 }  // namespace
 
-void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth,
-                double fitHeight) {
-  if (fitWidth < 0) fitWidth = page.widthUnits;
-  if (fitHeight < 0) fitHeight = page.heightUnits;
+void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, QPointF sheetOrigin) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
   // Page y runs negative downwards; drawing at (x, -y) under a positive
   // scale keeps text upright.
-  const SheetFit fit = FitOntoSheet(PageExtent(page), fitWidth, fitHeight);
-  painter.scale(pixelsPerUnit * fit.scale, pixelsPerUnit * fit.scale);
-  painter.translate(fit.dx, fit.dy);
+  const Placement at = PlaceOnSheet(page);
+  painter.scale(pixelsPerUnit, pixelsPerUnit);
+  painter.translate(at.dx - sheetOrigin.x(), at.dy - sheetOrigin.y());
+  painter.scale(at.scale, at.scale);
   for (const auto& item : page.items) std::visit(Replayer{painter}, item);
   painter.restore();
 }
@@ -176,12 +191,11 @@ void PaintPages(QPagedPaintDevice& device, const std::vector<RecordedPage>& page
   QPainter painter;
   if (!painter.begin(&device)) return;
   double scale = device.logicalDpiY() / 254.0;
-  // The printer's origin is its printable area, so that is what a page has
-  // to fit.
-  const QSizeF printable = device.pageLayout().paintRect(QPageLayout::Millimeter).size() * 10.0;
+  // A printer's own origin is its printable area's corner.
+  const QPointF origin = device.pageLayout().paintRect(QPageLayout::Millimeter).topLeft() * 10.0;
   for (std::size_t i = 0; i < pages.size(); ++i) {
     if (i > 0) device.newPage();
-    ReplayPage(painter, pages[i], scale, printable.width(), printable.height());
+    ReplayPage(painter, pages[i], scale, origin);
   }
   painter.end();
 }

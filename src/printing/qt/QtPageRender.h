@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPointF>
 #include <QString>
 
 class QPainter;
@@ -30,15 +31,15 @@ class QtTextMeasurer : public TextMeasurer {
  public:
   int TextWidth(const Font& font, std::string_view text) const override;
   int TextHeight(const Font& font) const override;
+  InkBand Ink(const Font& font, std::string_view text) const override;
 };
 
-// Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm;
-// the painter's origin is the page origin. A page whose drawing runs past
-// `fitWidth` x `fitHeight` units (by default its own paper) is shrunk
-// uniformly to fit; it is never enlarged. One that starts above or left of
-// the sheet (a title over a margin of 0) is first moved onto it.
-void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, double fitWidth = -1,
-                double fitHeight = -1);
+// Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm,
+// placed on its sheet as PlaceOnSheet says: fitted into the printable area
+// inside the page's margins. The painter's origin stands at `sheetOrigin`
+// units from the sheet's top-left corner: the paper's edge for a picture or
+// PDF file, the printable area's corner for a printer.
+void ReplayPage(QPainter& painter, const RecordedPage& page, double pixelsPerUnit, QPointF sheetOrigin = {});
 
 // The page as a white picture at `dpi`.
 QImage RenderPageImage(const RecordedPage& page, double dpi);

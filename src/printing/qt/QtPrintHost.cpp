@@ -21,9 +21,9 @@ QtPrintHost::QtPrintHost(QWidget* parent) : parent_(parent) {
   } else {
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer_->setOutputFormat(QPrinter::PdfFormat);
-    // The paper of the user's country until the print dialog says otherwise.
-    bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
-    printer_->setPageSize(QPageSize(us ? QPageSize::Letter : QPageSize::A4));
+    const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
+    pdfDefault_ = us ? kPaperLetter : kPaperA4;
+    SetPaper(pdfDefault_);
   }
 }
 
@@ -34,6 +34,48 @@ bool QtPrintHost::HasPrinter() const { return !noPrinterAtAll; }
 PaperSize QtPrintHost::CurrentPaper() const {
   QSizeF mm = printer_->pageLayout().pageSize().size(QPageSize::Millimeter);
   return PaperSize{mm.width(), mm.height()};
+}
+
+namespace {
+PaperSize PaperOf(const QPageSize& size) {
+  const QSizeF mm = size.size(QPageSize::Millimeter);
+  return PaperSize{mm.width(), mm.height()};
+}
+}  // namespace
+
+SheetBorder QtPrintHost::CurrentBorder(Orientation orientation) const {
+  QPageLayout layout = printer_->pageLayout();
+  layout.setOrientation(orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+  return SheetBorder{m.left(), m.top(), m.right(), m.bottom()};
+}
+
+std::vector<PaperSize> QtPrintHost::OfferedPapers() const {
+  if (!hasQueue_) return {kPaperA3, kPaperA4, kPaperLetter};
+  std::vector<PaperSize> papers;
+  for (const QPageSize& size : QPrinterInfo(*printer_).supportedPageSizes()) papers.push_back(PaperOf(size));
+  return papers;
+}
+
+PaperSize QtPrintHost::DefaultPaper() const {
+  if (!hasQueue_) return pdfDefault_;
+  const QPageSize size = QPrinterInfo(*printer_).defaultPageSize();
+  return size.isValid() ? PaperOf(size) : CurrentPaper();
+}
+
+void QtPrintHost::SetPaper(const PaperSize& paper) {
+  // A queue's own size keeps its name for the printer; otherwise the
+  // nearest standard size.
+  if (hasQueue_) {
+    for (const QPageSize& size : QPrinterInfo(*printer_).supportedPageSizes()) {
+      if (SamePaper(PaperOf(size), paper)) {
+        printer_->setPageSize(size);
+        return;
+      }
+    }
+  }
+  printer_->setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString(),
+                                  QPageSize::FuzzyMatch));
 }
 
 std::optional<PrintChoice> QtPrintHost::RunPrintDialog(Orientation orientation, int pageCount) {
@@ -49,7 +91,7 @@ std::optional<PrintChoice> QtPrintHost::RunPrintDialog(Orientation orientation, 
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (!accepted) return std::nullopt;
-  return PrintChoice{CurrentPaper(), printer_->copyCount()};
+  return PrintChoice{CurrentPaper(), CurrentBorder(orientation), printer_->copyCount()};
 }
 
 void QtPrintHost::PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice& choice, Orientation) {

@@ -2,8 +2,8 @@
 
 // The print host of the desktop: the printer queues of the system and, always,
 // a PDF printer, so a desktop without any queue still gets every layout. The
-// printer and its paper chosen in the print dialog stay for the program's
-// run, and the next page records for that paper.
+// printer chosen in the print dialog stays for the program's run; each report
+// puts its own paper in before it records (UseReportPaper).
 
 #include "printing/engine/PreviewPrinter.h"
 
@@ -24,6 +24,13 @@ class QtPrintHost : public PrintHost {
 
   bool HasPrinter() const override;
   PaperSize CurrentPaper() const override;
+  SheetBorder CurrentBorder(Orientation orientation) const override;
+  // A queue's own papers; the PDF printer offers A3, A4 and Letter.
+  std::vector<PaperSize> OfferedPapers() const override;
+  // A queue's default paper; the PDF printer's is the paper of the user's
+  // country (Letter where the measures are American, else A4).
+  PaperSize DefaultPaper() const override;
+  void SetPaper(const PaperSize& paper) override;
   std::optional<PrintChoice> RunPrintDialog(Orientation orientation, int pageCount) override;
   void PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice& choice, Orientation orientation) override;
   void ShowPreview(TPreviewPrinter& printer) override;
@@ -45,6 +52,7 @@ class QtPrintHost : public PrintHost {
   QWidget* parent_;
   std::unique_ptr<QPrinter> printer_;
   bool hasQueue_ = false;
+  PaperSize pdfDefault_ = kPaperA4;
 };
 
 }  // namespace orbisal::printing

@@ -429,6 +429,9 @@ void ReportsTab::Run(bool print) {
     host_.runPhenomenaList(*plan.phenomenaKind, ReportYearEdit->text().toStdString());
 
   reportPreviewFlag_ = plan.ReportPreviewFlag;
+  // The page records for the report's own paper, and the print dialog opens
+  // on it.
+  if (PrintHost* printers = host_.portrait->Host()) UseReportPaper(*printers, MadeForA3(reportNumber_));
   ReportControls controls = Controls();
   controls.ReportVariantFlag = plan.ReportVariantFlag;
   controls.reportYear = year;

@@ -1,5 +1,7 @@
 #include "printing/reports/ReportDispatch.h"
 
+#include <string_view>
+
 namespace orbisal::printing {
 
 const std::array<ReportInfo, kReportCount> kReports = {{
@@ -34,6 +36,11 @@ const std::array<ReportInfo, kReportCount> kReports = {{
 const ReportInfo* ReportByNumber(int number) {
   if (number < 1 || number > kReportCount) return nullptr;
   return &kReports[static_cast<std::size_t>(number - 1)];
+}
+
+bool MadeForA3(int number) {
+  const ReportInfo* report = ReportByNumber(number);
+  return report && std::string_view(report->caption).find("(A3)") != std::string_view::npos;
 }
 
 DispatchPlan PlanReport(const DispatchInput& in) {

@@ -19,6 +19,9 @@ struct ReportInfo {
 };
 extern const std::array<ReportInfo, kReportCount> kReports;
 const ReportInfo* ReportByNumber(int number);
+// The reports drawn for A3, "(A3)" in their names: they open on A3 paper
+// when the printer has it.
+bool MadeForA3(int number);
 
 inline constexpr const char* kNotAvailableText = "This report is not available in this version.";
 

@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -23,12 +24,16 @@
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "planets/Phenomena.h"
+#include "core/settings/SettingsFiles.h"
+#include "printing/qt/PreviewDialog.h"
 #include "printing/qt/ReportEngines.h"
 #include "printing/qt/ReportsTab.h"
 #include "printing/reports/ReportDispatch.h"
+#include "printing/qt/PdfText.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 
 namespace orbisal::printing {
@@ -44,8 +49,8 @@ struct ReportWindow {
   EventsTabs* events = nullptr;
   CalendarDiaryPages* diary = nullptr;
 
-  ReportWindow() {
-    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  explicit ReportWindow(const char* programFolder = ORBISAL_SHIPPED_DATA) {
+    fs::copy(programFolder, dir.path(), fs::copy_options::recursive);
     StartupResult started;
     started.selected = {2026, 3, 10};
     started.settings.MiniCalendarMode = kViewDailyDiary;
@@ -264,6 +269,65 @@ TEST(ReportTabsLink, PictureAndLandscapeMonthGridsBringTheEventsTabToTheSelected
     EXPECT_EQ(run.previews, 1);
     EXPECT_EQ(w.events->Model().Year(), 2027) << "report " << report;
     EXPECT_EQ(w.form.findChild<QSpinBox*>("UpDown5")->value(), 2027);
+  }
+}
+
+// Every report previewed as a new user finds it, with the shipped settings
+// (margins of 0, DejaVu Sans) and the PDF printer: the "(A3)" reports on A3,
+// the others on the printer's own paper, each saved from its preview as the
+// Save button does. The PDF has that paper; the page fills its printable
+// area where it binds; every word lies inside it and is a word of its own.
+// With ORBISAL_REPORT_PDFS naming a folder the PDFs are also kept there.
+TEST(ReportTabsLink, EveryReportPreviewsOnItsOwnPaper) {
+  if (!pdftext::HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  ReportWindow w(ORBISAL_INSTALL_TREE_DIR);
+  ASSERT_TRUE(ReadSettingsFiles(w.dir.path(), w.form.settings).ok());
+  ReportsTab& tab = *w.form.reports->tab;
+  QtPrintHost& host = w.form.reports->host;
+  ASSERT_FALSE(host.HasQueue());
+  const char* keep = std::getenv("ORBISAL_REPORT_PDFS");
+  QString pdf;
+  RecordedPage shown;
+  int previews = 0;
+  host.preview = [&](TPreviewPrinter& printer) {
+    ++previews;
+    shown = printer.Pages().at(0);
+    PreviewDialog dialog(printer);
+    EXPECT_TRUE(dialog.SaveTo(pdf));
+  };
+  for (int report = 1; report <= kReportCount; ++report) {
+    tab.SelectReport(report);
+    for (int dpi : {300, 360}) {
+      if (dpi == 300) tab.DPIBut1Click(); else tab.DPIBut2Click();
+      DispatchInput in;
+      in.report = report;
+      in.printerDpi = dpi;
+      if (PlanReport(in).builder.empty()) continue;
+      SCOPED_TRACE(::testing::Message() << ReportByNumber(report)->caption << " at " << dpi);
+      EXPECT_EQ(tab.xOffsetEdit()->text(), "0");
+      const QString name = QString("report%1_%2.pdf").arg(report, 2, 10, QChar('0')).arg(dpi);
+      pdf = QString::fromStdString((w.dir.path() / name.toStdString()).string());
+      previews = 0;
+      tab.PreviewButton2010Click();
+      ASSERT_EQ(previews, 1);
+      const PaperSize paper = MadeForA3(report) ? kPaperA3 : host.DefaultPaper();
+      const pdftext::PdfPage read = pdftext::ReadPdf(pdf);
+      EXPECT_TRUE(SamePaper({read.widthMm, read.heightMm}, paper)) << read.widthMm << " x " << read.heightMm;
+      const SheetArea printable = PrintableArea(shown), placed = PlacedExtent(shown);
+      EXPECT_GE(std::max(placed.width / printable.width, placed.height / printable.height), MadeForA3(report) ? 0.85 : 0.8);
+      const SheetBorder border =
+          host.CurrentBorder(read.widthMm > read.heightMm ? Orientation::kLandscape : Orientation::kPortrait);
+      for (const pdftext::Word& word : read.words) {
+        // A word's box is its font's full height (its glyphs stay inside),
+        // its width the PDF font's advances, a hair off the measured.
+        EXPECT_GE(word.left, border.left - 0.3) << word.text;
+        EXPECT_LE(word.right, read.widthMm - border.right + 0.3) << word.text;
+        EXPECT_GE(word.top, border.top - 1.5) << word.text;
+        EXPECT_LE(word.bottom, read.heightMm - border.bottom + 1.5) << word.text;
+      }
+      EXPECT_EQ(pdftext::WordCounts(read.words), pdftext::RecordedWordCounts(shown));
+      if (keep) QFile::copy(pdf, QString::fromLocal8Bit(keep) + "/" + name);
+    }
   }
 }
 

@@ -14,15 +14,36 @@ namespace orbisal::printing {
 struct FakeHost : PrintHost {
   bool hasPrinter = true;
   PaperSize paper = kPaperA4;
-  std::optional<PrintChoice> dialogChoice = PrintChoice{kPaperA4, 1};
+  SheetBorder border;
+  std::vector<PaperSize> offered = {kPaperA3, kPaperA4, kPaperLetter};
+  PaperSize defaultPaper = kPaperA4;
+  // The print dialog: accepted on the paper it opened on, or on
+  // `dialogPaper` when the user picks another there.
+  bool dialogAccepted = true;
+  std::optional<PaperSize> dialogPaper;
+  int copies = 1;
+  std::vector<PaperSize> dialogsOpenedOn;
   int previews = 0;
   int printed = 0;
+  std::vector<RecordedPage> printedPages;
   std::vector<std::string> warnings;
 
   bool HasPrinter() const override { return hasPrinter; }
   PaperSize CurrentPaper() const override { return paper; }
-  std::optional<PrintChoice> RunPrintDialog(Orientation, int) override { return dialogChoice; }
-  void PrintPages(const std::vector<RecordedPage>&, const PrintChoice&, Orientation) override { ++printed; }
+  SheetBorder CurrentBorder(Orientation) const override { return border; }
+  std::vector<PaperSize> OfferedPapers() const override { return offered; }
+  PaperSize DefaultPaper() const override { return defaultPaper; }
+  void SetPaper(const PaperSize& p) override { paper = p; }
+  std::optional<PrintChoice> RunPrintDialog(Orientation, int) override {
+    dialogsOpenedOn.push_back(paper);
+    if (!dialogAccepted) return std::nullopt;
+    if (dialogPaper) paper = *dialogPaper;
+    return PrintChoice{paper, border, copies};
+  }
+  void PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice&, Orientation) override {
+    ++printed;
+    printedPages = pages;
+  }
   void ShowPreview(TPreviewPrinter&) override { ++previews; }
   void Warn(const std::string& text, const std::string&) override { warnings.push_back(text); }
 };

@@ -111,8 +111,8 @@ TEST(PortraitPlanner, BordersBandsAndLabelsByPaper) {
       // Wide paper that is not large keeps the normal bands: the wide ones
       // are two of its rows deep and would shade Monday and Tuesday.
       {true, kWideOnly, 125 + 175 + 7 * 257, 125 + 1975, 71, 125 + 1896},
-      {true, kPaperA3, 125 + 175 + 7 * 257, 125 + 1975, 71, 125 + 1896},
       // Large paper (margins 4.5 x across): large columns, wide bands.
+      {true, kPaperA3, 562 + 175 + 7 * 514, 562 + 3775, 141, 562 + 3688},
       {true, kPaperA2, 562 + 175 + 7 * 514, 562 + 3775, 141, 562 + 3688},
   };
   for (const auto& k : cases) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <variant>
 
 namespace orbisal::printing {
@@ -79,33 +80,67 @@ TEST(PageCanvas, BgrColoursBecomeRgbInOnePlace) {
   EXPECT_EQ(ToRgb(0x0098FF), (RgbColour{255, 152, 0}));  // orange
 }
 
-TEST(PaperSize, PageClasses) {
+TEST(PaperSize, PageClassesByMillimetresWithinHalfAPercent) {
+  constexpr Orientation P = Orientation::kPortrait, L = Orientation::kLandscape;
   struct Case {
     const char* name;
     PaperSize paper;
     Orientation o;
-    PagePixels px;
     bool large, shortPage, wide, largeLandscape;
   } cases[] = {
-      {"A4", kPaperA4, Orientation::kPortrait, {4961, 7016}, false, false, false, false},
-      {"A4 landscape", kPaperA4, Orientation::kLandscape, {7016, 4961}, false, true, true, false},
-      // A3 measures 9921 at 600 per inch: wide, but below the large layouts.
-      {"A3", kPaperA3, Orientation::kPortrait, {7016, 9921}, false, false, true, false},
-      {"A3 landscape", kPaperA3, Orientation::kLandscape, {9921, 7016}, false, false, true, false},
-      {"Letter", kPaperLetter, Orientation::kPortrait, {5100, 6600}, false, true, false, false},
-      {"Letter landscape", kPaperLetter, Orientation::kLandscape, {6600, 5100}, false, true, false, false},
-      {"A2", kPaperA2, Orientation::kPortrait, {9921, 14031}, true, false, true, false},
-      {"A2 landscape", kPaperA2, Orientation::kLandscape, {14031, 9921}, false, false, true, true},
-      {"A3 plus a little", {297.2, 420.2}, Orientation::kPortrait, {7020, 9926}, true, false, true, false},
+      {"A4", kPaperA4, P, false, false, false, false},
+      {"A4 landscape", kPaperA4, L, false, true, true, false},
+      {"A3", kPaperA3, P, true, false, true, false},
+      {"A3 landscape", kPaperA3, L, false, false, true, true},
+      {"A3 as a printer measures it", {296.9, 419.9}, P, true, false, true, false},
+      {"A3 less 0.4 %", {295.9, 418.4}, P, true, false, true, false},
+      {"A3 less 0.6 %", {295.2, 417.4}, P, false, false, false, false},
+      {"A3 less 0.6 % landscape", {295.2, 417.4}, L, false, true, true, false},
+      {"A4 less 0.4 %", {209.2, 295.9}, P, false, false, false, false},
+      {"A4 less 0.6 %", {208.7, 295.2}, P, false, true, false, false},
+      {"Letter", kPaperLetter, P, false, true, false, false},
+      {"Letter landscape", kPaperLetter, L, false, true, false, false},
+      {"Tabloid", {279.4, 431.8}, P, true, false, false, false},
+      {"A2", kPaperA2, P, true, false, true, false},
+      {"A2 landscape", kPaperA2, L, true, false, true, true},
   };
   for (const auto& k : cases) {
-    PagePixels px = ReferencePixels(k.paper, k.o);
-    EXPECT_EQ(px, k.px) << k.name;
-    EXPECT_EQ(IsLargePage(px), k.large) << k.name;
-    EXPECT_EQ(IsShortPage(px), k.shortPage) << k.name;
-    EXPECT_EQ(IsWidePage(px), k.wide) << k.name;
-    EXPECT_EQ(IsLargeLandscapePage(px, k.o), k.largeLandscape) << k.name;
+    SCOPED_TRACE(k.name);
+    const Sheet s = TurnedSheet(k.paper, k.o);
+    EXPECT_EQ(IsLargePage(s), k.large);
+    EXPECT_EQ(IsShortPage(s), k.shortPage);
+    EXPECT_EQ(IsWidePage(s), k.wide);
+    EXPECT_EQ(IsLargeLandscapePage(s), k.largeLandscape);
   }
+  // The reference device still measures the sheet at 600 pixels per inch.
+  EXPECT_EQ(ReferencePixels(kPaperA3, P), (PagePixels{7016, 9921}));
+  EXPECT_EQ(ReferencePixels(kPaperA4, L), (PagePixels{7016, 4961}));
+}
+
+TEST(PaperSize, TheReportsPaper) {
+  const PaperSize printersA3{296.9, 419.9};
+  struct Case {
+    const char* name;
+    bool madeForA3;
+    std::vector<PaperSize> offered;
+    PaperSize expected;
+  } cases[] = {
+      {"A3 report, A3 offered", true, {kPaperA4, kPaperA3, kPaperLetter}, kPaperA3},
+      {"A3 report, the printer's own A3", true, {kPaperA4, printersA3}, printersA3},
+      {"A3 report, no A3", true, {kPaperA4, kPaperLetter}, kPaperLetter},
+      {"other report", false, {kPaperA4, kPaperA3, kPaperLetter}, kPaperLetter},
+  };
+  for (const auto& k : cases) EXPECT_EQ(ReportPaper(k.madeForA3, k.offered, kPaperLetter), k.expected) << k.name;
+  EXPECT_TRUE(SamePaper(printersA3, kPaperA3));
+  EXPECT_TRUE(SamePaper({420, 297}, kPaperA3));  // either way round
+  EXPECT_FALSE(SamePaper(kPaperA4, kPaperLetter));
+
+  FakeHost host;
+  host.paper = kPaperLetter;
+  UseReportPaper(host, true);
+  EXPECT_EQ(host.paper, kPaperA3);
+  UseReportPaper(host, false);
+  EXPECT_EQ(host.paper, kPaperA4);
 }
 
 TEST(PreviewPrinter, NoPrinterRecordsTheShortScreenPage) {
@@ -121,17 +156,20 @@ TEST(PreviewPrinter, NoPrinterRecordsTheShortScreenPage) {
     FakeHost host;
     host.hasPrinter = false;
     host.paper = kPaperA3;
+    host.border = {5, 5, 5, 5};
     TPreviewPrinter printer(k.o, kMeasurer, &host);
     printer.BeginDoc();
     EXPECT_EQ(printer.PhysicalPage(), k.px);
-    EXPECT_TRUE(IsShortPage(printer.PhysicalPage()));
-    EXPECT_FALSE(IsLargePage(printer.PhysicalPage()));
-    EXPECT_FALSE(IsWidePage(printer.PhysicalPage()));
-    EXPECT_FALSE(IsLargeLandscapePage(printer.PhysicalPage(), k.o));
+    const Sheet sheet = printer.PageSheet();
+    EXPECT_TRUE(IsShortPage(sheet));
+    EXPECT_FALSE(IsLargePage(sheet));
+    EXPECT_FALSE(IsWidePage(sheet));
+    EXPECT_FALSE(IsLargeLandscapePage(sheet));
     printer.GetCanvas().TextOut(0, 0, "x");
     printer.EndDoc();
     EXPECT_EQ(printer.Pages().at(0).widthUnits, k.widthUnits);
     EXPECT_EQ(printer.Pages().at(0).heightUnits, k.heightUnits);
+    EXPECT_EQ(printer.Pages().at(0).border, Insets{});  // the screen shows it all
     printer.Preview();
     EXPECT_EQ(host.previews, 1);
     EXPECT_THROW(printer.Print(), PrintError);
@@ -142,6 +180,7 @@ TEST(PreviewPrinter, NoPrinterRecordsTheShortScreenPage) {
 TEST(PreviewPrinter, DocumentRules) {
   FakeHost host;
   host.paper = kPaperA3;
+  host.border = {3.53, 4.0, 3.53, 12.7};
   std::vector<std::string> status;
   TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
   printer.onStatus = [&](const std::string& s) { status.push_back(s); };
@@ -155,6 +194,7 @@ TEST(PreviewPrinter, DocumentRules) {
   ASSERT_EQ(printer.Pages().size(), 1u);
   EXPECT_EQ(printer.Pages()[0].widthUnits, 2970);
   EXPECT_EQ(printer.Pages()[0].heightUnits, 4200);
+  EXPECT_EQ(printer.Pages()[0].border, (Insets{35, 40, 35, 127}));
   EXPECT_EQ(status, (std::vector<std::string>{"Paginating page 1", "Pagination Complete"}));
 
   printer.BeginDoc();  // frees the page before; an undrawn page is dropped
@@ -162,30 +202,177 @@ TEST(PreviewPrinter, DocumentRules) {
   EXPECT_TRUE(printer.Pages().empty());
 }
 
-TEST(PreviewPrinter, PrintChecksThePaper) {
+// A page that writes the paper it was drawn for, as a report builder does.
+void DrawPaperName(TPreviewPrinter& printer) {
+  printer.BeginDoc();
+  printer.GetCanvas().TextOut(0, 0, IsLargePage(printer.PageSheet()) ? "large" : "normal");
+  printer.EndDoc();
+}
+
+TEST(PreviewPrinter, PaperChosenInTheDialogIsRecordedAgainAndPrinted) {
   struct Case {
     const char* name;
-    std::optional<PrintChoice> choice;
+    bool accepted;
+    std::optional<PaperSize> chosen;
+    bool previewing, canRedraw;
     bool result;
-    int printed;
-    bool paperChanged;
+    const char* printedText;  // nullptr: nothing printed
+    bool paperChanged, warned;
   } cases[] = {
-      {"same paper", PrintChoice{kPaperA4, 2}, true, 1, false},
-      {"cancelled", std::nullopt, false, 0, false},
-      {"A4 page to A3", PrintChoice{kPaperA3, 1}, false, 0, true},
+      {"same paper", true, std::nullopt, false, true, true, "normal", false, false},
+      {"cancelled", false, std::nullopt, false, true, false, nullptr, false, false},
+      {"A4 page, A3 chosen", true, kPaperA3, false, true, true, "large", true, false},
+      {"A4 preview, A3 chosen", true, kPaperA3, true, true, true, "large", true, true},
+      {"nothing can draw it again", true, kPaperA3, false, false, false, nullptr, true, true},
   };
   for (const auto& k : cases) {
-    FakeHost host;
-    host.dialogChoice = k.choice;
+    SCOPED_TRACE(k.name);
+    // The preview window's own Print button prints while it is shown.
+    struct PreviewingHost : FakeHost {
+      std::function<void()> onShow;
+      void ShowPreview(TPreviewPrinter&) override { onShow(); }
+    } host;
+    host.dialogAccepted = k.accepted;
+    host.dialogPaper = k.chosen;
     TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
-    printer.BeginDoc();
-    printer.GetCanvas().TextOut(0, 0, "x");
-    printer.EndDoc();
-    EXPECT_EQ(printer.Print(), k.result) << k.name;
-    EXPECT_EQ(host.printed, k.printed) << k.name;
-    EXPECT_EQ(printer.PaperChanged(), k.paperChanged) << k.name;
-    EXPECT_EQ(host.warnings.size(), k.paperChanged ? 1u : 0u) << k.name;
+    DrawPaperName(printer);
+    if (k.canRedraw) printer.redraw = [&] { DrawPaperName(printer); };
+    bool result = false;
+    host.onShow = [&] { result = printer.Print(); };
+    if (k.previewing)
+      printer.Preview();
+    else
+      result = printer.Print();
+    EXPECT_EQ(result, k.result);
+    EXPECT_EQ(host.dialogsOpenedOn, std::vector<PaperSize>{kPaperA4});
+    EXPECT_EQ(host.printed, k.printedText ? 1 : 0);
+    if (k.printedText) {
+      ASSERT_EQ(host.printedPages.size(), 1u);
+      EXPECT_EQ(TextsOf(host.printedPages[0]).at(0)->text, k.printedText);
+      EXPECT_EQ(host.printedPages[0].heightUnits, k.chosen ? 4200 : 2970);
+    }
+    EXPECT_EQ(printer.PaperChanged(), k.paperChanged);
+    EXPECT_EQ(host.warnings, k.warned ? std::vector<std::string>{kPaperChangedText} : std::vector<std::string>{});
   }
+}
+
+TEST(PageText, WordsOfALineAreKeptApart) {
+  // Size 12 at 300: 50 units high, each character 25 wide, a gap of 8.
+  struct Text {
+    int x, y, size;
+    const char* text;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Text> texts;
+    std::vector<int> widths;  // as kept
+  } cases[] = {
+      {"apart", {{0, 0, 12, "Mo"}, {60, 0, 12, "Tu"}}, {50, 50}},
+      {"touching", {{0, 0, 12, "Mo"}, {55, 0, 12, "Tu"}, {110, 0, 12, "We"}}, {47, 47, 50}},
+      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {172, 25, 22}},
+      // A row below, or a small note under a large day number, is no
+      // neighbour; nor is a text drawn over the same start.
+      {"the next row", {{0, 0, 12, "Mo"}, {20, -45, 12, "Tu"}}, {50, 50}},
+      {"a note under a day", {{0, 0, 36, "12"}, {100, -140, 8, "06:43"}}, {150, 82}},
+      {"drawn over", {{0, 0, 12, "Mo"}, {0, 0, 12, "Tu"}}, {50, 50}},
+      {"would need more than half", {{0, 0, 12, "Saturday"}, {80, 0, 12, "x"}}, {200, 25}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    RecordedPage page{2100, 2970, {}};
+    TCanvas c(page, kMeasurer, 300);
+    for (const Text& t : k.texts) {
+      c.SetFontSize(t.size);
+      c.TextOut(t.x, t.y, t.text);
+    }
+    KeepWordsApart(page, kMeasurer);
+    const auto texts = TextsOf(page);
+    ASSERT_EQ(texts.size(), k.widths.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+      EXPECT_EQ(texts[i]->width, k.widths[i]) << texts[i]->text;
+      const int measured = kMeasurer.TextWidth(texts[i]->font, texts[i]->text);
+      EXPECT_DOUBLE_EQ(texts[i]->condense, static_cast<double>(k.widths[i]) / measured) << texts[i]->text;
+    }
+  }
+}
+
+TEST(PageText, GridRowsGetASmallerFontUntilTheyKeepApart) {
+  // The fixed measurer's glyphs are three quarters of the em high.
+  struct Case {
+    int size, dpi, rowPitch, nameStep, fitted;
+  } cases[] = {
+      {12, 300, 48, 51, 12},   // 38 high + 2 in 48
+      {12, 360, 50, 56, 12},   // 45 + 3
+      {12, 360, 45, 56, 11},   // 45 + 3 > 45: 41 + 2
+      {12, 360, 50, 40, 10},   // the month name's step binds: 37 + 2
+      {24, 360, 100, 106, 24},
+  };
+  for (const auto& k : cases) {
+    RecordedPage page;
+    TCanvas c(page, kMeasurer, k.dpi);
+    c.SetFontSize(k.size);
+    EXPECT_EQ(FitGridFont(c, k.rowPitch, k.nameStep), k.fitted) << k.size << " in " << k.rowPitch;
+    EXPECT_EQ(c.CurrentFont().size, k.fitted);
+  }
+}
+
+TEST(PagePlacement, FitsTheDrawingIntoThePrintableAreaInsideTheMargins) {
+  // A drawing 400 x 200 units from (100, -50).
+  auto page = [](Insets border, int mx, int my) {
+    RecordedPage p{2000, 3000, {}};
+    p.items.push_back(FillItem{{100, -50, 500, -250}, Brush{Brush::Style::kSolid, kBlack, nullptr}});
+    p.border = border;
+    p.marginX = mx;
+    p.marginY = my;
+    return p;
+  };
+  struct Case {
+    const char* name;
+    RecordedPage page;
+    SheetArea placed;
+  } cases[] = {
+      // Width binds: from edge to edge, centred down the sheet.
+      {"whole sheet", page({}, 0, 0), {0, 1000, 2000, 1000}},
+      {"inside the border", page({50, 40, 50, 60}, 0, 0), {50, 1015, 1900, 950}},
+      {"margins on both sides", page({50, 40, 50, 60}, 150, 100), {200, 1090, 1600, 800}},
+      // Margins that leave no room count as none.
+      {"margins wider than the sheet", page({}, 1000, 0), {0, 1000, 2000, 1000}},
+      {"negative margins stay on the sheet", page({}, -300, -300), {0, 1000, 2000, 1000}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    const SheetArea placed = PlacedExtent(k.page);
+    EXPECT_NEAR(placed.left, k.placed.left, 1e-9);
+    EXPECT_NEAR(placed.top, k.placed.top, 1e-9);
+    EXPECT_NEAR(placed.width, k.placed.width, 1e-9);
+    EXPECT_NEAR(placed.height, k.placed.height, 1e-9);
+  }
+  // Height binds: a tall drawing is shrunk to the sheet's height and centred
+  // across; a small one is enlarged.
+  EXPECT_EQ(FitIntoArea({0, 0, 100, -600}, {0, 0, 1000, 1500}), (Placement{2.5, 375, 0}));
+  EXPECT_EQ(FitIntoArea({0, 0, 1000, -6000}, {0, 0, 1000, 1500}), (Placement{0.25, 375, 0}));
+  // A rule alone (no height) fits by its length; an empty page stays.
+  EXPECT_EQ(FitIntoArea({10, -5, 210, -5}, {0, 0, 1000, 1500}), (Placement{5, -50, 750 - 25}));
+  EXPECT_EQ(PlaceOnSheet(RecordedPage{2000, 3000, {}}), Placement{});
+}
+
+TEST(PagePlacement, TheFrameKeepsTheMarginsThePageDrawsWith) {
+  FakeHost host;
+  FakeServices services;
+  TPreviewPrinter printer(Orientation::kPortrait, kMeasurer, &host);
+  ReportControls c;
+  c.xOffsetText = "1.257";
+  c.yOffsetText = "-0.5";
+  RunProtectedPage(printer, c, services, [](TCanvas& canvas) { canvas.TextOut(0, 0, "x"); });
+  EXPECT_EQ(printer.Pages().at(0).marginX, 125);
+  EXPECT_EQ(printer.Pages().at(0).marginY, 0);  // above the top: none
+  c.yOffsetText = "1";
+  RunProtectedPage(printer, c, services, [&](TCanvas& canvas) {
+    PageMargins(canvas, c, {2, 1}, {3, 2});  // a large page's factors
+    canvas.TextOut(0, 0, "x");
+  });
+  EXPECT_EQ(printer.Pages().at(0).marginX, 251);
+  EXPECT_EQ(printer.Pages().at(0).marginY, 150);
 }
 
 }  // namespace

@@ -8,6 +8,15 @@
 namespace orbisal::printing {
 namespace {
 
+TEST(ReportDispatch, TheReportsMadeForA3) {
+  std::set<int> a3;
+  for (const ReportInfo& r : kReports)
+    if (MadeForA3(r.number)) a3.insert(r.number);
+  EXPECT_EQ(a3, (std::set<int>{1, 4, 5, 6, 8, 9, 10, 12, 13, 14, 18, 19, 21, 23, 24, 25, 26}));
+  EXPECT_FALSE(MadeForA3(0));
+  EXPECT_FALSE(MadeForA3(27));
+}
+
 TEST(ReportDispatch, OneTableOfCases) {
   struct Case {
     int report, dpi;

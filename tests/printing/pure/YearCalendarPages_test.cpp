@@ -51,8 +51,8 @@ TEST(TwelveMonthCalendar, EveryMonthMatchesAnIndependentCalendar) {
   } cases[] = {
       {kPaperA4, 300, 105, 48 + 3 + 48 + 3, 48},
       {kPaperA2, 300, 105, 48 + 3 + 48 + 3, 48},  // larger paper: only the margins grow
-      {kPaperA3, 300, 105, 48 + 3 + 48 + 3, 48},  // A3 is wide, not large: the A4 layout
-      {kPaperA3, 360, 105, 50 + 6 + 50 + 6, 50},
+      {kPaperA3, 300, 105, 48 + 3 + 48 + 3, 48},  // A3 is large: at 300 only the margins grow
+      {kPaperA3, 360, 210, 100 + 6 + 100 + 6, 100},
       {kPaperLetter, 300, 105, 45 + 3 + 45 + 3, 45},
       {kPaperA4, 360, 105, 50 + 6 + 50 + 6, 50},
       {kPaperA2, 360, 210, 100 + 6 + 100 + 6, 100},
@@ -152,7 +152,7 @@ TEST(TwelveMonthCalendar, TitleFromTheYearBoxCentredOnThePageWidth) {
     EXPECT_TRUE(title->font.bold);
     EXPECT_EQ(title->font.colour, kWindowText);  // drawn before any colour is set
     EXPECT_EQ(title->y, k.y);
-    const int expectedX = k.width ? (k.width - title->width) / 2 : (IsLargePage(run.printer.PhysicalPage()) ? 250 : 125);
+    const int expectedX = k.width ? (k.width - title->width) / 2 : (IsLargePage(run.printer.PageSheet()) ? 250 : 125);
     EXPECT_EQ(title->x, expectedX);
   }
 }

@@ -46,10 +46,19 @@ std::vector<Word> ReadPdfWords(const QString& pdf) {
   return words;
 }
 
+// The words of the page's PDF, taken back to the recorded page's own
+// coordinates (millimetres from its left, down from its top) through the
+// placement that put it on its sheet.
 std::vector<Word> WritePdfAndRead(const RecordedPage& page, const TempDir& dir, const char* name) {
   const QString pdf = QString::fromStdString((dir.path() / name).string());
   EXPECT_TRUE(WritePagePdf(page, pdf));
-  return ReadPdfWords(pdf);
+  const Placement at = PlaceOnSheet(page);
+  std::vector<Word> words = ReadPdfWords(pdf);
+  for (Word& w : words) {
+    w.x = (w.x * 10 - at.dx) / at.scale / 10;
+    w.y = (w.y * 10 - at.dy) / at.scale / 10;
+  }
+  return words;
 }
 
 std::vector<std::string> SortedTexts(std::vector<std::string> v) {

@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -55,6 +56,10 @@ TEST(PageReplay, OriginFlipAndOpaqueText) {
   RecordedPage page{500, 500, {}};
   FixedAdvanceMeasurer measurer;
   TCanvas c(page, measurer, 300);
+  // Dots in two corners make the drawing the whole sheet: placed as drawn.
+  c.SetBrushColour(kBlack);
+  c.FillRect({0, 0, 1, -1});
+  c.FillRect({499, -499, 500, -500});
   c.SetBrushColour(kNavy);
   c.FillRect({100, -100, 200, -200});
   c.SetBrushColour(kSilver);
@@ -89,14 +94,15 @@ TEST(PageReplay, PdfTextAndTitlePlace) {
   QRegularExpression word(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
   std::multiset<std::string> pdfWords;
+  const Placement at = PlaceOnSheet(page);
   double titleX = -1, titleY = -1;
   for (auto it = word.globalMatch(bbox); it.hasNext();) {
     auto m = it.next();
     std::string w = m.captured(5).toStdString();
     pdfWords.insert(w);
     if (w == "Diary") {
-      titleX = m.captured(1).toDouble() * 25.4 / 72;
-      titleY = m.captured(2).toDouble() * 25.4 / 72;
+      titleX = m.captured(1).toDouble() * 254 / 72;
+      titleY = m.captured(2).toDouble() * 254 / 72;
     }
   }
   std::multiset<std::string> listWords;
@@ -105,17 +111,22 @@ TEST(PageReplay, PdfTextAndTitlePlace) {
       listWords.insert(w.toStdString());
   }
   EXPECT_EQ(pdfWords, listWords);
-  // Recorded at (150, -120): 15 mm from the left, 12 mm from the top.
-  EXPECT_NEAR(titleX, 15.0, 0.5);
-  EXPECT_NEAR(titleY, 12.0, 0.5);
+  // Recorded at (150, -120), it stands where the placement puts that point;
+  // the page's left edge is the title's, 15 mm (the left margin) in.
+  EXPECT_NEAR(titleX, at.dx + at.scale * 150, 5);
+  EXPECT_NEAR(titleY, at.dy + at.scale * 120, 5);
+  EXPECT_NEAR(PlacedExtent(page).left, 150, 0.01);
 }
 
-// The words of a PDF with their top-left corners in millimetres.
+// The words of a PDF with their top-left corners in millimetres, taken back
+// to the recorded page's own coordinates (x from its left, y down from its
+// top) through the placement that put the page on its sheet.
 struct PdfWord {
   std::string text;
   double x, y;
 };
-std::vector<PdfWord> PdfWords(const QString& pdf) {
+std::vector<PdfWord> PdfWords(const QString& pdf, const RecordedPage& page) {
+  const Placement at = PlaceOnSheet(page);
   QString bbox = RunTool("pdftotext", {"-bbox", pdf, "-"});
   QRegularExpression word(
       R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
@@ -124,7 +135,8 @@ std::vector<PdfWord> PdfWords(const QString& pdf) {
     auto m = it.next();
     QString text = m.captured(5);
     text.replace("&gt;", ">").replace("&lt;", "<").replace("&amp;", "&");
-    words.push_back({text.toStdString(), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+    const double x = m.captured(1).toDouble() * 254 / 72, y = m.captured(2).toDouble() * 254 / 72;  // units
+    words.push_back({text.toStdString(), (x - at.dx) / at.scale / 10, (y - at.dy) / at.scale / 10});
   }
   return words;
 }
@@ -173,7 +185,7 @@ TEST(PageReplay, RiseSetPageReadsBackFromItsPdf) {
   // The recorded texts in reading order: by line from the top, then from the
   // left; the PDF's words in the same order.
   std::vector<PdfWord> recorded = RecordedWords(page);
-  std::vector<PdfWord> read = PdfWords(pdf);
+  std::vector<PdfWord> read = PdfWords(pdf, page);
   auto inReadingOrder = [](auto& words) {
     std::stable_sort(words.begin(), words.end(), [](const auto& a, const auto& b) {
       if (std::lround(a.y * 2) != std::lround(b.y * 2)) return a.y < b.y;
@@ -254,7 +266,7 @@ TEST(PageReplay, YearCalendarsReadBackFromTheirPdf) {
     QString pdf = QString::fromStdString((dir.path() / (std::string(k.name) + ".pdf")).string());
     ASSERT_TRUE(WritePagePdf(page, pdf));
     std::vector<PdfWord> recorded = RecordedWords(page);
-    std::vector<PdfWord> read = PdfWords(pdf);
+    std::vector<PdfWord> read = PdfWords(pdf, page);
     ASSERT_EQ(read.size(), recorded.size());
     const std::vector<std::string> fromPdf = ColumnReadingOrder(read, k.columnsMm);
     EXPECT_EQ(fromPdf, ColumnReadingOrder(recorded, k.columnsMm));
@@ -322,29 +334,76 @@ TEST(PageReplay, ThePdfPrinterDrawsEveryCopyChosen) {
   EXPECT_EQ(RunTool("pdftotext", {out, "-"}).count("Diary 2015"), 3);
 }
 
-TEST(PageReplay, PaperChangedInTheDialogPrintsNothing) {
-  TempDir dir;
-  PdfPrinterRun run;
-  run.host.Printer().setPageSize(QPageSize(QPageSize::A4));
-  QString out = QString::fromStdString((dir.path() / "changed.pdf").string());
-  run.host.printDialog = [&](QPrinter& p) {
-    p.setOutputFileName(out);
-    p.setPageSize(QPageSize(QPageSize::A3));
-    return true;
+TEST(PageReplay, PaperChangedInTheDialogIsRecordedAgainAndPrinted) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  struct Case {
+    const char* name;
+    bool fromThePreview;
+    QPageSize::PageSizeId chosen;
+    const char* pdfPaper;
+    std::vector<QString> warnings;
+  } cases[] = {
+      // Print on the Reports tab: no preview was seen, so nothing to say.
+      {"A4 page, A3 chosen", false, QPageSize::A3, "(A3)", {}},
+      {"A4 page, Letter chosen", false, QPageSize::Letter, "(letter)", {}},
+      // The preview's Print: the page shown is not the page printed.
+      {"A4 preview, A3 chosen", true, QPageSize::A3, "(A3)", {QString(kPaperChangedText)}},
   };
-  ReportControls c = DiaryControls();
-  c.ReportVariantFlag = 1;
-  EXPECT_EQ(ViewDiary(run.printer, c, run.services, run.notes).outcome, PageOutcome::kNotPrinted);
-  EXPECT_FALSE(QFile::exists(out));
-  ASSERT_EQ(run.warnings.size(), 1u);
-  EXPECT_EQ(run.warnings[0].toStdString(), kPaperChangedText);
-  // The dialog's choice stays: the next page records for A3.
-  run.printer.BeginDoc();
-  EXPECT_EQ(run.printer.PhysicalPage(), (PagePixels{7016, 9921}));
-  run.printer.EndDoc();
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TempDir dir;
+    PdfPrinterRun run;
+    run.host.Printer().setPageSize(QPageSize(QPageSize::A4));
+    QString out = QString::fromStdString((dir.path() / "changed.pdf").string());
+    std::vector<QPageSize> openedOn;
+    run.host.printDialog = [&](QPrinter& p) {
+      openedOn.push_back(p.pageLayout().pageSize());
+      p.setOutputFileName(out);
+      p.setPageSize(QPageSize(k.chosen));
+      return true;
+    };
+    PageOutcome printed = PageOutcome::kNotPrinted;
+    if (k.fromThePreview) {
+      run.host.preview = [&](TPreviewPrinter& printer) { printed = printer.Print() ? PageOutcome::kPrinted : printed; };
+      ViewDiary(run.printer, DiaryControls(), run.services, run.notes);
+    } else {
+      ReportControls c = DiaryControls();
+      c.ReportVariantFlag = 1;
+      printed = ViewDiary(run.printer, c, run.services, run.notes).outcome;
+    }
+    EXPECT_EQ(printed, PageOutcome::kPrinted);
+    ASSERT_EQ(openedOn.size(), 1u);  // one dialog, on the paper recorded
+    EXPECT_EQ(openedOn[0].id(), QPageSize::A4);
+    EXPECT_EQ(run.warnings, k.warnings);
+    EXPECT_TRUE(run.printer.PaperChanged());
+    // The page now on record is the one for the chosen sheet, and it printed.
+    EXPECT_EQ(run.printer.Pages().at(0).heightUnits,
+              static_cast<int>(std::lround(QPageSize(k.chosen).size(QPageSize::Millimeter).height() * 10)));
+    ASSERT_TRUE(QFile::exists(out));
+    EXPECT_TRUE(RunTool("pdfinfo", {out}).contains(k.pdfPaper));
+    EXPECT_TRUE(RunTool("pdftotext", {out, "-"}).contains("Diary 2015"));
+  }
 }
 
-TEST(PageReplay, PdfPrinterWithA3RecordsTheA3Layout) {
+TEST(PageReplay, ThePdfPrinterOffersA3A4AndLetter) {
+  PdfPrinterRun run;
+  EXPECT_FALSE(run.host.HasQueue());
+  EXPECT_EQ(run.host.OfferedPapers(), (std::vector<PaperSize>{kPaperA3, kPaperA4, kPaperLetter}));
+  const PaperSize byCountry = run.host.DefaultPaper();
+  EXPECT_TRUE(byCountry == kPaperA4 || byCountry == kPaperLetter);
+  // A report made for A3 opens on A3, any other on the default.
+  UseReportPaper(run.host, true);
+  EXPECT_EQ(run.host.Printer().pageLayout().pageSize().id(), QPageSize::A3);
+  EXPECT_TRUE(SamePaper(run.host.CurrentPaper(), kPaperA3));
+  UseReportPaper(run.host, false);
+  EXPECT_TRUE(SamePaper(run.host.CurrentPaper(), byCountry));
+  // Its border is the one the pages are placed inside.
+  const SheetBorder border = run.host.CurrentBorder(Orientation::kPortrait);
+  const QMarginsF margins = run.host.Printer().pageLayout().margins(QPageLayout::Millimeter);
+  EXPECT_EQ(border, (SheetBorder{margins.left(), margins.top(), margins.right(), margins.bottom()}));
+}
+
+TEST(PageReplay, PdfPrinterWithA3RecordsTheLargeLayout) {
   if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   TempDir dir;
   PdfPrinterRun run;
@@ -355,7 +414,7 @@ TEST(PageReplay, PdfPrinterWithA3RecordsTheA3Layout) {
     return true;
   };
   run.printer.BeginDoc();
-  EXPECT_TRUE(IsWidePage(run.printer.PhysicalPage()));
+  EXPECT_TRUE(IsLargePage(run.printer.PageSheet()));
   EXPECT_EQ(run.printer.PhysicalPageHeight(), 9921);
   EXPECT_EQ(run.printer.Pages().at(0).heightUnits, 4200);
   run.printer.GetCanvas().TextOut(100, -100, "A3 page");

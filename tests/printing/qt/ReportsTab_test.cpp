@@ -1,5 +1,7 @@
 #include "printing/qt/ReportsTab.h"
 
+#include "printing/frame/ReportFrame.h"
+
 #include "printing/pure/FakeReportServices.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
@@ -14,6 +16,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <optional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -113,6 +116,46 @@ TEST(ReportsTab, The360DpiButtonChoosesThe360Diary) {
     if (t->text == "1" && !one) one = t;
   ASSERT_NE(one, nullptr);
   EXPECT_EQ(one->y, -200 - 271 - 70 * 6);  // March 2015 starts on a Sunday
+}
+
+TEST(ReportsTab, EachReportOpensOnItsPaperAndPrintsOnThePaperChosen) {
+  struct Case {
+    const char* name;
+    int report;
+    std::vector<PaperSize> offered;
+    std::optional<PaperSize> chosen;
+    PaperSize openedOn, printedOn;
+  } cases[] = {
+      {"an (A3) report", 1, {kPaperA4, kPaperA3, kPaperLetter}, std::nullopt, kPaperA3, kPaperA3},
+      {"an (A3) report printed on A4", 1, {kPaperA4, kPaperA3, kPaperLetter}, kPaperA4, kPaperA3, kPaperA4},
+      {"an (A3) report, no A3 in the printer", 1, {kPaperA4, kPaperLetter}, std::nullopt, kPaperLetter, kPaperLetter},
+      {"another report", 2, {kPaperA4, kPaperA3, kPaperLetter}, std::nullopt, kPaperLetter, kPaperLetter},
+      {"another report printed on A3", 2, {kPaperA4, kPaperA3, kPaperLetter}, kPaperA3, kPaperLetter, kPaperA3},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TabRun run;
+    run.host.offered = k.offered;
+    run.host.defaultPaper = kPaperLetter;
+    run.host.paper = kPaperA4;  // whatever the last report left
+    run.host.dialogPaper = k.chosen;
+    // A page that writes the layout class it was drawn for.
+    auto page = [&](TPreviewPrinter& p, TPreviewPrinter&, const ReportControls& c) {
+      RunProtectedPage(p, c, run.services, [&p](TCanvas& canvas) {
+        canvas.TextOut(0, 0, IsLargePage(p.PageSheet()) ? "large" : "normal");
+      });
+    };
+    run.tab->RegisterBuilder("OneYearCalendarClick", page);
+    run.tab->RegisterBuilder("OneMonthWithViewClick", page);
+    run.tab->SelectReport(k.report);
+    run.tab->PrintButton2010Click();
+    EXPECT_EQ(run.host.dialogsOpenedOn, std::vector<PaperSize>{k.openedOn});
+    ASSERT_EQ(run.host.printed, 1);
+    const RecordedPage& printed = run.host.printedPages.at(0);
+    EXPECT_EQ(printed.heightUnits, PageUnits(k.printedOn, Orientation::kPortrait).height);
+    EXPECT_EQ(TextsOf(printed).at(0)->text, k.printedOn == kPaperA3 ? "large" : "normal");
+    EXPECT_TRUE(run.host.warnings.empty());  // no preview was shown
+  }
 }
 
 TEST(ReportsTab, MessagesForBadInputAndMissingReports) {
