@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 
-#include "core/settings/ServiceAddresses.h"
+#include "feeds/ServiceAddresses.h"
 #include "feeds/WeatherChain.h"
 #include "feeds/WeatherSlot.h"
 #include "feeds/net/FreshDownload.h"
