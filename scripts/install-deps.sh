@@ -2,6 +2,7 @@
 # Installs what building, running and testing Orbisal needs on Debian 12.
 # Every dependency is a Debian package; nothing is downloaded from elsewhere.
 # iputils-ping: the connection check asks the system ping, never a raw socket.
+# python3: the build's check that each library links what it includes.
 #   --test  also what only the tests use: chrony (a real time server on
 #           loopback for the clock-sync client), poppler-utils (PDF pages)
 #           and GNU units (the reference for the conversion factors)
@@ -12,7 +13,7 @@
 #           scripts (scripts/make-*-reference.py)
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
   qt6-base-dev qt6-multimedia-dev libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images
