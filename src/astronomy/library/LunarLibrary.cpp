@@ -26,7 +26,7 @@ void GregToJul(int month, int year, double& jd, double day) {
 void JulToGreg(int& day, int& month, int& year, double jd, double& fraction) {
   const double shifted = jd + 0.5;
   fraction = shifted - std::floor(shifted);
-  const CalendarDate date = JulianDayToGregorianDate(std::floor(shifted));  // noon of the civil day
+  const CivilDate date = JulianDayToGregorianDate(std::floor(shifted));  // noon of the civil day
   day = date.day;
   month = date.month;
   year = date.year;
