@@ -160,7 +160,8 @@ def main(argv):
 
 
 def print_graph(libraries, targets):
-    """Each library with what it links, the highest first."""
+    """Each library with what it links (PUBLIC, then PRIVATE, then the Qt
+    modules), the highest first."""
     height = {}
 
     def level(name):
@@ -175,11 +176,15 @@ def print_graph(libraries, targets):
         public = {}
         for link, passed_on in libraries[name].links:
             public[link] = public.get(link, False) or passed_on
-        parts = [n + ("" if p else " (private)") for n, p in public.items() if n in libraries]
+        parts = [", ".join(n for n, p in public.items() if p and n in libraries)]
+        private = [n for n, p in public.items() if not p and n in libraries]
+        if private:
+            parts.append("private: " + ", ".join(private))
         qt = sorted({n.split("::")[1] for n in public if n.startswith("Qt6::")})
         if qt:
             parts.append("Qt " + " ".join(qt))
-        print(f"    {name} {'─' * (width - len(name) - 1)}> {', '.join(parts) or '(nothing of ours)'}")
+        print(f"    {name} {'─' * (width - len(name) - 1)}> {'; '.join(p for p in parts if p) or '(nothing of ours)'}")
+
 
 if __name__ == "__main__":
     sys.exit(main(sys.argv))
