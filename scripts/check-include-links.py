@@ -19,8 +19,11 @@ mended by moving code, never by linking upward.
 
   check-include-links.py GRAPH SOURCE_DIR           exit 1 naming each finding
   check-include-links.py GRAPH SOURCE_DIR --graph   print each library's links
+  check-include-links.py GRAPH SOURCE_DIR --doc     exit 1 when the list of
+      ARCHITECTURE.md's Dependencies is not the one --graph prints
 """
 
+import difflib
 import os
 import re
 import sys
@@ -92,7 +95,7 @@ def reaches(start, targets):
 
 
 def main(argv):
-    if len(argv) not in (3, 4) or (len(argv) == 4 and argv[3] != "--graph"):
+    if len(argv) not in (3, 4) or (len(argv) == 4 and argv[3] not in ("--graph", "--doc")):
         sys.exit(__doc__)
     root = os.path.realpath(argv[2])
     src = os.path.join(root, "src")
@@ -100,9 +103,11 @@ def main(argv):
     libraries = {n: t for n, t in targets.items()
                  if t.kind in LIBRARY_TYPES and (t.source_dir + os.sep).startswith(src + os.sep)}
 
-    if len(argv) == 4:
-        print_graph(libraries, targets)
+    if len(argv) == 4 and argv[3] == "--graph":
+        print("\n".join(graph_lines(libraries, targets)))
         return 0
+    if len(argv) == 4:
+        return compare_with_doc(os.path.join(root, "ARCHITECTURE.md"), graph_lines(libraries, targets))
 
     file_owner, folder_owner, findings = {}, {}, []
     for name, library in sorted(libraries.items()):
@@ -159,7 +164,7 @@ def main(argv):
     return 0
 
 
-def print_graph(libraries, targets):
+def graph_lines(libraries, targets):
     """Each library with what it links (PUBLIC, then PRIVATE, then the Qt
     modules), the highest first."""
     height = {}
@@ -172,6 +177,7 @@ def print_graph(libraries, targets):
 
     names = sorted(libraries, key=lambda n: (-level(n), n))
     width = max(len(n) for n in names) + 2
+    lines = []
     for name in names:
         public = {}
         for link, passed_on in libraries[name].links:
@@ -183,7 +189,24 @@ def print_graph(libraries, targets):
         qt = sorted({n.split("::")[1] for n in public if n.startswith("Qt6::")})
         if qt:
             parts.append("Qt " + " ".join(qt))
-        print(f"    {name} {'─' * (width - len(name) - 1)}> {'; '.join(p for p in parts if p) or '(nothing of ours)'}")
+        lines.append(f"    {name} {'─' * (width - len(name) - 1)}> {'; '.join(p for p in parts if p) or '(nothing of ours)'}")
+    return lines
+
+
+def compare_with_doc(path, lines):
+    """0 when the indented orbisal_ lines of the file's Dependencies section
+    are `lines`; else the difference, and 1."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    section = text.split("\n## Dependencies\n", 1)[-1].split("\n## ", 1)[0]
+    written = [line for line in section.splitlines() if line.startswith("    orbisal_")]
+    if written == lines:
+        print(f"{os.path.basename(path)}: the dependencies are those CMake has")
+        return 0
+    sys.stdout.writelines(difflib.unified_diff([w + "\n" for w in written], [line + "\n" for line in lines],
+                                               os.path.basename(path), "CMake"))
+    print("Paste the output of --graph into the Dependencies section.")
+    return 1
 
 
 if __name__ == "__main__":
