@@ -49,11 +49,11 @@ def read_graph(path, src):
         for line in f:
             fields = line.rstrip("\n").split("\t")
             if fields[0] == "target":
-                targets[fields[1]] = Target(fields[1], fields[2], fields[3])
+                targets[fields[1]] = Target(fields[1], fields[2], os.path.realpath(fields[3]))
                 continue
             target, value = targets[fields[1]], fields[2]
             if fields[0] == "source":
-                source = os.path.normpath(os.path.join(target.source_dir, value))
+                source = os.path.realpath(os.path.join(target.source_dir, value))
                 if source.startswith(src + os.sep):
                     target.sources.append(source)
             elif value.startswith("::@"):
@@ -102,6 +102,8 @@ def main(argv):
     targets = read_graph(argv[1], src)
     libraries = {n: t for n, t in targets.items()
                  if t.kind in LIBRARY_TYPES and (t.source_dir + os.sep).startswith(src + os.sep)}
+    if not libraries:
+        sys.exit(f"{argv[1]} names no library of {src}")
 
     if len(argv) == 4 and argv[3] == "--graph":
         print("\n".join(graph_lines(libraries, targets)))
