@@ -6,6 +6,7 @@
 # qt6-svg-dev: the build draws the desktop icon's sizes from its SVG.
 # zlib1g-dev: downloads unpack gzip/deflate answers themselves, under their
 # size limit.
+# python3: the build's check that each library links what it includes.
 #   --test  also what only the tests use: chrony (a real time server on
 #           loopback for the clock-sync client), poppler-utils (PDF pages),
 #           GNU units (the reference for the conversion factors),
@@ -20,7 +21,7 @@
 #           scripts (scripts/make-*-reference.py)
 set -euo pipefail
 packages=(
-  cmake g++ make pkg-config
+  cmake g++ make pkg-config python3
   qt6-base-dev qt6-multimedia-dev qt6-svg-dev qt6-wayland libgl-dev libxcb1-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sox fonts-dejavu-core fonts-comfortaa fonts-liberation2 xplanet-images

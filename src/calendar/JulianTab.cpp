@@ -55,7 +55,7 @@ CivilDate JulianTab::GregorianDateOf(int year, int month, int day, bool changeov
   const bool julian = year * 10000 + month * 100 + day <
                       firstGregorian.year * 10000 + firstGregorian.month * 100 + firstGregorian.day;
   const long double jd = julian ? JulianDateToJulianDay(year, month, day) : GregorianDateToJulianDay(year, month, day);
-  const CalendarDate g = JulianDayToGregorianDate(jd);
+  const CivilDate g = JulianDayToGregorianDate(jd);
   return {g.year, g.month, g.day};
 }
 

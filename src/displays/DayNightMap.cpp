@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Angles.h"
+
 namespace orbisal {
 namespace {
 
@@ -98,7 +100,7 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
   samples_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
   const int w = day_.width, h = day_.height;
   const auto sample = [w, h](double lat, double lon) {
-    lon = std::fmod(lon + 540.0, 360.0) - 180.0;
+    lon = PutIn360(lon + 540.0) - 180.0;
     const double cl = std::cos(lat * kRad);
     const int px = std::clamp(static_cast<int>((lon + 180) / 360 * w), 0, w - 1);
     const int py = std::clamp(static_cast<int>((90 - lat) / 180 * h), 0, h - 1);

@@ -8,6 +8,7 @@
 #include "astronomy/library/LunarLibrary.h"
 #include "astronomy/calendar/DaylightSaving.h"
 #include "platform/ClassicFormat.h"
+#include "platform/Angles.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal {
@@ -34,7 +35,7 @@ int HighestColumn(const AltitudeCurve& curve) {
 SkyPoint Midway(const SkyPoint& a, const SkyPoint& b) {
   // Azimuths are averaged the short way round north.
   double az = (a.azimuth + b.azimuth) / 2;
-  if (std::abs(a.azimuth - b.azimuth) > 180) az = std::fmod(az + 180, 360);
+  if (std::abs(a.azimuth - b.azimuth) > 180) az = PutIn360(az + 180);
   return {(a.altitude + b.altitude) / 2, az};
 }
 

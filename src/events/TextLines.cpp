@@ -1,8 +1,5 @@
 #include "events/TextLines.h"
 
-#include "platform/texts/Utf8Text.h"
-
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,24 +7,6 @@
 #include <system_error>
 
 namespace orbisal {
-namespace {
-
-// The next code point of `s` from `i` (moved past it); U+FFFD for a
-// malformed sequence.
-char32_t NextCodePoint(std::string_view s, std::size_t& i) {
-  const auto b0 = static_cast<unsigned char>(s[i++]);
-  if (b0 < 0x80) return b0;
-  int more = b0 >= 0xF0 ? 3 : b0 >= 0xE0 ? 2 : b0 >= 0xC0 ? 1 : -1;
-  if (more < 0) return 0xFFFD;
-  char32_t c = b0 & (0x3F >> more);
-  for (; more > 0; --more) {
-    if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return 0xFFFD;
-    c = (c << 6) | (static_cast<unsigned char>(s[i++]) & 0x3F);
-  }
-  return c;
-}
-
-}  // namespace
 
 std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity) {
   std::vector<std::string> lines;
@@ -86,43 +65,6 @@ RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, s
 void AppendRecordLine(std::string& out, std::string_view line) {
   out.append(line);
   out.append("\r\n");
-}
-
-std::string Cp1252ToUtf8(std::string_view bytes) {
-  std::string out;
-  out.reserve(bytes.size());
-  for (const char ch : bytes) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) {
-      out += ch;
-    } else {
-      AppendUtf8(out, Cp1252CodePoint(b));
-    }
-  }
-  return out;
-}
-
-std::string Utf8ToCp1252(std::string_view utf8, bool* lossless) {
-  std::string out;
-  out.reserve(utf8.size());
-  bool whole = true;
-  for (std::size_t i = 0; i < utf8.size();) {
-    const char32_t c = NextCodePoint(utf8, i);
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
-      out += static_cast<char>(c);
-      continue;
-    }
-    char mapped = 0;
-    for (unsigned k = 0x80; k < 0xA0; ++k)
-      if (Cp1252CodePoint(static_cast<unsigned char>(k)) == c && c != 0xFFFD) mapped = static_cast<char>(k);
-    if (mapped == 0) {
-      whole = false;
-      mapped = '?';
-    }
-    out += mapped;
-  }
-  if (lossless) *lossless = whole;
-  return out;
 }
 
 bool ReadWholeFile(const std::filesystem::path& path, std::string& content, std::string* error, bool* missing) {

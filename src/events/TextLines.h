@@ -5,7 +5,7 @@
 // holds at most 255 characters; a longer line is cut. The files are kept in
 // one fixed single-byte encoding, Windows-1252, whatever the desktop's
 // locale; the bytes are held as they are and turned into UTF-8 only for
-// display (Cp1252ToUtf8 / Utf8ToCp1252).
+// display (Cp1252ToUtf8 / Utf8ToCp1252, platform/texts/Utf8Text.h).
 
 #include <cstddef>
 #include <filesystem>
@@ -42,14 +42,6 @@ RecordLines ReadRecordLines(std::string_view content, std::size_t headerLines, s
 
 // Appends `line` and CR LF.
 void AppendRecordLine(std::string& out, std::string_view line);
-
-// Windows-1252 bytes to UTF-8 (the five unassigned bytes map to U+FFFD).
-std::string Cp1252ToUtf8(std::string_view bytes);
-
-// UTF-8 to Windows-1252. A character the encoding lacks becomes '?', and
-// `lossless` (when given) is set false; malformed UTF-8 counts as such a
-// character.
-std::string Utf8ToCp1252(std::string_view utf8, bool* lossless = nullptr);
 
 // Reads a whole file's bytes. False (and `error` set) when it cannot be read;
 // a missing file sets `missing` when given.

@@ -9,6 +9,7 @@
 #include "astronomy/formulas/Nutation.h"
 #include "astronomy/calendar/DaylightSaving.h"
 #include "planets/TruncatedSeries.h"
+#include "platform/Angles.h"
 #include "platform/DateTime.h"
 #include "series/EclipticPrecession.h"
 #include "series/PlanetHeliocentric.h"
@@ -24,14 +25,9 @@ constexpr double kJ2000 = 2451545.0;
 // Days light takes to cross one astronomical unit.
 constexpr double kLightDaysPerAU = 0.0057755183;
 
-double Reduce360(double x) {
-  x = std::fmod(x, 360.0);
-  return x < 0 ? x + 360.0 : x;
-}
-
 // -180 up to 180.
 double Reduce180(double x) {
-  x = Reduce360(x);
+  x = PutIn360(x);
   return x > 180.0 ? x - 360.0 : x;
 }
 
@@ -139,7 +135,7 @@ ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double
     if (settled) break;
   }
   lightTime = tau;
-  double lambda = Reduce360(std::atan2(y, x) / kRad);
+  double lambda = PutIn360(std::atan2(y, x) / kRad);
   double beta = std::atan2(z, std::sqrt(x * x + y * y)) / kRad;
 
   // From the dynamical frame of the series to FK5.
@@ -149,7 +145,7 @@ ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double
   beta += 0.03916 * (std::cos(lp) - std::sin(lp)) * kArcsec;
 
   // Annual aberration, with the sun's true longitude and the Earth's orbit.
-  const double sunTrue = Reduce360(earth.L / kRad + 180.0 - 0.09033 * kArcsec);
+  const double sunTrue = PutIn360(earth.L / kRad + 180.0 - 0.09033 * kArcsec);
   const double ecc = 0.016708634 - 0.000042037 * T - 0.0000001267 * T * T;
   const double peri = 102.93735 + 1.71946 * T + 0.00046 * T * T;
   const double kappa = 20.49552 * kArcsec;
@@ -158,7 +154,7 @@ ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double
   const double dBeta = -kappa * std::sin(beta * kRad) * (std::sin(sl) - ecc * std::sin(pl));
 
   const double dpsi = static_cast<double>(n.DeltaPsi), eps = static_cast<double>(n.Epsilon) * kRad;
-  lambda = Reduce360(lambda + dLambda + dpsi);
+  lambda = PutIn360(lambda + dLambda + dpsi);
   beta += dBeta;
 
   ApparentPlace out;
@@ -167,10 +163,10 @@ ApparentPlace PlanetPlaceWithNutation(Planet p, double tt, SeriesSum sum, double
   out.distance = delta;
   const double l = lambda * kRad, b = beta * kRad;
   out.rightAscension =
-      Reduce360(std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)) / kRad);
+      PutIn360(std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)) / kRad);
   out.declination =
       std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)) / kRad;
-  out.sunLongitude = Reduce360(sunTrue + dpsi - 20.4898 * kArcsec / earth.R);
+  out.sunLongitude = PutIn360(sunTrue + dpsi - 20.4898 * kArcsec / earth.R);
   const double s = out.sunLongitude * kRad;
   const double cosE = std::cos(b) * std::cos(l - s);
   out.elongation = std::acos(std::fmax(-1.0, std::fmin(1.0, cosE))) / kRad;
@@ -189,14 +185,14 @@ ApparentPlace SunPlaceTT(double tt, SeriesSum sum) {
   double lambda = earth.L / kRad + 180.0;
   const double lp = (lambda - 1.397 * T - 0.00031 * T * T) * kRad;
   const double beta = -earth.B / kRad + 0.03916 * (std::cos(lp) - std::sin(lp)) * kArcsec;
-  lambda = Reduce360(lambda - 0.09033 * kArcsec + static_cast<double>(n.DeltaPsi) - 20.4898 * kArcsec / earth.R);
+  lambda = PutIn360(lambda - 0.09033 * kArcsec + static_cast<double>(n.DeltaPsi) - 20.4898 * kArcsec / earth.R);
   ApparentPlace out;
   out.longitude = out.sunLongitude = lambda;
   out.latitude = beta;
   out.distance = earth.R;
   const double l = lambda * kRad, b = beta * kRad;
   out.rightAscension =
-      Reduce360(std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)) / kRad);
+      PutIn360(std::atan2(std::sin(l) * std::cos(eps) - std::tan(b) * std::sin(eps), std::cos(l)) / kRad);
   out.declination = std::asin(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(eps) * std::sin(l)) / kRad;
   return out;
 }
@@ -204,7 +200,7 @@ ApparentPlace SunPlaceTT(double tt, SeriesSum sum) {
 ApparentPlace PlanetPlace(Planet p, double ut) { return PlanetPlaceTT(p, UniversalToTerrestrial(ut)); }
 
 double LocalSiderealTime(const SkyPlace& place, double ut) {
-  return Reduce360(static_cast<double>(GreenwichSiderealTime(ut)) + place.eastLongitude);
+  return PutIn360(static_cast<double>(GreenwichSiderealTime(ut)) + place.eastLongitude);
 }
 
 Horizontal HorizontalAt(double latitude, double lst, double rightAscension, double declination) {
@@ -212,7 +208,7 @@ Horizontal HorizontalAt(double latitude, double lst, double rightAscension, doub
   const double alt = std::asin(std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(H));
   // Azimuth from the south, westward (Meeus 13.5), then turned to count from the north.
   const double az = std::atan2(std::sin(H), std::cos(H) * std::sin(phi) - std::tan(d) * std::cos(phi));
-  return {Reduce360(az / kRad + 180.0), alt / kRad};
+  return {PutIn360(az / kRad + 180.0), alt / kRad};
 }
 
 Horizontal ToHorizontal(const SkyPlace& place, double ut, double rightAscension, double declination) {
@@ -289,7 +285,7 @@ class DayTrack {
     const double H = (Lst(f) - ra) * kRad, d = dec * kRad;
     const double alt = std::asin(sinLat_ * std::sin(d) + cosLat_ * std::cos(d) * std::cos(H));
     const double az = std::atan2(std::sin(H), std::cos(H) * sinLat_ - std::tan(d) * cosLat_);
-    return {Reduce360(az / kRad + 180.0), alt / kRad};
+    return {PutIn360(az / kRad + 180.0), alt / kRad};
   }
 
   // The sine of the altitude.

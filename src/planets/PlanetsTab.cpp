@@ -3,13 +3,16 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/Angles.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/texts/AngleTexts.h"
 
 namespace orbisal::planets {
 
 std::string RightAscensionText(double degrees) {
-  long total = std::lround(std::fmod(std::fmod(degrees, 360.0) + 360.0, 360.0) * 240.0);  // seconds of time
+  // A turn added to the truncated remainder before the reduction, so the
+  // seconds round as they always have.
+  long total = std::lround(PutIn360(std::fmod(degrees, 360.0) + 360.0) * 240.0);  // seconds of time
   total %= 86400;
   char text[24];
   std::snprintf(text, sizeof text, "%02ldh %02ldm %02lds", total / 3600, total / 60 % 60, total % 60);

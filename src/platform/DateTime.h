@@ -20,8 +20,10 @@ namespace orbisal {
 // Days from 30 December 1899, time of day as the fraction (see above).
 using DateTime = double;
 
+// A date of a calendar: a date-time's (proleptic Gregorian) or a Julian
+// day's in the Julian or the Gregorian calendar.
 struct CivilDate {
-  int year = 0;   // 1 to 9999
+  int year = 0;   // 1 to 9999 for a date-time; a Julian day's reaches year 0 and before
   int month = 0;  // 1 to 12
   int day = 0;    // 1 to the month's length
   friend bool operator==(const CivilDate&, const CivilDate&) = default;

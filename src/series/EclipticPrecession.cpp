@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Angles.h"
+
 namespace orbisal::series {
 
 void PrecessEclipticFromJ2000(double& longitude, double& latitude, double t) {
@@ -17,9 +19,7 @@ void PrecessEclipticFromJ2000(double& longitude, double& latitude, double t) {
   const double a = std::cos(eta) * std::cos(b0) * std::sin(bigPi - l0) - std::sin(eta) * std::sin(b0);
   const double b = std::cos(b0) * std::cos(bigPi - l0);
   const double c = std::cos(eta) * std::sin(b0) + std::sin(eta) * std::cos(b0) * std::sin(bigPi - l0);
-  double l = std::fmod((p + bigPi - std::atan2(a, b)) / kDeg, 360.0);
-  if (l < 0) l += 360.0;
-  longitude = l;
+  longitude = PutIn360((p + bigPi - std::atan2(a, b)) / kDeg);
   latitude = std::asin(std::fmax(-1.0, std::fmin(1.0, c))) / kDeg;
 }
 

@@ -4,6 +4,7 @@
 
 #include "events/DiaryPanel.h"
 #include "events/TextLines.h"
+#include "platform/texts/Utf8Text.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

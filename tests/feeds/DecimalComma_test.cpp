@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-#include "core/settings/ServiceAddresses.h"
+#include "feeds/ServiceAddresses.h"
 #include "feeds/EuroRatesFile.h"
 #include "feeds/FeedReader.h"
 #include "feeds/Fixtures.h"

@@ -40,7 +40,7 @@ long double DateToJulianDay(int year, int month, int day, Calendar calendar) {
   return static_cast<long double>(days) - 1524.5L;
 }
 
-CalendarDate JulianDayToDate(long double julianDay, Calendar calendar) {
+CivilDate JulianDayToDate(long double julianDay, Calendar calendar) {
   if (julianDay < 0.0L) throw EConvertError("Negative julian dates not supported");
   const std::int64_t z = Trunc(julianDay + 0.5L);
   std::int64_t b = z + 1524;
@@ -55,7 +55,7 @@ CalendarDate JulianDayToDate(long double julianDay, Calendar calendar) {
   const std::int64_t c = Trunc((static_cast<long double>(b) - 122.1L) / 365.25L);
   const std::int64_t d = Trunc(365.25L * static_cast<long double>(c));
   const std::int64_t e = Trunc(static_cast<long double>(b - d) / 30.6001L);
-  CalendarDate date;
+  CivilDate date;
   date.day = static_cast<int>(b - d - Trunc(30.6001L * static_cast<long double>(e)));
   if (e < 14) {
     date.month = static_cast<int>(e - 1);
@@ -93,15 +93,15 @@ long double CalendarDateToJulianDay(int year, int month, int day, long double ch
   return gregorian;
 }
 
-CalendarDate JulianDayToJulianDate(long double julianDay) {
+CivilDate JulianDayToJulianDate(long double julianDay) {
   return JulianDayToDate(julianDay, Calendar::Julian);
 }
 
-CalendarDate JulianDayToGregorianDate(long double julianDay) {
+CivilDate JulianDayToGregorianDate(long double julianDay) {
   return JulianDayToDate(julianDay, Calendar::Gregorian);
 }
 
-CalendarDate JulianDayToCalendarDate(long double julianDay, long double change) {
+CivilDate JulianDayToCalendarDate(long double julianDay, long double change) {
   if (julianDay < 0.0L) throw EConvertError("Negative julian dates not supported");
   return JulianDayToDate(julianDay, change > julianDay ? Calendar::Julian : Calendar::Gregorian);
 }
@@ -110,12 +110,12 @@ double AstronomicalDateToDateTime(int year, int month, int day) {
   return JulianDayToDateTime(CalendarDateToJulianDay(year, month, day, ReformJulianDay));
 }
 
-CalendarDate DateTimeToCalendarDate(double dateTime) {
+CivilDate DateTimeToCalendarDate(double dateTime) {
   return JulianDayToCalendarDate(DateTimeToJulianDay(dateTime), ReformJulianDay);
 }
 
 double ReencodeDateTimeByCalendar(double dateTime, bool negativeTimeIsAbsolute) {
-  const CalendarDate shown = DateTimeToCalendarDate(dateTime);
+  const CivilDate shown = DateTimeToCalendarDate(dateTime);
   // The date-time value whose proleptic Gregorian date is the historical date.
   const double dayValue = JulianDayToDateTime(GregorianDateToJulianDay(shown.year, shown.month, shown.day));
   const double timeOfDay = dateTime - std::floor(dateTime);

@@ -14,6 +14,8 @@
 // "Invalid year", "Invalid month", "Invalid day",
 // "Date invalid due to calendar change", "Negative julian dates not supported".
 
+#include "platform/DateTime.h"  // CivilDate
+
 namespace orbisal {
 
 // Julian day of date-time 0 (30 December 1899 0 h).
@@ -22,13 +24,6 @@ inline constexpr long double JulianDayOffset = 2415018.5L;
 inline constexpr long double ReformJulianDay = 2299160.5L;
 // Julian day of 14 September 1752 0 h, the first Gregorian day of the 1752 reform.
 inline constexpr long double kChangeover1752JulianDay = 2361221.5L;
-
-struct CalendarDate {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  friend bool operator==(const CalendarDate&, const CalendarDate&) = default;
-};
 
 // date-time (days from 30 Dec 1899) -> Julian day.
 long double DateTimeToJulianDay(double dateTime);
@@ -44,15 +39,15 @@ long double CalendarDateToJulianDay(int year, int month, int day, long double ch
 
 // Calendar date of the civil day that holds the Julian day (any instant from
 // 0 h to just before 24 h gives that day). Julian day >= 0.
-CalendarDate JulianDayToJulianDate(long double julianDay);
-CalendarDate JulianDayToGregorianDate(long double julianDay);
+CivilDate JulianDayToJulianDate(long double julianDay);
+CivilDate JulianDayToGregorianDate(long double julianDay);
 // Julian calendar before `change`, Gregorian from it.
-CalendarDate JulianDayToCalendarDate(long double julianDay, long double change);
+CivilDate JulianDayToCalendarDate(long double julianDay, long double change);
 
 // Date-time value at 0 h of a historical date (Julian before 15 Oct 1582).
 double AstronomicalDateToDateTime(int year, int month, int day);
 // Historical date (Julian before 15 Oct 1582) of a date-time instant.
-CalendarDate DateTimeToCalendarDate(double dateTime);
+CivilDate DateTimeToCalendarDate(double dateTime);
 
 // Probes the platform's date-time decoding: true when the time of day of a
 // date-time below 0 is read from the absolute value of its fraction (so that

@@ -14,7 +14,7 @@ DayMonth JulianEaster(int year) {
 
 DayMonth JulianEasterInGregorian(int year) {
   const DayMonth julian = JulianEaster(year);
-  const CalendarDate gregorian = JulianDayToGregorianDate(JulianDateToJulianDay(year, julian.month, julian.day));
+  const CivilDate gregorian = JulianDayToGregorianDate(JulianDateToJulianDay(year, julian.month, julian.day));
   return {gregorian.day, gregorian.month};
 }
 

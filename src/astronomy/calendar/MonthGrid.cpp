@@ -69,7 +69,7 @@ void LayOutByJulianDays(bool weekStartsSunday, bool changeover1752, int month, i
   // Sunday 1 October 1752 opens its Sunday-first grid in the first cell.
   if (weekStartsSunday && changeover1752 && year == 1752 && month == 10) leadIn = 0;
   for (int cell = 0; cell < 42; ++cell) {
-    const CalendarDate date = JulianDayToCalendarDate(first + (cell - leadIn), change);
+    const CivilDate date = JulianDayToCalendarDate(first + (cell - leadIn), change);
     layout.dayTexts[cell] = std::to_string(date.day);
     layout.colours[cell] = date.month == month ? DayColour(cell % 7, weekStartsSunday) : kGridOtherMonthColour;
   }

@@ -25,9 +25,6 @@ inline double WrapToPeriod(double x, double period) {
 // An angle brought into 0..2pi (radians); 2pi itself stays.
 inline double WrapTwoPi(double x) { return WrapToPeriod(x, kTwoPi); }
 
-// The same for degrees: 0..360, 360 itself stays.
-inline double Wrap360(double x) { return WrapToPeriod(x, 360.0); }
-
 // Hours into 0..24 without a carry; 24 itself stays.
 inline double Wrap24(double x) { return WrapToPeriod(x, 24.0); }
 

@@ -7,6 +7,7 @@
 
 #include "astronomy/epoch1900/AstronomyMath.h"
 #include "astronomy/epoch1900/U_Astronomy.h"
+#include "platform/Angles.h"
 
 namespace orbisal {
 
@@ -16,8 +17,6 @@ using astro::kRadToDeg;
 using astro::kTwoPi;
 
 namespace {
-
-double Reduce360(double x) { return x - 360.0 * std::floor(x / 360.0); }
 
 // Calendar year of a date-time.
 int YearOfDate(DateTime date) { return CivilFromDayNumber(static_cast<int>(std::floor(date))).year; }
@@ -42,9 +41,9 @@ void ParallaxStep(double rhoSin, double rhoCos, double r, double h, double d, do
 
 void LunationPhaseTime(const TAstronomy& astronomy, double k, double t, double& time, double& f) {
   const double t2 = t * t;
-  const double m = Reduce360(359.2242 + 360.0 * Frac(k / 12.36886) - (0.0000333 + 0.00000347 * t) * t2) * kDegToRad;
-  const double mp = Reduce360(306.0253 + 360.0 * Frac(k / 0.9330851) + (0.0107306 + 0.00001236 * t) * t2) * kDegToRad;
-  f = Reduce360(21.2964 + 360.0 * Frac(k / 0.9214926) - (0.0016528 + 0.00000239 * t) * t2) * kDegToRad;
+  const double m = PutIn360(359.2242 + 360.0 * Frac(k / 12.36886) - (0.0000333 + 0.00000347 * t) * t2) * kDegToRad;
+  const double mp = PutIn360(306.0253 + 360.0 * Frac(k / 0.9330851) + (0.0107306 + 0.00001236 * t) * t2) * kDegToRad;
+  f = PutIn360(21.2964 + 360.0 * Frac(k / 0.9214926) - (0.0016528 + 0.00000239 * t) * t2) * kDegToRad;
   const double a = (166.56 + (132.87 - 0.009173 * t) * t) * kDegToRad;
   const double j = 29.53 * k + 0.00058868 * k + (0.0001178 - 0.000000155 * t) * t2 + 0.00033 * std::sin(a) +
                    0.75933 + (0.1734 - 0.000393 * t) * std::sin(m) + 0.0021 * std::sin(2 * m) -

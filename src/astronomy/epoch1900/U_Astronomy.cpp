@@ -44,7 +44,7 @@ const char* const AstronomyTimeNames[4] = {"Local", "UT", "GST", "LST"};
 
 std::string GetAstronomyName(int index) { return index >= 0 && index < 4 ? AstronomyTimeNames[index] : ""; }
 
-double ReduceTo360(double degrees) { return astro::Wrap360(degrees); }
+double ReduceTo360(double degrees) { return astro::WrapToPeriod(degrees, 360.0); }
 
 TAstronomy::TAstronomy() {
   Epoch = EncodeDate(1900, 1, 1) - 0.5;

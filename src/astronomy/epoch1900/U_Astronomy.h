@@ -243,7 +243,8 @@ TCoordinatePair SetCoordinatePair(double first, double second);
 
 // FormatDegreesMinutes, the degrees-and-minutes text: texts/AngleTexts.h.
 
-// Degrees brought into 0..360 (360 itself stays).
+// Degrees brought into 0..360, 360 itself stays (and so does -0); PutIn360
+// (platform/Angles.h) gives 0 for a whole number of turns.
 double ReduceTo360(double degrees);
 
 // One row of the planets' mean elements of epoch 1900, each a polynomial in

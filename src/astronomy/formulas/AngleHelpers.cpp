@@ -37,17 +37,6 @@ long double ArcSinDeg(long double x) { return RadToDeg(ArcSin(x)); }
 
 long double ArcCosDeg(long double x) { return RadToDeg(ArcCos(x)); }
 
-long double PutIn360(long double x) {
-  // nearbyint rounds in the default mode, to nearest with halves to even, so
-  // r lies within half a turn of 0 and one turn added is enough. (An angle
-  // too large for a whole count of turns, or an infinite one, gives a
-  // meaningless value or NaN, never an endless loop.)
-  const long double turns = std::nearbyint(x / 360.0L);
-  long double r = x - turns * 360.0L;
-  if (r < 0.0L) r += 360.0L;
-  return r;
-}
-
 std::int32_t AdjustedMod(std::int32_t a, std::int32_t b) {
   std::int32_t r = a % b;  // above -b and below b
   if (r < 1) r += b;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/Angles.h"  // PutIn360, the reduction to one turn
+
 namespace orbisal {
 
 inline constexpr long double kPi = 3.14159265358979323846264338327950288L;
@@ -36,11 +38,6 @@ long double ArcTan2Deg(long double y, long double x);
 // ArcSin and ArcCos in degrees.
 long double ArcSinDeg(long double x);
 long double ArcCosDeg(long double x);
-
-// x degrees reduced to one turn, 0 <= result <= 360. The quotient is rounded
-// half to even, so a tiny negative input gives 360 minus that amount, which
-// can round to exactly 360.
-long double PutIn360(long double x);
 
 // a mod b for cyclic counts that run 1 to b (months 1-12, cycle years 1-60):
 // 12 mod 12 gives 12, 0 gives b, -1 gives b - 1. b must be positive.

@@ -50,7 +50,7 @@ std::optional<DateAndWeekday> Passover(int year, int jan1Weekday, CalendarMode m
     // year rather than stopping the year's events.
     return NotThisYear(0);
   }
-  const CalendarDate date = DateTimeToCalendarDate(passover);
+  const CivilDate date = DateTimeToCalendarDate(passover);
   return DateAndWeekday{(WeekdayOfFirstOfMonth(date.month, year, jan1Weekday, mode) + date.day - 1) % 7, date.day,
                         date.month};
 }

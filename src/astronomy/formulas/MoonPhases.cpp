@@ -181,9 +181,9 @@ double SecondFullMoonInMonth(double dateTime, long double shiftDays) {
   double probe = dateTime - 1 + shift;
   for (int lunation = 0; lunation < kMaxSecondFullMoonLunations; ++lunation) {
     probe = NextMoonPhase(kFullMoon, probe + 1);
-    const CalendarDate date = DateTimeToCalendarDate(probe - shift);
+    const CivilDate date = DateTimeToCalendarDate(probe - shift);
     if (date.day > 27) {
-      const CalendarDate before = DateTimeToCalendarDate(PreviousMoonPhase(kFullMoon, probe - 5) - shift);
+      const CivilDate before = DateTimeToCalendarDate(PreviousMoonPhase(kFullMoon, probe - 5) - shift);
       if (before.month == date.month) return probe;
     }
   }

@@ -93,7 +93,7 @@ namespace {
 // from the month of the date until one lies at or after it (forward) or
 // before it (backward).
 double WalkMajorTerms(double dateTime, int direction) {
-  const CalendarDate d = DateTimeToCalendarDate(dateTime);
+  const CivilDate d = DateTimeToCalendarDate(dateTime);
   int y = d.year, m = d.month;
   double r = dateTime;
   for (int step = 0; step < kMaxMonthSteps; ++step) {

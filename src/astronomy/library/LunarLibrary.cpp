@@ -26,7 +26,7 @@ void GregToJul(int month, int year, double& jd, double day) {
 void JulToGreg(int& day, int& month, int& year, double jd, double& fraction) {
   const double shifted = jd + 0.5;
   fraction = shifted - std::floor(shifted);
-  const CalendarDate date = JulianDayToGregorianDate(std::floor(shifted));  // noon of the civil day
+  const CivilDate date = JulianDayToGregorianDate(std::floor(shifted));  // noon of the civil day
   day = date.day;
   month = date.month;
   year = date.year;
@@ -98,7 +98,7 @@ void Moons_Angle(double& angle, double sunRa, double sunDec, double moonRa, doub
   const double a0 = sunRa * kDegToRad, d0 = sunDec * kDegToRad, a = moonRa * kDegToRad, d = moonDec * kDegToRad;
   const double chi = std::atan2(std::cos(d0) * std::sin(a0 - a),
                                 std::sin(d0) * std::cos(d) - std::cos(d0) * std::sin(d) * std::cos(a0 - a));
-  angle = astro::Wrap360(chi * kRadToDeg);
+  angle = ReduceTo360(chi * kRadToDeg);
 }
 
 void CalcMoonsFraction(double& fraction, double jd) {

@@ -14,7 +14,7 @@
 #include <map>
 #include <string>
 
-#include "core/settings/ServiceAddresses.h"
+#include "feeds/ServiceAddresses.h"
 #include "platform/DateTime.h"
 
 namespace orbisal {

@@ -19,6 +19,7 @@
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/SaveSound.h"
+#include "platform/texts/Utf8Text.h"
 
 namespace orbisal {
 

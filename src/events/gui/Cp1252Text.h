@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "events/TextLines.h"
+#include "platform/texts/Utf8Text.h"
 
 namespace orbisal {
 

@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "core/settings/ServiceAddresses.h"
+#include "feeds/ServiceAddresses.h"
 #include "feeds/net/FreshDownload.h"
 
 namespace orbisal::feeds {

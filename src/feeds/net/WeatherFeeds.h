@@ -12,8 +12,8 @@
 #include <optional>
 #include <string>
 
-#include "core/settings/ServiceAddresses.h"
 #include "feeds/ForecastReader.h"
+#include "feeds/ServiceAddresses.h"
 #include "feeds/WeatherChain.h"
 #include "feeds/WeatherSlot.h"
 #include "feeds/net/FreshDownload.h"

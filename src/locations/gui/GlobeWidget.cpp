@@ -9,6 +9,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Angles.h"
+
 namespace orbisal {
 namespace {
 
@@ -25,7 +27,7 @@ std::vector<GeoPoint> CircleAround(double latitude, double longitude, double dis
     const double lat = std::asin(std::sin(phi) * std::cos(d) + std::cos(phi) * std::sin(d) * std::cos(bearing));
     const double lon = lambda + std::atan2(std::sin(bearing) * std::sin(d) * std::cos(phi),
                                            std::cos(d) - std::sin(phi) * std::sin(lat));
-    double lonDeg = std::fmod(lon / kRad + 540, 360) - 180;
+    double lonDeg = PutIn360(lon / kRad + 540) - 180;
     ring.push_back(MakeGeoPoint(lat / kRad, lonDeg));
   }
   return ring;

@@ -4,16 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/Angles.h"
+
 namespace orbisal {
 namespace {
 
 constexpr double kRad = std::numbers::pi / 180;
 
-double WrapLongitude(double lon) {
-  lon = std::fmod(lon + 180, 360);
-  if (lon < 0) lon += 360;
-  return lon - 180;
-}
+double WrapLongitude(double lon) { return PutIn360(lon + 180) - 180; }
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "astronomy/formulas/DeltaT.h"
 #include "astronomy/formulas/Nutation.h"
 #include "astronomy/formulas/SunMoonPositions.h"
+#include "platform/Angles.h"
 
 namespace orbisal {
 
@@ -14,7 +15,7 @@ GeoPoint SubSolarPoint(DateTime utc) {
   const double td = utc + DeltaTSeconds(d.year, d.month) / kSecondsPerDay;
   const TBodyPosition sun = SunCoordinates(td);
   double longitude = static_cast<double>(sun.RightAscension - GreenwichSiderealTime(utc));
-  longitude = std::fmod(longitude + 540.0, 360.0) - 180.0;
+  longitude = PutIn360(longitude + 540.0) - 180.0;
   return MakeGeoPoint(static_cast<double>(sun.Declination), longitude);
 }
 

@@ -24,6 +24,7 @@
 #include "planets/EclipseList.h"
 #include "planets/NextFriday13th.h"
 #include "planets/Phenomena.h"
+#include "platform/Angles.h"
 #include "platform/DateTimeFormat.h"
 
 namespace orbisal {
@@ -292,7 +293,7 @@ void AstronomyLists::RefreshPositions() {
            ", Declination: " + QString::fromStdString(planets::DeclinationText(dec));
   };
   sunPlace->setText(text("Sun's", sun.rightAscension, sun.declination));
-  moonPlace->setText(text("Moon's", std::fmod(static_cast<double>(moon.RightAscension) + 360.0, 360.0),
+  moonPlace->setText(text("Moon's", PutIn360(static_cast<double>(moon.RightAscension) + 360.0),
                           static_cast<double>(moon.Declination)));
 }
 

@@ -48,8 +48,8 @@ TEST(JulianDay, MeeusWorkedExamplesFromDates) {
 
 TEST(JulianDay, MeeusWorkedExamplesToDates) {
   for (const MeeusCase& c : kMeeus) {
-    const CalendarDate date = c.gregorian ? JulianDayToGregorianDate(c.julianDay) : JulianDayToJulianDate(c.julianDay);
-    EXPECT_EQ(date, (CalendarDate{c.year, c.month, static_cast<int>(c.day)})) << static_cast<double>(c.julianDay);
+    const CivilDate date = c.gregorian ? JulianDayToGregorianDate(c.julianDay) : JulianDayToJulianDate(c.julianDay);
+    EXPECT_EQ(date, (CivilDate{c.year, c.month, static_cast<int>(c.day)})) << static_cast<double>(c.julianDay);
     // The historical calendar gives the same for every one of them.
     EXPECT_EQ(JulianDayToCalendarDate(c.julianDay, ReformJulianDay), date);
   }
@@ -63,11 +63,11 @@ TEST(JulianDay, GregorianAgreesWithChronoEveryDay) {
   int failures = 0;
   for (sys_days d{year{1} / January / 1}; d <= last && failures < 5; d += days{1}) {
     const year_month_day ymd{d};
-    const CalendarDate date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+    const CivilDate date{static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
                             static_cast<int>(static_cast<unsigned>(ymd.day()))};
     const long double expected = 2440587.5L + d.time_since_epoch().count();
     const long double got = GregorianDateToJulianDay(date.year, date.month, date.day);
-    const CalendarDate back = JulianDayToGregorianDate(expected + 0.999L);
+    const CivilDate back = JulianDayToGregorianDate(expected + 0.999L);
     if (got != expected || !(back == date)) {
       ++failures;
       ADD_FAILURE() << date.year << "-" << date.month << "-" << date.day << ": " << static_cast<double>(got)
@@ -81,14 +81,14 @@ TEST(JulianDay, GregorianAgreesWithChronoEveryDay) {
 // JDN = 367Y - 7(Y + 5001 + (M - 9)/7)/4 + 275M/9 + D + 1729777 (noon).
 TEST(JulianDay, JulianCalendarAgreesWithDayNumberFormulaEveryDay) {
   static constexpr int kLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  CalendarDate date{1, 1, 1};
+  CivilDate date{1, 1, 1};
   int failures = 0;
   while (date.year <= 9999 && failures < 5) {
     const long long y = date.year, m = date.month;
     const long long jdn = 367 * y - (7 * (y + 5001 + (m - 9) / 7)) / 4 + (275 * m) / 9 + date.day + 1729777;
     const long double expected = static_cast<long double>(jdn) - 0.5L;
     const long double got = JulianDateToJulianDay(date.year, date.month, date.day);
-    const CalendarDate back = JulianDayToJulianDate(expected + 0.5L);
+    const CivilDate back = JulianDayToJulianDate(expected + 0.5L);
     if (got != expected || !(back == date)) {
       ++failures;
       ADD_FAILURE() << date.year << "-" << date.month << "-" << date.day << ": " << static_cast<double>(got);
@@ -146,7 +146,7 @@ TEST(JulianDay, CalendarChangeOfOctober1582) {
       EXPECT_EQ(ConvertMessage([&] { CalendarDateToJulianDay(c.year, c.month, c.day, ReformJulianDay); }), c.error);
     } else {
       EXPECT_EQ(CalendarDateToJulianDay(c.year, c.month, c.day, ReformJulianDay), c.julianDay);
-      EXPECT_EQ(JulianDayToCalendarDate(c.julianDay, ReformJulianDay), (CalendarDate{c.year, c.month, c.day}));
+      EXPECT_EQ(JulianDayToCalendarDate(c.julianDay, ReformJulianDay), (CivilDate{c.year, c.month, c.day}));
     }
   }
 }
@@ -175,7 +175,7 @@ TEST(JulianDay, FebruaryOfCenturyYearsInBothCalendars) {
 TEST(JulianDay, InstantsOfADayGiveThatDay) {
   struct Case {
     long double julianDay;
-    CalendarDate date;
+    CivilDate date;
   };
   const Case cases[] = {
       {2299160.49L, {1582, 10, 4}}, {2299160.5L, {1582, 10, 15}}, {2451544.99L, {2000, 1, 1}},
@@ -185,9 +185,9 @@ TEST(JulianDay, InstantsOfADayGiveThatDay) {
     EXPECT_EQ(JulianDayToCalendarDate(c.julianDay, ReformJulianDay), c.date) << static_cast<double>(c.julianDay);
   }
   // Proleptic Gregorian dates before 400: 1 March 300 follows 28 February.
-  EXPECT_EQ(JulianDayToGregorianDate(1830691.5L), (CalendarDate{300, 3, 1}));
-  EXPECT_EQ(JulianDayToGregorianDate(1830690.5L), (CalendarDate{300, 2, 28}));
-  EXPECT_EQ(JulianDayToGregorianDate(1721423.5L), (CalendarDate{0, 12, 30}));
+  EXPECT_EQ(JulianDayToGregorianDate(1830691.5L), (CivilDate{300, 3, 1}));
+  EXPECT_EQ(JulianDayToGregorianDate(1830690.5L), (CivilDate{300, 2, 28}));
+  EXPECT_EQ(JulianDayToGregorianDate(1721423.5L), (CivilDate{0, 12, 30}));
   EXPECT_EQ(ConvertMessage([] { JulianDayToCalendarDate(-0.5L, ReformJulianDay); }),
             "Negative julian dates not supported");
   EXPECT_EQ(ConvertMessage([] { JulianDayToJulianDate(-0.5L); }), "Negative julian dates not supported");
@@ -204,14 +204,14 @@ TEST(JulianDay, DateTimeValues) {
   EXPECT_EQ(JulianDateToJulianDay(1752, 9, 2) + 1, kChangeover1752JulianDay);
   EXPECT_EQ(AstronomicalDateToDateTime(1582, 10, 15), JulianDayToDateTime(2299160.5L));
   EXPECT_EQ(AstronomicalDateToDateTime(1582, 10, 4), JulianDayToDateTime(2299159.5L));
-  EXPECT_EQ(DateTimeToCalendarDate(JulianDayToDateTime(2299160.25L)), (CalendarDate{1582, 10, 4}));
-  EXPECT_EQ(DateTimeToCalendarDate(-1.25), (CalendarDate{1899, 12, 28}));
+  EXPECT_EQ(DateTimeToCalendarDate(JulianDayToDateTime(2299160.25L)), (CivilDate{1582, 10, 4}));
+  EXPECT_EQ(DateTimeToCalendarDate(-1.25), (CivilDate{1899, 12, 28}));
 }
 
 // What the platform's decoding would show for a re-encoded value: the date of
 // its whole part, the time of day from the fraction by the platform's rule.
 struct Shown {
-  CalendarDate date;
+  CivilDate date;
   double hours;
 };
 Shown Decode(double value, bool negativeTimeIsAbsolute) {
@@ -223,7 +223,7 @@ Shown Decode(double value, bool negativeTimeIsAbsolute) {
 TEST(JulianDay, ReencodingShowsTheHistoricalDateAndTime) {
   struct Case {
     double instant;  // linear date-time
-    CalendarDate date;
+    CivilDate date;
     double hours;
   };
   const Case cases[] = {

@@ -96,7 +96,7 @@ TEST(MonthGrid, EveryMonthIsLaidOutAsTheReformedCalendarHasIt) {
           std::vector<std::string> expected;
           for (int cell = 0; cell < 42; ++cell) {
             const long double jd = first + cell - leadIn;
-            const CalendarDate date = JulianDayToCalendarDate(jd, change);
+            const CivilDate date = JulianDayToCalendarDate(jd, change);
             const int dayOfWeek = static_cast<int>(static_cast<long long>(jd + 0.5L) % 7);
             const std::string day = std::to_string(date.day);
             expected.push_back(date.month != month ? "(" + day + ")" : dayOfWeek >= 5 ? day + "*" : day);

@@ -9,25 +9,6 @@ namespace {
 
 constexpr long double kExtendedTolerance = 1e-16L;  // degrees, a few units of the last place at 360
 
-TEST(AngleHelpers, PutIn360ReducesToOneTurn) {
-  struct Case {
-    long double x, expected;
-  };
-  const Case cases[] = {{0, 0},      {360, 0},      {540, 180},    {-90, 270},   {720.5L, 0.5L},
-                        {-1e-20L, 360}, {180, 180}, {-180, 180},   {900, 180},  {-719.25L, 0.75L},
-                        {1e6L, 280}, {359.999L, 359.999L}};
-  for (const Case& c : cases) {
-    EXPECT_NEAR(static_cast<double>(PutIn360(c.x)), static_cast<double>(c.expected), 1e-9)
-        << static_cast<double>(c.x);
-  }
-  EXPECT_EQ(PutIn360(-1e-20L), 360.0L);  // the tiny negative amount is lost at extended precision
-  EXPECT_EQ(PutIn360(-90), 270.0L);
-  // Angles no date reaches come back at once instead of looping.
-  EXPECT_TRUE(std::isnan(PutIn360(-INFINITY)));
-  EXPECT_TRUE(std::isnan(PutIn360(INFINITY)));
-  EXPECT_TRUE(std::isfinite(PutIn360(-1e25L)));
-}
-
 TEST(AngleHelpers, ArcTan2DegCoversMinus90To270) {
   struct Case {
     long double y, x, expected;

@@ -36,7 +36,7 @@ long long NewYearRd(long long h) {
 double RdToDateTime(long long rd) { return JulianDayToDateTime(1721424.5L + static_cast<long double>(rd)); }
 
 std::string Text(double dateTime) {
-  const CalendarDate d = DateTimeToCalendarDate(dateTime);
+  const CivilDate d = DateTimeToCalendarDate(dateTime);
   return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
@@ -143,7 +143,7 @@ TEST(JewishCalendar, RangeOfTheFormula) {
   EXPECT_EQ(GaussPassoverDay(1582), RdToDateTime(NewYearRd(1582 + 3761) - 163));
   EXPECT_EQ(DateTimeToCalendarDate(GaussPassoverDay(1582)).month, 4);
   // Early years whose formula value lies before 22 March.
-  EXPECT_EQ(DateTimeToCalendarDate(GaussPassoverDay(360)), (CalendarDate{360, 3, 18}));
+  EXPECT_EQ(DateTimeToCalendarDate(GaussPassoverDay(360)), (CivilDate{360, 3, 18}));
   // The calendar drifts against the seasons: Passover reaches May from 3430 on.
   EXPECT_EQ(DateTimeToCalendarDate(GaussPassoverDay(3430)).month, 5);
   EXPECT_EQ(GaussPassoverDay(9999), RdToDateTime(NewYearRd(9999 + 3761) - 163));

@@ -8,6 +8,7 @@
 #include "calendar/CalendarFakes.h"
 #include "calendar/gui/CalendarTab.h"
 #include "events/TextLines.h"
+#include "platform/texts/Utf8Text.h"
 #include "support/FileSizeLimit.h"
 #include "support/TempDir.h"
 

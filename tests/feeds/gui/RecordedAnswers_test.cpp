@@ -19,7 +19,7 @@
 
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
-#include "core/settings/ServiceAddresses.h"
+#include "feeds/ServiceAddresses.h"
 #include "feeds/Fixtures.h"
 #include "feeds/gui/FeedsInstall.h"
 #include "feeds/gui/FeedsTimer.h"

@@ -33,5 +33,43 @@ TEST(Utf8Text, Cp1252HighBytesFollowTheCodePage) {
   EXPECT_EQ(Cp1252CodePoint(0xA3), char32_t{0xA3});    // pound sign, Latin-1
 }
 
+// Whole texts both ways: the record files' bytes as the window shows them.
+TEST(Utf8Text, Cp1252TextsTurnIntoUtf8AndBack) {
+  const struct {
+    const char* cp1252;
+    const char* utf8;
+  } cases[] = {
+      {"Caf\xE9", "Caf\xC3\xA9"},                         // Latin-1 letter
+      {"\x80" "5", "\xE2\x82\xAC" "5"},                    // euro sign, from the code page's own range
+      {"\x93quoted\x94", "\xE2\x80\x9Cquoted\xE2\x80\x9D"},
+      {"line\r\nnext", "line\r\nnext"},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
+    bool lossless = false;
+    EXPECT_EQ(Utf8ToCp1252(c.utf8, &lossless), c.cp1252) << c.utf8;
+    EXPECT_TRUE(lossless) << c.utf8;
+  }
+  EXPECT_EQ(Cp1252ToUtf8("\x81"), "\xEF\xBF\xBD");  // unassigned in the code page
+}
+
+TEST(Utf8Text, WhatWindows1252LacksBecomesAQuestionMark) {
+  const struct {
+    const char* utf8;
+    const char* cp1252;
+  } cases[] = {
+      {"\xE2\x86\x92 next", "? next"},    // an arrow, not in the code page
+      {"\xF0\x9F\x98\x80", "?"},           // beyond the basic plane
+      {"\xC3", "?"},                        // a sequence cut short
+      {"\xEF\xBF\xBD", "?"},                // U+FFFD, which no byte stands for
+  };
+  for (const auto& c : cases) {
+    bool lossless = true;
+    EXPECT_EQ(Utf8ToCp1252(c.utf8, &lossless), c.cp1252) << c.utf8;
+    EXPECT_FALSE(lossless) << c.utf8;
+  }
+}
+
 }  // namespace
 }  // namespace orbisal
