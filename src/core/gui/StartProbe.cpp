@@ -33,10 +33,12 @@ long ResidentKiB() {
 }
 
 // After the first paint the start-up's own deferred work runs out before the
-// first page switch; each switch then settles before its size is read.
+// first page switch; each switch then settles before its size is read. A
+// page that draws nothing is given up on only after long enough for a run
+// under callgrind.
 constexpr int kBeforeTabsMs = 2000;
 constexpr int kSettleMs = 300;
-constexpr int kPaintTimeoutMs = 5000;
+constexpr int kPaintTimeoutMs = 30000;
 
 class StartProbe final : public QObject {
  public:
