@@ -355,15 +355,23 @@ class Bench:
         settle = env_int("SETTLE_SECONDS", 10)
         tray_box = self.program_box.copy("program-tray")
         floor_tray_box = self.floor_box.copy("floor-tray")
-        runs = {("floor", "shown"): Run(self.floor, self.floor_box, self.display.name, "stay"),
-                ("program", "shown"): Run(self.program, self.program_box, self.display.name, "stay"),
-                ("floor", "tray"): Run(self.floor, floor_tray_box, self.display.name, "tray"),
-                ("program", "tray"): Run(self.program, tray_box, self.display.name, "tray")}
+        # The floor and the program side by side, each on a screen of its
+        # own, so that each shown window is the active one (its focused edit
+        # blinks, as it does for a user who has just opened it); the hidden
+        # ones go to their trays before the shown ones come up.
+        floor_display = Display()
+        runs = {}
         try:
-            for (who, where), run in runs.items():
+            for who, binary, box, display in (("floor", self.floor, floor_tray_box, floor_display),
+                                              ("program", self.program, tray_box, self.display)):
+                runs[(who, "tray")] = run = Run(binary, box, display.name, "tray")
                 run.first_paint_ms()
-                if where == "tray" and run.wait_for("hidden", 30)[1] != "1":
+                if run.wait_for("hidden", 30)[1] != "1":
                     print("note: the %s's window did not hide (no tray?)" % who)
+            for who, binary, box, display in (("floor", self.floor, self.floor_box, floor_display),
+                                              ("program", self.program, self.program_box, self.display)):
+                runs[(who, "shown")] = run = Run(binary, box, display.name, "stay")
+                run.first_paint_ms()
             time.sleep(max(0.0, max(r.t0 for r in runs.values()) + settle - time.monotonic()))
             meters = {key: IdleMeter(run.pid) for key, run in runs.items()}
             end = time.monotonic() + seconds
@@ -374,6 +382,7 @@ class Bench:
         finally:
             for run in runs.values():
                 run.stop()
+            floor_display.close()
         res = {key: meter.result() for key, meter in meters.items()}
         print("\n== idle, from %d s after the start for %d s; CPU from /proc/PID/task/*/schedstat (CPU time in ns,"
               " summed over threads), wake-ups = voluntary + involuntary context switches of every thread"

@@ -35,6 +35,8 @@ int main(int argc, char** argv) {
   orbisal::InstallStartProbe(window, {orbisal::kTabPageCount, [tabs] { return tabs->currentIndex(); },
                                       [tabs](int page) { tabs->setCurrentIndex(page); },
                                       [tabs](int page) { return tabs->widget(page); }});
+  // Shown active, as the program shows its window.
   window.show();
+  window.activateWindow();
   return QApplication::exec();
 }
