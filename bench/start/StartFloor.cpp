@@ -2,6 +2,7 @@
 // window's client size with the main window's 22 tab captions, nothing on
 // its pages, the same application font and the same probe. What the program
 // costs above this window is what its own pages and timers cost.
+#include "core/gui/PagesF.h"
 #include "core/gui/StartProbe.h"
 #include "core/pages/TabPages.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
     tabs->addTab(new QWidget, QString::fromUtf8(page.caption.data(), static_cast<int>(page.caption.size())));
   }
   layout->addWidget(tabs);
-  client->setFixedSize(576, 454);
+  client->setFixedSize(orbisal::TForm1::kClientWidth, orbisal::TForm1::kClientHeight);
   window.setCentralWidget(client);
 
   orbisal::InstallStartProbe(window, {orbisal::kTabPageCount, [tabs] { return tabs->currentIndex(); },
