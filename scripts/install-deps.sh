@@ -19,6 +19,9 @@
 #           scripts/bench-astronomy.sh (never a dependency of the program)
 #   --data  also python3-ephem, the independent ephemeris of the reference
 #           scripts (scripts/make-*-reference.py)
+#   --bench also what scripts/bench-start.sh runs the program with: Xvfb,
+#           trayer (a system tray for the hidden window) and valgrind (its
+#           callgrind profiles)
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config python3
@@ -34,6 +37,7 @@ for arg in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --peer) packages+=(nodejs npm) ;;
     --data) packages+=(python3-ephem) ;;
+    --bench) packages+=(xvfb trayer valgrind) ;;
   esac
 done
 missing=()

@@ -8,6 +8,7 @@
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/StartProbe.h"
 #include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
 #include "core/startup/StartupSequence.h"
@@ -147,6 +148,10 @@ int MainProgram(int argc, char** argv) {
   }
 
   orbisal::TForm1 form;
+  // Off unless ORBISAL_PROBE asks for the start-up benchmark's instruments.
+  orbisal::InstallStartProbe(form, {orbisal::kTabPageCount, [&form] { return form.ActivePageIndex(); },
+                                    [&form](int page) { form.SetActivePage(page); },
+                                    [&form](int page) -> QWidget* { return form.Sheet(page); }});
   orbisal::FormStartupHost host(form);
   orbisal::StopHandler errors(folder, host);
   app.SetErrorHandler([&errors](const std::exception& error) { errors.AppException(error); });
