@@ -73,6 +73,8 @@ FormTimerServices::~FormTimerServices() = default;
 
 DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
+DateTime FormTimerServices::UtcNow() { return orbisal::UtcNow(); }
+
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 
 void FormTimerServices::UpdateAboutCountdown() {

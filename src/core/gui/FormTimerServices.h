@@ -26,6 +26,7 @@ class FormTimerServices : public MainTimerServices {
   ~FormTimerServices() override;
 
   DateTime Now() override;
+  DateTime UtcNow() override;
   void AddTrayIcon() override;
   void UpdateAboutCountdown() override;
   void UpdateScreenLayout() override;

@@ -333,8 +333,10 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
     if (WeatherTab* tab = views_.weather) {
       for (int slot = 1; slot <= 8; ++slot) {
         tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
-        if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty())
+        if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
           tab->SetProvider(weather_->Slot(slot).provider);
+          if (views_.providerShown) views_.providerShown(weather_->Slot(slot).provider);
+        }
       }
     }
     done(failedSlot);

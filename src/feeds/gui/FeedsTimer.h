@@ -47,6 +47,9 @@ struct FeedsViews {
   QPointer<NewsTicker> ticker;
   // The Weather tab is in front (the caption then tells the download time).
   std::function<bool()> weatherTabActive;
+  // The provider credit the Weather tab shows now (the window's caption on
+  // that tab names it).
+  std::function<void(const std::string& provider)> providerShown;
   // The home location's slot (1..8; 0 none: the first slot stands in).
   std::function<int()> homeSlot;
   // UpdateWeatherImages: the home slot's weather block for the desk clock.

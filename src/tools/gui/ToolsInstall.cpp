@@ -77,11 +77,12 @@ void InstallNewYearCountdown(TForm1& form) {
       line->setGeometry(place);
       line->raise();
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    line->setText(QString::fromStdString(NewYearCountdownText(
-        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+    // The New Year of the home's clock.
+    CivilDate d;
+    ClockTime t;
+    DecodeDateTime(Now(), d, t);
+    line->setText(QString::fromStdString(
+        NewYearCountdownText({d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond})));
   };
   form.updateAboutCountdown();
 }

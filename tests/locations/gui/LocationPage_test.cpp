@@ -22,12 +22,23 @@
 #include "platform/IniFile.h"
 #include "support/TempDir.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace orbisal {
 namespace {
 
 namespace fs = std::filesystem;
 
 fs::path ShippedData() { return fs::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data"; }
+
+// A record's zone offset from the zone table of `data`.
+double ZoneHoursOfRecord(const LocationRecord& r, const fs::path& data) {
+  std::vector<std::string> zones;
+  ReadTextLines(data / "TimeZones.TXT", zones);
+  return ZoneOffsetHours(zones.at(static_cast<std::size_t>(LeadingInteger(Line(r, kLocZone)) - 1)));
+}
 
 // A Data folder of its own for one test, from the shipped files.
 void CopyData(const fs::path& to) {
@@ -48,10 +59,22 @@ TEST(LocationPage, ChoosingACityCentresTheGlobeOnIt) {
   EXPECT_NEAR(page.Globe()->View().centreLatitude, lat, 1e-9);
 }
 
+// The page's boxes, noted instead of shown.
+struct Boxes {
+  std::vector<std::pair<LocationPage::BoxKind, std::string>> shown;
+  explicit Boxes(LocationPage& page) {
+    page.showBox = [this](LocationPage::BoxKind kind, const QString& text) {
+      shown.emplace_back(kind, text.toStdString());
+    };
+  }
+  std::string Last() const { return shown.empty() ? std::string() : shown.back().second; }
+};
+
 TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   testing::TempDir dir;
   CopyData(dir.path());
   LocationPage page(dir.path());
+  Boxes boxes(page);
   page.ChooseList(1);
   page.ChooseCity(3);
   const std::string city = Line(page.ChosenCityRecord(), kLocCity);
@@ -60,6 +83,13 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   page.StoreButtonClick();  // now a favourite: refused, nothing written
   EXPECT_EQ(page.Message().toStdString(), StoreOutcomeText(StoreOutcome::kDuplicate));
   page.UseButtonClick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].first, LocationPage::BoxKind::kInformation);
+  EXPECT_EQ(boxes.Last(), "New home location for Orbisal chosen!\n" + city);  // no reload gives the details
+  // Chosen again: already home, in a warning box; nothing written.
+  page.UseButtonClick();
+  EXPECT_EQ(boxes.shown.back().first, LocationPage::BoxKind::kWarning);
+  EXPECT_EQ(boxes.Last(), "Your chosen city is already the default home location!\nPlease choose another city.");
   const FavouritesFile f = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
   ASSERT_EQ(f.records.size(), 8u);
   const int home = HomeSlotOf(f.records);
@@ -81,9 +111,10 @@ TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
     testing::TempDir dir;
     CopyData(dir.path());
     LocationPage page(dir.path());
+    Boxes boxes(page);
     page.ChooseList(1);
     page.ChooseCity(3);
-    const double home = ZoneOffsetHours(Line(page.ChosenCityRecord(), kLocZone));
+    const double home = ZoneHoursOfRecord(page.ChosenCityRecord(), dir.path());
     page.MemoriseButtonClick(
         DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
     int asked = 0, requested = 0;
@@ -99,9 +130,44 @@ TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
     EXPECT_EQ(asked, c.asked) << c.pcShift;
     EXPECT_EQ(requested, c.requested) << c.pcShift;
     if (c.asked) {
-      EXPECT_EQ(title.toStdString(), "Windows Time Zone Difference");
+      EXPECT_EQ(title.toStdString(), "Time Zone Difference");
     }
   }
+}
+
+// The question compares the PC's offset with the new home's zone (its line
+// of the zone table), not with the digits of the record's zone number: a
+// home in the PC's own zone asks nothing.
+TEST(LocationPage, ANewHomeInThePcsZoneAsksNoQuestion) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  Boxes boxes(page);
+  page.ChooseList(10);  // the favourites
+  int london = -1;
+  for (int n = 0; n < 8; ++n) {
+    page.ChooseCity(n);
+    if (Line(page.ChosenCityRecord(), kLocCity) == "London") london = n;
+  }
+  ASSERT_GE(london, 0);
+  // Make another favourite home first, then London again with the PC on UTC.
+  page.ChooseCity(london == 0 ? 1 : 0);
+  page.askYesNo = [](const QString&, const QString&) { return false; };
+  page.pcZoneOffset = [] { return 0.0; };
+  page.UseButtonClick();
+  page.ChooseList(10);
+  for (int n = 0; n < 8; ++n) {
+    page.ChooseCity(n);
+    if (Line(page.ChosenCityRecord(), kLocCity) == "London") break;
+  }
+  ASSERT_EQ(Line(page.ChosenCityRecord(), kLocZone), "14");  // zone 14: UTC+00:00
+  int asked = 0;
+  page.askYesNo = [&asked](const QString&, const QString&) {
+    ++asked;
+    return false;
+  };
+  page.UseButtonClick();
+  EXPECT_EQ(asked, 0);
 }
 
 // A favourites-menu item makes that favourite home, whatever list the
@@ -110,6 +176,7 @@ TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
   testing::TempDir dir;
   CopyData(dir.path());
   LocationPage page(dir.path());
+  Boxes boxes(page);
   int told = 0;
   QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
   page.askYesNo = [](const QString&, const QString&) { return false; };
