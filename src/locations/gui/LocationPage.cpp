@@ -22,6 +22,7 @@
 #include "core/texts/DateTexts.h"
 #include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
+#include "locations/CityZones.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
 #include "locations/gui/DeskClock.h"
@@ -173,6 +174,7 @@ QColor GlobeSchemeColour(int scheme) {
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
   ReadTextLines(data_ / "TimeZones.TXT", zones_);
+  cityZones_.Load(data_ / "CityZones.TXT");
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(4, 4, 4, 4);
   page->setSpacing(3);
@@ -530,8 +532,9 @@ void LocationPage::SetDegreesMinutes(bool on) {
 void LocationPage::ShowCity() {
   const LocationRecord& r = chosen_;
   const int zone = LeadingInteger(Line(r, kLocZone));
+  // The zone's line, named after the city's own zone where it is known.
   const std::string zoneLine = zone >= 1 && zone <= static_cast<int>(zones_.size())
-                                   ? zones_[static_cast<std::size_t>(zone - 1)]
+                                   ? CityZoneText(zones_[static_cast<std::size_t>(zone - 1)], cityZones_.ZoneOf(r))
                                    : std::string("(unknown zone)");
   const bool dst = Line(r, kLocDaylight) == "Yes";
   // The chosen-city line: bold, underlined while the city keeps daylight saving.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "locations/CityLists.h"
+#include "locations/CityZones.h"
 #include "locations/world/PlaceZone.h"
 
 class QComboBox;
@@ -224,6 +225,7 @@ class LocationPage : public QWidget {
 
   std::filesystem::path data_;
   std::vector<std::string> zones_;
+  CityZoneTable cityZones_;
   CityList list_;
   int listIndex_ = 0;
   LocationRecord chosen_{};

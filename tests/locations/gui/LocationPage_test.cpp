@@ -437,6 +437,20 @@ TEST(LocationPage, ChoosingACityZoomsByItsList) {
   EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
 }
 
+// Dubai shows the name of its own zone, not of the other cities on its offset.
+TEST(LocationPage, TheChosenCityShowsItsOwnZone) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "CityZones.TXT", dir.path() / "CityZones.TXT");
+  LocationPage page(dir.path());
+  page.ChooseList(kMemorisedList);
+  page.ChooseCity(0);
+  ASSERT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Dubai");
+  const QString details = page.findChild<QLabel*>("ChosenCityDetails")->text();
+  EXPECT_TRUE(details.contains("(+04.00) UTC+04:00 Dubai")) << details.toStdString();
+  EXPECT_FALSE(details.contains("Baku")) << details.toStdString();
+}
+
 // The chosen city's line follows the degrees-and-minutes switch, both ways,
 // and keeps its hemisphere letters.
 TEST(LocationPage, ChosenCityLineFollowsTheDegreesMinutesSwitch) {
