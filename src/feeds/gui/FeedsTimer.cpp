@@ -330,13 +330,12 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
   services.timeoutMs = timeoutMs_;
   if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
-    if (WeatherTab* tab = views_.weather) {
-      for (int slot = 1; slot <= 8; ++slot) {
-        tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
-        if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
-          tab->SetProvider(weather_->Slot(slot).provider);
-          if (views_.providerShown) views_.providerShown(weather_->Slot(slot).provider);
-        }
+    for (int slot = 1; slot <= 8; ++slot) {
+      WeatherTab* tab = views_.weather;
+      if (tab) tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
+      if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
+        if (tab) tab->SetProvider(weather_->Slot(slot).provider);
+        if (views_.providerShown) views_.providerShown(weather_->Slot(slot).provider);
       }
     }
     done(failedSlot);
