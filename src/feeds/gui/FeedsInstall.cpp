@@ -189,6 +189,10 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
     line->setTextFormat(Qt::PlainText);
     line->setGeometry(8, 300, TForm1::kClientWidth - 16, 24);
   }
+  // A new home: the desk clock shows its weather at once.
+  form.homeChanged.push_back([feeds = QPointer<FeedsTimerServices>(feeds)](const HomeLocationState&) {
+    if (feeds) feeds->UpdateWeatherImages(Now());
+  });
   return feeds;
 }
 

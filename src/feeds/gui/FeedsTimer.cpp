@@ -359,7 +359,11 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
     views_.window->setWindowTitle(QString::fromStdString("Orbisal 2019 - " + provider + " in " +
                                                          std::to_string(static_cast<long long>(elapsedMs)) + " ms"));
   }
-  // UpdateWeatherImages: the desk clock shows the home slot, or the first.
+  UpdateWeatherImages(when);
+}
+
+void FeedsTimerServices::UpdateWeatherImages(DateTime when) {
+  // The desk clock shows the home slot, or the first.
   const int slot = views_.homeSlot ? views_.homeSlot() : 0;
   const int home = slot >= 1 && slot <= 8 ? slot : 1;
   CivilDate today;

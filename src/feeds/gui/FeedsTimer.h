@@ -135,6 +135,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void OfferLocationUpdate() override { SyncDataFiles(); }
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
+  // `UpdateWeatherImages`: the desk clock's weather block from the home
+  // slot's forecast of `when`'s day.
+  void UpdateWeatherImages(DateTime when);
   void WeatherFailed(int failedSlot, bool firstFetch) override;
 
   // DownloadFeedsClick: the feed list (a file of the program folder or a web
