@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -300,7 +301,8 @@ void InstallDeskClockInformation(TForm1& form) {
   };
 }
 
-QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent) {
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent,
+                                std::function<void()> openSync) {
   auto* group = new QGroupBox("Location display", parent);
   group->setObjectName("LocationDisplayGroup");
   auto* row = new QHBoxLayout(group);
@@ -315,6 +317,13 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
   dms->setChecked(settings.ShowDegreesMinutes);
   row->addWidget(dms);
   row->addStretch(1);
+  if (openSync) {
+    auto* sync = new QPushButton("Atomic Clock ...", group);
+    sync->setObjectName("AtomicClockButton");
+    sync->setToolTip("Atomic Clock Synchronizer");
+    QObject::connect(sync, &QPushButton::clicked, group, [openSync] { openSync(); });
+    row->addWidget(sync);
+  }
   auto notify = std::make_shared<std::function<void()>>(std::move(changed));
   QObject::connect(daylight, &QComboBox::activated, group, [&settings, notify](int index) {
     // Manual has no rule of its own: it behaves as Automatic.
@@ -332,9 +341,18 @@ void InstallLocationDisplayOptions(TForm1& form) {
   auto* options = form.findChild<OptionsPage*>();
   if (!options) return;
   QPointer<LocationPage> page = form.findChild<LocationPage*>();
-  options->AddSection(LocationDisplayGroup(form.settings, [page] {
-    if (page) emit page->FavouritesChanged();
-  }));
+  QPointer<TAtomicForm> atomic = form.findChild<TAtomicForm*>();
+  options->AddSection(LocationDisplayGroup(
+      form.settings,
+      [page] {
+        if (page) emit page->FavouritesChanged();
+      },
+      nullptr,
+      [atomic] {
+        if (!atomic) return;
+        atomic->show();
+        atomic->raise();
+      }));
 }
 
 }  // namespace orbisal
