@@ -100,6 +100,10 @@ def swapped(record: list[str]) -> list[str]:
 def make_locations(all_cities: list[citylib.City]) -> dict[str, int]:
     zones = citylib.time_zone_lines(all_cities)
     write_lines("Data\\TimeZones.TXT", zones)
+    # Each city's own zone: the zone table has one line per offset, named by
+    # some of its cities; a city shows the name of the zone it keeps.
+    named = sorted(all_cities, key=lambda c: (byte_order(c.name), c.country_code))
+    write_lines("Data\\CityZones.TXT", [f"{c.name}\t{c.country_code}\t{c.zone}" for c in named])
 
     by_region = {r: sorted((c for c in all_cities if c.region == r), key=lambda c: byte_order(c.name))
                  for r in range(9)}

@@ -71,17 +71,9 @@ void CalendarController::Connect(const CalendarCollaborators& s) {
 
 CivilDate CalendarController::Today() const { return DecodeDate(clock_.Now()); }
 
+// The clock is the program's civil clock, the home's own time.
 double CalendarController::HomeNowHours() const {
-  const RiseSetSettings& p = options_.place;
-  const double pcOffset = options_.pcUtcOffsetHours ? options_.pcUtcOffsetHours() : options_.pcZoneHours;
-  DateTime home = clock_.Now() + (p.timeZone - pcOffset) / 24.0;
-  const CivilDate d = DecodeDate(home);
-  const ClockTime t = DecodeTime(home);
-  if (DaylightInForce(p.daylightStartDay, p.daylightEndDay, p.daylightRule, p.dstStartHour, p.dstEndHour, d.year,
-                      d.month, d.day, t.hour, t.minute)) {
-    home += 1.0 / 24.0;
-  }
-  const ClockTime shown = DecodeTime(home);
+  const ClockTime shown = DecodeTime(clock_.Now());
   return shown.hour + shown.minute / 60.0;
 }
 

@@ -56,10 +56,6 @@ struct CalendarOptions {
   // latitude, west-positive longitude, zone, rule, change hours, clock and
   // twilight settings; the controller writes the year's saving days.
   RiseSetSettings place;
-  // The PC clock's offset from UTC now (saving included), to take "now" at
-  // home; unset: pcZoneHours.
-  std::function<double()> pcUtcOffsetHours;
-  double pcZoneHours = 0;
 };
 
 // What the date change writes. Every call is one step; the tab widgets

@@ -44,21 +44,33 @@ int FloorMod(int a, int b) {
 }
 
 const Clock* g_currentClock = nullptr;
+std::shared_ptr<const CivilZone> g_civilZone;
+
+// Days from 30/12/1899 to the Unix epoch, 1/1/1970.
+constexpr double kUnixEpochDay = 25569.0;
+
+// The system zone's offset at a UTC instant, in days.
+double SystemOffsetAt(DateTime utc) {
+  const double seconds = std::floor((utc - kUnixEpochDay) * kSecondsPerDay);
+  if (!std::isfinite(seconds)) return 0;
+  const auto t = static_cast<std::time_t>(seconds);
+  std::tm local{};
+  if (!localtime_r(&t, &local)) return 0;
+  return static_cast<double>(local.tm_gmtoff) / kSecondsPerDay;
+}
+
+double OffsetAt(DateTime utc) { return g_civilZone ? g_civilZone->OffsetAt(utc) : SystemOffsetAt(utc); }
+
+DateTime SystemUtcNow() {
+  using namespace std::chrono;
+  const auto ms = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
+  return kUnixEpochDay + static_cast<double>(ms) / kMillisecondsPerDay;
+}
 
 class LocalSystemClock : public Clock {
  public:
-  DateTime Now() const override {
-    using namespace std::chrono;
-    const auto now = system_clock::now();
-    const std::time_t seconds = system_clock::to_time_t(now);
-    const auto ms = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm local{};
-    localtime_r(&seconds, &local);
-    // A leap second (tm_sec 60) is shown as the last second of its minute.
-    const int second = local.tm_sec > 59 ? 59 : local.tm_sec;
-    return EncodeDateTime(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                          local.tm_min, second, static_cast<int>(ms < 0 ? ms + 1000 : ms));
-  }
+  DateTime Now() const override { return CivilFromUtc(UtcNow()); }
+  DateTime UtcNow() const override { return SystemUtcNow(); }
 };
 
 }  // namespace
@@ -188,6 +200,23 @@ DateTime IncMonth(DateTime value, int months) {
   return ComposeDateTime(DayNumber(y, month, day), TimeOf(value));
 }
 
+void SetCivilZone(std::shared_ptr<const CivilZone> zone) { g_civilZone = std::move(zone); }
+
+DateTime CivilFromUtc(DateTime utc) { return utc + OffsetAt(utc); }
+
+DateTime UtcFromCivil(DateTime civil) {
+  // The offset of the instant first guessed, then of the instant that gives:
+  // the second guess is right outside the hour a change skips or repeats.
+  const DateTime guess = civil - OffsetAt(civil);
+  return civil - OffsetAt(guess);
+}
+
+ScopedCivilZone::ScopedCivilZone(std::shared_ptr<const CivilZone> zone) : previous_(g_civilZone) {
+  g_civilZone = std::move(zone);
+}
+
+ScopedCivilZone::~ScopedCivilZone() { g_civilZone = std::move(previous_); }
+
 const Clock& SystemClock() {
   static const LocalSystemClock clock;
   return clock;
@@ -202,6 +231,8 @@ ScopedClock::ScopedClock(const Clock& clock) : previous_(g_currentClock) {
 ScopedClock::~ScopedClock() { g_currentClock = previous_; }
 
 DateTime Now() { return CurrentClock().Now(); }
+
+DateTime UtcNow() { return CurrentClock().UtcNow(); }
 
 DateTime Date() { return DateOf(Now()); }
 

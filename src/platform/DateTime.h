@@ -6,14 +6,17 @@
 // day as the fraction: 1.0 is 31/12/1899 00:00, 36526.25 is 01/01/2000 06:00.
 // Before day 0 the whole part still names the day and the fraction's
 // magnitude is the time of day: -1.25 is 29/12/1899 06:00 (not 18:00).
-// Dates are proleptic Gregorian, years 1 to 9999; times are local civil time
-// (the value carries no zone). A date-time is resolved to whole milliseconds
-// when it is decoded, so encode/decode round trips are exact.
+// Dates are proleptic Gregorian, years 1 to 9999; times are civil time (see
+// CivilZone below) unless a name says UTC (the value carries no zone). A
+// date-time is resolved to whole milliseconds when it is decoded, so
+// encode/decode round trips are exact.
 //
 // Encoding checks its arguments: the Try forms return false, the plain forms
 // throw EConvertError with a message that names the bad value.
 
 #include "platform/ConvertError.h"
+
+#include <memory>
 
 namespace orbisal {
 
@@ -121,15 +124,48 @@ int WeekdayFromMonday(DateTime value);
 // Throws EConvertError when the result leaves years 1 to 9999.
 DateTime IncMonth(DateTime value, int months = 1);
 
-// Source of the current local date and time. The process has one current
-// clock (the system's, unless a test installs another with ScopedClock).
+// The zone of the program's civil time. The system clock keeps UTC; what
+// Now() shows is that instant in the civil zone: the system's own zone until
+// the program sets another (the almanac sets its home location's, so that
+// every clock it shows tells the home's time whatever the system's zone).
+class CivilZone {
+ public:
+  virtual ~CivilZone() = default;
+  // Civil time less UTC at the UTC instant `utc`, in days.
+  virtual double OffsetAt(DateTime utc) const = 0;
+};
+
+// Makes `zone` the civil zone; an empty pointer gives back the system's own.
+void SetCivilZone(std::shared_ptr<const CivilZone> zone);
+// The civil time of a UTC instant, and the UTC instant a civil time names
+// (in the hour a change of summer time repeats, one of its two instants).
+DateTime CivilFromUtc(DateTime utc);
+DateTime UtcFromCivil(DateTime civil);
+
+// Makes `zone` the civil zone until this object is destroyed, then the
+// previous one again.
+class ScopedCivilZone {
+ public:
+  explicit ScopedCivilZone(std::shared_ptr<const CivilZone> zone);
+  ~ScopedCivilZone();
+  ScopedCivilZone(const ScopedCivilZone&) = delete;
+  ScopedCivilZone& operator=(const ScopedCivilZone&) = delete;
+
+ private:
+  std::shared_ptr<const CivilZone> previous_;
+};
+
+// Source of the current date and time. The process has one current clock
+// (the system's, unless a test installs another with ScopedClock).
 class Clock {
  public:
   virtual ~Clock() = default;
-  virtual DateTime Now() const = 0;  // local civil date and time
+  virtual DateTime Now() const = 0;  // civil date and time
+  // The same instant in UTC.
+  virtual DateTime UtcNow() const { return UtcFromCivil(Now()); }
 };
 
-// The PC's clock in its local time zone, to the millisecond.
+// The PC's clock, to the millisecond: its UTC seen in the civil zone.
 const Clock& SystemClock();
 
 // A clock that always shows the same moment; for tests.
@@ -143,7 +179,20 @@ class FixedClock : public Clock {
   DateTime now_;
 };
 
-// The clock Now(), Date() and Time() read.
+// A clock stopped at one UTC instant, shown in the civil zone in force when
+// it is read; for tests.
+class FixedUtcClock : public Clock {
+ public:
+  explicit FixedUtcClock(DateTime utc) : utc_(utc) {}
+  DateTime Now() const override { return CivilFromUtc(utc_); }
+  DateTime UtcNow() const override { return utc_; }
+  void Set(DateTime utc) { utc_ = utc; }
+
+ private:
+  DateTime utc_;
+};
+
+// The clock Now(), UtcNow(), Date() and Time() read.
 const Clock& CurrentClock();
 
 // Makes `clock` the current clock until this object is destroyed, then the
@@ -159,7 +208,8 @@ class ScopedClock {
   const Clock* previous_;
 };
 
-DateTime Now();   // date and time of day
+DateTime Now();     // civil date and time of day
+DateTime UtcNow();  // the same instant in UTC
 DateTime Date();  // today at midnight
 DateTime Time();  // time of day, fraction in [0, 1)
 

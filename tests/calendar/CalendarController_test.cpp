@@ -134,10 +134,8 @@ TEST_F(CalendarControllerTest, TheTabsTextsForAFixedPlaceAndDate) {
 }
 
 TEST_F(CalendarControllerTest, TheCountdownRunsOnTheHomeClock) {
-  // The PC keeps the time of a zone five hours east of UTC; at home
-  // (Amsterdam, summer time) it is 07:00 when the PC shows 10:00.
-  clock.Set(EncodeDateTime(2026, 6, 21, 10, 0, 0));
-  controller.Options().pcZoneHours = 5;
+  // The program's clock is the home's (Amsterdam, summer time): 07:00.
+  clock.Set(EncodeDateTime(2026, 6, 21, 7, 0, 0));
   controller.Options().SolarCountdown = true;
   controller.RightButtonCal();
   EXPECT_EQ(view.sunLine, "The sun is at Transit in 6 hrs 42 mins time (13:42)");

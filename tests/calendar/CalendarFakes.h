@@ -158,7 +158,6 @@ inline CalendarOptions AmsterdamOptions() {
   o.place.dstEndHour = 2;
   o.place.hour24Clock = 1;
   o.place.twilightKind = 0;
-  o.pcZoneHours = 1;
   return o;
 }
 

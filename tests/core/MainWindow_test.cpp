@@ -105,6 +105,26 @@ TEST(MainWindow, CaptionFollowsThePage) {
   form.hide();
 }
 
+// Before a forecast names its provider the Weather tab's caption is the
+// program's name alone, never a name with nothing after its dash; a page
+// with a caption of its own (the Location tab's chosen city) shows that.
+TEST(MainWindow, TheWeatherCaptionWithoutAProviderAndAPagesOwnCaption) {
+  TForm1 form;
+  form.homeCountryText = "United Kingdom";
+  form.SetPageCaption(5, [] { return QString("London, United Kingdom - DST Start: N/A - DST End: N/A"); });
+  form.show();
+  QApplication::processEvents();
+  orbisal::TabStrip* tabs = form.Tabs();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(15).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(5).center());
+  EXPECT_EQ(form.windowTitle(), "London, United Kingdom - DST Start: N/A - DST End: N/A");
+  form.weatherProviderName = "Powered by Dark Sky";
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(15).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - Powered by Dark Sky");
+  form.hide();
+}
+
 TEST(MainWindow, ClosingHidesOrMinimisesButNeverEnds) {
   TForm1 form;
   form.show();

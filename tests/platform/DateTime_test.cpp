@@ -4,8 +4,12 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
+#include <string>
 
 #include "support/Printers.h"
+#include "support/ScopedSystemZone.h"
 
 namespace orbisal {
 namespace {
@@ -195,6 +199,56 @@ TEST(DateTime, NowDateAndTimeReadTheCurrentClock) {
     EXPECT_EQ(Date(), EncodeDate(2001, 1, 1));
   }
   EXPECT_EQ(&CurrentClock(), &SystemClock());
+}
+
+// A civil zone of a fixed offset (in hours).
+struct FixedOffsetZone : CivilZone {
+  explicit FixedOffsetZone(double hours) : hours(hours) {}
+  double OffsetAt(DateTime) const override { return hours / 24; }
+  double hours;
+};
+
+// The civil time is the UTC instant seen in the system's zone until the
+// program sets a zone of its own; then the system's zone no longer matters.
+TEST(DateTime, CivilTimeIsUtcInTheSystemZoneOrInTheZoneTheProgramSets) {
+  const DateTime utc = EncodeDateTime(2026, 3, 3, 14, 0);  // a Tuesday
+  const DateTime july = EncodeDateTime(2026, 7, 1, 14, 0);
+  struct Case {
+    const char* system;
+    double set;  // hours; NaN: no zone set
+    DateTime utc, civil;
+  };
+  const double none = std::nan("");
+  const Case cases[] = {
+      {"UTC", none, utc, utc},
+      {"America/New_York", none, utc, EncodeDateTime(2026, 3, 3, 9, 0)},
+      {"America/New_York", none, july, EncodeDateTime(2026, 7, 1, 10, 0)},  // summer time
+      {"Pacific/Auckland", none, utc, EncodeDateTime(2026, 3, 4, 3, 0)},
+      {"UTC", 13, utc, EncodeDateTime(2026, 3, 4, 3, 0)},
+      {"America/New_York", 13, utc, EncodeDateTime(2026, 3, 4, 3, 0)},
+      {"Asia/Kathmandu", -5, utc, EncodeDateTime(2026, 3, 3, 9, 0)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.system) + " " + std::to_string(c.set));
+    testing::ScopedSystemZone system(c.system);
+    std::optional<ScopedCivilZone> zone;
+    if (!std::isnan(c.set)) zone.emplace(std::make_shared<FixedOffsetZone>(c.set));
+    EXPECT_NEAR(CivilFromUtc(c.utc), c.civil, 1e-9);
+    EXPECT_NEAR(UtcFromCivil(c.civil), c.utc, 1e-9);
+    FixedUtcClock clock(c.utc);
+    ScopedClock use(clock);
+    EXPECT_NEAR(Now(), c.civil, 1e-9);
+    EXPECT_EQ(UtcNow(), c.utc);
+  }
+}
+
+// The system clock's civil time follows the zone set, to the millisecond.
+TEST(DateTime, TheSystemClockShowsItsUtcInTheCivilZone) {
+  testing::ScopedSystemZone system("UTC");
+  ScopedCivilZone zone(std::make_shared<FixedOffsetZone>(5.75));
+  const DateTime utc = SystemClock().UtcNow();
+  const DateTime civil = SystemClock().Now();
+  EXPECT_NEAR((civil - utc) * 24, 5.75, 1.0 / 3600);  // read a moment apart
 }
 
 TEST(DateTime, SystemClockShowsATimeAfterTheYear2000) {

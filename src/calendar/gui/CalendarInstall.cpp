@@ -263,7 +263,6 @@ CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   o.place.hour24Clock = s.Hour24Clock ? 1 : 0;
   o.place.distanceUnit = s.DistanceUnit;
   o.place.twilightKind = s.TwilightKind;
-  o.pcUtcOffsetHours = [] { return QDateTime::currentDateTime().offsetFromUtc() / 3600.0; };
   return o;
 }
 

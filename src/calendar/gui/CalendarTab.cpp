@@ -1,4 +1,5 @@
 #include "calendar/gui/CalendarTab.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -455,17 +456,16 @@ void CalendarTab::ShowEventTexts(const QString& event, const QString& countdown)
 }
 
 void CalendarTab::MoonChoosersToNow() {
-  const QDateTime now = QDateTime::currentDateTime();
+  // The home's clock, to the second.
+  const DateTime read = Now();
+  const ClockTime t = DecodeTime(read);
+  const DateTime now = DateOf(read) + EncodeTime(t.hour, t.minute, t.second);
   {
     const QSignalBlocker a(moonDate_), b(moonTime_);
-    moonDate_->setDate(now.date());
-    moonTime_->setTime(now.time());
+    moonDate_->setDate(ToQDate(now));
+    moonTime_->setTime(ToQTime(now));
   }
-  if (moonChooserMoved) {
-    const QDate d = now.date();
-    const QTime t = now.time();
-    moonChooserMoved(EncodeDateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second()), true);
-  }
+  if (moonChooserMoved) moonChooserMoved(now, true);
 }
 
 void CalendarTab::ToggleMoonChoosers() {

@@ -78,6 +78,7 @@ FormTimerServices::~FormTimerServices() = default;
 DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
 void FormTimerServices::RunLog(const char* marker) { WriteRunLog(marker); }
+DateTime FormTimerServices::UtcNow() { return orbisal::UtcNow(); }
 
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 

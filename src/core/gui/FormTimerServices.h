@@ -27,6 +27,7 @@ class FormTimerServices : public MainTimerServices {
 
   DateTime Now() override;
   void RunLog(const char* marker) override;
+  DateTime UtcNow() override;
   void AddTrayIcon() override;
   void UpdateAboutCountdown() override;
   void UpdateScreenLayout() override;

@@ -1,4 +1,5 @@
 #include "core/gui/OptionsPage.h"
+#include "platform/qt/CivilClock.h"
 
 #include "core/gui/AppearancePanel.h"
 #include "core/gui/DesktopServices.h"
@@ -39,11 +40,6 @@
 namespace orbisal {
 
 namespace {
-
-QDate ToQDate(DateTime value) {
-  const CivilDate d = DecodeDate(value);
-  return QDate(d.year, d.month, d.day);
-}
 
 DateTime FromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
 
@@ -262,7 +258,7 @@ void OptionsPage::ShowSettings() {
     const QSignalBlocker a(CurrentdateButton1), b(CurrentDateButton2), c(DateTimePicker2);
     CurrentdateButton1->setChecked(s.StatisticsFromToday);
     CurrentDateButton2->setChecked(!s.StatisticsFromToday);
-    DateTimePicker2->setDate(s.StatisticsChosenDate > 0 ? ToQDate(s.StatisticsChosenDate) : QDate::currentDate());
+    DateTimePicker2->setDate(s.StatisticsChosenDate > 0 ? ToQDate(s.StatisticsChosenDate) : CivilToday());
     DateTimePicker2->setEnabled(tab_.StatisticsPickerEnabled());
   }
 }

@@ -127,6 +127,9 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 
 TForm1::~TForm1() {
   if (Timer1) Timer1->stop();
+  // The home's clock was the program's (the locations set it): with the
+  // window gone, the system's zone is the civil time again.
+  SetCivilZone(nullptr);
   RemoveUpdateTrayIcon();
   if (tray_) tray_->hide();
   // The subsystems' controllers are plain QObject children of the form and
@@ -287,6 +290,10 @@ TTabSheet* TForm1::Sheet(int index) const {
 
 void TForm1::SetPageShowHook(int index, std::function<void()> hook) {
   if (index >= 0 && index < kTabPageCount) showHooks_[index] = std::move(hook);
+}
+
+void TForm1::SetPageCaption(int index, std::function<QString()> caption) {
+  if (index >= 0 && index < kTabPageCount) pageCaptions_[index] = std::move(caption);
 }
 
 void TForm1::SetActivePage(int index) {
@@ -516,9 +523,13 @@ void TForm1::TabSheetShow(int index) {
 }
 
 void TForm1::PageControl1Change(int index) {
-  // The window's caption follows the page.
-  if (index == static_cast<int>(TabPageIndex::Weather)) {
-    setWindowTitle(QString("%1 - %2").arg(kProgramTitle, weatherProviderName));
+  // The window's caption follows the page; a weather tab without a forecast
+  // yet names no provider.
+  if (index >= 0 && index < kTabPageCount && pageCaptions_[index]) {
+    setWindowTitle(pageCaptions_[index]());
+  } else if (index == static_cast<int>(TabPageIndex::Weather)) {
+    setWindowTitle(weatherProviderName.isEmpty() ? QString(kProgramTitle)
+                                                 : QString("%1 - %2").arg(kProgramTitle, weatherProviderName));
   } else if (index != static_cast<int>(TabPageIndex::Events)) {
     setWindowTitle(DefaultCaption());
   }

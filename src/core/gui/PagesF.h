@@ -132,6 +132,9 @@ class TForm1 : public QMainWindow {
   // Another subsystem's part of a page's show handler, run where the
   // handler's own steps go.
   void SetPageShowHook(int index, std::function<void()> hook);
+  // Another subsystem's caption of the window while its page is chosen (the
+  // Location tab's chosen city); a page without one shows the default.
+  void SetPageCaption(int index, std::function<QString()> caption);
   // The hook in place, so a later one can run it before its own.
   std::function<void()> PageShowHook(int index) const {
     return index >= 0 && index < kTabPageCount ? showHooks_[index] : std::function<void()>{};
@@ -209,6 +212,8 @@ class TForm1 : public QMainWindow {
   void FadeOut();
   // Version lines of the About and Help pages.
   void SetVersionTexts(const QString& about83, const QString& help19);
+  // The Weather tab's provider credit (`WeatherProviderName`), empty until
+  // a forecast has come in.
   QString weatherProviderName;
   int selectedYear = 0, selectedMonth = 0, selectedDay = 0;
   // Stores the run-at-start entry; called on Exit and at the end of the
@@ -282,6 +287,7 @@ class TForm1 : public QMainWindow {
   QStackedWidget* pages_ = nullptr;
   std::array<TTabSheet*, kTabPageCount> sheets_{};
   std::array<std::function<void()>, kTabPageCount> showHooks_;
+  std::array<std::function<QString()>, kTabPageCount> pageCaptions_;
   QSystemTrayIcon* tray_ = nullptr;
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu

@@ -2,11 +2,13 @@
 
 #include "core/texts/DateTexts.h"
 #include "core/texts/NumberTexts.h"
+#include "platform/DateTimeFormat.h"
 #include "astronomy/calendar/DaylightSaving.h"
 #include "platform/ClassicFormat.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 
 namespace orbisal {
 
@@ -73,10 +75,7 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
   CivilDate today;
   ClockTime time;
   DecodeDateTime(in.now, today, time);
-  auto inForce = [&](const RulePeriod& p) {
-    return in.daylightRule < 2 && DaylightInForce(p.startDay, p.endDay, in.daylightRule, p.startHour, p.endHour,
-                                                  today.year, today.month, today.day, time.hour, time.minute);
-  };
+  const ClockModes modes = in.Modes();
   auto zoneLine = [&](const LocationRecord& r, const std::string& who) -> std::string {
     const int zone = LeadingInteger(Line(r, kLocZone));
     if (zone < 1 || zone > static_cast<int>(timeZones.size())) {
@@ -85,6 +84,18 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
     }
     return timeZones[static_cast<std::size_t>(zone - 1)];
   };
+  auto zoneOf = [&](const LocationRecord& r) {
+    const int zone = LeadingInteger(Line(r, kLocZone));
+    const bool known = zone >= 1 && zone <= static_cast<int>(timeZones.size());
+    return PlaceZoneOf(r, known ? ZoneOffsetHours(timeZones[static_cast<std::size_t>(zone - 1)]) : 0.0);
+  };
+  // The true time: the instant at which the home's clock reads `in.now`.
+  const std::size_t slots = std::min(file.records.size(), load.favourites.size());
+  std::size_t homeIndex = 0;
+  for (std::size_t n = slots; n-- > 0;) {
+    if (Line(file.records[n], kLocRank) == "8") homeIndex = n;
+  }
+  const DateTime utc = slots > 0 ? UtcFromPlaceCivil(zoneOf(file.records[homeIndex]), modes, in.now) : in.now;
 
   // The slots are a fixed table: records beyond it are never written past it.
   load.slotCount = static_cast<int>(std::min(file.records.size(), load.favourites.size()));
@@ -106,17 +117,14 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
     const std::string zone = zoneLine(r, f.cityName);
     f.zoneOffsetText = ZoneOffsetText(zone);
     f.utcOffset = ZoneOffsetHours(zone);
+    f.zone = PlaceZoneOf(r, f.utcOffset);
     if (Line(r, kLocDaylight) == "Yes") {
       const RulePeriod p = PeriodOf(r, today.year);
       f.dstStartDay = p.startDay;
       f.dstEndDay = p.endDay;
       f.dstStartHour = p.startHour;
       f.dstEndHour = p.endHour;
-      f.dstActive = inForce(p);
-      if (in.ramadanMoroccoActive && f.country.find("Morocco") != std::string::npos && in.now >= in.ramadanStart &&
-          in.now <= in.ramadanEnd) {
-        f.dstActive = false;
-      }
+      f.dstActive = PlaceTimeAt(f.zone, modes, utc).DaylightShown();
     }
     f.weatherCode = Line(r, kLocCode);
     f.forecastId = Line(r, kLocForecastId);
@@ -144,8 +152,9 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
     home.daylightEndDay = h.dstEndDay;
     home.dstStartHour = h.dstStartHour;
     home.dstEndHour = h.dstEndHour;
-    home.dstActive = inForce({h.dstStartDay, h.dstEndDay, h.dstStartHour, h.dstEndHour});
+    home.dstActive = PlaceTimeAt(h.zone, modes, utc).ruleInForce;
   }
+  home.zone = h.zone;
   const std::string& coords = in.showDegMin ? h.coordDegMinText : h.coordText;
   home.caption = "GPS [" + coords + "], TZ: " + h.zoneOffsetText;
   home.daylightText = home.daylightStartDay != 0 ? ", DST: " + DayMonthText(home.daylightStartDay, today.year) + "-" +
@@ -155,6 +164,28 @@ FavouritesLoad LoadFavouriteLocations(const FavouritesFile& file, const std::vec
   home.text5 = h.caption + " [" + coords + "], TZ: " + h.zoneOffsetText + home.daylightText;
   home.text6 = "TZ: " + h.zoneOffsetText;
   return load;
+}
+
+std::string NewHomeDetailsText(const FavouritesLoad& load, bool showDegMin, const ClockModes& modes) {
+  if (load.home.slot < 1 || load.home.slot > load.slotCount) return {};
+  const FavouriteLocation& h = load.favourites[static_cast<std::size_t>(load.home.slot - 1)];
+  std::string text = h.caption + " [" + (showDegMin ? h.coordDegMinText : h.coordText) + "]";
+  if (h.country == "Morocco" && modes.ramadanMoroccoActive) {
+    const auto when = [](DateTime t) {
+      return FormatDateTime("dddd, d mmmm yyyy", t) + " at " + FormatDateTime("hh:nn", t);
+    };
+    text += "\r\rMorocco does not observe DST during Ramadan:\r" + when(modes.ramadanStart) + " - " +
+            when(modes.ramadanEnd);
+  }
+  return text;
+}
+
+void FollowHomeClock(const FavouritesLoad& load, const ClockModes& modes) {
+  if (load.slotCount == 0) {
+    SetCivilZone(nullptr);
+    return;
+  }
+  SetCivilZone(std::make_shared<PlaceCivilZone>(load.home.zone, modes));
 }
 
 }  // namespace orbisal

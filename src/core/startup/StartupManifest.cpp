@@ -150,6 +150,7 @@ std::vector<ShippedFile> BuildManifest() {
   Add(f, "Backgrounds\\MyBrushBitmap2.bmp", K::Bitmap, N::OnUse, 8, 8);
   Add(f, "Sounds\\NULL.WAV", K::Sound, N::OnUse);
   Add(f, "Data\\ALL_LOCATIONS_4.TXT", K::Text, N::OnUse);
+  Add(f, "Data\\CityZones.TXT", K::Text, N::IfPresent);
   Add(f, "Data\\OTHISDAY.TXT", K::Text, N::OnUse);
   Add(f, "Data\\v6 Extra Events.TXT", K::Text, N::OnUse);
   for (const char* master : {"MASTER_CONTINENT", "MASTER_CAPITALS", "MASTER_ALPHA"})

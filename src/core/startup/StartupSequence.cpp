@@ -73,7 +73,7 @@ std::vector<std::string> ChosenStartupFiles(const Settings& settings, DateTime n
 std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, const std::string& homeText) {
   if (startCount == 2) {
     const std::string head = std::fabs(pcOffset - homeZone) > 1e-6
-                                 ? "Your Windows time zone does not match your selected home time zone!\r"
+                                 ? "Your system time zone does not match your selected home time zone!\r"
                                  : "Remember to change your location to match your position on Earth!\r";
     return head + "Current Location: " + homeText + "\r\rDo you wish to check your home location?";
   }
@@ -337,7 +337,11 @@ bool Sequence::HeaderPictures() {
 }
 
 void Sequence::Locations() {
-  r_.locations = LoadLocations(in_.programFolder, r_.settings, now_);
+  // From here on the program's clocks keep the home's time, whatever the
+  // system's zone: today is the home's today.
+  r_.locations = LoadLocationsFollowingHome(in_.programFolder, r_.settings, [this] { return host_.Now(); });
+  now_ = host_.Now();
+  r_.selected = DecodeDate(now_);
   r_.problems.insert(r_.problems.end(), r_.locations.problems.begin(), r_.locations.problems.end());
   WriteRunLog("FormCreate: MEMORIZED_LOCATIONS_4 OK");
 }
@@ -488,19 +492,33 @@ StartupResult Sequence::Run() {
 
 }  // namespace
 
-FavouritesLoad LoadLocations(const std::filesystem::path& programFolder, const Settings& settings, DateTime now) {
-  const PathResolver resolver(programFolder);
-  std::vector<std::string> zones;
-  if (const auto path = resolver.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
-  const auto favouritesPath = resolver.Resolve("Data\\Memorised Locations_4.TXT");
-  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
+namespace {
+
+LocationInputs LocationInputsOf(const Settings& settings, DateTime now) {
   LocationInputs li;
   li.now = now;
   li.daylightRule = settings.DaylightRule;
   li.ramadanMoroccoActive = settings.News.MoroccoRamadanActive && settings.News.RamadanRule;
   li.ramadanStart = settings.News.RamadanStart;
   li.ramadanEnd = settings.News.RamadanEnd;
-  return LoadFavouriteLocations(favourites, zones, li);
+  return li;
+}
+
+}  // namespace
+
+FavouritesLoad LoadLocations(const std::filesystem::path& programFolder, const Settings& settings, DateTime now) {
+  const PathResolver resolver(programFolder);
+  std::vector<std::string> zones;
+  if (const auto path = resolver.Resolve("Data\\TimeZones.TXT")) ReadTextLines(*path, zones);
+  const auto favouritesPath = resolver.Resolve("Data\\Memorised Locations_4.TXT");
+  const FavouritesFile favourites = favouritesPath ? ReadFavouritesFile(*favouritesPath, zones) : FavouritesFile{};
+  return LoadFavouriteLocations(favourites, zones, LocationInputsOf(settings, now));
+}
+
+FavouritesLoad LoadLocationsFollowingHome(const std::filesystem::path& programFolder, const Settings& settings,
+                                          const std::function<DateTime()>& now) {
+  FollowHomeClock(LoadLocations(programFolder, settings, now()), LocationInputsOf(settings, 0).Modes());
+  return LoadLocations(programFolder, settings, now());
 }
 
 StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry) {

@@ -102,6 +102,11 @@ std::string WelcomeQuestion(int startCount, double pcOffset, double homeZone, co
 // under the settings' daylight-saving mode and Ramadan dates: the start-up's
 // load, and again whenever the Location tab stores a favourite or a new home.
 FavouritesLoad LoadLocations(const std::filesystem::path& programFolder, const Settings& settings, DateTime now);
+// The same, making the home's clock the program's civil time first
+// (FollowHomeClock): `now` is read again once the home's zone is in force,
+// so the load is made at the home's own time.
+FavouritesLoad LoadLocationsFollowingHome(const std::filesystem::path& programFolder, const Settings& settings,
+                                          const std::function<DateTime()>& now);
 
 StartupResult RunStartupSequence(const StartupInputs& inputs, StartupHost& host, RegistryStore& registry);
 

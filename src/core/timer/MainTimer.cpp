@@ -13,6 +13,17 @@ namespace {
 
 bool ConnectedKind(const std::string& kind) { return kind == "Modem" || kind == "LAN" || kind == "Proxy"; }
 
+// Daylight saving in force at the UTC instant `utc` for a place of period
+// `p` (its standard time is what the period's hours count).
+bool DaylightAt(const DaylightPeriod& p, int rule, DateTime utc) {
+  if (rule >= 2) return false;
+  CivilDate d;
+  ClockTime t;
+  DecodeDateTime(utc + p.utcOffset / kHoursPerDay, d, t);
+  return DaylightInForce(p.startDay, p.endDay, rule, p.startHour, p.endHour, d.year, d.month, d.day, t.hour,
+                         t.minute);
+}
+
 // Whole minutes from `from` to `to`.
 long WholeMinutes(DateTime from, DateTime to) {
   return static_cast<long>(std::floor((to - from) * kMinutesPerDay + 1e-9));
@@ -35,6 +46,13 @@ MainTimerSchedule::MainTimerSchedule(MainTimerServices& services, MainTimerSetti
     : services_(services), settings_(settings) {}
 
 void MainTimerSchedule::Start() { lastTickTime = services_.Now(); }
+
+void MainTimerSchedule::CivilClockMoved(double days) {
+  civilShift_ += days;
+  for (DateTime& checked : alarmsCheckedAt) {
+    if (checked != 0) checked += days;
+  }
+}
 
 void MainTimerSchedule::Tick() {
   if (ticking_) return;
@@ -71,15 +89,16 @@ void MainTimerSchedule::RunTick() {
   services_.RunLog("Timer1Time: LUNAR_DX ADDRESSED");
 
   const DateTime now = services_.Now();
-  CivilDate today;
-  ClockTime time;
-  DecodeDateTime(now, today, time);
+  const ClockTime time = DecodeTime(now);
 
   if (time.second % 20 == 0) services_.AddTrayIcon();
 
   // A jump of the PC clock: the whole date-time is compared, so the normal
   // passing of midnight is a day change, not a jump.
-  if (std::fabs(now - lastTickTime) > kClockJumpDays) {
+  // A new home's clock is no jump of the PC's (its day change still counts).
+  const double shift = civilShift_;
+  civilShift_ = 0;
+  if (std::fabs(now - lastTickTime - shift) > kClockJumpDays) {
     calendarRefreshFlag = true;
     services_.ReturnToToday();
     forceRefresh = true;
@@ -92,12 +111,10 @@ void MainTimerSchedule::RunTick() {
   Weather(time);
   services_.RunLog("Timer1Time: WEATHER CHECKED");
 
-  if (DayNumberOf(lastTickTime) != DayNumberOf(now)) DayChange(today, time, now);
+  const DateTime utc = services_.UtcNow();
+  if (DayNumberOf(lastTickTime) != DayNumberOf(now)) DayChange(now, utc);
 
-  homeDstNow = settings_.daylightRule < 2 &&
-               DaylightInForce(settings_.home.startDay, settings_.home.endDay, settings_.daylightRule,
-                               settings_.home.startHour, settings_.home.endHour, today.year, today.month,
-                               today.day, time.hour, time.minute);
+  homeDstNow = DaylightAt(settings_.home, settings_.daylightRule, utc);
   services_.SetDaylightClockPictures(homeDstNow);
 
   const bool minuteTick = forceRefresh || time.second == 0;
@@ -105,7 +122,7 @@ void MainTimerSchedule::RunTick() {
   // clocks take the states of each minute.
   if (minuteTick) {
     const bool homeBefore = homeDstNow;
-    const bool changed = UpdateFavouriteDaylight(today, time, now);
+    const bool changed = UpdateFavouriteDaylight(now, utc);
     if (changed || homeDstNow != homeBefore || !daylightStatesSent_) {
       daylightStatesSent_ = true;
       services_.DaylightStatesChanged(favouriteDstActive, homeDstNow);
@@ -314,20 +331,18 @@ void MainTimerSchedule::FeedsAndRates(bool first) {
   }
 }
 
-void MainTimerSchedule::DayChange(const CivilDate& today, const ClockTime& time, DateTime now) {
+void MainTimerSchedule::DayChange(DateTime now, DateTime utc) {
   services_.RedrawGlobes();
-  UpdateFavouriteDaylight(today, time, now);
+  UpdateFavouriteDaylight(now, utc);
   services_.DayChanged();
   forceRefresh = true;
 }
 
-bool MainTimerSchedule::UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now) {
+bool MainTimerSchedule::UpdateFavouriteDaylight(DateTime now, DateTime utc) {
   const std::array<bool, 8> before = favouriteDstActive;
   for (int n = 0; n < 8; ++n) {
     const DaylightPeriod& p = settings_.favourites[static_cast<std::size_t>(n)];
-    bool active = settings_.daylightRule < 2 &&
-                  DaylightInForce(p.startDay, p.endDay, settings_.daylightRule, p.startHour, p.endHour,
-                                  today.year, today.month, today.day, time.hour, time.minute);
+    bool active = DaylightAt(p, settings_.daylightRule, utc);
     if (n + 1 == settings_.homeLocationSlot) homeDstNow = active;
     if (settings_.moroccoRamadanActive && now >= settings_.ramadanStart && now <= settings_.ramadanEnd &&
         settings_.favouriteNames[static_cast<std::size_t>(n)].find("Morocco") != std::string::npos) {

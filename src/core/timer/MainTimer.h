@@ -10,8 +10,8 @@
 // through MainTimerServices, so a test drives it second by second. The
 // window's QTimer only calls Tick(), and never while a tick is running.
 //
-// Times are the PC's local civil time as date-time values (days from
-// 30/12/1899, see platform/DateTime.h).
+// Times are the program's civil time, the home's (days from 30/12/1899, see
+// platform/DateTime.h).
 
 #include "core/settings/Settings.h"
 #include "events/AlarmClocks.h"
@@ -37,10 +37,12 @@ struct NewsState {
   std::string version, build, locations, released;
 };
 
-// A location's daylight-saving period in the current year.
+// A location's daylight-saving period in the current year, and its zone's
+// standard offset (the period's hours are its standard time).
 struct DaylightPeriod {
   int startDay = 0, endDay = 0;  // days of the year, 0 = no rule
   double startHour = 0, endHour = 0;
+  double utcOffset = 0;  // hours east of UTC
 };
 
 // Everything a tick does outside itself. Every call returns before the tick
@@ -56,6 +58,9 @@ class MainTimerServices {
   virtual ~MainTimerServices() = default;
 
   virtual DateTime Now() = 0;
+  // The same instant in UTC; each place's daylight saving is judged at its
+  // own standard time from it.
+  virtual DateTime UtcNow() { return UtcFromCivil(Now()); }
   virtual void RunLog(const char* /*marker*/) {}
 
   // Every tick.
@@ -170,6 +175,10 @@ class MainTimerSchedule {
 
   // The start-up sets LastTickTime to now before its own first tick.
   void Start();
+  // The program's civil time moved by `days` without the clock being set (a
+  // new home in another zone): the next tick sees no clock jump and no alarm
+  // rings for the hours passed over; a new date is still a day change.
+  void CivilClockMoved(double days);
   // One tick. Does nothing when called again from inside a tick (a dialog or
   // a slow download lets the event loop run).
   void Tick();
@@ -223,9 +232,10 @@ class MainTimerSchedule {
   // Wraps a continuation so that it does nothing once the schedule is gone.
   template <typename F>
   auto Guard(F then);
-  void DayChange(const CivilDate& today, const ClockTime& time, DateTime now);
-  // The favourites' daylight states at this minute; true when one changed.
-  bool UpdateFavouriteDaylight(const CivilDate& today, const ClockTime& time, DateTime now);
+  void DayChange(DateTime now, DateTime utc);
+  // The favourites' daylight states at this minute, each at its own
+  // standard time from `utc`; true when one changed.
+  bool UpdateFavouriteDaylight(DateTime now, DateTime utc);
   void TrayPicture(const ClockTime& time);
   // False when an alarm ended the session (the tick stops there).
   bool CheckAlarmClocks();
@@ -234,6 +244,7 @@ class MainTimerSchedule {
   MainTimerSettings& settings_;
   bool ticking_ = false;
   bool daylightStatesSent_ = false;
+  double civilShift_ = 0;  // days the civil clock moved since the last tick
   // A weather chain is running: no second one starts until it reports.
   bool weatherRunning_ = false;
   // The second-45 chain, and a news download of either chain, are out.

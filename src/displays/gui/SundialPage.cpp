@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
-#include <QTimeZone>
 #include <QTimer>
 #include <cmath>
 #include <numbers>
@@ -30,13 +29,6 @@ constexpr int kPanelHeight = 64, kPanelStep = 66, kBarHeight = 24, kDateLineHeig
 // view keeps its framing whatever the widget's size.
 constexpr int kDesignWidth = 566, kDesignHeight = 253;
 constexpr double kMetresPerDegree = 111195.0;  // of a great circle
-
-QDateTime ToQDateTime(DateTime value, const QTimeZone& zone) {
-  CivilDate d;
-  ClockTime t;
-  DecodeDateTime(value, d, t);
-  return QDateTime(QDate(d.year, d.month, d.day), QTime(t.hour, t.minute, t.second), zone);
-}
 
 EarthPicture PictureFrom(const QImage& image) {
   EarthPicture p;
@@ -65,12 +57,10 @@ QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool 
 
 }  // namespace
 
-DateTime LocalToUtc(DateTime local) {
-  const QDateTime at = ToQDateTime(local, QTimeZone::systemTimeZone());
-  // The offset in force at that instant, so a trip across a change of
-  // summer time lands on the right hour.
-  return local - at.offsetFromUtc() / kSecondsPerDay;
-}
+// The home's clock is the program's civil time: its zone's offset in force
+// at that instant, so a trip across a change of summer time lands on the
+// right hour.
+DateTime LocalToUtc(DateTime local) { return UtcFromCivil(local); }
 
 // Over the globe: the one-inch scale bar and, while time travelling on the
 // flat map, the names of the two bars.

@@ -1,4 +1,5 @@
 #include "events/gui/AlarmClockGroup.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -183,7 +184,7 @@ void AlarmClockGroup::SelectAlarm(int k) {
     const QSignalBlocker b1(DateTimePicker4), b2(DateTimePicker17), b3(ComboBox9);
     const QDate date = DateOf(a);
     // An alarm that never had a date shows today without taking it.
-    DateTimePicker4->setDate(date.isValid() ? date : QDate::currentDate());
+    DateTimePicker4->setDate(date.isValid() ? date : CivilToday());
     DateTimePicker17->setTime(QTime(a.hour, a.minute, a.second).isValid() ? QTime(a.hour, a.minute, a.second)
                                                                           : QTime(0, 0, 0));
     ComboBox9->setCurrentIndex(AlarmListIndex(sounds_, a.action));
@@ -247,11 +248,11 @@ bool AlarmClockGroup::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::MouseButtonPress) {
     // Any button on the labels takes now, enabled controls or not.
     if (watched == Label345) {
-      DateTimePicker4->setDate(QDate::currentDate());
+      DateTimePicker4->setDate(CivilToday());
       return true;
     }
     if (watched == Label344) {
-      DateTimePicker17->setTime(QTime::currentTime());
+      DateTimePicker17->setTime(CivilTimeOfDay());
       return true;
     }
   }

@@ -1,4 +1,5 @@
 #include "events/gui/CalendarLink.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QApplication>
 #include <QDate>
@@ -88,7 +89,7 @@ class CalendarLinks : public QObject {
         form_(&form),
         store_(folder),
         pages_(store_, [] {
-                 const QDate d = QDate::currentDate();
+                 const QDate d = CivilToday();
                  return CivilDate{d.year(), d.month(), d.day()};
                },
                tabs.calendarWidget),

@@ -1,4 +1,5 @@
 #include "events/gui/EventsTabs.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -342,7 +343,7 @@ void EventsTabs::TrackBar1Change(int position) {
 
 void EventsTabs::ReturnToToday() {
   // The whole selected date moves to today, never the year alone.
-  const QDate today = QDate::currentDate();
+  const QDate today = CivilToday();
   form_.selectedYear = today.year();
   form_.selectedMonth = today.month();
   form_.selectedDay = today.day();
@@ -528,7 +529,7 @@ void EventsTabs::NewEventButton2010Click() {
     });
     form2_->SetCategoryIcons(categoryIcons_);
   }
-  form2_->OpenNew(QDate::currentDate().year());
+  form2_->OpenNew(CivilToday().year());
 }
 
 void EventsTabs::EditEventButton2010Click() {

@@ -1,4 +1,5 @@
 #include "events/gui/NewEventForm.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -110,7 +111,7 @@ TForm2::TForm2(QWidget* parent,
 
   MonthCalendar1 = new QCalendarWidget;
   MonthCalendar1->setObjectName("MonthCalendar1");
-  MonthCalendar1->setSelectedDate(QDate::currentDate());
+  MonthCalendar1->setSelectedDate(CivilToday());
   MonthCalendar1->setGridVisible(true);
   MonthCalendar1->hide();
   outer->addWidget(MonthCalendar1, 0, Qt::AlignTop);

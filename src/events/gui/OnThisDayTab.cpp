@@ -1,4 +1,5 @@
 #include "events/gui/OnThisDayTab.h"
+#include "platform/qt/CivilClock.h"
 
 #include <QDateEdit>
 #include <QFileInfo>
@@ -81,7 +82,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
   QPushButton* today = button("Button13", "Today", 194, 6, 60);
   connect(today, &QPushButton::clicked, this,
           [this] {
-            OnThisDayPicker->setDate(QDate::currentDate());
+            OnThisDayPicker->setDate(CivilToday());
             // The Calendar tab goes back to today with it.
             if (form_.returnToToday) form_.returnToToday();
           });
@@ -339,7 +340,7 @@ void OnThisDayTab::Start() {
   const QDate selected(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
   {
     const QSignalBlocker block(OnThisDayPicker);
-    OnThisDayPicker->setDate(selected.isValid() ? selected : QDate::currentDate());
+    OnThisDayPicker->setDate(selected.isValid() ? selected : CivilToday());
   }
   OnThisDayPickerChange();
 }

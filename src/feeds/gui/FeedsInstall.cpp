@@ -134,6 +134,9 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.rss = pages.rss;
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
+  views.providerShown = [&form](const std::string& provider) {
+    form.weatherProviderName = QString::fromStdString(provider);
+  };
   views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
   // The desk clock's weather block shows the home slot's copy. The clock
   // is found by name and filled through its invokable slot, so the feeds
@@ -187,6 +190,10 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
     line->setTextFormat(Qt::PlainText);
     line->setGeometry(8, 300, TForm1::kClientWidth - 16, 24);
   }
+  // A new home: the desk clock shows its weather at once.
+  form.homeChanged.push_back([feeds = QPointer<FeedsTimerServices>(feeds)](const HomeLocationState&) {
+    if (feeds) feeds->UpdateWeatherImages(Now());
+  });
   return feeds;
 }
 

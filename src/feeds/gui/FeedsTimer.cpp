@@ -350,11 +350,12 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
   services.firstFormat = FirstFormat();
   if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
-    if (WeatherTab* tab = views_.weather) {
-      for (int slot = 1; slot <= 8; ++slot) {
-        tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
-        if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty())
-          tab->SetProvider(weather_->Slot(slot).provider);
+    for (int slot = 1; slot <= 8; ++slot) {
+      WeatherTab* tab = views_.weather;
+      if (tab) tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
+      if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
+        if (tab) tab->SetProvider(weather_->Slot(slot).provider);
+        if (views_.providerShown) views_.providerShown(weather_->Slot(slot).provider);
       }
     }
     done(failedSlot);
@@ -378,7 +379,11 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
     views_.window->setWindowTitle(QString::fromStdString("Orbisal 2019 - " + provider + " in " +
                                                          std::to_string(static_cast<long long>(elapsedMs)) + " ms"));
   }
-  // UpdateWeatherImages: the desk clock shows the home slot, or the first.
+  UpdateWeatherImages(when);
+}
+
+void FeedsTimerServices::UpdateWeatherImages(DateTime when) {
+  // The desk clock shows the home slot, or the first.
   const int slot = views_.homeSlot ? views_.homeSlot() : 0;
   const int home = slot >= 1 && slot <= 8 ? slot : 1;
   CivilDate today;

@@ -49,6 +49,9 @@ struct FeedsViews {
   QPointer<NewsTicker> ticker;
   // The Weather tab is in front (the caption then tells the download time).
   std::function<bool()> weatherTabActive;
+  // The provider credit the Weather tab shows now (the window's caption on
+  // that tab names it).
+  std::function<void(const std::string& provider)> providerShown;
   // The home location's slot (1..8; 0 none: the first slot stands in).
   std::function<int()> homeSlot;
   // UpdateWeatherImages: the home slot's weather block for the desk clock.
@@ -142,6 +145,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void OfferLocationUpdate() override { SyncDataFiles(); }
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
+  // `UpdateWeatherImages`: the desk clock's weather block from the home
+  // slot's forecast of `when`'s day.
+  void UpdateWeatherImages(DateTime when);
   void WeatherFailed(int failedSlot, bool firstFetch) override;
 
   // DownloadFeedsClick: the feed list (a file of the program folder or a web

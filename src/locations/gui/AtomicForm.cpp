@@ -19,11 +19,8 @@
 namespace orbisal {
 namespace {
 
-QString Local(DateTime utc) {
-  // The log's form of a local time: UTC shifted by the PC's offset now.
-  const DateTime local = utc + (orbisal::Now() - SystemUtcDateTime());
-  return QString::fromStdString(SyncLogDateTime(local));
-}
+// The log's form of a UTC instant on the program's clock (the home's).
+QString Local(DateTime utc) { return QString::fromStdString(SyncLogDateTime(CivilFromUtc(utc))); }
 
 QString Seconds(double v) {
   return QString::fromStdString(ClassicFormat("%1.3f", v));
@@ -89,9 +86,21 @@ TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSet
   const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
   pcTime_->setFont(fixed);
   serverTime_->setFont(fixed);
-  grid->addWidget(pcTime_, 2, 0, 1, 3);
-  grid->addWidget(serverTime_, 3, 0, 1, 3);
-  grid->addWidget(status_, 4, 0, 1, 3);
+  // The heading of the log's columns (TIMEMEMO.TXT), in its fixed pitch.
+  auto* heading = new QLabel("Local PC Time UT        | NTP Server Time UT      | Offset   | Delay | Sync. ", this);
+  heading->setObjectName("Label8");
+  heading->setFont(fixed);
+  heading->setTextFormat(Qt::PlainText);
+  grid->addWidget(heading, 2, 0, 1, 3);
+  grid->addWidget(pcTime_, 3, 0, 1, 3);
+  grid->addWidget(serverTime_, 4, 0, 1, 3);
+  grid->addWidget(status_, 5, 0, 1, 3);
+  servers_->setObjectName("ComboBox1");
+  show_->setObjectName("JvBitBtn1");
+  set_->setObjectName("JvBitBtn2");
+  synchronized_->setObjectName("Label1");
+  pcTime_->setObjectName("Label3");
+  serverTime_->setObjectName("Label4");
   connect(show_, &QPushButton::clicked, this, &TAtomicForm::JvBitBtn1Click);
   connect(set_, &QPushButton::clicked, this, &TAtomicForm::JvBitBtn2Click);
   timeout_ = new QTimer(this);

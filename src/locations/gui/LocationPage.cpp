@@ -1,8 +1,6 @@
 #include "locations/gui/LocationPage.h"
 
 #include <QComboBox>
-#include <QDateTime>
-#include <QTimeZone>
 #include <algorithm>
 #include <cmath>
 #include <QEvent>
@@ -20,7 +18,11 @@
 #include <QVBoxLayout>
 
 #include "astronomy/calendar/DaylightSaving.h"
+#include "astronomy/library/LunarLibrary.h"
+#include "core/texts/DateTexts.h"
+#include "core/texts/NameTexts.h"
 #include "core/texts/NumberTexts.h"
+#include "locations/CityZones.h"
 #include "locations/FavouritesStore.h"
 #include "locations/ListRebuild.h"
 #include "locations/gui/DeskClock.h"
@@ -30,11 +32,16 @@
 #include "locations/gui/ReplaceForm.h"
 #include "locations/gui/ZoneMapView.h"
 #include "locations/sntp/SntpClient.h"
+#include "locations/world/FavouriteTexts.h"
 #include "locations/world/SubSolarPoint.h"
+#include "locations/world/WorldClocks.h"
 #include "platform/AtomicFileWriter.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/PcTimeZone.h"
+#include "platform/texts/ClockTexts.h"
+#include "platform/texts/DigitTexts.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -100,6 +107,54 @@ QString TitleCaseWords(const QString& text) {
 
 }  // namespace
 
+QString ChosenCityCaption(const LocationRecord& r, int year, const ClockModes& modes) {
+  const std::string head = Line(r, kLocCity) + ", " + Line(r, kLocCountry) + " - ";
+  if (Line(r, kLocDaylight) != "Yes") return QString::fromStdString(head + "DST Start: N/A - DST End: N/A");
+  if (modes.ramadanMoroccoActive && Line(r, kLocCountry).find("Morocco") != std::string::npos) {
+    return QString::fromStdString(head + "DST Suspended: " + FormatDateTime("ddd, d mmmm yyyy", modes.ramadanStart) +
+                                  " - " + FormatDateTime("ddd, d mmmm yyyy", modes.ramadanEnd));
+  }
+  const auto side = [&](int first) -> std::string {
+    const int day = DstSideDayOfYear(LeadingInteger(Line(r, first)), LeadingInteger(Line(r, first + 1)),
+                                     LeadingInteger(Line(r, first + 2)), year);
+    std::string number, weekday, month, monthNumber;
+    if (!DayOfYearText(day, year, number, weekday, month, monthNumber)) return "N/A";
+    return weekday + " " + number + " " + month + " " + Line(r, first + 3).substr(0, 5);
+  };
+  return QString::fromStdString(head + "DST Start: " + side(kLocStartOccurrence) + " - DST End: " +
+                                side(kLocEndOccurrence));
+}
+
+ChosenCityLines ChosenCityTimeLines(const LocationRecord& r, double utcOffset, const ChosenCityHome& home,
+                                    DateTime utc, DateTime homeNow) {
+  // The city's own clock at the true time; its daylight saving by its rule
+  // whatever the program's mode, as its line is underlined.
+  ClockModes byRule = home.modes;
+  byRule.daylightRule = 0;
+  const DateTime local = PlaceTimeAt(PlaceZoneOf(r, utcOffset), byRule, utc).civil;
+  CivilDate d, hd;
+  ClockTime t, ht;
+  DecodeDateTime(local, d, t);
+  DecodeDateTime(homeNow, hd, ht);
+  std::string weekday, month;
+  ShortWeekdayName(DayOfWeek(local) - 1, weekday);
+  ShortMonthName(d.month, month);
+  ChosenCityLines lines;
+  lines.localTime = QString::fromStdString(weekday + " " + std::to_string(d.day) + " " + month + ", " +
+                                           HourMinuteText(t.hour, t.minute, home.hour24Clock ? 1 : 0));
+  const auto dayOfYear = [](const CivilDate& c) { return DayNumber(c.year, c.month, c.day) - DayNumber(c.year, 1, 1) + 1; };
+  const std::string difference =
+      TimeDifferenceText(TwoDigitsText(t.hour), TwoDigitsText(t.minute), TwoDigitsText(ht.hour),
+                         TwoDigitsText(ht.minute), d.year, hd.year, dayOfYear(d), dayOfYear(hd), 1);
+  const double lat = LeadingReal(Line(r, kLocLatitude)) * (Line(r, kLocNorthSouth) == "S" ? -1 : 1);
+  const double lon = LeadingReal(Line(r, kLocLongitude)) * (Line(r, kLocEastWest) == "E" ? -1 : 1);
+  double distance = 0;
+  lunar::EarthDistance(distance, home.latitude, home.longitude, lat, lon, home.distanceUnit);
+  lines.difference = QString::fromStdString(difference + ", " + DistanceText(distance) +
+                                            (home.distanceUnit == 0 ? " miles" : " km"));
+  return lines;
+}
+
 std::optional<double> ListZoom(int list) {
   // The regions' scales; Africa's shows the whole globe.
   static constexpr double kScale[11] = {4.2438e-6,  4.2438e-6, 1.73286e-6, 7.7889e-7, 7.1199e-7, 1.11248e-6,
@@ -120,6 +175,7 @@ QColor GlobeSchemeColour(int scheme) {
 LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     : QWidget(parent), data_(std::move(dataFolder)) {
   ReadTextLines(data_ / "TimeZones.TXT", zones_);
+  cityZones_.Load(data_ / "CityZones.TXT");
   auto* page = new QVBoxLayout(this);
   page->setContentsMargins(4, 4, 4, 4);
   page->setSpacing(3);
@@ -227,6 +283,14 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   chosenLine_->setToolTip("The country's page");
   chosenLine_->installEventFilter(this);
   right->addWidget(chosenLine_);
+  differenceLine_ = new QLabel(this);
+  differenceLine_->setObjectName("Label60");
+  differenceLine_->setTextFormat(Qt::PlainText);
+  localTimeLine_ = new QLabel(this);
+  localTimeLine_->setObjectName("Label63");
+  localTimeLine_->setTextFormat(Qt::PlainText);
+  right->addWidget(differenceLine_);
+  right->addWidget(localTimeLine_);
   right->addWidget(details_);
   auto* store = new QPushButton("Store", this);
   store->setToolTip("Store Chosen Location");
@@ -467,8 +531,9 @@ void LocationPage::SetDegreesMinutes(bool on) {
 void LocationPage::ShowCity() {
   const LocationRecord& r = chosen_;
   const int zone = LeadingInteger(Line(r, kLocZone));
+  // The zone's line, named after the city's own zone where it is known.
   const std::string zoneLine = zone >= 1 && zone <= static_cast<int>(zones_.size())
-                                   ? zones_[static_cast<std::size_t>(zone - 1)]
+                                   ? CityZoneText(zones_[static_cast<std::size_t>(zone - 1)], cityZones_.ZoneOf(r))
                                    : std::string("(unknown zone)");
   const bool dst = Line(r, kLocDaylight) == "Yes";
   // The chosen-city line: bold, underlined while the city keeps daylight saving.
@@ -501,6 +566,25 @@ void LocationPage::ShowCity() {
   globe_->SetView(v);
   globe_->SetSubSolarPoint(SubSolarPoint(SystemUtcDateTime()));  // day and night as they are now
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
+  // The city's own time now, and the window's caption with its changes of
+  // this year (the texts follow the choice, not the clock).
+  const DateTime homeNow = Now();
+  const ChosenCityLines lines = ChosenCityTimeLines(r, ZoneHoursOf(r), home_, UtcNow(), homeNow);
+  differenceLine_->setText(lines.difference);
+  localTimeLine_->setText(lines.localTime);
+  caption_ = ChosenCityCaption(r, DecodeDate(homeNow).year, home_.modes);
+  emit CaptionChanged(caption_);
+}
+
+void LocationPage::SetHome(const ChosenCityHome& home) {
+  home_ = home;
+  if (!Line(chosen_, kLocLatitude).empty()) ShowCity();
+}
+
+double LocationPage::ZoneHoursOf(const LocationRecord& r) const {
+  const int zone = LeadingInteger(Line(r, kLocZone));
+  return zone >= 1 && zone <= static_cast<int>(zones_.size()) ? ZoneOffsetHours(zones_[static_cast<std::size_t>(zone - 1)])
+                                                               : 0.0;
 }
 
 QString LocationPage::CountryText() const { return country_ ? country_->text() : QString(); }
@@ -525,10 +609,12 @@ void LocationPage::StoreButtonClick() {
     connect(replace_, &TReplaceForm::Replace, this, [this](int slot) {
       // Stored, the city may become home at once.
       if (MemoriseButtonClick(slot) &&
-          QMessageBox::question(this, "Replace Favourite", "Do you wish to use this place as your home location?",
-                                QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+          AskYesNo("Replace Favourite", "Do you wish to use this place as your home location?")) {
         UseButtonClick();
       }
+      // Stored or not, the eight places' weather comes again, the new
+      // favourite's among them.
+      emit WeatherRefreshRequested();
     });
   }
   replace_->Fill(f.records, chosen_, zones_);
@@ -569,18 +655,35 @@ bool LocationPage::MemoriseButtonClick(int replaceSlot) {
 TNewCityForm* LocationPage::NewCityForm() {
   if (!newCity_) {
     newCity_ = new TNewCityForm(data_, this);
-    connect(newCity_, &TNewCityForm::Saved, this, [this](int position, bool added) {
-      ChooseList(kUserDefinedList);
-      ChooseCity(position);
-      Say(added ? "New location added to your User Defined list!" : "Location amended in your User-Defined locations!",
-          false);
-    });
+    connect(newCity_, &TNewCityForm::Saved, this, &LocationPage::NewCitySaved);
   }
   return newCity_;
 }
 
+void LocationPage::NewCitySaved(int position, bool added) {
+  // The list shown reads the file again when it is the user's own.
+  if (listIndex_ == kUserDefinedList) {
+    ChooseList(kUserDefinedList);
+  } else {
+    ShowCity();
+  }
+  if (!added) {
+    ShowBox(BoxKind::kWarning, "Location amended in your User-Defined locations!");
+    return;
+  }
+  if (AskYesNo("Add New Location", "Do you wish to add this location to your favourites?")) {
+    ChooseList(kUserDefinedList);
+    ChooseCity(position);
+    StoreButtonClick();
+    return;
+  }
+  ShowBox(BoxKind::kWarning,
+          "New location added to your User Defined list!\nSelect User Defined Location as your Continent to access "
+          "it.\nYour new city will then appear in the Location list for you to use.");
+}
+
 void LocationPage::NewButtonClick() {
-  NewCityForm()->StartNew();
+  NewCityForm()->StartNew(degreesMinutes_);
   newCity_->show();
   newCity_->raise();
 }
@@ -607,6 +710,10 @@ void LocationPage::UseButtonClick() {
   const FavouritesFile f = ReadFavouritesFile(file, zones_);
   if (!FavouritesWhole(f)) return;
   const FavouritesChange c = UseFavouriteAsHome(f.records, chosen_);
+  if (c.outcome == StoreOutcome::kAlreadyHome || c.outcome == StoreOutcome::kNotFavourite) {
+    ShowBox(BoxKind::kWarning, QString::fromStdString(StoreOutcomeText(c.outcome)).replace('\r', '\n'));
+    return;
+  }
   if (c.outcome != StoreOutcome::kDone) {
     Say(QString::fromStdString(StoreOutcomeText(c.outcome)).replace('\r', '\n'), true);
     return;
@@ -616,6 +723,12 @@ void LocationPage::UseButtonClick() {
     Say("Your home location could not be saved; it is as it was.\n" + QString::fromStdString(error), true);
     return;
   }
+  // Every tab, the clocks and the main timer take the new home (and its
+  // clock) before the box tells it.
+  emit FavouritesChanged();
+  ShowBox(BoxKind::kInformation, "New home location for Orbisal chosen!\n" +
+                                     (newHomeDetails ? newHomeDetails()
+                                                     : QString::fromStdString(Line(chosen_, kLocCity))));
   // The next start makes the same city home: the favourites list and the
   // home's place in it.
   const LocationListKeys keys = KeysAfterNewHome(c.homeSlot);
@@ -624,26 +737,34 @@ void LocationPage::UseButtonClick() {
   ini.WriteInteger("Location", "Continent: ", keys.listIndex);
   ini.WriteInteger("Location", "Mem Location: ", keys.homeSlot);
   ini.WriteInteger("Location", "Mem Continent: ", keys.homeList);
-  const bool keysSaved = ini.Save();
-  Say("New home location for Orbisal chosen!\n" + QString::fromStdString(Line(chosen_, kLocCity)) +
-          (keysSaved ? "" : "\n" + QString::fromStdString(ini.LastError())),
-      !keysSaved);
-  emit FavouritesChanged();
-  // A PC kept in another zone shows every time of the new home shifted:
-  // offer the desktop's own date and time settings.
-  const double pc = pcZoneOffset ? pcZoneOffset()
-                                 : QTimeZone::systemTimeZone().standardTimeOffset(QDateTime::currentDateTime()) / 3600.0;
-  const double home = ZoneOffsetHours(Line(chosen_, kLocZone));
-  if (std::fabs(pc - home) > 1e-6) {
-    const QString title = "Windows Time Zone Difference";
-    const QString text =
-        "Your Windows time zone does not match your selected home time zone!\nDo you wish to change the Windows "
-        "time zone?";
-    const bool yes = askYesNo ? askYesNo(title, text)
-                              : QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) ==
-                                    QMessageBox::Yes;
-    if (yes) emit DateTimeSettingsRequested();
+  if (ini.Save()) {
+    Say({}, false);
+  } else {
+    Say("The home will not be chosen again at the next start: " + QString::fromStdString(ini.LastError()), true);
   }
+  // Every clock tells the home's true time whatever the system's zone; the
+  // desktop's own settings are offered all the same.
+  const double pc = pcZoneOffset ? pcZoneOffset() : GetPcTimeZoneOffset();
+  if (std::fabs(pc - ZoneHoursOf(chosen_)) > 1e-6 &&
+      AskYesNo("Time Zone Difference",
+               "Your system time zone does not match your selected home time zone!\nDo you wish to change the "
+               "system time zone?")) {
+    emit DateTimeSettingsRequested();
+  }
+}
+
+void LocationPage::ShowBox(BoxKind kind, const QString& text) {
+  if (showBox) return showBox(kind, text);
+  if (kind == BoxKind::kWarning) {
+    QMessageBox::warning(this, "Orbisal 2019", text);
+  } else {
+    QMessageBox::information(this, "Orbisal 2019", text);
+  }
+}
+
+bool LocationPage::AskYesNo(const QString& title, const QString& text) {
+  if (askYesNo) return askYesNo(title, text);
+  return QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void LocationPage::OpenSite(const QString& address) {
@@ -674,17 +795,12 @@ void LocationPage::JvBitBtn45Click(bool enlarged) {
   fullScreen_->setVisible(true);
 }
 
+// In force in the city now, at its own time: by its rule whatever the
+// program's mode, and not in Morocco's Ramadan.
 bool LocationPage::DaylightNow(const LocationRecord& r) const {
-  const DateTime now = Now();
-  const CivilDate today = DecodeDate(now);
-  const int start = DstSideDayOfYear(LeadingInteger(Line(r, kLocStartOccurrence)), LeadingInteger(Line(r, kLocStartWeekday)),
-                                     LeadingInteger(Line(r, kLocStartMonth)), today.year);
-  const int end = DstSideDayOfYear(LeadingInteger(Line(r, kLocEndOccurrence)), LeadingInteger(Line(r, kLocEndWeekday)),
-                                   LeadingInteger(Line(r, kLocEndMonth)), today.year);
-  const double seconds = (now - std::floor(now)) * 86400;
-  return DaylightInForce(start, end, 0, ClockTextHours(Line(r, kLocStartTime)), ClockTextHours(Line(r, kLocEndTime)),
-                         today.year, today.month, today.day, static_cast<int>(seconds / 3600),
-                         static_cast<int>(seconds / 60) % 60);
+  ClockModes byRule = home_.modes;
+  byRule.daylightRule = 0;
+  return PlaceTimeAt(PlaceZoneOf(r, ZoneHoursOf(r)), byRule, UtcNow()).DaylightShown();
 }
 
 void LocationPage::ApplyLook(const LocationLook& look) {

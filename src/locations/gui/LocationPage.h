@@ -15,6 +15,8 @@
 #include <vector>
 
 #include "locations/CityLists.h"
+#include "locations/CityZones.h"
+#include "locations/world/PlaceZone.h"
 
 class QComboBox;
 class QLabel;
@@ -64,6 +66,32 @@ std::optional<double> ListZoom(int list);
 // The globes' sea colour of a scheme (any other value is black).
 QColor GlobeSchemeColour(int scheme);
 
+// What the chosen city's lines compare it with: the home's place, the
+// units and the program's clock modes, as the favourites and the settings
+// give them.
+struct ChosenCityHome {
+  double latitude = 0, longitude = 0;  // degrees, north and west positive
+  int distanceUnit = 1;                // 0 miles, 1 kilometres
+  bool hour24Clock = true;
+  ClockModes modes;
+};
+
+// The main window's caption while the Location tab shows city `r`: its
+// daylight-saving changes of `year` ("London, United Kingdom - DST Start:
+// Sun 29 Mar 01:00 - DST End: Sun 25 Oct 01:00"), "N/A" for both without
+// daylight saving, and for a Moroccan city while Morocco keeps Ramadan the
+// period in which its daylight saving is suspended.
+QString ChosenCityCaption(const LocationRecord& r, int year, const ClockModes& modes);
+
+// The chosen city's local time and its difference and distance from home
+// (`Label63` and `Label60`): "Wed 4 Mar, 03:00" and "+13 hrs 0 mins, 18808 km",
+// at the UTC instant `utc`, the home's clock reading `homeNow`.
+struct ChosenCityLines {
+  QString localTime, difference;
+};
+ChosenCityLines ChosenCityTimeLines(const LocationRecord& r, double utcOffset, const ChosenCityHome& home,
+                                    DateTime utc, DateTime homeNow);
+
 class LocationPage : public QWidget {
   Q_OBJECT
 
@@ -76,6 +104,18 @@ class LocationPage : public QWidget {
   // home's zone (a message box by default).
   std::function<double()> pcZoneOffset;
   std::function<bool(const QString& title, const QString& text)> askYesNo;
+  // The page's message boxes (a message box by default).
+  enum class BoxKind { kInformation, kWarning };
+  std::function<void(BoxKind kind, const QString& text)> showBox;
+  // After "Use": the new home's caption and coordinates (and Morocco's
+  // Ramadan dates) for the box that tells it, as the favourites' reload
+  // finds them; the city's name when unset.
+  std::function<QString()> newHomeDetails;
+  // The home and the modes the chosen city is compared with; the city's
+  // lines follow at once.
+  void SetHome(const ChosenCityHome& home);
+  // The window's caption for the chosen city (ChosenCityCaption), this year.
+  QString WindowCaption() const { return caption_; }
 
   void ChooseList(int index);
   void ChooseCity(int position);
@@ -159,6 +199,11 @@ class LocationPage : public QWidget {
   // The user wants the desktop's date and time settings (the PC's zone
   // differs from the new home's).
   void DateTimeSettingsRequested();
+  // A city chosen: the window's caption, while the tab is shown, is this.
+  void CaptionChanged(const QString& caption);
+  // A favourite was replaced: the eight places' weather is to be fetched
+  // again at the main timer's next tick.
+  void WeatherRefreshRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -174,10 +219,15 @@ class LocationPage : public QWidget {
   bool DaylightNow(const LocationRecord& r) const;
   // False, saying why, when the favourites file holds more than was read.
   bool FavouritesWhole(const FavouritesFile& f);
+  double ZoneHoursOf(const LocationRecord& r) const;
   void Say(const QString& text, bool problem);
+  void ShowBox(BoxKind kind, const QString& text);
+  bool AskYesNo(const QString& title, const QString& text);
+  void NewCitySaved(int position, bool added);
 
   std::filesystem::path data_;
   std::vector<std::string> zones_;
+  CityZoneTable cityZones_;
   CityList list_;
   int listIndex_ = 0;
   LocationRecord chosen_{};
@@ -196,6 +246,10 @@ class LocationPage : public QWidget {
   ZoneMapView* zoneMap_ = nullptr;
   FavouriteBlocks* blocks_ = nullptr;
   QLabel* chosenLine_ = nullptr;        // Label24
+  QLabel* differenceLine_ = nullptr;    // Label60
+  QLabel* localTimeLine_ = nullptr;     // Label63
+  ChosenCityHome home_;
+  QString caption_;
   class QToolButton* fullScreen_ = nullptr;  // JvBitBtn45
   LocationSites sites_;
   QPushButton* zoneButton_ = nullptr;    // RxSpeedButton46

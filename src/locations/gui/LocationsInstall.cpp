@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -37,7 +38,8 @@ WorldClockInputs WorldClockInputsFrom(const FavouritesLoad& locations, const Set
   WorldClockInputs in;
   for (std::size_t n = 0; n < in.places.size() && n < locations.favourites.size(); ++n) {
     const FavouriteLocation& f = locations.favourites[n];
-    in.places[n] = {f.caption, f.zoneOffsetText, f.utcOffset, f.dstActive, f.latitude, f.longitude};
+    in.places[n] = {f.caption,  f.zoneOffsetText, f.utcOffset,          f.dstActive,
+                    f.latitude, f.longitude,      f.zone.daylightSaving, f.zone.moroccan};
   }
   in.homeSlot = locations.home.slot > 0 ? locations.home.slot : 1;
   in.observerTimeZone = locations.home.timeZone;
@@ -52,17 +54,26 @@ WorldClockInputs WorldClockInputsFrom(const FavouritesLoad& locations, const Set
   return in;
 }
 
+ClockModes ClockModesOf(const Settings& s) {
+  return {s.DaylightRule, s.News.MoroccoRamadanActive && s.News.RamadanRule, s.News.RamadanStart, s.News.RamadanEnd};
+}
+
+// What the Location tab compares its chosen city with.
+ChosenCityHome ChosenCityHomeOf(const FavouritesLoad& locations, const Settings& s) {
+  return {locations.home.latitude, locations.home.longitude, s.DistanceUnit, s.Hour24Clock, ClockModesOf(s)};
+}
+
 }  // namespace
 
 void ApplyLocations(const FavouritesLoad& locations, TForm1& form) {
   const HomeLocationState& home = locations.home;
   form.homeCountryText = QString::fromStdString(home.countryText);
   MainTimerSettings& t = form.timerSettings;
-  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour};
+  t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.timeZone};
   t.homeLocationSlot = home.slot;
   for (std::size_t n = 0; n < locations.favourites.size(); ++n) {
     const FavouriteLocation& f = locations.favourites[n];
-    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour};
+    t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour, f.utcOffset};
     t.favouriteNames[n] = f.country;
   }
   ApplyStatusSettings(form.settings, home, form.statusSettings);
@@ -178,10 +189,39 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
                       const FavouritesLoad& start) {
   auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
   page->show();
-  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page] {
-    const FavouritesLoad locations = LoadLocations(folder, form.settings, Now());
+  // The favourites as last loaded: the box that tells of a new home names it.
+  auto loaded = std::make_shared<FavouritesLoad>(start);
+  page->newHomeDetails = [&form, loaded] {
+    return QString::fromStdString(
+               NewHomeDetailsText(*loaded, form.settings.ShowDegreesMinutes, ClockModesOf(form.settings)))
+        .replace('\r', '\n');
+  };
+  page->SetHome(ChosenCityHomeOf(start, form.settings));
+  // While the tab is shown the window's caption names the chosen city and
+  // its daylight-saving changes of this year.
+  const int locationTab = static_cast<int>(TabPageIndex::Location);
+  form.SetPageCaption(locationTab, [page] { return page->WindowCaption(); });
+  QObject::connect(page, &LocationPage::CaptionChanged, &form, [&form, locationTab](const QString& caption) {
+    if (form.ActivePageIndex() == locationTab) form.setWindowTitle(caption);
+  });
+  // A favourite replaced: the eight places' weather comes again at the next tick.
+  QObject::connect(page, &LocationPage::WeatherRefreshRequested, &form, [&form] {
+    if (MainTimerSchedule* schedule = form.Schedule()) {
+      schedule->weatherDone = false;
+      schedule->weatherFetchRequested = true;
+    }
+  });
+  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page, loaded] {
+    // A new home brings its own clock: every Now() reads the new home's time
+    // from here on, and the main timer takes the move for no jump of the PC's.
+    const DateTime utc = UtcNow();
+    const DateTime before = CivilFromUtc(utc);
+    const FavouritesLoad locations = LoadLocationsFollowingHome(folder, form.settings, [] { return Now(); });
+    if (MainTimerSchedule* schedule = form.Schedule()) schedule->CivilClockMoved(CivilFromUtc(utc) - before);
+    *loaded = locations;
     ApplyLocations(locations, form);
     for (const auto& follow : form.homeChanged) follow(locations.home);
+    page->SetHome(ChosenCityHomeOf(locations, form.settings));
     ShowFavouriteCaptions(locations, *page);
     ShowBlockPlaces(locations, form.settings, *page->Blocks());
     page->SetDegreesMinutes(form.settings.ShowDegreesMinutes);
@@ -261,7 +301,8 @@ void InstallDeskClockInformation(TForm1& form) {
   };
 }
 
-QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent) {
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent,
+                                std::function<void()> openSync) {
   auto* group = new QGroupBox("Location display", parent);
   group->setObjectName("LocationDisplayGroup");
   auto* row = new QHBoxLayout(group);
@@ -276,6 +317,13 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
   dms->setChecked(settings.ShowDegreesMinutes);
   row->addWidget(dms);
   row->addStretch(1);
+  if (openSync) {
+    auto* sync = new QPushButton("Atomic Clock ...", group);
+    sync->setObjectName("AtomicClockButton");
+    sync->setToolTip("Atomic Clock Synchronizer");
+    QObject::connect(sync, &QPushButton::clicked, group, [openSync] { openSync(); });
+    row->addWidget(sync);
+  }
   auto notify = std::make_shared<std::function<void()>>(std::move(changed));
   QObject::connect(daylight, &QComboBox::activated, group, [&settings, notify](int index) {
     // Manual has no rule of its own: it behaves as Automatic.
@@ -293,9 +341,18 @@ void InstallLocationDisplayOptions(TForm1& form) {
   auto* options = form.findChild<OptionsPage*>();
   if (!options) return;
   QPointer<LocationPage> page = form.findChild<LocationPage*>();
-  options->AddSection(LocationDisplayGroup(form.settings, [page] {
-    if (page) emit page->FavouritesChanged();
-  }));
+  QPointer<TAtomicForm> atomic = form.findChild<TAtomicForm*>();
+  options->AddSection(LocationDisplayGroup(
+      form.settings,
+      [page] {
+        if (page) emit page->FavouritesChanged();
+      },
+      nullptr,
+      [atomic] {
+        if (!atomic) return;
+        atomic->show();
+        atomic->raise();
+      }));
 }
 
 }  // namespace orbisal

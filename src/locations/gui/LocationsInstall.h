@@ -34,9 +34,11 @@ void InstallDeskClockInformation(TForm1& form);
 
 // The Options tab's daylight-saving mode ("Automatic", "Manual", "None")
 // and "Degrees° Minutes'" switch: each change goes into `settings` (Manual
-// is kept as Automatic) and then `changed` runs. The group box is
-// `parent`'s, or the caller's to place.
-QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent = nullptr);
+// is kept as Automatic) and then `changed` runs. With `openSync`, the
+// "Atomic Clock Synchronizer" button (`AtomicClockButton`) beside them
+// runs it. The group box is `parent`'s, or the caller's to place.
+QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent = nullptr,
+                                std::function<void()> openSync = {});
 // Adds that group to the Options tab; a change reloads the home and the
 // favourites, so that every tab's home caption and the clocks follow.
 void InstallLocationDisplayOptions(TForm1& form);

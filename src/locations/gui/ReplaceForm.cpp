@@ -2,6 +2,8 @@
 #include "locations/gui/WidgetColours.h"
 
 #include <QFrame>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -52,6 +54,7 @@ TReplaceForm::TReplaceForm(QWidget* parent) : QWidget(parent, Qt::Dialog) {
   v->addLayout(buttons);
   connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
   connect(replace, &QPushButton::clicked, this, &TReplaceForm::Button2Click);
+  replace->setDefault(true);
 }
 
 void TReplaceForm::Fill(const std::vector<LocationRecord>& favourites, const LocationRecord& chosen,
@@ -78,6 +81,13 @@ void TReplaceForm::Fill(const std::vector<LocationRecord>& favourites, const Loc
   int first = DefaultReplaceSlotOf(favourites);
   if (first == 0 || first == homeSlot_) first = homeSlot_ == 1 ? 2 : 1;
   ChooseSlot(first);
+  // Centred on the screen it opens on, at the size of what it now shows.
+  adjustSize();
+  const QWidget* owner = parentWidget();
+  if (const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen()) {
+    const QRect area = screen->geometry();
+    move(area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2);
+  }
 }
 
 void TReplaceForm::ChooseSlot(int slot) {

@@ -71,14 +71,20 @@ std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, Da
   const FavouriteClockInput& homeSlot = in.places[static_cast<std::size_t>(home)];
   const bool ramadanHour =
       in.moroccoRamadanHour || (in.ramadanMoroccoActive && pcNow >= in.ramadanStart && pcNow <= in.ramadanEnd);
-  // The PC keeps Moroccan time: in Ramadan its clock is an hour behind the home's standard time.
-  const bool homeMoroccan = ramadanHour && homeSlot.caption.find("Morocco") != std::string::npos;
-  const double w = HomeStandardHours(pcTime.hour, pcTime.minute, in.homeDstActive, in.daylightRule, homeMoroccan);
+  const auto moroccanClock = [&](const FavouriteClockInput& slot) {
+    return ramadanHour && (slot.moroccan || slot.caption.find("Morocco") != std::string::npos);
+  };
+  // A Moroccan home's clock reads an hour behind its rule in Ramadan.
+  const double w =
+      HomeStandardHours(pcTime.hour, pcTime.minute, in.homeDstActive, in.daylightRule, moroccanClock(homeSlot));
   for (std::size_t n = 0; n < 8; ++n) {
     const FavouriteClockInput& slot = in.places[n];
     WorldClockRow& row = rows[n];
     row.dstActive = slot.dstActive && in.daylightRule < 2;
-    row.clock = FavouriteClockAt(pcDate, w, in.observerTimeZone, slot.utcOffset, slot.dstActive, in.daylightRule);
+    // A Moroccan place with a rule has its daylight saving suspended in
+    // Ramadan (its `dstActive` is off then); one without goes an hour back.
+    const double offset = slot.utcOffset - (moroccanClock(slot) && !slot.keepsRule ? 1 : 0);
+    row.clock = FavouriteClockAt(pcDate, w, in.observerTimeZone, offset, slot.dstActive, in.daylightRule);
     const FavouriteLocalClock& c = row.clock;
     const int wd = WeekdayOf(c.date);
     row.dateText = std::string(kDays[wd]) + " " + std::to_string(c.date.day) + " " + kMonths[c.date.month - 1];

@@ -20,6 +20,8 @@ struct FavouriteClockInput {
   bool dstActive = false;
   double latitude = 0;   // degrees, north positive
   double longitude = 0;  // degrees, WEST positive
+  bool keepsRule = false;  // it has a daylight-saving rule
+  bool moroccan = false;   // its country is Morocco (its caption may not say so)
 };
 
 struct WorldClockInputs {
@@ -60,8 +62,10 @@ struct WorldClockRow {
 FavouriteSunDay FavouriteSunOn(const FavouriteClockInput& slot, CivilDate date, int twilightKind, bool hour24Clock,
                                std::string& riseSet, std::string& twilight);
 
-// The rows at PC local time `pcNow`. Each slot's sun is computed for its own
-// local date, so the first refresh already colours the rows right.
+// The rows when the home's clock reads `pcNow` (the program's civil time,
+// see platform/DateTime.h). Each slot's sun is computed for its own local
+// date, so the first refresh already colours the rows right. In Ramadan a
+// Moroccan clock without a rule of its own reads an hour less than its zone.
 std::array<WorldClockRow, 8> UpdateWorldClockRows(const WorldClockInputs& in, DateTime pcNow);
 
 }  // namespace orbisal

@@ -1,4 +1,5 @@
 #include "planets/gui/PlanetsInstall.h"
+#include "platform/qt/CivilClock.h"
 
 #include "core/gui/PagesF.h"
 #include "core/startup/HomeLocation.h"
@@ -20,8 +21,8 @@ PlanetsPages InstallPlanets(TForm1& form, const HomeLocationState& home, const S
   // The perigee page puts the Planets tab back to now; the phenomena
   // reports first fill that tab's list.
   form.reports->refreshPlanets = [p = pages.planets] {
-    p->DateTimePicker6->setDate(QDate::currentDate());
-    p->DateTimePicker7->setTime(QTime::currentTime());
+    p->DateTimePicker6->setDate(CivilToday());
+    p->DateTimePicker7->setTime(CivilTimeOfDay());
     p->DisplayPlanetsClick();
     p->DisplayPlanets2016();
   };

@@ -1,4 +1,5 @@
 #include "tools/gui/HelpTab.h"
+#include "platform/qt/CivilClock.h"
 
 #include <algorithm>
 
@@ -250,7 +251,7 @@ void InstallBackupOtherPress(TForm1& form, const std::filesystem::path& programF
   auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
   if (!backup) return;
   backup->installEventFilter(new OtherPressFilter(backup, [&form, programFolder] {
-    const QDate today = QDate::currentDate();
+    const QDate today = CivilToday();
     const LinksBackup copy = BackupInternetLinks(programFolder, today.day(), today.month(), today.year());
     if (copy.ok) QMessageBox::information(&form, kProgramTitle, Boxed(copy.message));
     else QMessageBox::warning(&form, kProgramTitle, Boxed(copy.message));

@@ -1,10 +1,12 @@
 #include "tools/gui/ToolsInstall.h"
 
+#include <functional>
 #include <memory>
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEvent>
 #include <QDesktopServices>
 #include <QFontMetrics>
 #include <QLabel>
@@ -54,6 +56,21 @@ struct Tools {
   TFc_Form1* finCalc = nullptr;          // FinCalcCreatePending while null
 };
 
+// Runs `placed` whenever the watched widget is resized or shown.
+class PlaceOnResize : public QObject {
+ public:
+  PlaceOnResize(QObject* parent, std::function<void()> placed) : QObject(parent), placed_(std::move(placed)) {}
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Show) placed_();
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  std::function<void()> placed_;
+};
+
 }  // namespace
 
 void InstallNewYearCountdown(TForm1& form) {
@@ -68,21 +85,28 @@ void InstallNewYearCountdown(TForm1& form) {
   label->setFont(font);
   QPointer<QLabel> line = label;
   QPointer<QWidget> page = sheet;
-  form.updateAboutCountdown = [line, page] {
+  // The page's bottom line, whatever the page's size (the world clocks
+  // above leave it free): placed again as soon as the page changes size,
+  // so its first showing never puts the line over the first clock.
+  const auto place = [line, page] {
     if (!line || !page) return;
-    // The page's bottom line, whatever the page's size (the world clocks
-    // above leave it free).
     const int height = std::max(QFontMetrics(line->font()).height() + 2, 16);
-    const QRect place(2, page->height() - height, page->width() - 4, height);
-    if (line->geometry() != place) {
-      line->setGeometry(place);
+    const QRect where(2, page->height() - height, page->width() - 4, height);
+    if (line->geometry() != where) {
+      line->setGeometry(where);
       line->raise();
     }
-    const QDateTime now = QDateTime::currentDateTime();
-    const QDate d = now.date();
-    const QTime t = now.time();
-    line->setText(QString::fromStdString(NewYearCountdownText(
-        {d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), t.msec()})));
+  };
+  sheet->installEventFilter(new PlaceOnResize(label, place));
+  form.updateAboutCountdown = [line, page, place] {
+    if (!line || !page) return;
+    place();
+    // The New Year of the home's clock.
+    CivilDate d;
+    ClockTime t;
+    DecodeDateTime(Now(), d, t);
+    line->setText(QString::fromStdString(
+        NewYearCountdownText({d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond})));
   };
   form.updateAboutCountdown();
 }

@@ -5,20 +5,28 @@
 #include "core/gui/PagesF.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/EventsTabs.h"
+#include "locations/CityLists.h"
 #include "locations/FavouritesStore.h"
+#include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "platform/DateTimeFormat.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/WindowFont.h"
 #include "printing/qt/ReportEngines.h"
+#include "support/ScopedSystemZone.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTimer>
 
 #include <mutex>
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -58,18 +66,24 @@ struct QuietStartupHost : StartupHost {
 struct InstalledWindow {
   testing::TempDir dir;
   fs::path folder = dir.path() / "program";
-  // Mid-January: summer time in Sydney, none in London.
+  // Mid-January: summer time in Sydney, none in London; or the UTC instant
+  // a test gives, shown in the home's zone.
   FixedClock clock{EncodeDateTime(2026, 1, 15, 12, 0, 0)};
-  ScopedClock scoped{clock};
+  std::optional<FixedUtcClock> utcClock;
+  ScopedClock scoped{utcClock ? static_cast<const Clock&>(*utcClock) : clock};
   QuietStartupHost host;
   RegistryStore registry{dir.path() / "config"};
   TForm1 form;
   StartupResult started;
   std::vector<std::string> problems;
 
-  InstalledWindow() {
+  // `prepare` may change the seeded program folder before the start.
+  explicit InstalledWindow(std::optional<DateTime> utc = std::nullopt,
+                           const std::function<void(const fs::path&)>& prepare = {})
+      : utcClock(utc ? std::optional<FixedUtcClock>(*utc) : std::nullopt) {
     const SeedResult seed = SeedProgramFolder(ORBISAL_INSTALL_TREE_DIR, folder);
     if (!seed.ok) throw std::runtime_error(seed.message);
+    if (prepare) prepare(folder);
     MainWindowEntry entry;
     entry.installTree = ORBISAL_INSTALL_TREE_DIR;
     entry.reportProblem = [this](const std::string& text, const std::string& heading) {
@@ -185,9 +199,12 @@ TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
     return false;
   };
   page->pcZoneOffset = [] { return 0.0; };
+  QString told;
+  page->showBox = [&told](LocationPage::BoxKind, const QString& text) { told = text; };
   use->click();
   EXPECT_EQ(asked, 1);
-  ASSERT_TRUE(page->Message().startsWith("New home location for Orbisal chosen!")) << page->Message().toStdString();
+  // The box names the new home with its coordinates.
+  EXPECT_EQ(told.toStdString(), "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
 
   EXPECT_EQ(w.form.timerSettings.homeLocationSlot, 7);
   {
@@ -249,6 +266,137 @@ TEST(MainWindowHome, EveryPageScalesThePixelSizedWindowFont) {
   }
   QApplication::setFont(before);
   EXPECT_TRUE(negative.empty()) << negative.size() << " times: " << negative.front();
+}
+
+// The rows the Clocks tab shows: city (its caption's start), time, date.
+struct ShownClock {
+  std::string city, time, date;
+};
+
+std::vector<ShownClock> ShownClocks(TForm1& form) {
+  std::vector<ShownClock> shown;
+  if (auto* clocks = form.findChild<ClocksPage*>()) {
+    for (const WorldClockRow& r : clocks->Rows()) shown.push_back({r.city, r.time, r.date});
+  }
+  return shown;
+}
+
+// Wellington's record as the Australasia list holds it.
+LocationRecord WellingtonRecord(const fs::path& data) {
+  std::vector<std::string> zones;
+  ReadTextLines(data / "TimeZones.TXT", zones);
+  const CityList list = ReadCityList(data, 7, zones);
+  for (const LocationRecord& r : list.records)
+    if (Line(r, kLocCity) == "Wellington") return r;
+  return {};
+}
+
+// Wellington made home in the favourites file before the start, over Hong Kong.
+void WellingtonHomeInTheFiles(const fs::path& folder) {
+  const fs::path file = folder / "Data" / "Memorised Locations_4.TXT";
+  const FavouritesFile f = ReadFavouritesFile(file);
+  const LocationRecord wellington = WellingtonRecord(folder / "Data");
+  const FavouritesChange stored = MemoriseFavourite(f.records, wellington, 2);
+  const FavouritesChange home = UseFavouriteAsHome(stored.favourites, wellington);
+  std::string error;
+  ASSERT_TRUE(WriteFavouritesFile(file, f.count, home.favourites, error)) << error;
+}
+
+// Wellington made home through the Location tab: stored over the favourite
+// in slot 2, then "Use", answering No to the time-zone question.
+void MakeWellingtonHome(TForm1& form) {
+  auto* page = form.findChild<LocationPage*>();
+  ASSERT_NE(page, nullptr);
+  page->askYesNo = [](const QString&, const QString&) { return false; };
+  page->showBox = [](LocationPage::BoxKind, const QString&) {};
+  page->ChooseList(7);  // Australasia
+  for (int n = 0; n < 500; ++n) {
+    page->ChooseCity(n);
+    if (Line(page->ChosenCityRecord(), kLocCity) == "Wellington") break;
+  }
+  ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Wellington");
+  ASSERT_TRUE(page->MemoriseButtonClick(2));
+  page->ChooseList(kMemorisedList);
+  for (int n = 0; n < 8; ++n) {
+    page->ChooseCity(n);
+    if (Line(page->ChosenCityRecord(), kLocCity) == "Wellington") break;
+  }
+  page->UseButtonClick();
+  ASSERT_TRUE(form.homeCountryText.startsWith("Wellington")) << form.homeCountryText.toStdString();
+}
+
+// Every clock tells the true time, whatever the system's zone: the home's
+// (the program's "now", the Calendar tab's today, the sun and moon of the
+// minute) and each favourite's, from the one UTC instant. Published clocks:
+// on 3 March 2026 New Zealand keeps summer time (UTC+13), the UK and New
+// York standard time; on 1 July 2026 the UK and New York keep summer time,
+// Sydney and Wellington standard time.
+TEST(MainWindowHome, EveryClockTellsTheTrueTimeWhateverTheSystemZone) {
+  enum class Home { kLondonAsShipped, kWellingtonAtStart, kWellingtonByUse };
+  struct Case {
+    const char* system;
+    Home home;
+    DateTime utc;
+    DateTime homeNow;
+    std::vector<ShownClock> expected;
+  };
+  const DateTime march = EncodeDateTime(2026, 3, 3, 14, 0, 0);  // a Tuesday
+  const DateTime july = EncodeDateTime(2026, 7, 1, 12, 0, 0);   // a Wednesday
+  const std::vector<ShownClock> marchInWellington = {{"Wellington", "03:00", "Wed 4 Mar 2026"},
+                                                     {"London", "14:00", "Tue 3 Mar 2026"},
+                                                     {"New York", "09:00", "Tue 3 Mar 2026"},
+                                                     {"Tokyo", "23:00", "Tue 3 Mar 2026"}};
+  const std::vector<ShownClock> julyInLondon = {{"London", "13:00", "Wed 1 Jul 2026"},
+                                                {"New York", "08:00", "Wed 1 Jul 2026"},
+                                                {"Sydney", "22:00", "Wed 1 Jul 2026"},
+                                                {"Hong Kong", "20:00", "Wed 1 Jul 2026"}};
+  const DateTime wellingtonMarch = EncodeDateTime(2026, 3, 4, 3, 0, 0);
+  const DateTime londonJuly = EncodeDateTime(2026, 7, 1, 13, 0, 0);
+  const Case cases[] = {
+      {"UTC", Home::kWellingtonByUse, march, wellingtonMarch, marchInWellington},
+      {"UTC", Home::kWellingtonAtStart, march, wellingtonMarch, marchInWellington},
+      {"America/New_York", Home::kWellingtonByUse, march, wellingtonMarch, marchInWellington},
+      {"Pacific/Auckland", Home::kWellingtonAtStart, march, wellingtonMarch, marchInWellington},
+      {"UTC", Home::kLondonAsShipped, july, londonJuly, julyInLondon},
+      {"Asia/Kolkata", Home::kLondonAsShipped, july, londonJuly, julyInLondon},
+  };
+  for (const Case& c : cases) {
+    const bool wellington = c.home != Home::kLondonAsShipped;
+    SCOPED_TRACE(std::string(c.system) + " " + std::to_string(static_cast<int>(c.home)));
+    testing::ScopedSystemZone system(c.system);
+    InstalledWindow w(c.utc, c.home == Home::kWellingtonAtStart ? WellingtonHomeInTheFiles
+                                                                : std::function<void(const fs::path&)>{});
+    ASSERT_FALSE(w.started.stopped);
+    if (c.home == Home::kWellingtonByUse) MakeWellingtonHome(w.form);
+    EXPECT_NEAR(Now(), c.homeNow, 1e-9) << FormatDateTime("dd/mm/yyyy hh:nn", Now());
+    const std::vector<ShownClock> shown = ShownClocks(w.form);
+    for (const ShownClock& e : c.expected) {
+      const auto it = std::find_if(shown.begin(), shown.end(),
+                                   [&e](const ShownClock& r) { return r.city.rfind(e.city, 0) == 0; });
+      ASSERT_NE(it, shown.end()) << e.city;
+      EXPECT_EQ(it->time, e.time) << e.city;
+      EXPECT_EQ(it->date, e.date) << e.city;
+    }
+    // A start shows the home's today.
+    if (c.home != Home::kWellingtonByUse) {
+      CalendarTabs* calendar = CalendarTabsOf(w.form);
+      ASSERT_NE(calendar, nullptr);
+      EXPECT_EQ(calendar->calendar->Selected(), DecodeDate(c.homeNow));
+    }
+    // One tick of the main timer: the minute's texts are the home's now,
+    // and its sun stands where it stands then (below the horizon at 03:00
+    // in Wellington, high at 13:00 in a London July).
+    w.form.StartMainTimer(w.folder);
+    w.form.Timer1->stop();
+    const MinuteStatusTexts& t = w.form.minuteStatus.texts;
+    EXPECT_NE(t.AstroLabel4.find(FormatDateTime("hh:nn", c.homeNow)), std::string::npos) << t.AstroLabel4;
+    const double altitude = std::atof(t.SaltText_2010.c_str() + t.SaltText_2010.find_first_of("-0123456789"));
+    if (wellington) {
+      EXPECT_LT(altitude, 0) << t.SaltText_2010;
+    } else {
+      EXPECT_GT(altitude, 40) << t.SaltText_2010;
+    }
+  }
 }
 
 }  // namespace

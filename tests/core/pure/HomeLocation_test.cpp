@@ -124,6 +124,49 @@ TEST(HomeLocation, DaylightSavingCases) {
   }
 }
 
+// Each favourite's daylight saving is judged at its own time, the instant
+// the home's clock names: London starts summer time at 01:00 UTC on 31 March
+// 2024, when Sydney (UTC+11 then) reads 12:00.
+TEST(HomeLocation, EachFavouritesDaylightSavingIsJudgedAtItsOwnTime) {
+  const auto file = Favourites({Record("London", "United Kingdom", "51.51", "N", "0.13", "W", 1, "1", true, kUkRule),
+                                Record("Sydney", "Australia", "33.87", "S", "151.21", "E", 3, "8", true, kSydneyRule)});
+  struct Case {
+    int hour, minute;
+    bool london;
+  };
+  for (const Case c : {Case{11, 59, false}, Case{12, 0, true}}) {
+    LocationInputs in;
+    in.now = EncodeDateTime(2024, 3, 31, c.hour, c.minute);
+    const auto load = orbisal::LoadFavouriteLocations(file, kZones, in);
+    EXPECT_EQ(load.favourites[0].dstActive, c.london) << c.hour << ":" << c.minute;
+    EXPECT_TRUE(load.home.dstActive);
+  }
+}
+
+// The box that tells of a new home: its caption and coordinates, and for a
+// Moroccan home while Morocco keeps Ramadan, the period without summer time.
+TEST(HomeLocation, TheNewHomeBoxNamesTheHomeAndMoroccosRamadan) {
+  const auto london = Favourites({Record("London", "United Kingdom", "51.51", "N", "0.13", "W", 1, "8")});
+  LocationInputs in;
+  in.now = EncodeDateTime(2027, 2, 1, 12, 0);
+  const auto load = orbisal::LoadFavouriteLocations(london, kZones, in);
+  EXPECT_EQ(orbisal::NewHomeDetailsText(load, false, in.Modes()), "London, Uni [51.51\u00b0 N, 0.13\u00b0 W]");
+  EXPECT_EQ(orbisal::NewHomeDetailsText(load, true, in.Modes()), "London, Uni [51\u00b030' N, 0\u00b007' W]");
+  const auto rabat = Favourites({Record("Rabat", "Morocco", "34.02", "N", "6.84", "W", 2, "8")});
+  in.ramadanMoroccoActive = true;
+  in.ramadanStart = EncodeDateTime(2027, 2, 8, 3, 0);
+  in.ramadanEnd = EncodeDateTime(2027, 3, 9, 2, 0);
+  const auto morocco = orbisal::LoadFavouriteLocations(rabat, kZones, in);
+  EXPECT_EQ(orbisal::NewHomeDetailsText(morocco, false, in.Modes()),
+            "Rabat, Morocco [34.02\u00b0 N, 6.84\u00b0 W]\r\rMorocco does not observe DST during Ramadan:\r"
+            "Monday, 8 February 2027 at 03:00 - Tuesday, 9 March 2027 at 02:00");
+  // Only a country that is exactly "Morocco".
+  const auto western = Favourites({Record("Laayoune", "Western Morocco", "27.15", "N", "13.20", "W", 2, "8")});
+  EXPECT_EQ(orbisal::NewHomeDetailsText(orbisal::LoadFavouriteLocations(western, kZones, in), false, in.Modes())
+                .find("Ramadan"),
+            std::string::npos);
+}
+
 TEST(HomeLocation, DamagedFilesAreReportedNotFollowed) {
   const auto ok = Record("London", "United Kingdom", "51.51", "N", "0.13", "W", 1, "8");
   LocationInputs in;

@@ -49,7 +49,9 @@ struct FakeServices : orbisal::MainTimerServices {
   }
   void Note(const std::string& what) { log.push_back(what + "@" + Stamp()); }
 
+  double zoneHours = 0;  // the home clock's offset from UTC
   DateTime Now() override { return now; }
+  DateTime UtcNow() override { return now - zoneHours / 24; }
   void AddTrayIcon() override { ++trayAdds; }
   void ReturnToToday() override { ++returnToToday; }
   void DayChanged() override { ++dayChanged; }
@@ -168,6 +170,26 @@ TEST(MainTimer, TheWorldClocksGetTheDaylightStatesOfEachMinute) {
   h.Run(120);  // minutes with nothing new send nothing
   EXPECT_EQ(h.services.daylightStates.size(), 2u);
   EXPECT_EQ(h.services.dayChanged, 0);
+}
+
+// Each place's daylight saving is judged at its own standard time: with
+// Wellington (UTC+13 in March) home, London starts summer time at 01:00 UTC
+// on 29 March 2026 (day 88), at 14:00 on Wellington's clock, not at 01:00.
+TEST(MainTimer, EachPlacesDaylightSavingIsJudgedAtItsOwnTime) {
+  Harness h(At(2026, 3, 29, 13, 58, 30));
+  h.services.zoneHours = 13;
+  h.settings.homeLocationSlot = 8;
+  h.settings.favourites[2] = {88, 298, 1.0, 1.0, 0};                  // London
+  h.settings.favourites[7] = {270, 95, 2.0, 2.0, 12};                 // Wellington, southern
+  h.settings.home = h.settings.favourites[7];
+  h.Run(31);  // 13:59:00 in Wellington, 00:59 UTC
+  ASSERT_EQ(h.services.daylightStates.size(), 1u);
+  EXPECT_FALSE(h.services.daylightStates[0].first[2]);
+  EXPECT_TRUE(h.services.daylightStates[0].first[7]);
+  EXPECT_TRUE(h.services.daylightStates[0].second);
+  h.Run(60);  // 14:00:00, 01:00 UTC
+  ASSERT_EQ(h.services.daylightStates.size(), 2u);
+  EXPECT_TRUE(h.services.daylightStates[1].first[2]);
 }
 
 TEST(MainTimer, TheClockCheckRunsWithTheOptionAndShowsWhatItFound) {
@@ -555,6 +577,25 @@ orbisal::AlarmClockSlot Alarm(bool date, bool time, int h, int m, int s, int y =
   a.second = s;
   a.action = static_cast<int>(orbisal::AlarmAction::Notify);
   return a;
+}
+
+// A new home in another zone moves the program's clock by hours: that is no
+// jump of the PC clock (the date views stay), a new date is still a day
+// change, and no alarm rings for the hours passed over.
+TEST(MainTimer, ANewHomesClockIsNoJumpButItsDateIsANewDay) {
+  Harness h(At(2026, 3, 3, 14, 0, 0));
+  h.schedule.alarms[0] = Alarm(false, true, 20, 0, 0);
+  h.Run(2);
+  h.schedule.CivilClockMoved(13.0 / 24);
+  h.services.now += 13.0 / 24;  // 03:00:02 the next day
+  h.Run(2);
+  EXPECT_EQ(h.services.returnToToday, 0);
+  EXPECT_EQ(h.services.dayChanged, 1);
+  EXPECT_EQ(h.services.asked, 0);
+  // The PC clock set afterwards is a jump again.
+  h.services.now += 1.0 / 24;
+  h.Run(1);
+  EXPECT_EQ(h.services.returnToToday, 1);
 }
 
 TEST(MainTimer, AlarmsRingByTheirKind) {

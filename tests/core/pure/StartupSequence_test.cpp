@@ -201,7 +201,7 @@ TEST(StartupSequence, WelcomeQuestionsByStartCount) {
     int openPage;
   };
   const Case cases[] = {
-      {1, 5.0, true, "Your Windows time zone does not match your selected home time zone!", 5},
+      {1, 5.0, true, "Your system time zone does not match your selected home time zone!", 5},
       {1, 0.0, false, "Remember to change your location to match your position on Earth!", -1},
       {4, 0.0, true, "Remember to change your events list to match your country!", 10},
       {7, 0.0, true, nullptr, -1},

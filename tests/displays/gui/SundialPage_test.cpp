@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 #include "locations/gui/GlobeWidget.h"
 
@@ -31,6 +32,12 @@ TEST(LocalToUtc, TakesTheOffsetOfTheInstant) {
   EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 7, 1, 12, 0, 0)), EncodeDateTime(2026, 7, 1, 11, 0, 0), 1e-9);
   EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 3, 29, 0, 30, 0)), EncodeDateTime(2026, 3, 29, 0, 30, 0), 1e-9);
   EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 3, 29, 3, 0, 0)), EncodeDateTime(2026, 3, 29, 2, 0, 0), 1e-9);
+  // Once the program keeps a home's clock, the system's zone no longer counts.
+  struct TwelveEast : CivilZone {
+    double OffsetAt(DateTime) const override { return 0.5; }
+  };
+  ScopedCivilZone home(std::make_shared<TwelveEast>());
+  EXPECT_NEAR(LocalToUtc(EncodeDateTime(2026, 7, 1, 12, 0, 0)), EncodeDateTime(2026, 7, 1, 0, 0, 0), 1e-9);
 }
 
 TEST(SundialPage, TimeTravelReachesTheLastDayAndCaptionsTheInstant) {

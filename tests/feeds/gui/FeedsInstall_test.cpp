@@ -13,6 +13,7 @@
 
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
+#include "core/startup/HomeLocation.h"
 #include "feeds/Fixtures.h"
 #include "feeds/gui/FavouritePlaces.h"
 #include "feeds/gui/FeedsTimer.h"
@@ -192,6 +193,11 @@ TEST(FeedsInstall, AWeatherDownloadFillsTheDeskClocksWeatherBlock) {
   ASSERT_NE(summary, nullptr);
   summary->setText("unchanged");
   form.timerFeeds->WeatherSucceeded(EncodeDate(2026, 12, 29) + 0.5, 120);
+  EXPECT_NE(summary->text(), "unchanged");
+  // A new home shows its own slot's block at once, not at the next download.
+  summary->setText("unchanged");
+  form.timerSettings.homeLocationSlot = 2;
+  for (const auto& follow : form.homeChanged) follow(HomeLocationState{});
   EXPECT_NE(summary->text(), "unchanged");
 }
 

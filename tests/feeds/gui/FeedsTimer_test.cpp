@@ -64,6 +64,7 @@ struct ChainFixture : ::testing::Test {
   MainTimerSchedule schedule{services, timerSettings};
   int ticks = 0;
   std::string ratesDate;
+  std::string provider;  // the credit the window's caption names
 
   void SetUp() override {
     ASSERT_TRUE(server.Listening());
@@ -101,6 +102,7 @@ struct ChainFixture : ::testing::Test {
     services.Ping().SetFallbackPort(static_cast<quint16>(QUrl(server.Url("/")).port()));
     FeedsViews views;
     views.ratesUpdated = [this](const std::string& date) { ratesDate = date; };
+    views.providerShown = [this](const std::string& credit) { provider = credit; };
     services.SetViews(views);
     services.SetSchedule(&schedule);
     schedule.Start();
@@ -154,6 +156,7 @@ TEST_F(ChainFixture, TheSecond45ChainAndTheWeatherRunAgainstTheServer) {
   for (int n = 1; n <= 8; ++n) EXPECT_EQ(Requested(QString("/om/%1.0000/%1.0000").arg(n)), 1) << n;
   EXPECT_EQ(log.indexOf("/om/1.0000/1.0000") + 7, log.indexOf("/om/8.0000/8.0000"));
   EXPECT_TRUE(services.Weather().Slot(8).loaded);
+  EXPECT_EQ(provider, "Powered by Dark Sky");
   EXPECT_EQ(services.Help15Text().rfind(">> Weather Downloaded: Tuesday, 29 December 2026 at 9:0", 0), 0u)
       << services.Help15Text();
   // The desk clock's copy is the home slot's (the first without a home).

@@ -6,10 +6,15 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QEventLoop>
+#include <QFontDatabase>
+#include <QLabel>
 #include <QTimer>
 
 #include "platform/qt/WindowFont.h"
+#include <memory>
+
 #include "support/FakeTimeServer.h"
 #include "support/TempDir.h"
 
@@ -62,6 +67,35 @@ TEST(TAtomicForm, ShowTimeLogsAndLeavesTheStampAlone) {
   const std::string log = testing::ReadFile(dir.path() / "TIMEMEMO.TXT");
   EXPECT_EQ(log.rfind("NTP Server : 127.0.0.1\r\n", 0), 0u) << log;
   EXPECT_NE(log.find("|     3.00 |"), std::string::npos) << log;
+}
+
+// The log's column heading stands in the window in its fixed pitch, and the
+// PC time the window shows is on the program's clock (the home's zone),
+// not the system's.
+TEST(TAtomicForm, TheHeadingAndThePcTimeOnTheHomesClock) {
+  testing::TempDir dir;
+  dir.Write("TIMESERVER.TXT", "127.0.0.1\r\n");
+  testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 0.0); });
+  TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer) {});
+  auto* heading = form.findChild<QLabel*>("Label8");
+  ASSERT_NE(heading, nullptr);
+  EXPECT_EQ(heading->text().toStdString(), "Local PC Time UT        | NTP Server Time UT      | Offset   | Delay | Sync. ");
+  EXPECT_EQ(heading->font(), QFontDatabase::systemFont(QFontDatabase::FixedFont));
+  struct ThirteenEast : CivilZone {
+    double OffsetAt(DateTime) const override { return 13.0 / 24; }
+  };
+  ScopedCivilZone home(std::make_shared<ThirteenEast>());
+  form.Client().ServerPort = server.port();
+  const Outcome o = Query(form, false);
+  ASSERT_TRUE(o.accepted) << o.text.toStdString();
+  const QString shown = form.findChild<QLabel*>("Label3")->text();  // "PC Time: dd-mm-yyyy hh:nn:ss.zzz"
+  ASSERT_TRUE(shown.startsWith("PC Time: ")) << shown.toStdString();
+  const QDateTime read = QDateTime::fromString(shown.mid(9, 19), "dd-MM-yyyy HH:mm:ss");
+  ASSERT_TRUE(read.isValid()) << shown.toStdString();
+  const DateTime expected = CivilFromUtc(SystemUtcDateTime());
+  const DateTime got = EncodeDateTime(read.date().year(), read.date().month(), read.date().day(), read.time().hour(),
+                                      read.time().minute(), read.time().second());
+  EXPECT_NEAR((got - expected) * 86400, 0, 60);
 }
 
 TEST(TAtomicForm, SetTimeWithinTheLimitStampsAndBeyondItRefuses) {

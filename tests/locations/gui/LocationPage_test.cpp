@@ -20,9 +20,17 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/GlobeWidget.h"
+#include "locations/gui/NewCityForm.h"
+#include "locations/gui/ReplaceForm.h"
 #include "locations/gui/ZoneMapView.h"
 #include "platform/IniFile.h"
 #include "support/TempDir.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace orbisal {
 namespace {
@@ -30,6 +38,13 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path ShippedData() { return fs::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data"; }
+
+// A record's zone offset from the zone table of `data`.
+double ZoneHoursOfRecord(const LocationRecord& r, const fs::path& data) {
+  std::vector<std::string> zones;
+  ReadTextLines(data / "TimeZones.TXT", zones);
+  return ZoneOffsetHours(zones.at(static_cast<std::size_t>(LeadingInteger(Line(r, kLocZone)) - 1)));
+}
 
 // A Data folder of its own for one test, from the shipped files.
 void CopyData(const fs::path& to) {
@@ -68,11 +83,22 @@ TEST(LocationPage, AFavouritesFileReadOnlyInPartIsNeverWrittenOver) {
   page.UseButtonClick();
   EXPECT_EQ(testing::ReadFile(file), damaged);
 }
+// The page's boxes, noted instead of shown.
+struct Boxes {
+  std::vector<std::pair<LocationPage::BoxKind, std::string>> shown;
+  explicit Boxes(LocationPage& page) {
+    page.showBox = [this](LocationPage::BoxKind kind, const QString& text) {
+      shown.emplace_back(kind, text.toStdString());
+    };
+  }
+  std::string Last() const { return shown.empty() ? std::string() : shown.back().second; }
+};
 
 TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   testing::TempDir dir;
   CopyData(dir.path());
   LocationPage page(dir.path());
+  Boxes boxes(page);
   page.ChooseList(1);
   page.ChooseCity(3);
   const std::string city = Line(page.ChosenCityRecord(), kLocCity);
@@ -81,6 +107,13 @@ TEST(LocationPage, StoreThenUseWritesTheFavouritesAndTheHomeKeys) {
   page.StoreButtonClick();  // now a favourite: refused, nothing written
   EXPECT_EQ(page.Message().toStdString(), StoreOutcomeText(StoreOutcome::kDuplicate));
   page.UseButtonClick();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].first, LocationPage::BoxKind::kInformation);
+  EXPECT_EQ(boxes.Last(), "New home location for Orbisal chosen!\n" + city);  // no reload gives the details
+  // Chosen again: already home, in a warning box; nothing written.
+  page.UseButtonClick();
+  EXPECT_EQ(boxes.shown.back().first, LocationPage::BoxKind::kWarning);
+  EXPECT_EQ(boxes.Last(), "Your chosen city is already the default home location!\nPlease choose another city.");
   const FavouritesFile f = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
   ASSERT_EQ(f.records.size(), 8u);
   const int home = HomeSlotOf(f.records);
@@ -102,9 +135,10 @@ TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
     testing::TempDir dir;
     CopyData(dir.path());
     LocationPage page(dir.path());
+    Boxes boxes(page);
     page.ChooseList(1);
     page.ChooseCity(3);
-    const double home = ZoneOffsetHours(Line(page.ChosenCityRecord(), kLocZone));
+    const double home = ZoneHoursOfRecord(page.ChosenCityRecord(), dir.path());
     page.MemoriseButtonClick(
         DefaultReplaceSlotOf(ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT").records));
     int asked = 0, requested = 0;
@@ -120,9 +154,44 @@ TEST(LocationPage, UseInAnotherZoneThanThePcOffersTheDateTimeSettings) {
     EXPECT_EQ(asked, c.asked) << c.pcShift;
     EXPECT_EQ(requested, c.requested) << c.pcShift;
     if (c.asked) {
-      EXPECT_EQ(title.toStdString(), "Windows Time Zone Difference");
+      EXPECT_EQ(title.toStdString(), "Time Zone Difference");
     }
   }
+}
+
+// The question compares the PC's offset with the new home's zone (its line
+// of the zone table), not with the digits of the record's zone number: a
+// home in the PC's own zone asks nothing.
+TEST(LocationPage, ANewHomeInThePcsZoneAsksNoQuestion) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  Boxes boxes(page);
+  page.ChooseList(10);  // the favourites
+  int london = -1;
+  for (int n = 0; n < 8; ++n) {
+    page.ChooseCity(n);
+    if (Line(page.ChosenCityRecord(), kLocCity) == "London") london = n;
+  }
+  ASSERT_GE(london, 0);
+  // Make another favourite home first, then London again with the PC on UTC.
+  page.ChooseCity(london == 0 ? 1 : 0);
+  page.askYesNo = [](const QString&, const QString&) { return false; };
+  page.pcZoneOffset = [] { return 0.0; };
+  page.UseButtonClick();
+  page.ChooseList(10);
+  for (int n = 0; n < 8; ++n) {
+    page.ChooseCity(n);
+    if (Line(page.ChosenCityRecord(), kLocCity) == "London") break;
+  }
+  ASSERT_EQ(Line(page.ChosenCityRecord(), kLocZone), "14");  // zone 14: UTC+00:00
+  int asked = 0;
+  page.askYesNo = [&asked](const QString&, const QString&) {
+    ++asked;
+    return false;
+  };
+  page.UseButtonClick();
+  EXPECT_EQ(asked, 0);
 }
 
 // A favourites-menu item makes that favourite home, whatever list the
@@ -131,6 +200,7 @@ TEST(LocationPage, FavouritesMenuItemMakesThatFavouriteHome) {
   testing::TempDir dir;
   CopyData(dir.path());
   LocationPage page(dir.path());
+  Boxes boxes(page);
   int told = 0;
   QObject::connect(&page, &LocationPage::HomeChosenFromMenu, [&told] { ++told; });
   page.askYesNo = [](const QString&, const QString&) { return false; };
@@ -389,6 +459,180 @@ TEST(LocationPage, ChoosingACityZoomsByItsList) {
   page.findChild<QPushButton*>("RxSpeedButton47")->click();
   page.ChooseList(1);
   EXPECT_NEAR(page.Globe()->View().zoom, kWholeGlobeZoom, 1e-9);
+}
+
+LocationRecord CityRecord(const std::string& city, const std::string& country, const std::string& zone, bool dst,
+                          std::array<std::string, 8> rule = {"0", "0", "0", "00:00", "0", "0", "0", "00:00"}) {
+  LocationRecord r{city, country, "34.02", "N", "6.84", "W", zone, dst ? "Yes" : "No"};
+  for (std::size_t i = 0; i < 8; ++i) r[8 + i] = rule[i];
+  r[kLocRank - 1] = "1";
+  r[kLocCode - 1] = "XXXXXXXX";
+  r[kLocForecastId - 1] = "XXXXXXXX";
+  return r;
+}
+
+// While the Location tab is shown the window's caption gives the chosen
+// city's daylight-saving changes of this year, "N/A" without a rule, and
+// for Morocco while it keeps Ramadan the period its saving is suspended.
+TEST(LocationPage, TheCaptionGivesTheCitysDaylightSavingChanges) {
+  const std::array<std::string, 8> uk = {"0", "6", "3", "01:00", "0", "6", "10", "01:00"};
+  const std::array<std::string, 8> nz = {"0", "6", "9", "02:00", "1", "6", "4", "02:00"};
+  ClockModes modes;
+  struct Case {
+    LocationRecord city;
+    bool ramadan;
+    const char* caption;
+  };
+  const Case cases[] = {
+      {CityRecord("London", "United Kingdom", "14", true, uk), false,
+       "London, United Kingdom - DST Start: Sun 29 Mar 01:00 - DST End: Sun 25 Oct 01:00"},
+      {CityRecord("Wellington", "New Zealand", "34", true, nz), false,
+       "Wellington, New Zealand - DST Start: Sun 27 Sep 02:00 - DST End: Sun 5 Apr 02:00"},
+      {CityRecord("Dubai", "United Arab Emirates", "19", false), false,
+       "Dubai, United Arab Emirates - DST Start: N/A - DST End: N/A"},
+      {CityRecord("Rabat", "Morocco", "14", true, uk), true,
+       "Rabat, Morocco - DST Suspended: Sun, 15 February 2026 - Thu, 19 March 2026"},
+      {CityRecord("Rabat", "Morocco", "14", true, uk), false,
+       "Rabat, Morocco - DST Start: Sun 29 Mar 01:00 - DST End: Sun 25 Oct 01:00"},
+  };
+  for (const Case& c : cases) {
+    modes.ramadanMoroccoActive = c.ramadan;
+    modes.ramadanStart = EncodeDateTime(2026, 2, 15, 3, 0);
+    modes.ramadanEnd = EncodeDateTime(2026, 3, 19, 2, 0);
+    EXPECT_EQ(ChosenCityCaption(c.city, 2026, modes).toStdString(), c.caption);
+  }
+}
+
+// The chosen city's own clock at the true time, its difference from the
+// home's clock and its distance (London to Wellington, 18 814 km on a
+// 6371 km sphere).
+TEST(LocationPage, TheChosenCityShowsItsOwnTimeDifferenceAndDistance) {
+  const std::array<std::string, 8> nz = {"0", "6", "9", "02:00", "1", "6", "4", "02:00"};
+  LocationRecord wellington = CityRecord("Wellington", "New Zealand", "34", true, nz);
+  wellington[kLocLatitude - 1] = "41.29";
+  wellington[kLocNorthSouth - 1] = "S";
+  wellington[kLocLongitude - 1] = "174.78";
+  wellington[kLocEastWest - 1] = "E";
+  ChosenCityHome london{51.51, 0.13, 1, true, {}};
+  const DateTime utc = EncodeDateTime(2026, 3, 3, 14, 0);  // 14:00 in London, 03:00 the next day in Wellington
+  ChosenCityLines lines = ChosenCityTimeLines(wellington, 12, london, utc, utc);
+  EXPECT_EQ(lines.localTime.toStdString(), "Wed 4 Mar, 03:00");
+  EXPECT_EQ(lines.difference.toStdString(), "+13 hrs 0 mins, 18814 km");
+  london.distanceUnit = 0;
+  london.hour24Clock = false;
+  lines = ChosenCityTimeLines(wellington, 12, london, utc, utc);
+  EXPECT_EQ(lines.localTime.toStdString(), "Wed 4 Mar, 3:00 am");
+  EXPECT_EQ(lines.difference.toStdString(), "+13 hrs 0 mins, 11691 miles");
+}
+
+// A Moroccan city with a rule of its own keeps no daylight saving in
+// Ramadan: its line is not underlined then, and is outside it.
+TEST(LocationPage, AMoroccanCityKeepsNoDaylightSavingInRamadan) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  const std::array<std::string, 8> uk = {"0", "6", "3", "01:00", "0", "6", "10", "01:00"};
+  std::vector<LocationRecord> own(8, CityRecord("Rabat", "Morocco", "14", true, uk));
+  for (std::size_t n = 1; n < 8; ++n) own[n][kLocCity - 1] = "Town " + std::to_string(n);
+  std::string error;
+  ASSERT_TRUE(WriteUserDefinedFile(dir.path() / "User Defined_4.TXT", 8, own, error)) << error;
+  ChosenCityHome home;
+  home.modes.ramadanMoroccoActive = true;
+  home.modes.ramadanStart = EncodeDateTime(2026, 6, 1, 3, 0);
+  home.modes.ramadanEnd = EncodeDateTime(2026, 6, 30, 2, 0);
+  struct Case {
+    DateTime utc;
+    bool underlined;
+  };
+  for (const Case c : {Case{EncodeDateTime(2026, 6, 10, 12, 0), false}, Case{EncodeDateTime(2026, 7, 10, 12, 0), true}}) {
+    FixedUtcClock clock(c.utc);
+    ScopedClock use(clock);
+    LocationPage page(dir.path());
+    page.SetHome(home);
+    page.ChooseList(kUserDefinedList);
+    page.ChooseCity(0);
+    ASSERT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Rabat");
+    EXPECT_EQ(page.findChild<QLabel*>("Label24")->font().underline(), c.underlined) << c.utc;
+  }
+}
+
+// Saving a new city offers to make it a favourite: Yes opens Replace
+// Favourite with it chosen; No says where to find it. An amended city is
+// told so.
+TEST(LocationPage, ANewCityIsOfferedAsAFavourite) {
+  for (const bool yes : {true, false}) {
+    SCOPED_TRACE(yes ? "Yes" : "No");
+    testing::TempDir dir;
+    CopyData(dir.path());
+    LocationPage page(dir.path());
+    page.show();
+    Boxes boxes(page);
+    QString asked;
+    page.askYesNo = [&asked, yes](const QString&, const QString& text) {
+      asked = text;
+      return yes;
+    };
+    page.NewButtonClick();
+    TNewCityForm* form = page.NewCityForm();
+    form->askYesNo = [](const QString&, const QString&) { return true; };  // no rule: "that is correct"
+    form->NewCityEdit->setText("Galway");
+    form->NewCountryEdit->setText("Ireland");
+    form->LatitudeEdit->setText("53.27");
+    form->LongitudeEdit->setText("9.05");
+    ASSERT_EQ(form->Button2Click().toStdString(), "");
+    EXPECT_EQ(asked.toStdString(), "Do you wish to add this location to your favourites?");
+    auto* replace = page.findChild<TReplaceForm*>();
+    if (yes) {
+      EXPECT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Galway");
+      ASSERT_NE(replace, nullptr);
+      EXPECT_TRUE(replace->isVisible());
+      EXPECT_TRUE(boxes.shown.empty());
+    } else {
+      EXPECT_TRUE(replace == nullptr || !replace->isVisible());
+      EXPECT_EQ(boxes.Last(),
+                "New location added to your User Defined list!\nSelect User Defined Location as your Continent to "
+                "access it.\nYour new city will then appear in the Location list for you to use.");
+    }
+  }
+}
+
+// Replacing a favourite asks for the weather of the eight places again,
+// whether or not the city then becomes home; Cancel asks for nothing.
+TEST(LocationPage, ReplacingAFavouriteAsksForTheWeather) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  LocationPage page(dir.path());
+  Boxes boxes(page);
+  page.askYesNo = [](const QString&, const QString&) { return false; };
+  int requests = 0;
+  QObject::connect(&page, &LocationPage::WeatherRefreshRequested, [&requests] { ++requests; });
+  page.ChooseList(1);
+  page.ChooseCity(3);
+  page.StoreButtonClick();
+  auto* replace = page.findChild<TReplaceForm*>();
+  ASSERT_NE(replace, nullptr);
+  replace->hide();  // Cancel
+  EXPECT_EQ(requests, 0);
+  page.StoreButtonClick();
+  replace->Button2Click();
+  EXPECT_EQ(requests, 1);
+  const FavouritesFile f = ReadFavouritesFile(dir.path() / "Memorised Locations_4.TXT");
+  EXPECT_TRUE(std::any_of(f.records.begin(), f.records.end(), [&page](const LocationRecord& r) {
+    return Line(r, kLocCity) == Line(page.ChosenCityRecord(), kLocCity);
+  }));
+}
+
+// Dubai shows the name of its own zone, not of the other cities on its offset.
+TEST(LocationPage, TheChosenCityShowsItsOwnZone) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  fs::copy_file(ShippedData() / "CityZones.TXT", dir.path() / "CityZones.TXT");
+  LocationPage page(dir.path());
+  page.ChooseList(kMemorisedList);
+  page.ChooseCity(0);
+  ASSERT_EQ(Line(page.ChosenCityRecord(), kLocCity), "Dubai");
+  const QString details = page.findChild<QLabel*>("ChosenCityDetails")->text();
+  EXPECT_TRUE(details.contains("(+04.00) UTC+04:00 Dubai")) << details.toStdString();
+  EXPECT_FALSE(details.contains("Baku")) << details.toStdString();
 }
 
 // The chosen city's line follows the degrees-and-minutes switch, both ways,

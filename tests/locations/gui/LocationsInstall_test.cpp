@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QPushButton>
 
 #include "core/settings/Settings.h"
 
@@ -34,6 +35,20 @@ TEST(LocationDisplayGroup, WritesTheModeAndTheCoordinateFormAndTellsEachChange) 
   dms->setChecked(true);
   EXPECT_TRUE(s.ShowDegreesMinutes);
   EXPECT_EQ(changes, 4);
+  EXPECT_EQ(group->findChild<QPushButton*>("AtomicClockButton"), nullptr);  // only with somewhere to go
+  delete group;
+}
+
+// The Options tab's "Atomic Clock Synchronizer" button opens the sync window.
+TEST(LocationDisplayGroup, TheAtomicClockButtonOpensTheSyncWindow) {
+  Settings s;
+  int opened = 0;
+  QGroupBox* group = LocationDisplayGroup(s, [] {}, nullptr, [&opened] { ++opened; });
+  auto* sync = group->findChild<QPushButton*>("AtomicClockButton");
+  ASSERT_NE(sync, nullptr);
+  EXPECT_EQ(sync->toolTip().toStdString(), "Atomic Clock Synchronizer");
+  sync->click();
+  EXPECT_EQ(opened, 1);
   delete group;
 }
 

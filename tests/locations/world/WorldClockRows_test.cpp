@@ -86,6 +86,13 @@ TEST(WorldClockRows, TheRamadanHourOfAMoroccanHome) {
   const auto rows = UpdateWorldClockRows(london, inRamadan);
   EXPECT_EQ(rows[1].time, "21:00");
   EXPECT_EQ(rows[3].colours.background, (Rgb{255, 255, 0}));
+  // Its clock goes an hour back with Morocco's: UTC+0 in Ramadan, like London's.
+  EXPECT_EQ(rows[3].time, "12:00");
+  EXPECT_EQ(UpdateWorldClockRows(london, after)[3].time, "13:00");
+  // A Moroccan place with a rule of its own has its summer time suspended
+  // instead (its daylight state is off then): no further hour.
+  london.places[3].keepsRule = true;
+  EXPECT_EQ(UpdateWorldClockRows(london, inRamadan)[3].time, "13:00");
 }
 
 }  // namespace

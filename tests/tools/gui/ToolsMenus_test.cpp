@@ -356,6 +356,24 @@ TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
   EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
 }
 
+// A page that gets its size only when first shown (as every page does after
+// the start) has its line at its foot at once, not at the next tick: it never
+// stands over the first clock's caption.
+TEST(NewYearCountdown, TheLineKeepsToThePagesFootWhenThePageIsSized) {
+  TForm1 form;
+  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
+  sheet->resize(100, 30);
+  InstallNewYearCountdown(form);
+  auto* line = sheet->findChild<QLabel*>("Label83");
+  ASSERT_NE(line, nullptr);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Clocks));
+  form.show();
+  QCoreApplication::processEvents();  // the window's layout gives the page its size
+  ASSERT_GT(sheet->height(), 100);
+  EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
+  EXPECT_EQ(line->geometry().width(), sheet->width() - 4);
+}
+
 }  // namespace
 }  // namespace orbisal::tools
 

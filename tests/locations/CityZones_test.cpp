@@ -1,0 +1,62 @@
+#include "locations/CityZones.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace orbisal {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ShippedData() { return fs::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data"; }
+
+// A city shows the name of its own zone: the zone-table line of its offset
+// with the zone's place instead of the cities that name the line.
+TEST(CityZones, EachCityShowsItsOwnZone) {
+  CityZoneTable table;
+  ASSERT_TRUE(table.Load(ShippedData() / "CityZones.TXT"));
+  const std::string plusFour = "(+04.00) UTC+04:00 Baku, Tbilisi, Yerevan";
+  struct Case {
+    const char *city, *code, *line, *shown;
+  };
+  const Case cases[] = {
+      {"Dubai", "AE", "(+04.00) UTC+04:00 Baku, Tbilisi, Yerevan", "(+04.00) UTC+04:00 Dubai"},
+      {"Baku", "AZ", "(+04.00) UTC+04:00 Baku, Tbilisi, Yerevan", "(+04.00) UTC+04:00 Baku"},
+      {"Buenos Aires", "AR", "(-03.00) UTC-03:00 Asuncion, Brasilia, Buenos Aires, Montevideo",
+       "(-03.00) UTC-03:00 Buenos Aires"},
+      {"London", "GB", "(+00.00) UTC+00:00 Accra, Dakar, Dublin, Lisbon", "(+00.00) UTC+00:00 London"},
+      // A user's own city is not in the table: its line stands.
+      {"Tromso Hut", "XX", "(+01.00) UTC+01:00 Abuja, Algiers, Amsterdam, Andorra",
+       "(+01.00) UTC+01:00 Abuja, Algiers, Amsterdam, Andorra"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(CityZoneText(c.line, table.ZoneOf(c.city, c.code)), c.shown) << c.city;
+  }
+  LocationRecord dubai{};
+  dubai[kLocCity - 1] = "Dubai";
+  dubai[kLocCode - 1] = "AEXXXXXX";
+  EXPECT_EQ(table.ZoneOf(dubai), "Asia/Dubai");
+  EXPECT_EQ(CityZoneText("no names", "Asia/Dubai"), "no names");
+}
+
+// The shipped table is the one the zone-clock test holds every city's
+// record to (tests/locations/data/city_zones.tsv): a city never shows a
+// zone its record's offset and rule were not checked against.
+TEST(CityZones, TheShippedTableIsTheCheckedOne) {
+  std::vector<std::string> shipped, checked;
+  ASSERT_TRUE(ReadTextLines(ShippedData() / "CityZones.TXT", shipped));
+  ASSERT_TRUE(ReadTextLines(fs::path(ORBISAL_SOURCE_DIR) / "tests" / "locations" / "data" / "city_zones.tsv", checked));
+  EXPECT_EQ(shipped, checked);
+  EXPECT_GT(shipped.size(), 4000u);
+}
+
+TEST(CityZones, AMissingOrDamagedFileLeavesEveryLineAsItIs) {
+  CityZoneTable table;
+  EXPECT_FALSE(table.Load(fs::path(ORBISAL_SOURCE_DIR) / "no such file"));
+  EXPECT_TRUE(table.Empty());
+  EXPECT_EQ(table.ZoneOf("Dubai", "AE"), "");
+}
+
+}  // namespace
+}  // namespace orbisal
