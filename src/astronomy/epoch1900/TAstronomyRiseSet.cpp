@@ -462,9 +462,26 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
   RiseTransitSet(rise, set, transitLst, altitude, text, clock);
 }
 
+std::string MoonEventStatusText(MoonEventStatus status) {
+  switch (status) {
+    case MoonEventStatus::kAllThree: return "";
+    case MoonEventStatus::kNeverSets: return "NEVER SETS";
+    case MoonEventStatus::kNeverRises: return "NEVER RISES";
+    case MoonEventStatus::kRisesNextDay: return "Rises on next day";
+    case MoonEventStatus::kSetsNextDay: return "Sets on next day";
+    case MoonEventStatus::kNoTransit: return "No transit today";
+    case MoonEventStatus::kNoLatitude: return "No Latitude entered";
+  }
+  return "";
+}
+
 void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                                 std::string& text, TMoonEventClock& clock) {
-  text.clear();
+  text = MoonEventStatusText(RiseTransitSet(rise, set, transitLst, altitude, clock));
+}
+
+MoonEventStatus TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst,
+                                           double& altitude, TMoonEventClock& clock) {
   const double savedUt = UT;
   SetUniversalTime((12.0 + ZoneHours + DaylightHours) / 24.0);
   double x = 0;
@@ -479,10 +496,9 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
   clock.Set = LocalTimeNear(*this, set.First, startLocal);
   clock.Transit = LocalTimeNear(*this, transitLst, startLocal);
   altitude = -x;
-  if (CosLat == 0) {
-    text = step.text;
+  if (CosLat == 0) {  // the formula's step has no latitude to work from
     SetUniversalTime(savedUt);
-    return;
+    return MoonEventStatus::kNoLatitude;
   }
   // The moon's altitude followed over the whole local date: its rise, set
   // and transit are the crossings that fall in it. A step of the formula
@@ -498,10 +514,8 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
     if (c.rising && up == nullptr) up = &c;
     if (!c.rising && down == nullptr) down = &c;
   }
-  if (up == nullptr && down == nullptr) {
-    text = track.Excess(0.5) > 0 ? "NEVER SETS" : "NEVER RISES";
-    return;
-  }
+  if (up == nullptr && down == nullptr)
+    return track.Excess(0.5) > 0 ? MoonEventStatus::kNeverSets : MoonEventStatus::kNeverRises;
   if (up != nullptr) {
     rise = SetCoordinatePair(astro::Wrap24(track.Lst(up->t)), track.Azimuth(up->t, true));
     clock.Rise = up->t;
@@ -520,12 +534,10 @@ void TAstronomy::RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, dou
     transitLst = astro::Wrap24(track.Lst(transit->t));
     clock.Transit = transit->t;
   }
-  if (up == nullptr)
-    text = "Rises on next day";
-  else if (down == nullptr)
-    text = "Sets on next day";
-  else if (transit == nullptr)
-    text = "No transit today";
+  if (up == nullptr) return MoonEventStatus::kRisesNextDay;
+  if (down == nullptr) return MoonEventStatus::kSetsNextDay;
+  if (transit == nullptr) return MoonEventStatus::kNoTransit;
+  return MoonEventStatus::kAllThree;
 }
 
 }  // namespace orbisal

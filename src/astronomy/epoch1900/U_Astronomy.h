@@ -102,6 +102,19 @@ struct TMoonEventClock {
   double Rise = 0, Transit = 0, Set = 0;
 };
 
+// How the moon's rise, transit and set of the object's date came out; the
+// first that applies. Each has the text the program has always shown for it.
+enum class MoonEventStatus {
+  kAllThree,      // rise, transit and set all fall in the date (empty text)
+  kNeverSets,     // "NEVER SETS": above the horizon all day
+  kNeverRises,    // "NEVER RISES": below the horizon all day
+  kRisesNextDay,  // "Rises on next day": no rise in the date
+  kSetsNextDay,   // "Sets on next day": no set in the date
+  kNoTransit,     // "No transit today"
+  kNoLatitude,    // "No Latitude entered": no place set, or one at a pole
+};
+std::string MoonEventStatusText(MoonEventStatus status);
+
 // Umbral and total phases of a lunar eclipse (date-times, UT), as far as they exist.
 struct TEclipsePhases {
   double UmbralStart = 0, UmbralFinish = 0, TotalStart = 0, TotalFinish = 0;
@@ -196,6 +209,9 @@ class TAstronomy {
   // early one, these times the one the moon was followed to.
   void RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
                       std::string& text, TMoonEventClock& clock);
+  // The same with the outcome as a status; the text above is its text.
+  MoonEventStatus RiseTransitSet(TCoordinatePair& rise, TCoordinatePair& set, double& transitLst, double& altitude,
+                                 TMoonEventClock& clock);
 
   // The eclipse forecast of the lunation nearest `date` ('L' or 'l' lunar,
   // anything else solar). The date, zone fields and local time are restored.

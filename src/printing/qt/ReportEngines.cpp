@@ -31,9 +31,11 @@ ReportEngines::ReportEngines(const std::filesystem::path& folder, QWidget* windo
       PreviewPrinter1(Orientation::kPortrait, measurer, &host),
       PreviewPrinter2(Orientation::kLandscape, measurer, &host) {}
 
-void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
-  // What the wiring leaves unset comes from the tabs once they are linked
-  // (ReportEngines::inputs), read at each click.
+namespace {
+
+// What the wiring leaves unset comes from the tabs once they are linked
+// (ReportEngines::inputs), read at each click.
+void FillUnsetWiring(ReportEngines& engines, Settings& settings, ReportsWiring& wiring) {
   if (!wiring.monthPicture)
     wiring.monthPicture = [&engines]() -> PictureRef {
       return engines.inputs.monthPicture ? engines.inputs.monthPicture() : nullptr;
@@ -54,6 +56,11 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
           settings.MoonPhaseImagePath.empty() ? nullptr : engines.services.LoadPicture(settings.MoonPhaseImagePath);
       return picture ? picture : engines.services.LoadPicture("Backgrounds\\Lunar Surface.JPG");
     };
+}
+
+// What the tab reads and moves of the program: the engines, the shared date,
+// the Events and Planets tabs through the inputs, the keys held.
+ReportsTabHost TabHost(ReportEngines& engines, QWidget* sheet, Settings& settings, const ReportsWiring& wiring) {
   ReportsTabHost h;
   h.settings = &settings;
   h.programFolder = engines.programFolder;
@@ -81,14 +88,22 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   h.shiftDown = [] { return IsShiftDown(); };
   h.ctrlDown = [] { return IsCtrlDown(); };
   h.message = [sheet](const QString& text) { QMessageBox::information(sheet->window(), "Reports", text); };
-  auto* tab = new ReportsTab(std::move(h), sheet);
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(tab);
-  engines.tab = tab;
-  engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
-  // The diaries print the notes as the program holds them at the click,
-  // typed text not yet saved included; before the diary is up, as saved.
+  return h;
+}
+
+// The month's day cells as the Calendar tab shows them; a fresh grid of
+// the month when the calendar stands on another month.
+DayCells MonthDayCells(ReportEngines& engines, const ReportControls& controls) {
+  if (engines.inputs.dayCells) {
+    if (auto cells = engines.inputs.dayCells(controls.selectedMonth, controls.selectedYear)) return *cells;
+  }
+  return DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear, controls.weekStartsSunday,
+                                     controls.changeover1752));
+}
+
+// The diaries print the notes as the program holds them at the click,
+// typed text not yet saved included; before the diary is up, as saved.
+void RegisterDiaryPages(ReportEngines& engines, ReportsTab* tab) {
   auto diary = [&engines](bool at360) {
     return [&engines, at360](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
       const DiaryStore* live = engines.inputs.diaryStore ? engines.inputs.diaryStore() : nullptr;
@@ -108,8 +123,11 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("ViewDiary", diary(false));
   tab->RegisterBuilder("ViewDiary360", diary(true));
-  tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                  const ReportControls& controls) {
+}
+
+void RegisterPerigeePage(ReportEngines& engines, ReportsTab* tab) {
+  tab->RegisterBuilder("OneMonthWithAstroPDSZ", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                          const ReportControls& controls) {
     SeasonApsisSource apsides(engines.home.seasons);
     PerigeePageInput in;
     // The year the Reports tab's year box holds, also when it was typed
@@ -122,20 +140,14 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     };
     OneMonthWithAstroPDSZ(portrait, controls, engines.services, in);
   });
-  // The month's day cells as the Calendar tab shows them; a fresh grid of
-  // the month when the calendar stands on another month.
-  auto dayCells = [&engines](const ReportControls& controls) {
-    if (engines.inputs.dayCells) {
-      if (auto cells = engines.inputs.dayCells(controls.selectedMonth, controls.selectedYear)) return *cells;
-    }
-    return DayCellsOf(GenerateCalendar(controls.selectedMonth, controls.selectedYear, controls.weekStartsSunday,
-                                       controls.changeover1752));
-  };
-  auto riseSet = [&engines, wiring, dayCells](bool libraryMember) {
-    return [&engines, wiring, dayCells, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                       const ReportControls& controls) {
+}
+
+void RegisterRiseSetGridPages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
+  auto riseSet = [&engines, wiring](bool libraryMember) {
+    return [&engines, wiring, libraryMember](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                             const ReportControls& controls) {
       AstronomyRiseSetSources sources(engines.home.riseSet, wiring.RoundUpTimes, PhaseIcons(engines.services));
-      DayCells cells = dayCells(controls);
+      DayCells cells = MonthDayCells(engines, controls);
       RiseSetPageInput in;
       in.libraryMember = libraryMember;
       // The Shift member takes the astronomy library's phases, the other the
@@ -152,10 +164,13 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("OneMonthWithAstroPDSX", riseSet(false));
   tab->RegisterBuilder("OneMonthWithAstroPDS", riseSet(true));
-  auto events = [&engines, wiring, tab, dayCells](bool printedView) {
-    return [&engines, wiring, tab, dayCells, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                          const ReportControls& controls) {
-      DayCells cells = dayCells(controls);
+}
+
+void RegisterMonthEventsPages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
+  auto events = [&engines, wiring, tab](bool printedView) {
+    return [&engines, wiring, tab, printedView](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                       const ReportControls& controls) {
+      DayCells cells = MonthDayCells(engines, controls);
       MonthEventsInput in;
       in.pictureMode = tab->EventPagePictureFlag() != 0;
       in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
@@ -183,7 +198,11 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("OneMonthWithEventsX", events(false));
   tab->RegisterBuilder("OneMonthWithEventsAndView", events(true));
-  // The year calendars print the year of the report's year box.
+}
+
+// The year calendars print the year of the report's year box; the 200-year
+// calendar prints its own span.
+void RegisterYearCalendarPages(ReportEngines& engines, ReportsTab* tab) {
   using YearPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, int);
   auto yearPage = [&engines](YearPage page) {
     return [&engines, page](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
@@ -196,11 +215,14 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ThreeYearVerticalClick", yearPage(ThreeYearVerticalClick));
   tab->RegisterBuilder("TwoYearCalendarBClick", yearPage(TwoYearCalendarBClick));
   tab->RegisterBuilder("TwoYearCalendarBClick2", [&engines](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                           const ReportControls& controls) {
+                                                          const ReportControls& controls) {
     TwoYearCalendarBClick2(portrait, controls, engines.services);
   });
+}
+
+void RegisterYearViewPages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
   tab->RegisterBuilder("TwoYearCalendarBClick4", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                   const ReportControls& controls) {
+                                                                  const ReportControls& controls) {
     TwoYearCalendarBClick4(portrait, controls, engines.services, wiring.monthPicture ? wiring.monthPicture() : nullptr);
   });
   auto yearEvents = [&engines, wiring](bool shift) {
@@ -220,23 +242,30 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   };
   tab->RegisterBuilder("TwoYearCalendarBClick3X", yearEvents(false));
   tab->RegisterBuilder("TwoYearCalendarBClick3", yearEvents(true));
+}
+
+void RegisterMoonPhaseYearPages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
   tab->RegisterBuilder("MoonPhaseCalendarClick3", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                    const ReportControls& controls) {
+                                                                   const ReportControls& controls) {
     MoonPhaseYearInput in{YearMoonPhases(controls.reportYear, engines.home.riseSet),
                           wiring.moonPicture ? wiring.moonPicture() : nullptr, engines.home.homeTimeZoneText};
     MoonPhaseCalendarClick3(portrait, controls, engines.services, in);
   });
   tab->RegisterBuilder("MoonPhaseCalendarClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                   const ReportControls& controls) {
+                                                                  const ReportControls& controls) {
     LibraryMoonPhaseInput in{LibraryYearPhases(engines.home.riseSet, controls.reportYear),
                              wiring.moonPicture ? wiring.moonPicture() : nullptr, engines.home.homeTimeZoneText};
     MoonPhaseCalendarClick(portrait, controls, engines.services, in);
   });
-  // The phenomena lists read the Planets tab's table as the dispatch just filled it.
+}
+
+// The phenomena lists read the Planets tab's table as the dispatch just
+// filled it; the eclipse list is made at the click for the list's kind.
+void RegisterPhenomenaPages(ReportEngines& engines, ReportsTab* tab) {
   using ListPage = PageResult (*)(TPreviewPrinter&, const ReportControls&, ReportServices&, const PhenomenaPageInput&);
-  auto listPage = [&engines, wiring](ListPage page, bool landscape) {
-    return [&engines, wiring, page, landscape](TPreviewPrinter& portrait, TPreviewPrinter& wide,
-                                               const ReportControls& controls) {
+  auto listPage = [&engines](ListPage page, bool landscape) {
+    return [&engines, page, landscape](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                       const ReportControls& controls) {
       page(landscape ? wide : portrait, controls, engines.services,
            PhenomenaPageInput{&planets::SharedPhenomenaTable(), engines.home.homeTimeZoneText});
     };
@@ -244,8 +273,8 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("MoonPhaseCalendarClick5", listPage(MoonPhaseCalendarClick5, false));
   tab->RegisterBuilder("MoonPhaseCalendarClick5C", listPage(MoonPhaseCalendarClick5C, false));
   tab->RegisterBuilder("MoonPhaseCalendarClick5B", listPage(MoonPhaseCalendarClick5B, true));
-  tab->RegisterBuilder("MoonPhaseCalendarClick5D", [&engines, wiring, tab](TPreviewPrinter&, TPreviewPrinter& wide,
-                                                                         const ReportControls& controls) {
+  tab->RegisterBuilder("MoonPhaseCalendarClick5D", [&engines, tab](TPreviewPrinter&, TPreviewPrinter& wide,
+                                                                const ReportControls& controls) {
     const RiseSetSettings& s = engines.home.riseSet;
     const planets::SkyPlace home{s.latitude, -s.longitude, s.timeZone, s.daylightStartDay, s.daylightEndDay,
                                  s.daylightRule, s.dstStartHour, s.dstEndHour};
@@ -260,6 +289,9 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     in.homeTimeZoneText = engines.home.homeTimeZoneText;
     MoonPhaseCalendarClick5D(wide, controls, engines.services, in);
   });
+}
+
+void RegisterGazettePages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
   auto gazette = [&engines, wiring](int member) {
     return [&engines, wiring, member](TPreviewPrinter& portrait, TPreviewPrinter&, const ReportControls& controls) {
       GazetteInput in;
@@ -280,9 +312,12 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewGazette", gazette(0));
   tab->RegisterBuilder("ViewGazette360", gazette(1));
   tab->RegisterBuilder("ViewGazette360X", gazette(2));
-  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring, dayCells](TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                                         const ReportControls& controls) {
-    DayCells cells = dayCells(controls);
+}
+
+void RegisterMonthGridPages(ReportEngines& engines, ReportsTab* tab, const ReportsWiring& wiring) {
+  tab->RegisterBuilder("OneMonthWithEvents", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                              const ReportControls& controls) {
+    DayCells cells = MonthDayCells(engines, controls);
     MonthEventsInput in;
     in.phases = LibraryPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
     in.cells = &cells;
@@ -291,13 +326,13 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
     if (wiring.schemeName) in.schemeName = wiring.schemeName();
     OneMonthWithEvents(portrait, controls, engines.services, in);
   });
-  auto phaseGrid = [&engines, wiring, dayCells](int mode) {
-    return [&engines, wiring, dayCells, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide,
-                                              const ReportControls& controls) {
+  auto phaseGrid = [&engines, wiring](int mode) {
+    return [&engines, wiring, mode](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                    const ReportControls& controls) {
       // These pages print no events, yet first bring the Events tab up to
       // the selected year's table.
       if (engines.inputs.EventDisplay2) engines.inputs.EventDisplay2();
-      DayCells cells = dayCells(controls);
+      DayCells cells = MonthDayCells(engines, controls);
       MonthGridInput in;
       in.cells = &cells;
       in.phases = ProgramPhaseMarks(engines.home.riseSet, controls.selectedMonth, controls.selectedYear, controls.hour24Clock);
@@ -314,26 +349,33 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("OneMonthWithEventsAndView2X", phaseGrid(-1));
   tab->RegisterBuilder("Landscape1Month(0)", phaseGrid(0));
   tab->RegisterBuilder("Landscape1Month(1)", phaseGrid(1));
-  // The month pages print the month grid as the Calendar tab lays it out.
-  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab, dayCells](
-                                                    TPreviewPrinter& portrait, TPreviewPrinter&,
-                                                    const ReportControls& controls) {
-    DayCells cells = dayCells(controls);
+}
+
+// The month pages print the month grid as the Calendar tab lays it out.
+void RegisterMonthPicturePages(ReportEngines& engines, ReportsTab* tab, Settings& settings,
+                               const ReportsWiring& wiring) {
+  tab->RegisterBuilder("ThreeMonthNoViewClick", [&engines, &settings, wiring, tab](
+                                                   TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                   const ReportControls& controls) {
+    DayCells cells = MonthDayCells(engines, controls);
     const int mode = settings.MiniCalendarMode == 1 ? 1 : 2;
     ThreeMonthNoViewClick(portrait, controls, engines.services,
                           ThreeMonthInput{&cells, mode, tab->ReportNumber() == 18,
                                           wiring.monthPicture ? wiring.monthPicture() : nullptr});
   });
-  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring, dayCells](TPreviewPrinter& portrait,
-                                                                            TPreviewPrinter&,
-                                                                            const ReportControls& controls) {
-    DayCells cells = dayCells(controls);
+  tab->RegisterBuilder("OneMonthWithViewClick", [&engines, wiring](TPreviewPrinter& portrait, TPreviewPrinter&,
+                                                                 const ReportControls& controls) {
+    DayCells cells = MonthDayCells(engines, controls);
     OneMonthWithViewClick(portrait, controls, engines.services, cells,
                           wiring.monthPicture ? wiring.monthPicture() : nullptr);
   });
-  // The planners run from the month of the month list for the count of the count list.
+}
+
+// The planners run from the month of the month list for the count of the count list.
+void RegisterPlannerPages(ReportEngines& engines, ReportsTab* tab) {
   auto planner = [&engines, tab](int member) {
-    return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide, const ReportControls& controls) {
+    return [&engines, tab, member](TPreviewPrinter& portrait, TPreviewPrinter& wide,
+                                           const ReportControls& controls) {
       const PlannerInput in{controls.selectedMonth, tab->countList()->currentIndex() + 1};
       const PlannerResult result = member == 0   ? ViewPlanner(portrait, controls, engines.services, in)
                                    : member == 1 ? ViewPlanner360(portrait, controls, engines.services, in)
@@ -344,6 +386,31 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   tab->RegisterBuilder("ViewPlanner", planner(0));
   tab->RegisterBuilder("ViewPlanner360", planner(1));
   tab->RegisterBuilder("ViewPlanner360X", planner(2));
+}
+
+}  // namespace
+
+void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring) {
+  FillUnsetWiring(engines, settings, wiring);
+  auto* tab = new ReportsTab(TabHost(engines, sheet, settings, wiring), sheet);
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(tab);
+  engines.tab = tab;
+  engines.home = {wiring.seasons, wiring.riseSet, wiring.homeTimeZoneText};
+  // Each family of pages reads the home, the wiring and the tabs at the click.
+  RegisterDiaryPages(engines, tab);
+  RegisterPerigeePage(engines, tab);
+  RegisterRiseSetGridPages(engines, tab, wiring);
+  RegisterMonthEventsPages(engines, tab, wiring);
+  RegisterYearCalendarPages(engines, tab);
+  RegisterYearViewPages(engines, tab, wiring);
+  RegisterMoonPhaseYearPages(engines, tab, wiring);
+  RegisterPhenomenaPages(engines, tab);
+  RegisterGazettePages(engines, tab, wiring);
+  RegisterMonthGridPages(engines, tab, wiring);
+  RegisterMonthPicturePages(engines, tab, settings, wiring);
+  RegisterPlannerPages(engines, tab);
   tab->PressFavourite();
 }
 

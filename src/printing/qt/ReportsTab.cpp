@@ -81,7 +81,32 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   auto* outer = new QHBoxLayout(this);
   outer->setContentsMargins(4, 4, 4, 4);
   outer->setSpacing(6);
+  outer->addLayout(BuildReportButtons(), 3);
 
+  auto* right = new QVBoxLayout;
+  right->setSpacing(3);
+  picture_ = new QLabel(this);
+  picture_->setObjectName("ReportImage");
+  picture_->setFixedSize(120, 84);
+  picture_->setFrameShape(QFrame::Box);
+  picture_->setAlignment(Qt::AlignCenter);
+  picture_->setScaledContents(true);
+  right->addWidget(picture_, 0, Qt::AlignHCenter);
+  QFormLayout* form = BuildControlForm();
+  QHBoxLayout* toggles = BuildStyleAndDpiToggles();
+  right->addLayout(form);
+  right->addLayout(toggles);
+  right->addLayout(BuildSaveAndLanguage());
+  right->addLayout(BuildPreviewAndPrint());
+  right->addStretch();
+  outer->addLayout(right, 2);
+
+  ShowStartChoices();
+  RegisterDiaryBuilders();
+}
+
+// The report buttons, thirteen to a column.
+QGridLayout* ReportsTab::BuildReportButtons() {
   auto* grid = new QGridLayout;
   grid->setSpacing(1);
   reportGroup_ = new QButtonGroup(this);
@@ -95,28 +120,31 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
     grid->addWidget(b, (r.number - 1) % 13, (r.number - 1) / 13);
   }
   connect(reportGroup_, &QButtonGroup::idClicked, this, &ReportsTab::SelectReport);
-  outer->addLayout(grid, 3);
+  return grid;
+}
 
-  auto* right = new QVBoxLayout;
-  right->setSpacing(3);
-  picture_ = new QLabel(this);
-  picture_->setObjectName("ReportImage");
-  picture_->setFixedSize(120, 84);
-  picture_->setFrameShape(QFrame::Box);
-  picture_->setAlignment(Qt::AlignCenter);
-  picture_->setScaledContents(true);
-  right->addWidget(picture_, 0, Qt::AlignHCenter);
+void ReportsTab::AddRow(QFormLayout* form, const QString& label, QWidget* field) {
+  auto* l = new QLabel(label, this);
+  form->addRow(l, field);
+  labels_[field] = l;
+}
 
+// The labelled controls the pages read: year, the lists, colour, font and margins.
+QFormLayout* ReportsTab::BuildControlForm() {
   auto* form = new QFormLayout;
   form->setVerticalSpacing(2);
   form->setHorizontalSpacing(4);
   form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-  auto addRow = [&](const QString& label, QWidget* field) {
-    auto* l = new QLabel(label, this);
-    form->addRow(l, field);
-    labels_[field] = l;
-  };
+  AddRow(form, tr("Year"), BuildYearUpDown());
+  BuildReportLists(form);
+  AddRow(form, tr("Colour"), BuildColourList());
+  AddRow(form, tr("Font"), BuildFontLists());
+  AddRow(form, tr("Margins"), BuildMarginEdits());
+  return form;
+}
 
+// The year box and UpDown12's two arrows.
+QWidget* ReportsTab::BuildYearUpDown() {
   auto* yearRow = new QWidget(this);
   auto* yearLayout = new QHBoxLayout(yearRow);
   yearLayout->setContentsMargins(0, 0, 0, 0);
@@ -138,8 +166,11 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   yearOn_ = up;
   down->installEventFilter(this);
   up->installEventFilter(this);
-  addRow(tr("Year"), yearRow);
+  return yearRow;
+}
 
+// The lists a report shows or hides: month, count, rise-and-set body and phenomena.
+void ReportsTab::BuildReportLists(QFormLayout* form) {
   ComboBox2 = new QComboBox(this);
   ComboBox2->setObjectName("ComboBox2");
   for (int m = 1; m <= 12; ++m) {
@@ -150,30 +181,35 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   connect(ComboBox2, &QComboBox::activated, this, [this](int index) {
     if (host_.setSelectedDate && host_.selectedYear) host_.setSelectedDate(host_.selectedYear(), index + 1);
   });
-  addRow(tr("Month"), ComboBox2);
+  AddRow(form, tr("Month"), ComboBox2);
 
   ComboBox5 = new QComboBox(this);
   ComboBox5->setObjectName("ComboBox5");
   for (int n = 1; n <= 12; ++n) ComboBox5->addItem(QString::number(n));
-  addRow(tr("Months"), ComboBox5);
+  AddRow(form, tr("Months"), ComboBox5);
 
   ComboBox17 = new QComboBox(this);
   ComboBox17->setObjectName("ComboBox17");
   ComboBox17->addItems({"Sun/Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto"});
-  addRow(tr("Body"), ComboBox17);
+  AddRow(form, tr("Body"), ComboBox17);
 
   ComboBox21 = new QComboBox(this);
   ComboBox21->setObjectName("ComboBox21");
   ComboBox21->addItems({"Sun & Moon", "Moon Only", "Sun Only", "Perigee", "Solar Eclipses", "Lunar Eclipses",
                         "Solar Total", "Lunar Total"});
-  addRow(tr("List"), ComboBox21);
+  AddRow(form, tr("List"), ComboBox21);
+}
 
+QComboBox* ReportsTab::BuildColourList() {
   ComboBox4 = new QComboBox(this);
   ComboBox4->setObjectName("ComboBox4");
   ComboBox4->setToolTip(tr("Report Colour"));
   for (const auto& c : orbisal::ReportColours) ComboBox4->addItem(Swatch(static_cast<Colour>(c.value)), QString::fromUtf8(c.name));
-  addRow(tr("Colour"), ComboBox4);
+  return ComboBox4;
+}
 
+// The report font box, and the hidden font list that keeps its index.
+QComboBox* ReportsTab::BuildFontLists() {
   const QStringList families = QFontDatabase::families();
   ComboBox7 = new QComboBox(this);
   ComboBox7->setObjectName("ComboBox7");
@@ -194,8 +230,10 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
     }
   }
   dxfFontBox2->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  addRow(tr("Font"), dxfFontBox2);
+  return dxfFontBox2;
+}
 
+QWidget* ReportsTab::BuildMarginEdits() {
   auto* margins = new QWidget(this);
   auto* marginLayout = new QHBoxLayout(margins);
   marginLayout->setContentsMargins(0, 0, 0, 0);
@@ -210,8 +248,11 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   YOffset->setPlaceholderText(tr("top cm"));
   marginLayout->addWidget(XOffset);
   marginLayout->addWidget(YOffset);
-  addRow(tr("Margins"), margins);
+  return margins;
+}
 
+// Italic, Centred, and the 300 and 360 dpi pair.
+QHBoxLayout* ReportsTab::BuildStyleAndDpiToggles() {
   auto* toggles = new QHBoxLayout;
   toggles->setSpacing(2);
   RxReportButtonItalics = Toggle(tr("Italic"), this);
@@ -224,9 +265,11 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   connect(DPIBut1, &QToolButton::clicked, this, &ReportsTab::DPIBut1Click);
   connect(DPIBut2, &QToolButton::clicked, this, &ReportsTab::DPIBut2Click);
   for (auto* b : {RxReportButtonItalics, RxReportButtonCentered, DPIBut1, DPIBut2}) toggles->addWidget(b);
-  right->addLayout(form);
-  right->addLayout(toggles);
+  return toggles;
+}
 
+// Save Margins, and the printer language button with its menu.
+QHBoxLayout* ReportsTab::BuildSaveAndLanguage() {
   auto* actions = new QHBoxLayout;
   actions->setSpacing(2);
   auto* save = new QPushButton(tr("Save Margins"), this);
@@ -248,8 +291,10 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   languageButton_->setMenu(languageMenu_);
   actions->addWidget(save);
   actions->addWidget(languageButton_);
-  right->addLayout(actions);
+  return actions;
+}
 
+QHBoxLayout* ReportsTab::BuildPreviewAndPrint() {
   auto* run = new QHBoxLayout;
   auto* preview = new QPushButton(tr("Preview"), this);
   preview->setObjectName("PreviewButton2010");
@@ -259,10 +304,11 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   connect(print, &QPushButton::clicked, this, &ReportsTab::PrintButton2010Click);
   run->addWidget(preview);
   run->addWidget(print);
-  right->addLayout(run);
-  right->addStretch();
-  outer->addLayout(right, 2);
+  return run;
+}
 
+// The dpi, the printer language and the shared date as the tab opens.
+void ReportsTab::ShowStartChoices() {
   if (host_.settings) {
     const Settings& s = *host_.settings;
     (s.PrinterDpi == 360 ? DPIBut2 : DPIBut1)->setChecked(true);
@@ -273,8 +319,10 @@ ReportsTab::ReportsTab(ReportsTabHost host, QWidget* parent) : QWidget(parent), 
   }
   if (host_.selectedYear) ReportYearEdit->setText(QString::number(host_.selectedYear()));
   if (host_.selectedMonth) ComboBox2->setCurrentIndex(std::clamp(host_.selectedMonth(), 1, 12) - 1);
+}
 
-  // The default pages: both diaries.
+// The default pages: both diaries.
+void ReportsTab::RegisterDiaryBuilders() {
   RegisterBuilder("ViewDiary", [this](TPreviewPrinter& p, TPreviewPrinter&, const ReportControls& c) {
     if (!host_.services || !host_.diaryNotes) return;
     Margins m = ViewDiary(p, c, *host_.services, *host_.diaryNotes).margins;

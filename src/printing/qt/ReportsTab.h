@@ -19,6 +19,9 @@
 
 class QButtonGroup;
 class QComboBox;
+class QFormLayout;
+class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -98,6 +101,21 @@ class ReportsTab : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The controls, built in the order they take the focus.
+  QGridLayout* BuildReportButtons();
+  QFormLayout* BuildControlForm();
+  void AddRow(QFormLayout* form, const QString& label, QWidget* field);
+  QWidget* BuildYearUpDown();
+  void BuildReportLists(QFormLayout* form);
+  QComboBox* BuildColourList();
+  QComboBox* BuildFontLists();
+  QWidget* BuildMarginEdits();
+  QHBoxLayout* BuildStyleAndDpiToggles();
+  QHBoxLayout* BuildSaveAndLanguage();
+  QHBoxLayout* BuildPreviewAndPrint();
+  void ShowStartChoices();
+  void RegisterDiaryBuilders();
+
   void Run(bool print);
   void UpDown12Click(int step);
   void ShowPicture(const std::string& relative);
