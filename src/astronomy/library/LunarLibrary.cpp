@@ -196,20 +196,23 @@ void RiseAndSet(int body, int /*kind*/, int /*daylightActive*/, int day, int mon
   }
   TCoordinatePair risePair, setPair;
   double transitLst = 0, altitude = 0;
-  std::string status;
   TMoonEventClock clock;
-  a.RiseTransitSet(risePair, setPair, transitLst, altitude, status, clock);
-  if (status == "NEVER SETS" || status == "NEVER RISES" || status.rfind("No Latitude", 0) == 0) {
+  const MoonEventStatus status = a.RiseTransitSet(risePair, setPair, transitLst, altitude, clock);
+  if (status == MoonEventStatus::kNeverSets || status == MoonEventStatus::kNeverRises ||
+      status == MoonEventStatus::kNoLatitude) {
     TMoonRec moon;
     a.MoonPosition(moon);
     code = 1;
-    above = status == "NEVER SETS" || (status != "NEVER RISES" && moon.Horizontal.Second > 0) ? 1 : 0;
+    above = status == MoonEventStatus::kNeverSets ||
+                    (status != MoonEventStatus::kNeverRises && moon.Horizontal.Second > 0)
+                ? 1
+                : 0;
     times = {88, 0, 0, 88, 0, 0, 88, 0, 0};
     return;
   }
-  rise = {status != "Rises on next day", clock.Rise * 24.0};
-  set = {status != "Sets on next day", clock.Set * 24.0};
-  transit = {status != "No transit today", clock.Transit * 24.0};
+  rise = {status != MoonEventStatus::kRisesNextDay, clock.Rise * 24.0};
+  set = {status != MoonEventStatus::kSetsNextDay, clock.Set * 24.0};
+  transit = {status != MoonEventStatus::kNoTransit, clock.Transit * 24.0};
   reals[0] = risePair.Second;
   reals[1] = setPair.Second;
   const bool setFirst = !rise.exists || (set.exists && set.hours < rise.hours);
