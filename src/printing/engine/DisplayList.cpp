@@ -12,7 +12,7 @@ namespace orbisal::printing {
 int Font::EmHeight() const {
   // The size is reckoned in pixels of the font's resolution and those pixels
   // are taken as page units: size 12 at 300 is 50 units high.
-  return static_cast<int>(std::lround(static_cast<double>(size) * resolution / 72.0));
+  return static_cast<int>(std::lround(size * resolution / 72.0));
 }
 
 std::vector<const TextItem*> TextsOf(const RecordedPage& page) {

@@ -46,7 +46,7 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 struct Font {
   std::string name = "Arial";
-  int size = 10;         // points
+  double size = 10;      // points; a size fitted to its room may be fractional
   int resolution = 600;  // pixels per inch the size is reckoned at
   bool bold = false;
   bool italic = false;

@@ -67,7 +67,7 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput
 
   y -= 185;
   c.SetFontSize(9);
-  FitGridFont(c, s.week, s.text);
+  FitGridFont(c, controls, s.week, s.text, 75);
   int x = X0;
   for (int k = 1; k <= 12; ++k) {
     c.SetFontColour(kBlack);

@@ -35,7 +35,7 @@ void DrawHead(TCanvas& c, const ReportControls& controls, const Margins& m, cons
 void DrawSmallMonths(TCanvas& c, const ReportControls& controls, int x, int top, int year, int weekNumberGap) {
   const int pitch = controls.printerDpi == 360 ? 54 : 48;
   c.SetFontSize(6);
-  FitGridFont(c, pitch / 2, pitch / 2);
+  FitGridFont(c, controls, pitch / 2, pitch / 2, 60);
   int y = top;
   for (int month = 1; month <= 12; ++month) {
     c.SetFontColour(kBlack);

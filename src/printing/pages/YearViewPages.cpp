@@ -98,7 +98,7 @@ int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vect
 
 int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMonthGrid& grid, int month, int year,
                    int x, int y, int rowStep, int columnStep) {
-  FitGridFont(c, rowStep, rowStep);
+  FitGridFont(c, controls, rowStep, rowStep, columnStep);
   c.SetFontColour(kBlack);
   c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
   DrawWeekdayHeader(c, controls, x, y - rowStep, columnStep, 0);

@@ -297,22 +297,27 @@ TEST(PageText, WordsOfALineAreKeptApart) {
 }
 
 TEST(PageText, GridRowsGetASmallerFontUntilTheyKeepApart) {
-  // The fixed measurer's glyphs are three quarters of the em high.
+  // The fixed measurer's glyphs are the lower three quarters of the em
+  // (of an em of 50: 12 down to 50), and two letters or digits an em wide.
+  // Between rows an eighth of the em less a hair stays clear (6 of 50),
+  // after a text a quarter (13 of 50).
   struct Case {
-    int size, dpi, rowPitch, nameStep, fitted;
+    int size, dpi, rowPitch, nameStep, columnStep, fittedEm;
   } cases[] = {
-      {12, 300, 48, 51, 12},   // 38 high + 2 in 48
-      {12, 360, 50, 56, 12},   // 45 + 3
-      {12, 360, 45, 56, 11},   // 45 + 3 > 45: 41 + 2
-      {12, 360, 50, 40, 10},   // the month name's step binds: 37 + 2
-      {24, 360, 100, 106, 24},
+      {12, 300, 48, 51, 75, 50},     // 38 high + 6 in 48; 50 + 13 across in 75
+      {12, 360, 50, 56, 75, 57},     // 60: 45 + 8 > 50; 57: 43 + 7
+      {12, 300, 48, 51, 60, 48},     // the columns bind: 48 + 12 in 60
+      {12, 360, 50, 40, 75, 45},     // the month name's step binds: 34 + 6
+      {24, 360, 100, 106, 210, 114}, // 86 + 14 in 100
   };
   for (const auto& k : cases) {
     RecordedPage page;
     TCanvas c(page, kMeasurer, k.dpi);
     c.SetFontSize(k.size);
-    EXPECT_EQ(FitGridFont(c, k.rowPitch, k.nameStep), k.fitted) << k.size << " in " << k.rowPitch;
-    EXPECT_EQ(c.CurrentFont().size, k.fitted);
+    ReportControls controls;
+    EXPECT_EQ(FitGridFont(c, controls, k.rowPitch, k.nameStep, k.columnStep), k.fittedEm)
+        << k.size << " in " << k.rowPitch;
+    EXPECT_EQ(c.CurrentFont().EmHeight(), k.fittedEm);
   }
 }
 

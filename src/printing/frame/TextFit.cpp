@@ -1,0 +1,99 @@
+#include "printing/frame/TextFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace orbisal::printing {
+
+namespace {
+int Gap(const TCanvas& canvas, double ems) {
+  // Whole units, at least the gap (a product a hair over a whole number is that number).
+  return static_cast<int>(std::ceil(ems * canvas.CurrentFont().EmHeight() - 1e-9));
+}
+}  // namespace
+
+int FitFont(TCanvas& canvas, const std::function<bool(const TCanvas&)>& fits) {
+  const double size = canvas.CurrentFont().size;
+  const int em = canvas.CurrentFont().EmHeight();
+  if (em <= 1 || fits(canvas)) {
+    canvas.SetFontSize(size);
+    return em;
+  }
+  // Widths and heights grow with the em: the largest em that fits lies
+  // between one that does (or 1) and one that does not.
+  int low = 1, high = em;
+  while (high - low > 1) {
+    const int mid = (low + high) / 2;
+    canvas.SetFontEm(mid);
+    if (fits(canvas))
+      low = mid;
+    else
+      high = mid;
+  }
+  canvas.SetFontEm(low);
+  return low;
+}
+
+bool FitsAcross(const TCanvas& canvas, std::string_view text, int room) {
+  return canvas.TextWidth(text) + Gap(canvas, kGapAcross) <= room;
+}
+
+bool FitsAcross(const TCanvas& canvas, const std::vector<std::string>& texts, int room) {
+  return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return FitsAcross(canvas, t, room); });
+}
+
+namespace {
+template <typename Texts>
+bool RowsFit(const TCanvas& canvas, const Texts& texts, int pitch) {
+  int top = 0, bottom = 0;
+  bool any = false;
+  for (const auto& text : texts) {
+    const InkBand ink = canvas.Ink(text);
+    if (ink.Height() <= 0) continue;
+    top = any ? std::min(top, ink.top) : ink.top;
+    bottom = any ? std::max(bottom, ink.bottom) : ink.bottom;
+    any = true;
+  }
+  return !any || bottom - top + Gap(canvas, kGapDown) <= pitch;
+}
+}  // namespace
+
+bool FitsDown(const TCanvas& canvas, std::initializer_list<std::string_view> texts, int pitch) {
+  return RowsFit(canvas, texts, pitch);
+}
+
+bool FitsDown(const TCanvas& canvas, const std::vector<std::string>& texts, int pitch) {
+  return RowsFit(canvas, texts, pitch);
+}
+
+std::vector<std::string> WidestTexts(const TCanvas& canvas, const std::vector<std::vector<std::string>>& columns) {
+  std::vector<std::string> widest;
+  for (const auto& texts : columns) {
+    std::string best;
+    int bestWidth = -1;
+    for (const std::string& t : texts) {
+      const int w = canvas.TextWidth(t);
+      if (w > bestWidth) {
+        best = t;
+        bestWidth = w;
+      }
+    }
+    widest.push_back(best);
+  }
+  return widest;
+}
+
+bool FitsColumns(const TCanvas& canvas, const std::vector<std::string>& texts, const std::vector<int>& starts,
+                 int end) {
+  for (std::size_t i = 0; i < texts.size() && i < starts.size(); ++i) {
+    const int next = i + 1 < starts.size() ? starts[i + 1] : end;
+    if (!texts[i].empty() && !FitsAcross(canvas, texts[i], next - starts[i])) return false;
+  }
+  return true;
+}
+
+int TopOfGlyphsAt(const TCanvas& canvas, std::string_view text, int top, int pad) {
+  return top - pad + canvas.Ink(text).top;
+}
+
+}  // namespace orbisal::printing
