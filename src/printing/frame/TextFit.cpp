@@ -6,6 +6,8 @@
 namespace orbisal::printing {
 
 namespace {
+// A rule's own ink reaches half its pen, a unit, into the cell.
+constexpr int kRuleInk = 1;
 int Gap(const TCanvas& canvas, double ems) {
   // Whole units, at least the gap (a product a hair over a whole number is that number).
   return static_cast<int>(std::ceil(ems * canvas.CurrentFont().EmHeight() - 1e-9));
@@ -90,6 +92,54 @@ bool FitsColumns(const TCanvas& canvas, const std::vector<std::string>& texts, c
     if (!texts[i].empty() && !FitsAcross(canvas, texts[i], next - starts[i])) return false;
   }
   return true;
+}
+
+InkBand InkOf(const TCanvas& canvas, const std::vector<std::string>& texts) {
+  InkBand all;
+  bool any = false;
+  for (const std::string& t : texts) {
+    const InkBand ink = canvas.Ink(t);
+    if (ink.Height() <= 0) continue;
+    if (!any) {
+      all = ink;
+      any = true;
+      continue;
+    }
+    all.top = std::min(all.top, ink.top);
+    all.bottom = std::max(all.bottom, ink.bottom);
+    all.left = std::min(all.left, ink.left);
+    all.right = std::max(all.right, ink.right);
+  }
+  return all;
+}
+
+int FitCells(TCanvas& canvas, const std::vector<std::string>& texts, int width, int height, double pad) {
+  return FitFont(canvas, [&](const TCanvas& c) {
+    const int p = Gap(c, pad) + kRuleInk;
+    if (InkOf(c, texts).Height() + 2 * p > height) return false;
+    return std::all_of(texts.begin(), texts.end(),
+                       [&](const std::string& t) { return c.TextWidth(t) + 2 * p <= width; });
+  });
+}
+
+int CellTextY(const TCanvas& canvas, const std::vector<std::string>& texts, int top, double pad) {
+  return top - Gap(canvas, pad) - kRuleInk + InkOf(canvas, texts).top;
+}
+
+int CellTextLeft(const TCanvas& canvas, int left, double pad) { return left + Gap(canvas, pad) + kRuleInk; }
+
+int CellTextCentred(const TCanvas& canvas, std::string_view text, int left, int right) {
+  return left + (right - left - canvas.TextWidth(text)) / 2;
+}
+
+TextPlace KeepInCell(const TCanvas& canvas, TextPlace at, std::string_view text, const InkBand& row, const Rect& cell,
+                     double pad) {
+  const int p = Gap(canvas, pad) + kRuleInk;
+  // Across: the glyphs from x + left to x + right; down: from y - top to y - bottom.
+  const InkBand ink = canvas.Ink(text);
+  at.x = std::max(std::min(at.x, cell.right - p - ink.right), cell.left + p - ink.left);
+  at.y = std::min(std::max(at.y, cell.bottom + p + row.bottom), cell.top - p + row.top);
+  return at;
 }
 
 int TopOfGlyphsAt(const TCanvas& canvas, std::string_view text, int top, int pad) {

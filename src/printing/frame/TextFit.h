@@ -22,6 +22,10 @@ namespace orbisal::printing {
 // the lowest glyph of a row and the highest of the next.
 inline constexpr double kGapAcross = 0.25;
 inline constexpr double kGapDown = 0.12;
+// Between a text and the rules of its cell: the room a fitted font leaves
+// on every side, and the least a text the layout placed is moved to keep.
+inline constexpr double kCellPad = 0.15;
+inline constexpr double kRuleGap = 0.1;
 
 // A line of ordinary words: its ascenders, capitals, brackets and
 // descenders reach as high and as low as any.
@@ -48,6 +52,31 @@ std::vector<std::string> WidestTexts(const TCanvas& canvas, const std::vector<st
 // `starts[i + 1]`, and the last before `end`.
 bool FitsColumns(const TCanvas& canvas, const std::vector<std::string>& texts, const std::vector<int>& starts,
                  int end);
+
+// Where the glyphs of all `texts` together are, drawn in the canvas font.
+InkBand InkOf(const TCanvas& canvas, const std::vector<std::string>& texts);
+
+// Ruled cells holding a short text each (day numbers, weekday names):
+// the font comes down until every one of `texts` fits a cell `width` by
+// `height` keeping `pad` ems clear of its rules all round. Returns the em.
+int FitCells(TCanvas& canvas, const std::vector<std::string>& texts, int width, int height, double pad);
+// Where such texts go in a cell whose top rule is at `top`: the cell's y
+// that puts the highest of their glyphs `pad` ems below the rule, one
+// baseline for all of them; and the x `pad` ems in from the left rule, or
+// the x that centres `text` between the rules.
+int CellTextY(const TCanvas& canvas, const std::vector<std::string>& texts, int top, double pad);
+int CellTextLeft(const TCanvas& canvas, int left, double pad);
+int CellTextCentred(const TCanvas& canvas, std::string_view text, int left, int right);
+// Where the layout put `text`, (x, y), moved as little as it takes for its
+// glyphs to keep `pad` ems inside `cell` (page y up): across by its own
+// glyphs, down by `row`, the glyphs of the texts it shares a row with, so
+// the row keeps one baseline. Where the cell is too small for them, their
+// top-left corner is kept.
+struct TextPlace {
+  int x = 0, y = 0;
+};
+TextPlace KeepInCell(const TCanvas& canvas, TextPlace at, std::string_view text, const InkBand& row, const Rect& cell,
+                     double pad);
 
 // The y of a text's cell that puts the top of its glyphs `pad` units below
 // `top` (page y, up positive).

@@ -96,6 +96,21 @@ struct Page {
       if (!it->second->text.empty()) return it->second;
     return nullptr;
   }
+  // The texts whose glyphs lie inside `cell` (page y up), `pad` ems clear
+  // of its sides: the fixed measurer's glyphs, the lower three quarters of
+  // the em across the text's advances.
+  std::vector<const TextItem*> InCell(const Rect& cell, double pad) const {
+    std::vector<const TextItem*> found;
+    for (auto* t : texts) {
+      if (t->text.empty()) continue;
+      const double p = pad * t->font.EmHeight();
+      const double top = t->y - t->font.EmHeight() / 4, bottom = t->y - t->font.EmHeight();
+      if (t->x >= cell.left + p && t->x + t->width <= cell.right - p && top <= cell.top - p &&
+          bottom >= cell.bottom + p)
+        found.push_back(t);
+    }
+    return found;
+  }
 };
 
 // The grid below a month's name line: the cells from `firstRowDrop` under
