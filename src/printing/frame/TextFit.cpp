@@ -44,6 +44,28 @@ bool FitsAcross(const TCanvas& canvas, const std::vector<std::string>& texts, in
   return std::all_of(texts.begin(), texts.end(), [&](const std::string& t) { return FitsAcross(canvas, t, room); });
 }
 
+int FitFieldRows(TCanvas& canvas, const std::vector<std::vector<std::string>>& fields, const std::vector<int>& starts,
+                 int end, int pitch) {
+  const std::vector<std::string> widest = WidestTexts(canvas, fields);
+  return FitFont(canvas, [&](const TCanvas& c) {
+    return FitsDown(c, {kLineSample}, pitch) && FitsColumns(c, widest, starts, end);
+  });
+}
+
+void TextOutWithin(TCanvas& canvas, int x, int y, std::string_view text, int right) {
+  if (FitsAcross(canvas, text, right - x)) {
+    canvas.TextOut(x, y, text);
+    return;
+  }
+  const double size = canvas.CurrentFont().size;
+  const int em = canvas.CurrentFont().EmHeight();
+  // "H" stands on the baseline: its glyphs end where the baseline is.
+  const int baseline = canvas.Ink("H").bottom;
+  FitFont(canvas, [&](const TCanvas& c) { return 2 * c.CurrentFont().EmHeight() <= em || FitsAcross(c, text, right - x); });
+  canvas.TextOut(x, y - (baseline - canvas.Ink("H").bottom), text);
+  canvas.SetFontSize(size);
+}
+
 namespace {
 template <typename Texts>
 bool RowsFit(const TCanvas& canvas, const Texts& texts, int pitch) {

@@ -56,6 +56,19 @@ bool FitsColumns(const TCanvas& canvas, const std::vector<std::string>& texts, c
 // Where the glyphs of all `texts` together are, drawn in the canvas font.
 InkBand InkOf(const TCanvas& canvas, const std::vector<std::string>& texts);
 
+// The rows of a list, `pitch` apart, whose fields start at `starts` across
+// and hold `fields[i]` (every row's text of field i): the font comes down
+// until the rows keep clear of each other and every field's texts end the
+// gap before the next field starts (the last before `end`). Returns the em.
+int FitFieldRows(TCanvas& canvas, const std::vector<std::vector<std::string>>& fields, const std::vector<int>& starts,
+                 int end, int pitch);
+
+// Draws `text` at (x, y) in the canvas font, or, when it would not end
+// the gap before `right`, in the largest smaller size that does (down to
+// half the size), on the same baseline: a long name in a column set smaller
+// rather than over the next column. The canvas font stays as it was.
+void TextOutWithin(TCanvas& canvas, int x, int y, std::string_view text, int right);
+
 // Ruled cells holding a short text each (day numbers, weekday names):
 // the font comes down until every one of `texts` fits a cell `width` by
 // `height` keeping `pad` ems clear of its rules all round. Returns the em.

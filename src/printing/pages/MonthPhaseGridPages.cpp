@@ -93,7 +93,7 @@ PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& co
     // Navy whatever the Shift that brought the page here says.
     c.SetFontColour(kNavy);
     c.SetFontSize(9);
-    DrawEventColumns(c, controls, in.events, controls.selectedYear, X0, y - 80, 1, P, X0 + 1000);
+    DrawEventColumns(c, controls, in.events, controls.selectedYear, X0, y - 80, 1, P, X0 + 1000, X0 + 1905);
   });
 }
 
