@@ -14,6 +14,8 @@ int Gap(const TCanvas& canvas, double ems) {
 }
 }  // namespace
 
+int Ems(const TCanvas& canvas, double ems) { return Gap(canvas, ems); }
+
 int FitFont(TCanvas& canvas, const std::function<bool(const TCanvas&)>& fits) {
   const double size = canvas.CurrentFont().size;
   const int em = canvas.CurrentFont().EmHeight();

@@ -31,6 +31,9 @@ inline constexpr double kRuleGap = 0.1;
 // descenders reach as high and as low as any.
 inline constexpr std::string_view kLineSample = "Jly([";
 
+// `ems` of the canvas font in whole page units, at least that much.
+int Ems(const TCanvas& canvas, double ems);
+
 // The largest em height, up to the canvas font's own, at which
 // `fits(canvas)` holds; the canvas keeps that size. Returns the em.
 int FitFont(TCanvas& canvas, const std::function<bool(const TCanvas&)>& fits);
