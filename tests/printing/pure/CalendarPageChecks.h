@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -94,6 +95,13 @@ struct Page {
     auto [from, to] = at.equal_range({x, y});
     for (auto it = from; it != to; ++it)
       if (!it->second->text.empty()) return it->second;
+    return nullptr;
+  }
+  // The first non-empty text within `tolerance` of the point across and
+  // down: a text the layout placed, moved off a rule it came too near.
+  const TextItem* Near(int x, int y, int tolerance) const {
+    for (auto* t : texts)
+      if (!t->text.empty() && std::abs(t->x - x) <= tolerance && std::abs(t->y - y) <= tolerance) return t;
     return nullptr;
   }
   // The texts whose glyphs lie inside `cell` (page y up), `pad` ems clear
