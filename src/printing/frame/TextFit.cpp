@@ -54,6 +54,26 @@ int FitFieldRows(TCanvas& canvas, const std::vector<std::vector<std::string>>& f
   });
 }
 
+namespace {
+std::vector<int> PushedStarts(const TCanvas& canvas, const std::vector<std::string>& widest,
+                              const std::vector<int>& starts) {
+  std::vector<int> pushed = starts;
+  for (std::size_t i = 1; i < pushed.size() && i <= widest.size(); ++i)
+    if (!widest[i - 1].empty())
+      pushed[i] = std::max(pushed[i], pushed[i - 1] + canvas.TextWidth(widest[i - 1]) + Gap(canvas, kGapAcross));
+  return pushed;
+}
+}  // namespace
+
+std::vector<int> FitPushedFields(TCanvas& canvas, const std::vector<std::vector<std::string>>& fields,
+                                 const std::vector<int>& starts, int end, int pitch) {
+  const std::vector<std::string> widest = WidestTexts(canvas, fields);
+  FitFont(canvas, [&](const TCanvas& c) {
+    return FitsDown(c, {kLineSample}, pitch) && FitsColumns(c, widest, PushedStarts(c, widest, starts), end);
+  });
+  return PushedStarts(canvas, widest, starts);
+}
+
 void TextOutWithin(TCanvas& canvas, int x, int y, std::string_view text, int right) {
   if (FitsAcross(canvas, text, right - x)) {
     canvas.TextOut(x, y, text);

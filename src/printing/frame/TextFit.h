@@ -66,6 +66,14 @@ InkBand InkOf(const TCanvas& canvas, const std::vector<std::string>& texts);
 int FitFieldRows(TCanvas& canvas, const std::vector<std::vector<std::string>>& fields, const std::vector<int>& starts,
                  int end, int pitch);
 
+// As FitFieldRows, but a field too narrow for its texts pushes the fields
+// after it right (each field starts where the layout puts it or the gap
+// after the widest text of the field before, whichever is further), and the
+// font comes down only as far as the last field then ends before `end`.
+// Returns the fields' starts in the font in force.
+std::vector<int> FitPushedFields(TCanvas& canvas, const std::vector<std::vector<std::string>>& fields,
+                                 const std::vector<int>& starts, int end, int pitch);
+
 // Draws `text` at (x, y) in the canvas font, or, when it would not end
 // the gap before `right`, in the largest smaller size that does (down to
 // half the size), on the same baseline: a long name in a column set smaller
