@@ -138,10 +138,13 @@ std::vector<const TextItem*> TextsOf(const RecordedPage& page);
 class TextMeasurer;
 // Keeps the words of a line apart: a text that would run into the next text
 // to its right on its line (their glyphs share half the height of the
-// smaller's) is drawn condensed, so it ends a sixth of its em before that
-// text begins, whatever the font's widths. Texts that start together (one
-// drawn over the other) and texts that would need less than half their
-// width are left as they are. The print engine does this as a page ends.
+// smaller's) ends a sixth of its em before that text begins, whatever the
+// font's widths: drawn condensed when four fifths of its width or more
+// will do, otherwise in the largest smaller size that fits, down to half
+// its own, on the same baseline. Texts that start together (one drawn over
+// the other) and texts that even half the size would not fit are left as
+// they are. The print engine does this as a page ends, after the pages
+// have fitted their own texts; what it still finds is a page's oversight.
 void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer);
 
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <variant>
 
@@ -266,10 +268,14 @@ TEST(PageText, WordsOfALineAreKeptApart) {
     const char* name;
     std::vector<Text> texts;
     std::vector<int> widths;  // as kept
+    std::vector<int> ys = {};  // where a smaller size moved a text to keep its baseline
   } cases[] = {
       {"apart", {{0, 0, 12, "Mo"}, {60, 0, 12, "Tu"}}, {50, 50}},
       {"touching", {{0, 0, 12, "Mo"}, {55, 0, 12, "Tu"}, {110, 0, 12, "We"}}, {47, 47, 50}},
-      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {172, 25, 22}},
+      // 172 of 225 is less than four fifths: em 38 (9 x 19 = 171) instead,
+      // its baseline (the fixed measurer's: the em below the top) kept.
+      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {171, 25, 22},
+       {-12, 0, 0}},
       // A row below, or a small note under a large day number, is no
       // neighbour; nor is a text drawn over the same start.
       {"the next row", {{0, 0, 12, "Mo"}, {20, -45, 12, "Tu"}}, {50, 50}},
@@ -292,6 +298,12 @@ TEST(PageText, WordsOfALineAreKeptApart) {
       EXPECT_EQ(texts[i]->width, k.widths[i]) << texts[i]->text;
       const int measured = kMeasurer.TextWidth(texts[i]->font, texts[i]->text);
       EXPECT_DOUBLE_EQ(texts[i]->condense, static_cast<double>(k.widths[i]) / measured) << texts[i]->text;
+      EXPECT_GE(texts[i]->condense, 0.8) << texts[i]->text;
+      if (!k.ys.empty()) {
+        EXPECT_EQ(texts[i]->y, k.ys[i]) << texts[i]->text;
+      }
+      const int em = static_cast<int>(std::lround(k.texts[i].size * 300 / 72.0));
+      EXPECT_EQ(texts[i]->y - texts[i]->font.EmHeight(), k.texts[i].y - em) << "the baseline of " << texts[i]->text;
     }
   }
 }
