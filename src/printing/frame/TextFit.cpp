@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace orbisal::printing {
 
@@ -184,6 +185,16 @@ TextPlace KeepInCell(const TCanvas& canvas, TextPlace at, std::string_view text,
   at.x = std::max(std::min(at.x, cell.right - p - ink.right), cell.left + p - ink.left);
   at.y = std::min(std::max(at.y, cell.bottom + p + row.bottom), cell.top - p + row.top);
   return at;
+}
+
+void TitleInBand(TCanvas& canvas, std::string_view title, const Rect& band,
+                 const std::function<TextPlace(const TCanvas&)>& at) {
+  const std::vector<std::string> text = {std::string(title)};
+  const int top = std::max(band.top, band.bottom), bottom = std::min(band.top, band.bottom);
+  FitCells(canvas, text, std::abs(band.right - band.left), top - bottom, kRuleGap);
+  const TextPlace layout = at(canvas);
+  const TextPlace place = KeepInCell(canvas, layout, title, canvas.Ink(title), {layout.x - 1, top, layout.x + 1, bottom}, kRuleGap);
+  canvas.TextOut(layout.x, place.y, title);
 }
 
 int TopOfGlyphsAt(const TCanvas& canvas, std::string_view text, int top, int pad) {

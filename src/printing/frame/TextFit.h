@@ -102,6 +102,14 @@ struct TextPlace {
 TextPlace KeepInCell(const TCanvas& canvas, TextPlace at, std::string_view text, const InkBand& row, const Rect& cell,
                      double pad);
 
+// A title between two rules across (`band`, page y up, from the first
+// rule's left to its right): the font comes down where the band is lower
+// than the title's glyphs or narrower than the title, then `at(canvas)`
+// says where the layout puts it in that font, and it is drawn there, moved
+// up or down only as far as keeps its glyphs a tenth of an em from the rules.
+void TitleInBand(TCanvas& canvas, std::string_view title, const Rect& band,
+                 const std::function<TextPlace(const TCanvas&)>& at);
+
 // The y of a text's cell that puts the top of its glyphs `pad` units below
 // `top` (page y, up positive).
 int TopOfGlyphsAt(const TCanvas& canvas, std::string_view text, int top, int pad = 0);

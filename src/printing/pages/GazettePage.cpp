@@ -284,7 +284,9 @@ PageResult RunGazette(TPreviewPrinter& printer, const ReportControls& controls, 
     c.SetFontColour(kBlack);
     const std::string title = PrinterMonthName(controls, month.month) + " " + std::to_string(month.year);
     const bool low = month.month == 3 || month.month == 6 || month.month >= 10;
-    c.TextOut(x0 + CentreOffset(L.titleWidth, c.TextWidth(title)) - 65, y0 + (low ? L.titleYLow : L.titleY), title);
+    TitleInBand(c, title, Shifted(L.titleBox, x0, y0), [&](const TCanvas& t) {
+      return TextPlace{x0 + CentreOffset(L.titleWidth, t.TextWidth(title)) - 65, y0 + (low ? L.titleYLow : L.titleY)};
+    });
 
     c.SetFontSize(L.sideSize);
     const std::string before = ShortMonthUpper(controls, previous.month);

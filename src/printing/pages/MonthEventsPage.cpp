@@ -93,7 +93,9 @@ void DrawReference(TCanvas& c, const ReportControls& controls, const MonthEvents
   SetReportFont(c, controls, large ? 64 : 36);
   std::string title = PrinterMonthTitle(controls);
   const int d = large ? (lower ? 70 : 98) : (lower ? 100 : 108);
-  c.TextOut(controls.centred ? X0 + CentreOffset(2050 * w, c.TextWidth(title)) - 65 : X0, Y0 - s + d, title);
+  TitleInBand(c, title, {X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 - (large ? 280 : 100)}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(2050 * w, t.TextWidth(title)) - 65 : X0, Y0 - s + d};
+  });
 
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 + (large ? 70 : 100));
@@ -159,7 +161,10 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
   c.StretchDraw({X0, GT, X0 + 1905, GT - 6 * R}, in.monthPicture);
   SetReportFont(c, controls, 36);
   std::string title = PrinterMonthTitle(controls);
-  c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0, Y0 - s + (lower ? 100 : 107), title);
+  TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 65 : X0,
+                     Y0 - s + (lower ? 100 : 107)};
+  });
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
   c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);

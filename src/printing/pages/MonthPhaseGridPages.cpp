@@ -56,8 +56,10 @@ PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& co
 
     SetReportFont(c, controls, 36);
     const std::string title = PrinterMonthTitle(controls);
-    c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0,
-              Y0 + (LowTitleMonth(controls.selectedMonth) ? 100 : 108), title);
+    TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 65 : X0,
+                       Y0 + (LowTitleMonth(controls.selectedMonth) ? 100 : 108)};
+    });
     c.SetPenColour(kBlack);
     c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
     c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
@@ -176,10 +178,12 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
     SetReportFont(c, controls, 32 * w);
     const int B = at360 ? Y0 - 310 * w : Y0 - 270 * w;
     const std::string title = PrinterMonthTitle(controls);
-    c.TextOut(controls.centred ? X0 + CentreOffset((at360 ? 3000 : 2585) * w, c.TextWidth(title)) : X0, B + 312 * w,
-              title);
-    c.SetPenColour(kBlack);
     const int D = at360 ? 200 * w : 170 * w;
+    TitleInBand(c, title, {X0, B + 320 * w, X0 + gridWidth, B + 320 * w - D}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset((at360 ? 3000 : 2585) * w, t.TextWidth(title)) : X0,
+                       B + 312 * w};
+    });
+    c.SetPenColour(kBlack);
     c.Line(X0, B + 320 * w, X0 + gridWidth, B + 320 * w);
     c.Line(X0, B + 320 * w - D, X0 + gridWidth, B + 320 * w - D);
 

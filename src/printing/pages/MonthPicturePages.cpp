@@ -68,8 +68,10 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
     SetReportFont(c, controls, 36 * k);
     const std::string title = MonthTitle(controls, month, year);
     const int line = Y0 + 80;
-    const int titleX = controls.centred ? X0 + CentreOffset(2050 * k, c.TextWidth(title)) - 65 : X0;
-    c.TextOut(titleX, line - (LowTitleMonth(month) ? 18 : 12), title);
+    TitleInBand(c, title, {X0, line, X0 + 1904 * k, line - 200 * k}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050 * k, t.TextWidth(title)) - 65 : X0,
+                       line - (LowTitleMonth(month) ? 18 : 12)};
+    });
 
     c.SetPenColour(kBlack);
     c.Line(X0, line, X0 + 1904 * k, line);
@@ -185,7 +187,9 @@ PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls&
     SetReportFont(c, controls, 36);
     const std::string title = MonthTitle(controls, month, year);
     const int titleY = Y0 + (LowTitleMonth(month) ? 98 : 108) - (at300 ? 15 : 0);
-    c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 95 : X0, titleY, title);
+    TitleInBand(c, title, {X0, Y0 + 120, X0 + 1850, Y0 - 100}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 95 : X0, titleY};
+    });
 
     c.SetPenColour(kBlack);
     c.Line(X0, Y0 + 120, X0 + 1850, Y0 + 120);

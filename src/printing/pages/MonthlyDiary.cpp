@@ -120,7 +120,9 @@ void DrawPage(TCanvas& c, const ReportControls& controls, ReportServices& servic
   c.SetFontSize(10);
   c.SetFontColour(kNavy);
   std::string monthName = PrinterMonthName(controls, month);
-  c.TextOut(L + CentreOffset(1985, c.TextWidth(monthName)), T - lay.monthNameY, monthName);
+  TitleInBand(c, monthName, {L + 85, T - lay.headerTop, L + 1885, T - lay.rowTop}, [&](const TCanvas& t) {
+    return TextPlace{L + CentreOffset(1985, t.TextWidth(monthName)), T - lay.monthNameY};
+  });
 
   // The rows' cells across: the labels' columns on both sides (85 and 90
   // wide), the day's number from 85 to where the note starts at 152.

@@ -272,7 +272,7 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
                                     ReportServices& services, const EclipsePageInput& in) {
   return RunListPage(
       landscape, controls, services,
-      [&](TCanvas& c, const Margins& m, int, int height) {
+      [&](TCanvas& c, const Margins& m, int width, int height) {
         static const char* const kTitles[] = {"Solar Eclipses", "Lunar Eclipses", "Total Solar Eclipses",
                                               "Total Lunar Eclipses"};
         const bool at360 = controls.printerDpi == 360;
@@ -284,8 +284,28 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
         if (!in.dates || !in.texts) return;
         const int top = m.y0 - 160;
         const int bottom = -height;
-        const int rowHeight = c.TextHeight();
         const int language = PrinterLanguageOf(controls);
+        // Each row's fields: weekday, date, year, time and the eclipse.
+        std::vector<std::vector<std::string>> rows(planets::kEclipseListSize), fields(5);
+        for (std::size_t i = 0; i < planets::kEclipseListSize; ++i) {
+          if ((*in.texts)[i].empty()) continue;
+          const DateTime at = (*in.dates)[i];
+          const CivilDate d = DecodeDate(at);
+          const ClockTime t = DecodeTime(at);
+          std::string weekday, month, time;
+          LocalWeekday3(DayOfWeek(at) - 1, language, weekday);
+          LocalMonth3(d.month, language, month);
+          FormatHourMinute(t.hour, t.minute, 1, time);
+          rows[i] = {weekday, TwoDigitText(d.day) + "  " + month, TwoDigitText(d.year), "at  " + time,
+                     ", " + (*in.texts)[i]};
+          for (std::size_t f = 0; f < 5; ++f) fields[f].push_back(rows[i][f]);
+        }
+        // Three columns 1005 apart: the font fits the rows and the fields,
+        // a narrow field pushing the later ones right; the last column's
+        // eclipses end before the sheet's edge.
+        const std::vector<int> at =
+            FitPushedFields(c, fields, {600, 680, 800, 880, 1000}, std::min(1005 + 600, width - (m.x0 - 575 + 2010)), L - 5);
+        const int rowHeight = c.TextHeight();
         int x = m.x0 - 575, y = top;
         for (std::size_t i = 0; i < planets::kEclipseListSize; ++i) {
           const std::string& text = (*in.texts)[i];
@@ -293,23 +313,11 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
           for (std::size_t j = i; j < planets::kEclipseListSize; ++j) rest += (*in.texts)[j].empty() ? 0 : 1;
           const bool lastOfColumn = i == 49 || i == 99;
           if (!text.empty() && (y - rowHeight < bottom || (rest > 1 && !lastOfColumn && y - (L - 5) - rowHeight < bottom))) {
-            c.TextOut(x + 600, std::max(y, bottom + rowHeight), NotFittedText(rest));
+            c.TextOut(x + at[0], std::max(y, bottom + rowHeight), NotFittedText(rest));
             return;
           }
-          if (!text.empty()) {
-            const DateTime at = (*in.dates)[i];
-            const CivilDate d = DecodeDate(at);
-            const ClockTime t = DecodeTime(at);
-            std::string weekday, month, time;
-            LocalWeekday3(DayOfWeek(at) - 1, language, weekday);
-            LocalMonth3(d.month, language, month);
-            FormatHourMinute(t.hour, t.minute, 1, time);
-            c.TextOut(x + 600, y, weekday);
-            c.TextOut(x + 680, y, TwoDigitText(d.day) + "  " + month);
-            c.TextOut(x + 800, y, TwoDigitText(d.year));
-            c.TextOut(x + 880, y, "at  " + time);
-            c.TextOut(x + 1000, y, ", " + text);
-          }
+          if (!text.empty())
+            for (std::size_t f = 0; f < 5; ++f) c.TextOut(x + at[f], y, rows[i][f]);
           if (i == 49 || i == 99) {
             y = top;
             x += 1005;

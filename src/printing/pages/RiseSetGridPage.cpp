@@ -81,7 +81,9 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
   const bool lower = month == 3 || month == 6 || month >= 10;
   const int titleY = Y0 + (lower ? 98 : 108) - lift;
   const int centring = in.libraryMember ? 2050 : 2100;
-  c.TextOut(controls.centred ? X0 + CentreOffset(centring, c.TextWidth(title)) - 95 : X0, titleY, title);
+  TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(centring, t.TextWidth(title)) - 95 : X0, titleY};
+  });
 
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);

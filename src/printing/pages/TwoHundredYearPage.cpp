@@ -4,6 +4,7 @@
 #include "platform/DateTime.h"
 #include "printing/frame/TextFit.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,11 +72,16 @@ PageResult TwoYearCalendarBClick2(TPreviewPrinter& printer, const ReportControls
       if (sunday && k >= 5) y -= 40;
       c.SetFontSize(16);
       c.SetFontColour(kBlack);
-      c.TextOut(x0, y, std::string(1, static_cast<char>('A' + k)));
+      const std::string letter(1, static_cast<char>('A' + k));
+      c.TextOut(x0, y, letter);
+      const int letterBottom = c.Ink(letter).bottom;
       c.SetFontSize(10);
-      // The names stand 70 apart where they are closest.
+      // The names stand 70 apart where they are closest; they come under
+      // the letter's glyphs with the gap kept.
       FitGridFont(c, controls, R, R, 70);
-      y -= 72;
+      std::vector<std::string> names;
+      for (int day = 0; day < 7; ++day) names.push_back(PrinterWeekday2(controls, day));
+      y -= std::max(72, letterBottom + Ems(c, kGapDown) - InkOf(c, names).top);
       c.SetFontColour(kNavy);
       for (int column = 0; column < 7; ++column) {
         const int sundayIndex = sunday ? column : (column + 1) % 7;

@@ -233,7 +233,8 @@ TEST(OneMonthWithView, NoSelectionMarkLeftAndEveryNameAndDayInItsCell) {
       // March's name hangs 10 lower than April's would.
       const TextItem* title = page.Find("March 2027");
       ASSERT_NE(title, nullptr);
-      EXPECT_EQ(title->y, Y0 + 98 - (dpi == 300 ? 15 : 0));
+      // Lifted a hair off the rule below where its glyphs reach it.
+      EXPECT_NEAR(title->y, Y0 + 98 - (dpi == 300 ? 15 : 0), title->font.EmHeight() / 10 + 1);
     }
   }
 }
