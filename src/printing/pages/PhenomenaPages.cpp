@@ -160,11 +160,14 @@ void DrawPhenomenaList(TCanvas& c, const ReportControls& controls, const planets
   double spread = 1;
   if (tallest > 0) spread = std::clamp(room / tallest, 1.0, 1.5);
   const int rowStep = static_cast<int>(s.rowStep * spread), monthGap = static_cast<int>(s.monthGap * spread);
-  // The font fits the rows and the fields; the description ends before the
-  // next column's first field, the last column's before the sheet's edge.
-  const int lastX = m.x0 + s.xStart + (columns - 1) * s.columnStep;
-  const int end = std::min(s.columnStep > 0 ? s.columnStep + s.offsets[0] : pageWidth, pageWidth - lastX);
+  // The font fits the rows and the fields; the description ends an em
+  // before the next column's first field, so the columns stand apart
+  // further than the words of a row, the last column's before the sheet's
+  // edge.
   c.SetFontSize(s.fontSize * std::min(spread, 1.25));
+  const int lastX = m.x0 + s.xStart + (columns - 1) * s.columnStep;
+  const int end = std::min(s.columnStep > 0 ? s.columnStep + s.offsets[0] - c.CurrentFont().EmHeight() : pageWidth,
+                           pageWidth - lastX);
   const std::vector<int> at =
       FitPushedFields(c, fields, {s.offsets[0], s.offsets[1], s.offsets[2], s.offsets[3]}, end, rowStep);
   const int rowHeight = c.TextHeight();
