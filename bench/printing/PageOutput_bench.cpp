@@ -5,11 +5,13 @@
 #include "planets/Phenomena.h"
 #include "printing/pages/AstronomyRiseSetSources.h"
 #include "printing/pages/GazettePage.h"
+#include "printing/pages/MonthEventsPage.h"
 #include "printing/pages/MonthlyDiary.h"
 #include "printing/pages/PhenomenaPages.h"
 #include "printing/pages/PlannerPages.h"
 #include "printing/pages/TwoHundredYearPage.h"
 #include "printing/pages/YearCalendarPages.h"
+#include "printing/pages/YearViewPages.h"
 #include "printing/qt/QtPageRender.h"
 
 #include "BenchFakes.h"
@@ -108,7 +110,8 @@ void BM_CalendarPdf(benchmark::State& state) {
 BENCHMARK(BM_CalendarPdf)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The pages with the most text, each at 360 dpi (its text is the largest
-// and most often kept apart) in the shipped report font, on its own paper.
+// and most often kept apart) in the shipped report font, on its own paper;
+// the lists fit their fonts to their fields and set long names smaller.
 struct FontPage {
   QtTextMeasurer measurer;
   BenchHost host;
@@ -123,8 +126,9 @@ struct FontPage {
     c.xOffsetText = c.yOffsetText = "0";
     c.selectedYear = c.reportYear = c.pageYear = 2026;
     c.selectedMonth = 3;
-    host.paper = which == 2 || which == 3 ? kPaperA4 : kPaperA3;
+    host.paper = which == 2 || which == 3 || which == 8 || which == 9 ? kPaperA4 : kPaperA3;
     if (which == 3) planets::GeneratePhenomena(phenomena, 2026, 7, planets::SkyPlace{48.8567, 2.3508, 1});
+    if (which == 9) planets::GeneratePhenomena(phenomena, 2026, 8, planets::SkyPlace{48.8567, 2.3508, 1});
   }
   TPreviewPrinter& Record(int which) {
     switch (which) {
@@ -146,21 +150,48 @@ struct FontPage {
         ViewGazette360X(portrait, c, services, in);
         return portrait;
       }
-      default:
+      case 5:
         ViewPlanner360(portrait, c, services, PlannerInput{1, 12});
+        return portrait;
+      case 6: {
+        DayCells cells;
+        MonthEventsInput in;
+        in.cells = &cells;
+        for (int i = 0; i < 50; ++i)
+          in.events.push_back({"Summer Bank Holiday (Scotland) " + std::to_string(i), "Mon", "31", "Aug", 31, 8});
+        OneMonthWithEventsX(portrait, c, services, in);
+        return portrait;
+      }
+      case 7: {
+        YearEventsInput in;
+        for (int i = 0; i < 50; ++i)
+          in.events.push_back({"Summer Bank Holiday (Scotland) " + std::to_string(i), "Mon", "31", "Aug", 31, 8});
+        TwoYearCalendarBClick3(portrait, c, services, in);
+        return portrait;
+      }
+      case 8: {
+        struct LongNotes : DiaryNotes {
+          std::string Note(int, int) const override { return std::string(255, 'n'); }
+        } notes;
+        ViewDiary360(portrait, c, services, notes);
+        return portrait;
+      }
+      default:
+        MoonPhaseCalendarClick5(portrait, c, services, PhenomenaPageInput{&phenomena, "Paris, France: UTC+01:00"});
         return portrait;
     }
   }
 };
-const char* const kFontPages[] = {"12 months A3", "2 years A3", "200 years A4", "phenomena A4", "gazette A3",
-                                  "planner A3"};
+const char* const kFontPages[] = {"12 months A3", "2 years A3",       "200 years A4", "phenomena A4",
+                                  "gazette A3",   "planner A3",       "month events A3", "year events A3",
+                                  "diary A4",     "moon phenomena A4"};
 
 void BM_RecordWithFonts(benchmark::State& state) {
   FontPage page(static_cast<int>(state.range(0)));
   state.SetLabel(kFontPages[state.range(0)]);
   for (auto _ : state) benchmark::DoNotOptimize(page.Record(static_cast<int>(state.range(0))).Pages().size());
 }
-BENCHMARK(BM_RecordWithFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecordWithFonts)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 void BM_PdfWithFonts(benchmark::State& state) {
   FontPage page(static_cast<int>(state.range(0)));
@@ -170,7 +201,7 @@ void BM_PdfWithFonts(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(WritePagePdf(recorded, path));
   QFile::remove(path);
 }
-BENCHMARK(BM_PdfWithFonts)->DenseRange(0, 5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfWithFonts)->DenseRange(0, 9)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace orbisal::printing

@@ -12,7 +12,7 @@ namespace orbisal::printing {
 int Font::EmHeight() const {
   // The size is reckoned in pixels of the font's resolution and those pixels
   // are taken as page units: size 12 at 300 is 50 units high.
-  return static_cast<int>(std::lround(static_cast<double>(size) * resolution / 72.0));
+  return static_cast<int>(std::lround(size * resolution / 72.0));
 }
 
 std::vector<const TextItem*> TextsOf(const RecordedPage& page) {
@@ -60,8 +60,34 @@ void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer) {
     if (!next) continue;
     const int room = next->x - gap - a.x;
     if (2 * room < a.width) continue;
-    a.condense *= static_cast<double>(room) / a.width;
-    a.width = room;
+    if (5 * room >= 4 * a.width) {
+      // A little narrower keeps the size.
+      a.condense *= static_cast<double>(room) / a.width;
+      a.width = room;
+      continue;
+    }
+    // More would squeeze the letters: a smaller size on the same baseline,
+    // the largest whose width fits, if one down to half the size does.
+    const int em = a.font.EmHeight();
+    const int baseline = measurer.Ink(a.font, "H").bottom;
+    Font smaller = a.font;
+    int fitting = 0;
+    for (int low = em / 2, high = em - 1; low <= high;) {
+      const int mid = (low + high) / 2;
+      smaller.size = mid * 72.0 / a.font.resolution;
+      if (measurer.TextWidth(smaller, a.text) * a.condense <= room) {
+        fitting = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
+    }
+    if (fitting == 0) continue;
+    smaller.size = fitting * 72.0 / a.font.resolution;
+    a.y -= baseline - measurer.Ink(smaller, "H").bottom;
+    a.font = smaller;
+    a.width = static_cast<int>(measurer.TextWidth(smaller, a.text) * a.condense);
+    a.height = measurer.TextHeight(smaller);
   }
 }
 

@@ -46,7 +46,7 @@ using PictureRef = std::shared_ptr<const Picture>;
 
 struct Font {
   std::string name = "Arial";
-  int size = 10;         // points
+  double size = 10;      // points; a size fitted to its room may be fractional
   int resolution = 600;  // pixels per inch the size is reckoned at
   bool bold = false;
   bool italic = false;
@@ -138,10 +138,13 @@ std::vector<const TextItem*> TextsOf(const RecordedPage& page);
 class TextMeasurer;
 // Keeps the words of a line apart: a text that would run into the next text
 // to its right on its line (their glyphs share half the height of the
-// smaller's) is drawn condensed, so it ends a sixth of its em before that
-// text begins, whatever the font's widths. Texts that start together (one
-// drawn over the other) and texts that would need less than half their
-// width are left as they are. The print engine does this as a page ends.
+// smaller's) ends a sixth of its em before that text begins, whatever the
+// font's widths: drawn condensed when four fifths of its width or more
+// will do, otherwise in the largest smaller size that fits, down to half
+// its own, on the same baseline. Texts that start together (one drawn over
+// the other) and texts that even half the size would not fit are left as
+// they are. The print engine does this as a page ends, after the pages
+// have fitted their own texts; what it still finds is a page's oversight.
 void KeepWordsApart(RecordedPage& page, const TextMeasurer& measurer);
 
 

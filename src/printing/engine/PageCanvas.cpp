@@ -10,7 +10,8 @@ TCanvas::TCanvas(RecordedPage& page, const TextMeasurer& measurer, int fontResol
 void TCanvas::SetFontName(std::string_view name) {
   if (!name.empty()) font_.name = std::string(name);
 }
-void TCanvas::SetFontSize(int size) { font_.size = size; }
+void TCanvas::SetFontSize(double size) { font_.size = size; }
+void TCanvas::SetFontEm(int em) { font_.size = em * 72.0 / font_.resolution; }
 void TCanvas::SetFontStyle(bool bold, bool italic) {
   font_.bold = bold;
   font_.italic = italic;
@@ -52,6 +53,7 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
 int TCanvas::TextWidth(std::string_view text) const { return measurer_.TextWidth(font_, text); }
 int TCanvas::TextHeight() const { return measurer_.TextHeight(font_); }
 int TCanvas::InkHeight(std::string_view text) const { return measurer_.Ink(font_, text).Height(); }
+InkBand TCanvas::Ink(std::string_view text) const { return measurer_.Ink(font_, text); }
 
 void TCanvas::MoveTo(int x, int y) {
   penX_ = x;

@@ -21,7 +21,9 @@ class TCanvas {
 
   // Font.
   void SetFontName(std::string_view name);
-  void SetFontSize(int size);
+  void SetFontSize(double size);
+  // The size whose em is `em` page units at the font's resolution.
+  void SetFontEm(int em);
   void SetFontStyle(bool bold, bool italic);
   void SetFontColour(Colour colour);
   void SetFontResolution(int pixelsPerInch);
@@ -42,6 +44,7 @@ class TCanvas {
   int TextWidth(std::string_view text) const;
   int TextHeight() const;
   int InkHeight(std::string_view text) const;
+  InkBand Ink(std::string_view text) const;
   void MoveTo(int x, int y);
   void LineTo(int x, int y);
   // MoveTo then LineTo.

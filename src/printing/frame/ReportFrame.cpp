@@ -3,6 +3,7 @@
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "astronomy/calendar/MonthGrid.h"
 #include "core/texts/NameTexts.h"
+#include "printing/frame/TextFit.h"
 
 #include <algorithm>
 #include <cctype>
@@ -176,14 +177,17 @@ PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, i
   return grid;
 }
 
-int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep) {
-  int size = canvas.CurrentFont().size;
-  auto fits = [&] {
-    const int gap = std::max(1, canvas.CurrentFont().EmHeight() / 20);
-    return canvas.InkHeight("(0123456789)") + gap <= rowPitch && canvas.InkHeight("Jy") + gap <= nameStep;
-  };
-  while (size > 1 && !fits()) canvas.SetFontSize(--size);
-  return size;
+int FitGridFont(TCanvas& canvas, const ReportControls& controls, int rowPitch, int nameStep, int columnStep) {
+  std::vector<std::string> across = {"00"};
+  std::vector<std::string> nameAndHeader = {"Jy"};
+  for (int day = 0; day < 7; ++day) {
+    across.push_back(PrinterWeekday2(controls, day));
+    nameAndHeader.push_back(across.back());
+  }
+  return FitFont(canvas, [&](const TCanvas& c) {
+    return FitsDown(c, {"(0123456789)"}, rowPitch) && FitsDown(c, nameAndHeader, nameStep) &&
+           FitsAcross(c, across, columnStep);
+  });
 }
 
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,

@@ -103,14 +103,15 @@ PrintedMonthGrid PlainMonthGrid(int month, int year, bool weekStartsSunday, int 
 // The month in the reckoning that counts Julian dates before the changeover
 // and Gregorian after it, the changeover month laid out by hand.
 PrintedMonthGrid ReformedMonthGrid(int month, int year, bool weekStartsSunday, int changeover1752);
-// The rows of a month block must not touch: the canvas font gets a point
-// smaller at a time until the glyphs of a grid row (day numbers and the
-// week number in brackets) keep a twentieth of the em from the next row's
-// `rowPitch` below, and a month name's descenders as much from the weekday
-// capitals `nameStep` below it. The layouts' sizes fit their rows in a font
-// of Arial's height; a taller font, or the larger text of 360 dpi, is
-// brought down to them. Returns the size in force.
-int FitGridFont(TCanvas& canvas, int rowPitch, int nameStep);
+// A month block's texts keep clear of each other: the canvas font comes
+// down (TextFit) until the glyphs of a grid row (day numbers and the week
+// number in brackets) keep the gap from the next row's `rowPitch` below, a
+// month name's descenders as much from the weekday capitals `nameStep`
+// below it, and every weekday name and two-digit day, with the gap after
+// it, fits the `columnStep` across. The layouts' sizes fit their steps in
+// Arial at 300 dpi; a wider or taller font, or the larger text of 360 dpi,
+// is brought down to them. Returns the em in force.
+int FitGridFont(TCanvas& canvas, const ReportControls& controls, int rowPitch, int nameStep, int columnStep);
 
 // Draws the grid the standard way; returns the y after the last row.
 int DrawMonthGrid(TCanvas& canvas, const PrintedMonthGrid& grid, int columnStart, int y, int columnStep,

@@ -3,7 +3,12 @@
 #include "core/texts/NameTexts.h"
 #include "displays/MoonPhaseInstants.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 #include "printing/pages/YearViewPages.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
 
 namespace orbisal::printing {
 namespace {
@@ -98,9 +103,31 @@ void Box(TCanvas& c, const Rect& r) {
 
 Rect Shifted(const Rect& r, int x0, int y0) { return {x0 + r.left, y0 + r.top, x0 + r.right, y0 + r.bottom}; }
 
+// The side columns' texts: the two-letter weekday and the day, in a size
+// that fits their rows and their places across, each kept clear of its
+// row's rules.
+void FitSideFont(TCanvas& c, const ReportControls& controls, const GazetteLayout& L) {
+  std::vector<std::string> names, texts = {"00"};
+  for (int day = 0; day < 7; ++day) names.push_back(PrinterWeekday2Monday(controls, day));
+  texts.insert(texts.end(), names.begin(), names.end());
+  const std::vector<std::string> widestName = WidestTexts(c, {names});
+  const int weekdayX = std::max(L.sideWeekdayXNext, L.sideWeekdayXPrevious);
+  FitFont(c, [&](const TCanvas& t) {
+    return FitsDown(t, texts, L.sideStep - 2) && FitsColumns(t, widestName, {weekdayX}, L.sideDayX) &&
+           FitsColumns(t, {"00"}, {L.sideDayX}, L.sideWidth);
+  });
+}
+
 void SideColumn(TCanvas& c, const ReportControls& controls, const GazetteLayout& L, const MonthFacts& m, int x, int y0,
                 bool next) {
   const int weekdayX = x + (next ? L.sideWeekdayXNext : L.sideWeekdayXPrevious);
+  std::vector<std::string> texts = {"00"};
+  for (int day = 0; day < 7; ++day) texts.push_back(PrinterWeekday2Monday(controls, day));
+  const InkBand row = InkOf(c, texts);
+  auto cell = [&](int day) {
+    const int top = y0 + L.gridTop - (day - 1) * L.sideStep;
+    return Rect{x, top, x + L.sideWidth, top - L.sideStep};
+  };
   for (int day = 1; day <= m.length; ++day) {
     const int y = y0 + L.sideFirstY - (day - 1) * L.sideStep;
     if (Weekend(m, day)) {
@@ -111,13 +138,17 @@ void SideColumn(TCanvas& c, const ReportControls& controls, const GazetteLayout&
       c.SetBrushColour(kWhite);
       c.SetFontColour(kBlack);
     }
-    c.TextOut(weekdayX, y, PrinterWeekday2Monday(controls, (m.firstWeekday + day - 1) % 7));
+    const std::string name = PrinterWeekday2Monday(controls, (m.firstWeekday + day - 1) % 7);
+    const TextPlace at = KeepInCell(c, {weekdayX, y}, name, row, cell(day), kRuleGap);
+    c.TextOut(at.x, at.y, name);
   }
   for (int day = 1; day <= m.length; ++day) {
     const int y = y0 + L.sideFirstY - (day - 1) * L.sideStep;
     c.SetBrushColour(Weekend(m, day) ? kSilver : kWhite);
     c.SetFontColour(Weekend(m, day) ? kRed : kBlack);
-    c.TextOut(x + L.sideDayX, y, std::to_string(day));
+    const std::string text = std::to_string(day);
+    const TextPlace at = KeepInCell(c, {x + L.sideDayX, y}, text, row, cell(day), kRuleGap);
+    c.TextOut(at.x, at.y, text);
   }
 }
 
@@ -125,19 +156,44 @@ void SideRules(TCanvas& c, const GazetteLayout& L, int x, int y0) {
   for (int i = 0; i <= 32; ++i) c.Line(x, y0 + L.gridTop - i * L.sideStep, x + L.sideWidth, y0 + L.gridTop - i * L.sideStep);
 }
 
+// Where a day's events may go: below the glyphs of its weekday name, above
+// its cell's bottom rule, left of its cell's right rule and of the phase
+// icon where a line comes level with it.
+struct EventRoom {
+  int nameBottom;  // page y of the weekday name's lowest glyph
+  int cellBottom, cellRight;
+  std::optional<Rect> icon;
+};
+
 // The day's events, the first on the lowest line, each further one a line
 // higher while lines stay below the weekday name; the rest join the top line.
-// Lines are an em apart, so the layout does not depend on the font's metrics.
-void DrawEvents(TCanvas& c, const std::vector<std::string>& names, int x, int nameY, int nameHeight, int firstDrop) {
+// Lines are an em apart, or as far as keeps their glyphs apart in a font
+// that reaches higher and lower; the lowest stays clear of the cell's rule.
+// A line too long for its room is set smaller.
+void DrawEvents(TCanvas& c, const std::vector<std::string>& names, int x, int nameY, int nameHeight, int firstDrop,
+                const EventRoom& room) {
   if (names.empty()) return;
-  const int lineHeight = c.CurrentFont().EmHeight();
+  const int em = c.CurrentFont().EmHeight();
+  const InkBand line = c.Ink(kLineSample);
+  const int gap = static_cast<int>(std::ceil(kGapDown * em));
+  const int lineHeight = std::max(em, line.Height() + gap);
+  const int rule = static_cast<int>(std::ceil(kRuleGap * em)) + 1;
+  // The lowest line's cell: where the layout puts it, lifted off the rule.
+  const int lowest = std::max(nameY - firstDrop, room.cellBottom + rule + line.bottom);
+  const int drop = nameY - lowest;
+  // A line fits while its glyphs stay the gap below the name's.
+  auto fits = [&](int k) { return lowest + k * lineHeight - line.top <= room.nameBottom - gap; };
   int lines = 1;
-  while (firstDrop - lines * lineHeight >= nameHeight && lines < static_cast<int>(names.size())) ++lines;
+  while (drop - lines * lineHeight >= nameHeight && fits(lines) && lines < static_cast<int>(names.size())) ++lines;
   for (int k = 0; k < lines; ++k) {
     std::string text = names[static_cast<std::size_t>(k)];
     if (k == lines - 1)
       for (std::size_t more = static_cast<std::size_t>(lines); more < names.size(); ++more) text += ", " + names[more];
-    c.TextOut(x, nameY - firstDrop + k * lineHeight, text);
+    const int y = lowest + k * lineHeight;
+    int right = room.cellRight - rule;
+    if (room.icon && y - line.bottom < room.icon->top + gap && y - line.top > room.icon->bottom - gap)
+      right = room.icon->left - gap;
+    TextOutWithin(c, x, y, text, right);
   }
 }
 
@@ -146,34 +202,64 @@ void DayColumn(TCanvas& c, const ReportControls& controls, const GazetteLayout& 
   const auto h = static_cast<std::size_t>(half);
   const int firstDay = half == 0 ? 1 : 17;
   const int lastDay = half == 0 ? (m.length < 16 ? m.length : 16) : m.length;
+  const int left = x0 + L.columnEdges[h][0], right = x0 + L.columnEdges[h][1];
+  auto cell = [&](int day) {
+    const int top = y0 + L.gridTop - (day - firstDay) * L.mainStep;
+    return Rect{left, top, right, top - L.mainStep};
+  };
+  // The day numbers fit their cells' height, clear of the rules, and end
+  // before the weekday names; the names end before the phase icons.
   c.SetBrushColour(kWhite);
   c.SetFontSize(L.daySize);
+  const std::vector<std::string> digits = {"0123456789"};
+  FitFont(c, [&](const TCanvas& t) {
+    return InkOf(t, digits).Height() + 2 * (Ems(t, kCellPad) + 1) <= L.mainStep &&
+           FitsAcross(t, "00", L.nameX[h] - L.dayX[h]);
+  });
+  const InkBand dayInk = InkOf(c, digits);
   for (int day = firstDay; day <= lastDay; ++day) {
     WeekendColours(c, Weekend(m, day));
-    c.TextOut(x0 + L.dayX[h], y0 + L.dayY[h] - (day - firstDay) * L.mainStep, std::to_string(day));
+    const std::string text = std::to_string(day);
+    const TextPlace at =
+        KeepInCell(c, {x0 + L.dayX[h], y0 + L.dayY[h] - (day - firstDay) * L.mainStep}, text, dayInk, cell(day), kRuleGap);
+    c.TextOut(at.x, at.y, text);
   }
+  std::vector<std::string> weekdays;
+  for (int d = 0; d < 7; ++d) weekdays.push_back(LongWeekday(controls, d));
+  c.SetFontSize(L.nameSize[h]);
+  const std::vector<std::string> widestWeekday = WidestTexts(c, {weekdays});
+  FitFont(c, [&](const TCanvas& t) { return FitsColumns(t, widestWeekday, {L.nameX[h]}, L.iconX[h]); });
+  const double nameSize = c.CurrentFont().size;
+  const InkBand nameInk = InkOf(c, weekdays);
   const std::array<PictureRef, 4>& icons = L.largeIcons ? in.largePhaseIcons : in.phaseIcons;
   for (int day = firstDay; day <= lastDay; ++day) {
     const int nameY = y0 + L.nameY[h] - (day - firstDay) * L.mainStep;
-    c.SetFontSize(L.nameSize[h]);
+    c.SetFontSize(nameSize);
     c.SetFontColour(kBlack);
     WeekendColours(c, Weekend(m, day));
-    c.TextOut(x0 + L.nameX[h], nameY, LongWeekday(controls, (m.firstWeekday + day - 1) % 7));
+    const std::string weekday = LongWeekday(controls, (m.firstWeekday + day - 1) % 7);
+    const TextPlace name = KeepInCell(c, {x0 + L.nameX[h], nameY}, weekday, nameInk, cell(day), kRuleGap);
+    c.TextOut(name.x, name.y, weekday);
     const int nameHeight = c.CurrentFont().EmHeight();
     std::vector<std::string> names;
     for (std::size_t i = 0; i < in.events.size() && i < 50; ++i) {
       const EventLine& e = in.events[i];
       if (e.month == m.month && e.day == day && !e.name.empty()) names.push_back(e.name);
     }
-    c.SetFontSize(L.eventSize);
-    c.SetFontColour(kNavy);
-    DrawEvents(c, names, x0 + L.nameX[h], nameY, nameHeight, L.eventDrop[h]);
+    EventRoom room{name.y - nameInk.bottom, cell(day).bottom, right, std::nullopt};
+    const PictureRef* icon = nullptr;
     for (std::size_t n = 0; n < in.phases.size() && n < 5; ++n) {
       const PhaseMark& p = in.phases[n];
       if (p.day != day) continue;
-      if (p.icon >= 0 && p.icon <= 3) c.Draw(x0 + L.iconX[h], nameY - L.iconDrop, icons[static_cast<std::size_t>(p.icon)]);
+      if (p.icon >= 0 && p.icon <= 3) icon = &icons[static_cast<std::size_t>(p.icon)];
       break;
     }
+    const int iconX = x0 + L.iconX[h], iconY = nameY - L.iconDrop;
+    if (icon && *icon) room.icon = Rect{iconX, iconY + (*icon)->height, iconX + (*icon)->width, iconY};
+    c.SetFontSize(L.eventSize);
+    c.SetFontColour(kNavy);
+    DrawEvents(c, names, x0 + L.nameX[h], nameY, nameHeight, L.eventDrop[h], room);
+    if (icon) c.Draw(iconX, iconY, *icon);
   }
 }
 
@@ -198,7 +284,9 @@ PageResult RunGazette(TPreviewPrinter& printer, const ReportControls& controls, 
     c.SetFontColour(kBlack);
     const std::string title = PrinterMonthName(controls, month.month) + " " + std::to_string(month.year);
     const bool low = month.month == 3 || month.month == 6 || month.month >= 10;
-    c.TextOut(x0 + CentreOffset(L.titleWidth, c.TextWidth(title)) - 65, y0 + (low ? L.titleYLow : L.titleY), title);
+    TitleInBand(c, title, Shifted(L.titleBox, x0, y0), [&](const TCanvas& t) {
+      return TextPlace{x0 + CentreOffset(L.titleWidth, t.TextWidth(title)) - 65, y0 + (low ? L.titleYLow : L.titleY)};
+    });
 
     c.SetFontSize(L.sideSize);
     const std::string before = ShortMonthUpper(controls, previous.month);
@@ -206,6 +294,8 @@ PageResult RunGazette(TPreviewPrinter& printer, const ReportControls& controls, 
     c.TextOut(x0 + CentreOffset(L.sideWidth, c.TextWidth(before)) - 2, y0 + L.sideHeaderY, before);
     c.TextOut(x0 + L.nextX + CentreOffset(L.sideWidth, c.TextWidth(after)), y0 + L.sideHeaderY, after);
 
+    FitSideFont(c, controls, L);
+    const double sideSize = c.CurrentFont().size;
     SideColumn(c, controls, L, previous, x0, y0, false);
     DayColumn(c, controls, L, in, month, x0, y0, 0);
     DayColumn(c, controls, L, in, month, x0, y0, 1);
@@ -222,7 +312,7 @@ PageResult RunGazette(TPreviewPrinter& printer, const ReportControls& controls, 
     }
 
     const int nx = x0 + L.nextX;
-    c.SetFontSize(L.sideSize);
+    c.SetFontSize(sideSize);
     SideColumn(c, controls, L, next, nx, y0, true);
     c.SetBrushColour(kWhite);
     SideRules(c, L, nx, y0);

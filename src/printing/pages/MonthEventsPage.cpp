@@ -2,6 +2,7 @@
 
 #include "core/texts/NameTexts.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
 #include <algorithm>
 
@@ -9,37 +10,55 @@ namespace orbisal::printing {
 
 namespace {
 
-// The event list: two columns of 25 from (x0, y); the names in the printer
-// language come from the slot's own day and month, so every language prints.
+// The event list: two columns of 25 from (x0, y) to `right`; the names in
+// the printer language come from the slot's own day and month, so every
+// language prints. The list's font fits its rows and date fields; a name
+// too long for its column is set smaller.
 void DrawEvents(TCanvas& c, const ReportControls& controls, const std::vector<EventLine>& events, int x0, int y,
-                int pitch, int w) {
+                int pitch, int w, int right) {
   const bool locale = PrinterLanguageFlag(controls);
   const int language = PrinterLanguageOf(controls);
-  const int top = y;
-  int x = x0;
+  struct Row {
+    std::string weekday, day, month, name;
+    bool dated;
+  };
+  std::vector<Row> rows;
+  std::vector<std::vector<std::string>> fields(3);
+  std::vector<std::string> undated;
   for (int i = 1; i <= 50; ++i) {
     const EventLine empty;
     const EventLine& e = static_cast<std::size_t>(i) <= events.size() ? events[static_cast<std::size_t>(i - 1)] : empty;
-    std::string weekday, month;
-    const bool dated = e.dayText != ">>";
-    if (locale || !dated || e.day <= 0 || e.month < 1 || e.month > 12) {
-      weekday = e.weekdayText;
-      month = e.monthText;
+    Row row{"", "", "", e.name, e.dayText != ">>"};
+    if (locale || !row.dated || e.day <= 0 || e.month < 1 || e.month > 12) {
+      row.weekday = e.weekdayText;
+      row.month = e.monthText;
     } else {
       const int day = std::min(e.day, DaysInMonth(controls.selectedYear, e.month));
-      LocalWeekday3(DayOfWeek(EncodeDate(controls.selectedYear, e.month, day)) - 1, language, weekday);
-      LocalMonth3(e.month, language, month);
+      LocalWeekday3(DayOfWeek(EncodeDate(controls.selectedYear, e.month, day)) - 1, language, row.weekday);
+      LocalMonth3(e.month, language, row.month);
     }
-    c.TextOut(x, y, weekday);
-    if (dated) {
-      c.TextOut(x + 113 * w, y, e.dayText);
-      c.TextOut(x + 175 * w, y, month);
-    } else {
-      c.TextOut(x + 113 * w, y, ">" + e.monthText);
-    }
-    c.TextOut(x + 285 * w, y, e.name);
+    row.day = row.dated ? e.dayText : ">" + e.monthText;
+    fields[0].push_back(row.weekday);
+    (row.dated ? fields[1] : undated).push_back(row.day);
+    if (row.dated) fields[2].push_back(row.month);
+    rows.push_back(std::move(row));
+  }
+  const std::vector<std::string> widest = WidestTexts(c, fields);
+  const std::vector<std::string> widestUndated = WidestTexts(c, {undated});
+  FitFont(c, [&](const TCanvas& t) {
+    return FitsDown(t, {kLineSample}, pitch * w) && FitsColumns(t, widest, {0, 113 * w, 175 * w}, 285 * w) &&
+           FitsColumns(t, widestUndated, {113 * w}, 285 * w);
+  });
+  const int top = y;
+  int x = x0;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    c.TextOut(x, y, row.weekday);
+    c.TextOut(x + 113 * w, y, row.day);
+    if (row.dated) c.TextOut(x + 175 * w, y, row.month);
+    TextOutWithin(c, x + 285 * w, y, row.name, i < 25 ? x0 + 1000 * w : right);
     y -= pitch * w;
-    if (i == 25) {
+    if (i == 24) {
       x = x0 + 1000 * w;
       y = top;
     }
@@ -74,7 +93,9 @@ void DrawReference(TCanvas& c, const ReportControls& controls, const MonthEvents
   SetReportFont(c, controls, large ? 64 : 36);
   std::string title = PrinterMonthTitle(controls);
   const int d = large ? (lower ? 70 : 98) : (lower ? 100 : 108);
-  c.TextOut(controls.centred ? X0 + CentreOffset(2050 * w, c.TextWidth(title)) - 65 : X0, Y0 - s + d, title);
+  TitleInBand(c, title, {X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 - (large ? 280 : 100)}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(2050 * w, t.TextWidth(title)) - 65 : X0, Y0 - s + d};
+  });
 
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + (large ? 70 : 100), X0 + 1905 * w, Y0 + (large ? 70 : 100));
@@ -125,7 +146,7 @@ void DrawReference(TCanvas& c, const ReportControls& controls, const MonthEvents
 
   c.SetFontColour(ReportColour(controls.reportColourIndex));
   c.SetFontSize((controls.printerDpi == 360 ? 9 : 8) * w);
-  DrawEvents(c, controls, in.events, X0, y - 80 * w, P, w);
+  DrawEvents(c, controls, in.events, X0, y - 80 * w, P, w, X0 + 1905 * w);
 }
 
 void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput& in, const Margins& m) {
@@ -140,7 +161,10 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
   c.StretchDraw({X0, GT, X0 + 1905, GT - 6 * R}, in.monthPicture);
   SetReportFont(c, controls, 36);
   std::string title = PrinterMonthTitle(controls);
-  c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0, Y0 - s + (lower ? 100 : 107), title);
+  TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 65 : X0,
+                     Y0 - s + (lower ? 100 : 107)};
+  });
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
   c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
@@ -182,7 +206,7 @@ void DrawView(TCanvas& c, const ReportControls& controls, const MonthEventsInput
   c.TextOut(CentreOffset(2060, c.TextWidth(heading)), y, heading);
   c.SetFontColour(controls.ReportPreviewFlag != 0 ? ReportColour(controls.reportColourIndex) : kNavy);
   c.SetFontSize(9);
-  DrawEvents(c, controls, in.events, X0, y - 85, P, 1);
+  DrawEvents(c, controls, in.events, X0, y - 85, P, 1, X0 + 1905);
 }
 
 }  // namespace

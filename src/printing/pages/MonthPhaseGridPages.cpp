@@ -1,7 +1,12 @@
 #include "printing/pages/MonthPhaseGridPages.h"
 
 #include "core/texts/NameTexts.h"
+#include "printing/frame/TextFit.h"
 #include "printing/pages/YearViewPages.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 namespace orbisal::printing {
 namespace {
@@ -51,8 +56,10 @@ PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& co
 
     SetReportFont(c, controls, 36);
     const std::string title = PrinterMonthTitle(controls);
-    c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 65 : X0,
-              Y0 + (LowTitleMonth(controls.selectedMonth) ? 100 : 108), title);
+    TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 65 : X0,
+                       Y0 + (LowTitleMonth(controls.selectedMonth) ? 100 : 108)};
+    });
     c.SetPenColour(kBlack);
     c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
     c.Line(X0, Y0 - 100, X0 + 1905, Y0 - 100);
@@ -93,7 +100,7 @@ PageResult OneMonthWithEvents(TPreviewPrinter& printer, const ReportControls& co
     // Navy whatever the Shift that brought the page here says.
     c.SetFontColour(kNavy);
     c.SetFontSize(9);
-    DrawEventColumns(c, controls, in.events, controls.selectedYear, X0, y - 80, 1, P, X0 + 1000);
+    DrawEventColumns(c, controls, in.events, controls.selectedYear, X0, y - 80, 1, P, X0 + 1000, X0 + 1905);
   });
 }
 
@@ -171,10 +178,12 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
     SetReportFont(c, controls, 32 * w);
     const int B = at360 ? Y0 - 310 * w : Y0 - 270 * w;
     const std::string title = PrinterMonthTitle(controls);
-    c.TextOut(controls.centred ? X0 + CentreOffset((at360 ? 3000 : 2585) * w, c.TextWidth(title)) : X0, B + 312 * w,
-              title);
-    c.SetPenColour(kBlack);
     const int D = at360 ? 200 * w : 170 * w;
+    TitleInBand(c, title, {X0, B + 320 * w, X0 + gridWidth, B + 320 * w - D}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset((at360 ? 3000 : 2585) * w, t.TextWidth(title)) : X0,
+                       B + 312 * w};
+    });
+    c.SetPenColour(kBlack);
     c.Line(X0, B + 320 * w, X0 + gridWidth, B + 320 * w);
     c.Line(X0, B + 320 * w - D, X0 + gridWidth, B + 320 * w - D);
 
@@ -189,11 +198,22 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
     const int S = at360 ? 400 * w : 358 * w;
     const int H = at360 ? 365 * w : 340 * w;
     const int language = PrinterLanguageOf(controls);
+    std::vector<std::string> names;
     for (int i = 0; i < 7; ++i) {
       const int index = controls.weekStartsSunday ? (i + 6) % 7 : i;
-      std::string name;
-      LocalLongWeekdayName(index, language, name);
-      c.TextOut(X0 + 24 + S * i + CentreOffset(H, c.TextWidth(name)), GT + 80 * w, name);
+      names.emplace_back();
+      LocalLongWeekdayName(index, language, names.back());
+    }
+    // The names fit the header's cells, clear of their rules (4 wide: 2
+    // of each reach into the cell).
+    FitCells(c, names, C - 4, 92 * w - 4, kCellPad);
+    const InkBand nameInk = InkOf(c, names);
+    for (int i = 0; i < 7; ++i) {
+      const std::string& name = names[static_cast<std::size_t>(i)];
+      const TextPlace at = KeepInCell(c, {X0 + 24 + S * i + CentreOffset(H, c.TextWidth(name)), GT + 80 * w}, name,
+                                      nameInk, {X0 + C * i + 2, GT + 92 * w - 2, X0 + C * (i + 1) - 2, GT + 2},
+                                      kRuleGap);
+      c.TextOut(at.x, at.y, name);
     }
 
     c.SetPenWidth(4);
@@ -206,13 +226,26 @@ PageResult Landscape1Month(TPreviewPrinter& landscape, const ReportControls& con
     const int a = shifted ? X0 - 20 * w : X0 + 15 * w;
     const int N = at360 ? 240 * w : 235 * w;
     const auto& icons = large ? in.largePhaseIcons : in.phaseIcons;
+    // A phase's icon and time stand at the foot of its day's cell, N below
+    // the day's y: the days' numbers end the gap above both.
+    int iconHeight = 0;
+    for (const PictureRef& icon : icons)
+      if (icon) iconHeight = std::max(iconHeight, icon->height);
+    c.SetFontSize(8 * w);
+    // How far below the day's y the time's glyphs begin.
+    const int timeTop = N - 44 * w + c.Ink("0123456789:").top;
+    c.SetFontSize(big ? 40 * w : 14 * w);
+    FitFont(c, [&](const TCanvas& t) {
+      return t.Ink("0123456789").bottom + Ems(t, kGapDown) <= std::min(N - iconHeight, timeTop);
+    });
+    const double daySize = c.CurrentFont().size;
     c.SetFontColour(kBlack);
     int x = a, y = at360 ? GT : GT - 10 * w;
     for (int j = 1; j <= 42; ++j) {
       const Colour colour = PlainCellColour(cells, j, controls.weekStartsSunday);
       const std::string& text = cells.text[static_cast<std::size_t>(j - 1)];
       c.SetFontColour(colour);
-      c.SetFontSize(big ? 40 * w : 14 * w);
+      c.SetFontSize(daySize);
       const int o = big ? CentreOffset((at360 ? 380 : 410) * w, c.TextWidth(text)) : 0;
       c.TextOut(x + o, y, text);
       if (const PhaseMark* p = PhaseOfCell(in.phases, text, colour))

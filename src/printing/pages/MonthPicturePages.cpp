@@ -1,7 +1,10 @@
 #include "printing/pages/MonthPicturePages.h"
 
+#include "printing/frame/TextFit.h"
+
 #include <array>
 #include <string>
+#include <vector>
 
 namespace orbisal::printing {
 namespace {
@@ -65,8 +68,10 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
     SetReportFont(c, controls, 36 * k);
     const std::string title = MonthTitle(controls, month, year);
     const int line = Y0 + 80;
-    const int titleX = controls.centred ? X0 + CentreOffset(2050 * k, c.TextWidth(title)) - 65 : X0;
-    c.TextOut(titleX, line - (LowTitleMonth(month) ? 18 : 12), title);
+    TitleInBand(c, title, {X0, line, X0 + 1904 * k, line - 200 * k}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050 * k, t.TextWidth(title)) - 65 : X0,
+                       line - (LowTitleMonth(month) ? 18 : 12)};
+    });
 
     c.SetPenColour(kBlack);
     c.Line(X0, line, X0 + 1904 * k, line);
@@ -101,44 +106,67 @@ PageResult ThreeMonthNoViewClick(TPreviewPrinter& printer, const ReportControls&
     const int B = at300 ? k * (Y0 - 2062) : large ? 2 * (Y0 - 1970) : Y0 - 2220;
     const int D = B - p * k + (large ? 20 : 0);
     const int pk = p * k;
+    // Each small grid is ruled from its title's row at T down (step 15
+    // below): the title, the weekday names, six weeks; the first column 120
+    // wide, the others 132, 912 in all. Names and days take one size that
+    // fits their cells clear of the rules, the title that size or less; the
+    // days and the title stand where the layout puts them as far as their
+    // cells allow, the names centred in their columns.
+    const int T = D + 2 * pk + (large ? 15 : 5);
     struct Small {
       std::pair<int, int> month;
-      int cellsX, cellStep, headerX, titleX;
+      int frameX, cellsX, cellStep, titleX;
     };
     const std::array<Small, 2> grids = {{
-        {leftMonth, X0 + 25 * k, 131 * k, X0 + 10 + (large ? 10 : 0), X0 + 10 * k},
-        {rightMonth, X0 + 1020 * k, 130 * k, X0 + 1000 * k + (large ? 10 : 0), X0 + 1000 * k},
+        {leftMonth, X0 + 5, X0 + 25 * k, 131 * k, X0 + 10 * k},
+        {rightMonth, X0 + 5 + 992 * k, X0 + 1020 * k, 130 * k, X0 + 1000 * k},
     }};
-    static constexpr std::array<int, 7> kMondayNudge = {14, 12, 0, 12, 20, 14, 14};
-    static constexpr std::array<int, 7> kSundayNudge = {10, 12, 10, 2, 10, 18, 16};
-    for (const Small& g : grids) {
-      const PrintedMonthGrid grid =
-          GenerateCalendar(g.month.first, g.month.second, controls.weekStartsSunday, controls.changeover1752);
-      int x = g.cellsX, y = D;
-      for (std::size_t j = 0; j < grid.cells.size(); ++j) {
-        c.SetFontColour(grid.cells[j].colour);
-        c.TextOut(x, y, grid.cells[j].text);
-        if ((j + 1) % 7 == 0) {
-          y -= pk;
-          x = g.cellsX;
-        } else {
-          x += g.cellStep;
-        }
+    auto columnLeft = [&](int frameX, int column) {
+      return frameX + (column == 0 ? 0 : 120 * k + 132 * k * (column - 1));
+    };
+    std::array<PrintedMonthGrid, 2> smallGrids;
+    std::vector<std::string> names, texts;
+    for (int column = 0; column < 7; ++column)
+      names.push_back(PrinterWeekday2(controls, controls.weekStartsSunday ? column : (column + 1) % 7));
+    texts = names;
+    for (std::size_t g = 0; g < 2; ++g) {
+      smallGrids[g] = GenerateCalendar(grids[g].month.first, grids[g].month.second, controls.weekStartsSunday,
+                                       controls.changeover1752);
+      for (const PrintedGridCell& cell : smallGrids[g].cells) texts.push_back(cell.text);
+    }
+    FitCells(c, texts, 120 * k, pk, kCellPad);
+    const double cellSize = c.CurrentFont().size;
+    for (std::size_t g = 0; g < 2; ++g) {
+      const Small& s = grids[g];
+      c.SetFontSize(cellSize);
+      const InkBand rowInk = InkOf(c, texts);
+      auto cell = [&](int column, int row) {
+        return Rect{columnLeft(s.frameX, column), T - row * pk, columnLeft(s.frameX, column + 1), T - (row + 1) * pk};
+      };
+      for (std::size_t j = 0; j < smallGrids[g].cells.size(); ++j) {
+        const int column = static_cast<int>(j % 7), row = static_cast<int>(j / 7);
+        const std::string& day = smallGrids[g].cells[j].text;
+        const TextPlace at =
+            KeepInCell(c, {s.cellsX + s.cellStep * column, D - pk * row}, day, rowInk, cell(column, row + 2), kRuleGap);
+        c.SetFontColour(smallGrids[g].cells[j].colour);
+        c.TextOut(at.x, at.y, day);
       }
       c.SetFontColour(kNavy);
+      const int namesY = KeepInCell(c, {0, D + pk}, "", rowInk, cell(0, 1), kRuleGap).y;
       for (int column = 0; column < 7; ++column) {
-        const int sundayIndex = controls.weekStartsSunday ? column : (column + 1) % 7;
-        const int nudge = (controls.weekStartsSunday ? kSundayNudge : kMondayNudge)[static_cast<std::size_t>(column)];
-        c.TextOut(g.headerX + 130 * k * column + nudge, D + pk, PrinterWeekday2(controls, sundayIndex));
+        const std::string& name = names[static_cast<std::size_t>(column)];
+        c.TextOut(CellTextCentred(c, name, columnLeft(s.frameX, column), columnLeft(s.frameX, column + 1)), namesY, name);
       }
       c.SetFontColour(kBlack);
-      const std::string smallTitle = MonthTitle(controls, g.month.first, g.month.second);
-      const int tx = controls.centred ? g.titleX + CentreOffset(922 * k, c.TextWidth(smallTitle)) : g.titleX + 5;
-      c.TextOut(tx, D + 2 * pk, smallTitle);
+      const std::string smallTitle = MonthTitle(controls, s.month.first, s.month.second);
+      FitCells(c, {smallTitle}, 912 * k, pk, kCellPad);
+      const int tx = controls.centred ? s.titleX + CentreOffset(922 * k, c.TextWidth(smallTitle)) : s.titleX + 5;
+      const TextPlace at = KeepInCell(c, {tx, D + 2 * pk}, smallTitle, c.Ink(smallTitle),
+                                      {s.frameX, T, s.frameX + 912 * k, T - pk}, kRuleGap);
+      c.TextOut(at.x, at.y, smallTitle);
     }
 
     c.SetPenColour(kNavy);
-    const int T = D + 2 * pk + (large ? 15 : 5);
     for (int x0 : {X0 + 5, X0 + 5 + 992 * k}) {
       for (int i = 0; i <= 8; ++i) c.Line(x0, T - i * pk, x0 + 910 * k + 2, T - i * pk);
       c.Line(x0, T, x0, T - 8 * pk);
@@ -159,7 +187,9 @@ PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls&
     SetReportFont(c, controls, 36);
     const std::string title = MonthTitle(controls, month, year);
     const int titleY = Y0 + (LowTitleMonth(month) ? 98 : 108) - (at300 ? 15 : 0);
-    c.TextOut(controls.centred ? X0 + CentreOffset(2050, c.TextWidth(title)) - 95 : X0, titleY, title);
+    TitleInBand(c, title, {X0, Y0 + 120, X0 + 1850, Y0 - 100}, [&](const TCanvas& t) {
+      return TextPlace{controls.centred ? X0 + CentreOffset(2050, t.TextWidth(title)) - 95 : X0, titleY};
+    });
 
     c.SetPenColour(kBlack);
     c.Line(X0, Y0 + 120, X0 + 1850, Y0 + 120);
@@ -168,37 +198,34 @@ PageResult OneMonthWithViewClick(TPreviewPrinter& printer, const ReportControls&
                   StarSignImage);
 
     const int G = at300 ? Y0 - 1600 : Y0 - 1780;
-    c.SetFontSize(34);
+    const int C = 264;  // the cells' width
+    const int gridTop = G - 24;
     c.SetFontColour(kNavy);
-    for (int i = 0; i <= 7; ++i) c.Line(X0, G - 24 - i * R, X0 + 1850, G - 24 - i * R);
-    for (int j = 0; j <= 7; ++j) c.Line(X0 + 264 * j, G - 24, X0 + 264 * j, G - 24 - 7 * R);
+    for (int i = 0; i <= 7; ++i) c.Line(X0, gridTop - i * R, X0 + 1850, gridTop - i * R);
+    for (int j = 0; j <= 7; ++j) c.Line(X0 + C * j, gridTop, X0 + C * j, gridTop - 7 * R);
 
-    // Each name sits in its column by its own width, so the offsets differ
-    // by the week's order and by where the names come from.
-    static constexpr std::array<int, 7> kMondayFirst = {8, 282, 528, 810, 1094, 1346, 1606};
-    static constexpr std::array<int, 7> kMondayFirstLocal = {8, 262, 528, 810, 1094, 1346, 1606};
-    static constexpr std::array<int, 7> kSundayFirst = {14, 272, 542, 792, 1076, 1360, 1608};  // 0 = Sunday
+    // The weekday names in the top row and the days below fill their cells
+    // in one size, clear of the rules: each name centred in its column, each
+    // day at its cell's left.
+    std::vector<std::string> names, texts(cells.text.begin(), cells.text.end());
+    for (int column = 0; column < 7; ++column)
+      names.push_back(PrinterWeekday2(controls, controls.weekStartsSunday ? column : (column + 1) % 7));
+    texts.insert(texts.end(), names.begin(), names.end());
+    c.SetFontSize(34);
+    FitCells(c, texts, C, R, kCellPad);
+    const int rowY = CellTextY(c, texts, gridTop, kCellPad);
     for (int column = 0; column < 7; ++column) {
-      const int sundayIndex = controls.weekStartsSunday ? column : (column + 1) % 7;
-      const int offset = controls.weekStartsSunday ? kSundayFirst[static_cast<std::size_t>(sundayIndex)]
-                         : PrinterLanguageFlag(controls) ? kMondayFirst[static_cast<std::size_t>(column)]
-                                                         : kMondayFirstLocal[static_cast<std::size_t>(column)];
-      c.TextOut(X0 + offset, G, PrinterWeekday2(controls, sundayIndex));
+      const std::string& name = names[static_cast<std::size_t>(column)];
+      c.TextOut(CellTextCentred(c, name, X0 + C * column, X0 + C * (column + 1)), rowY, name);
     }
 
-    int x = X0 + 30, y = G - R;
     for (int j = 1; j <= 42; ++j) {
       Colour& stored = cells.colour[static_cast<std::size_t>(j - 1)];
       if (stored == kWhite || stored == kNavy) stored = kBlack;
       if (WeekendCell(j, controls.weekStartsSunday) && stored != kSilver) stored = kRed;
       c.SetFontColour(stored);
-      c.TextOut(x, y, cells.text[static_cast<std::size_t>(j - 1)]);
-      if (j % 7 == 0) {
-        y -= R;
-        x = X0 + 30;
-      } else {
-        x += 264;
-      }
+      const int column = (j - 1) % 7, row = (j - 1) / 7 + 1;
+      c.TextOut(CellTextLeft(c, X0 + C * column, kCellPad), rowY - row * R, cells.text[static_cast<std::size_t>(j - 1)]);
     }
   });
 }

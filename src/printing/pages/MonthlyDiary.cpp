@@ -1,7 +1,9 @@
 #include "printing/pages/MonthlyDiary.h"
 
 #include "astronomy/calendar/CalendarArithmetic.h"
+#include "printing/frame/TextFit.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <utility>
@@ -118,18 +120,33 @@ void DrawPage(TCanvas& c, const ReportControls& controls, ReportServices& servic
   c.SetFontSize(10);
   c.SetFontColour(kNavy);
   std::string monthName = PrinterMonthName(controls, month);
-  c.TextOut(L + CentreOffset(1985, c.TextWidth(monthName)), T - lay.monthNameY, monthName);
+  TitleInBand(c, monthName, {L + 85, T - lay.headerTop, L + 1885, T - lay.rowTop}, [&](const TCanvas& t) {
+    return TextPlace{L + CentreOffset(1985, t.TextWidth(monthName)), T - lay.monthNameY};
+  });
 
-  // Weekday labels on both sides.
+  // The rows' cells across: the labels' columns on both sides (85 and 90
+  // wide), the day's number from 85 to where the note starts at 152.
+  auto rowCell = [&](int row, int left, int right) {
+    const int top = T - lay.rowTop - lay.rowPitch * row;
+    return Rect{L + left, top, L + right, top - lay.rowPitch};
+  };
+
+  // Weekday labels on both sides, in a size that fits the narrower column.
+  std::vector<std::string> labels;
+  for (int weekday = 0; weekday < 7; ++weekday) labels.push_back(PrinterWeekday2Monday(controls, weekday));
   c.SetFontSize(9);
+  FitCells(c, labels, 85, lay.rowPitch, kCellPad);
+  const InkBand labelInk = InkOf(c, labels);
   for (int row = 0; row < kRows; ++row) {
     int weekday = row % 7;
     int y = row < 35 ? T - lay.labelY[static_cast<std::size_t>(weekday)] - lay.weekStep * (row / 7)
                      : T - lay.lastLabelY[static_cast<std::size_t>(row - 35)];
     c.SetBrushColour(row < 35 && weekday >= 5 ? kSilver : kWhite);
-    std::string label = PrinterWeekday2Monday(controls, weekday);
-    c.TextOut(L + 10, y, label);
-    c.TextOut(L + 1896, y, label);
+    const std::string& label = labels[static_cast<std::size_t>(weekday)];
+    for (auto [x, left, right] : {std::array<int, 3>{10, 0, 85}, std::array<int, 3>{1896, 1885, kRight}}) {
+      const TextPlace at = KeepInCell(c, {L + x, y}, label, labelInk, rowCell(row, left, right), kRuleGap);
+      c.TextOut(at.x, at.y, label);
+    }
   }
 
   c.SetFontSize(8);
@@ -147,22 +164,39 @@ void DrawPage(TCanvas& c, const ReportControls& controls, ReportServices& servic
 
   c.SetBrushColour(kWhite);
   const Colour dayColour = ReportColour(controls.reportColourIndex);
+  // The day numbers end the gap before the notes; a note line too long for
+  // the row is set smaller, clear of the labels' rule.
+  c.SetFontSize(9);
+  FitFont(c, [&](const TCanvas& t) { return FitsColumns(t, {"00"}, {92}, 152) && FitsDown(t, {"00"}, lay.rowPitch); });
+  const double daySize = c.CurrentFont().size;
+  const InkBand dayInk = c.Ink("0123456789");
+  const int noteRight = L + 1885 - 1;
   for (int d = 0; d < days; ++d) {
     int row = first + d;
     int rowY = lay.rowPitch * row;
-    c.SetFontSize(9);
+    c.SetFontSize(daySize);
     c.SetBrushColour(row % 7 >= 5 ? kSilver : kWhite);
     c.SetFontColour(dayColour);
-    c.TextOut(L + 92, T - lay.dayNumberY - rowY, std::to_string(d + 1));
+    const std::string day = std::to_string(d + 1);
+    const TextPlace at = KeepInCell(c, {L + 92, T - lay.dayNumberY - rowY}, day, dayInk, rowCell(row, 85, 152), kRuleGap);
+    c.TextOut(at.x, at.y, day);
     c.SetFontSize(5);
     c.SetFontColour(kBlack);
     std::string note = notes.Note(year, DayNumberOfYear(d + 1, month, year, {0, 0}));
     if (note.empty()) continue;
     if (CharacterCount(note) < 128) {
-      c.TextOut(L + 152, T - lay.noteOneLineY - rowY, note);
+      TextOutWithin(c, L + 152, T - lay.noteOneLineY - rowY, note, noteRight);
     } else {
-      c.TextOut(L + 152, T - lay.noteFirstY - rowY, CharactersOf(note, 0, 128));
-      c.TextOut(L + 152, T - lay.noteSecondY - rowY, CharactersOf(note, 128, 127));
+      // Two lines as the layout puts them, as far apart as keeps their
+      // glyphs clear, lifted off the row's bottom rule.
+      const InkBand line = c.Ink(kLineSample);
+      const int pitch = std::max(lay.noteSecondY - lay.noteFirstY, line.Height() + Ems(c, kGapDown));
+      const Rect cell = rowCell(row, 152, 1885);
+      int firstY = T - lay.noteFirstY - rowY;
+      const int lift = cell.bottom + Ems(c, kRuleGap) + 1 + line.bottom - (firstY - pitch);
+      if (lift > 0) firstY = std::min(firstY + lift, cell.top - Ems(c, kRuleGap) - 1 + line.top);
+      TextOutWithin(c, L + 152, firstY, CharactersOf(note, 0, 128), noteRight);
+      TextOutWithin(c, L + 152, firstY - pitch, CharactersOf(note, 128, 127), noteRight);
     }
   }
 

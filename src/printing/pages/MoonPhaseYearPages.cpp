@@ -6,6 +6,7 @@
 #include "core/texts/DateTexts.h"
 #include "core/texts/NameTexts.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
 namespace orbisal::printing {
 namespace {
@@ -112,6 +113,19 @@ void DrawList(TCanvas& c, const ReportControls& controls, const MoonPhaseList& l
               const ListLayout& L) {
   const int F = L.F;
   const int phaseColumn = (controls.hour24Clock ? 445 : 520) * F;
+  const int secondColumn = (controls.hour24Clock ? 1130 : 1075) * F;
+  std::vector<std::vector<std::string>> fields(4);
+  for (const ListLine& line : lines) {
+    if (line.kind != ListLine::kEntry) continue;
+    fields[0].push_back(line.weekday);
+    fields[1].push_back(line.date);
+    fields[2].push_back(line.time);
+    fields[3].push_back(line.phase);
+  }
+  const std::vector<std::string> widest = WidestTexts(c, fields);
+  FitFont(c, [&](const TCanvas& t) {
+    return FitsDown(t, {kLineSample}, L.entryStep) && FitsColumns(t, widest, {0, 105 * F, 250 * F, phaseColumn}, secondColumn);
+  });
   int x = x0, y = L.listTop;
   static constexpr Colour kCycle[] = {kBlack, kRed, kNavy, kTeal};
   std::size_t colour = 0;
@@ -136,7 +150,7 @@ void DrawList(TCanvas& c, const ReportControls& controls, const MoonPhaseList& l
         if (!L.colourByKind) c.SetFontColour(c.CurrentFont().colour == kBlack ? kNavy : kBlack);
         break;
       case ListLine::kSecondColumn:
-        x = x0 + (controls.hour24Clock ? 1130 : 1075) * F;
+        x = x0 + secondColumn;
         y = L.listTop;
         break;
     }

@@ -1,10 +1,12 @@
 #include "printing/pages/PerigeeApogeePage.h"
 
 #include "core/texts/NameTexts.h"
+#include "printing/frame/TextFit.h"
 
 #include <cmath>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace orbisal::printing {
 
@@ -33,11 +35,17 @@ bool InChangeoverGap(const CivilDate& d, int changeover1752) {
   return d.year == 1582 && d.month == 10 && d.day >= 5 && d.day <= 14;
 }
 
-void Row(TCanvas& c, const ReportControls& controls, int x, int y, const Event& e, bool perigee) {
+// A list row: its colour and its texts at these offsets.
+const std::vector<int> kRowStarts = {175, 290, 360, 460, 590, 830};
+struct RowTexts {
+  Colour colour;
+  std::vector<std::string> texts;
+};
+
+RowTexts RowOf(const ReportControls& controls, const Event& e, bool perigee) {
   CivilDate d = DecodeDate(e.when);
   Colour colour = perigee ? (controls.ReportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex)) : kBlack;
   if (InChangeoverGap(d, controls.changeover1752)) colour = kGreen;
-  c.SetFontColour(colour);
   const int language = PrinterLanguageOf(controls);
   std::string weekday, month;
   // One language for all seven days.
@@ -46,12 +54,8 @@ void Row(TCanvas& c, const ReportControls& controls, int x, int y, const Event& 
   char day[8], year[8];
   std::snprintf(day, sizeof day, "%02d", d.day);
   std::snprintf(year, sizeof year, "%04d", d.year);
-  c.TextOut(x + 175, y, weekday);
-  c.TextOut(x + 290, y, day);
-  c.TextOut(x + 360, y, month);
-  c.TextOut(x + 460, y, year);
-  c.TextOut(x + 590, y, "at " + TwelveHourText(e.when));
-  c.TextOut(x + 830, y, " - Distance: " + e.text + (perigee ? " >> PERIGEE <<" : " >> APOGEE  <<"));
+  return {colour, {weekday, day, month, year, "at " + TwelveHourText(e.when),
+                   " - Distance: " + e.text + (perigee ? " >> PERIGEE <<" : " >> APOGEE  <<")}};
 }
 
 void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput& in, const Margins& m, int Y) {
@@ -67,7 +71,7 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput
 
   y -= 185;
   c.SetFontSize(9);
-  FitGridFont(c, s.week, s.text);
+  FitGridFont(c, controls, s.week, s.text, 75);
   int x = X0;
   for (int k = 1; k <= 12; ++k) {
     c.SetFontColour(kBlack);
@@ -99,8 +103,10 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput
   Event closest{0, 3000000, {}}, farthest{0, 0, {}};
   bool haveClosest = false, haveFarthest = false;
   DateTime cur = start;
+  // The rows in order; a blank one (no texts) before the closest and the farthest.
+  std::vector<RowTexts> rows;
+  auto addRow = [&](const Event& e, bool perigee) { rows.push_back(RowOf(controls, e, perigee)); };
   while (cur <= end && in.apsides) {
-    c.SetFontSize(at360 ? 9 : 10);
     ApsisPair a = in.apsides->NextAfter(cur);
     if (inYear(a.perigee) && a.perigeeDistance < closest.distance) {
       closest = {a.perigee, a.perigeeDistance, a.perigeeText};
@@ -113,34 +119,40 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const PerigeePageInput
     if (a.perigee < a.apogee && (!previousPerigee || a.perigee > *previousPerigee)) {
       // The list ends with the year: nothing of the next January.
       if (!inYear(a.perigee)) break;
-      Row(c, controls, x, y, {a.perigee, a.perigeeDistance, a.perigeeText}, true);
-      y -= s.row;
+      addRow({a.perigee, a.perigeeDistance, a.perigeeText}, true);
       if (a.apogee > a.perigee && inYear(a.apogee)) {
-        Row(c, controls, x, y, {a.apogee, a.apogeeDistance, a.apogeeText}, false);
-        y -= s.row;
+        addRow({a.apogee, a.apogeeDistance, a.apogeeText}, false);
       }
       cur = a.perigee + 15;
     } else {
       if (!previousApogee || a.apogee != *previousApogee) {
         if (!inYear(a.apogee)) break;
-        Row(c, controls, x, y, {a.apogee, a.apogeeDistance, a.apogeeText}, false);
-        y -= s.row;
+        addRow({a.apogee, a.apogeeDistance, a.apogeeText}, false);
       }
       if (a.perigee > a.apogee && inYear(a.perigee)) {
-        Row(c, controls, x, y, {a.perigee, a.perigeeDistance, a.perigeeText}, true);
-        y -= s.row;
+        addRow({a.perigee, a.perigeeDistance, a.perigeeText}, true);
       }
       cur = a.apogee + 15;
     }
     previousPerigee = a.perigee;
     previousApogee = a.apogee;
   }
-  y -= s.row;
-  if (haveClosest) {
-    Row(c, controls, x, y, closest, true);
+  rows.push_back({kBlack, {}});
+  if (haveClosest) addRow(closest, true);
+  if (haveFarthest) addRow(farthest, false);
+
+  std::vector<std::vector<std::string>> fields(kRowStarts.size());
+  for (const RowTexts& row : rows)
+    for (std::size_t f = 0; f < row.texts.size(); ++f) fields[f].push_back(row.texts[f]);
+  std::vector<int> starts;
+  for (int start : kRowStarts) starts.push_back(x + start);
+  c.SetFontSize(at360 ? 9 : 10);
+  FitFieldRows(c, fields, starts, X0 + 1905, s.row);
+  for (const RowTexts& row : rows) {
+    c.SetFontColour(row.colour);
+    for (std::size_t f = 0; f < row.texts.size(); ++f) c.TextOut(starts[f], y, row.texts[f]);
     y -= s.row;
   }
-  if (haveFarthest) Row(c, controls, x, y, farthest, false);
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "core/texts/NameTexts.h"
 #include "core/texts/TimeTexts.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace orbisal::printing {
 namespace {
@@ -35,7 +38,7 @@ void DrawHead(TCanvas& c, const ReportControls& controls, const Margins& m, cons
 void DrawSmallMonths(TCanvas& c, const ReportControls& controls, int x, int top, int year, int weekNumberGap) {
   const int pitch = controls.printerDpi == 360 ? 54 : 48;
   c.SetFontSize(6);
-  FitGridFont(c, pitch / 2, pitch / 2);
+  FitGridFont(c, controls, pitch / 2, pitch / 2, 60);
   int y = top;
   for (int month = 1; month <= 12; ++month) {
     c.SetFontColour(kBlack);
@@ -107,41 +110,89 @@ struct ListStyle {
 };
 
 void DrawPhenomenaList(TCanvas& c, const ReportControls& controls, const planets::PhenomenaTable* table,
-                       const Margins& m, const ListStyle& s, int pageHeight) {
+                       const Margins& m, const ListStyle& s, int pageWidth, int pageHeight) {
   c.SetFontSize(s.fontSize);
   c.SetFontColour(kBlack);
   if (!table) return;
   const int top = m.y0 - 160;
   const int bottom = -pageHeight;
-  const int rowHeight = c.TextHeight();
-  int x = m.x0 + s.xStart, y = top;
-  std::array<bool, 13> started{};
   const int last = table->nextFree - 1 < planets::PhenomenaTable::kCapacity ? table->nextFree - 1
                                                                              : planets::PhenomenaTable::kCapacity;
+  // The rows in order: their texts, and whether a new column or a month's
+  // gap comes first.
+  struct Row {
+    EntryTexts e;
+    std::string description;
+    bool newColumn = false, monthGap = false;
+  };
+  std::vector<Row> rows;
+  std::array<bool, 13> started{};
+  int columns = 1, rowsInColumn = 0, gapsInColumn = 0, tallest = 0;
+  std::vector<std::vector<std::string>> fields(4);
   for (int i = 1; i <= last; ++i) {
     const planets::Phenomenon& p = table->entries[static_cast<std::size_t>(i)];
-    const EntryTexts e = TextsOfJulianDay(controls, static_cast<double>(p.julianDay));
-    if (e.month >= 1 && e.month <= 12 && !started[static_cast<std::size_t>(e.month)]) {
-      started[static_cast<std::size_t>(e.month)] = true;
-      if (s.newColumn[static_cast<std::size_t>(e.month)]) {
-        y = top;
-        x += s.columnStep;
-      } else if (e.month > 1) {
-        y -= s.monthGap;
-      }
+    Row row{TextsOfJulianDay(controls, static_cast<double>(p.julianDay)), ", " + p.secondText};
+    const int month = row.e.month;
+    if (month >= 1 && month <= 12 && !started[static_cast<std::size_t>(month)]) {
+      started[static_cast<std::size_t>(month)] = true;
+      row.newColumn = s.newColumn[static_cast<std::size_t>(month)];
+      row.monthGap = !row.newColumn && month > 1;
     }
+    if (row.newColumn) {
+      ++columns;
+      rowsInColumn = gapsInColumn = 0;
+    }
+    gapsInColumn += row.monthGap ? 1 : 0;
+    tallest = std::max(tallest, ++rowsInColumn * s.rowStep + gapsInColumn * s.monthGap);
+    fields[0].push_back(row.e.weekday);
+    fields[1].push_back(row.e.date);
+    fields[2].push_back(row.e.time);
+    fields[3].push_back(row.description);
+    rows.push_back(std::move(row));
+  }
+  // A list is the page: where its tallest column leaves room below, the
+  // rows spread down the sheet, up to half as far apart again, and the
+  // font grows with them by up to a quarter as far as the fields allow.
+  // The layout is an A4 one, scaled to its sheet: the room below is the
+  // sheet's height at the A4 width.
+  const double designWidth = pageWidth > pageHeight ? 2970 : 2100;
+  const double room = designWidth * pageHeight / pageWidth + top - 2 * c.TextHeight();
+  double spread = 1;
+  if (tallest > 0) spread = std::clamp(room / tallest, 1.0, 1.5);
+  const int rowStep = static_cast<int>(s.rowStep * spread), monthGap = static_cast<int>(s.monthGap * spread);
+  // The font fits the rows and the fields; the description ends an em
+  // before the next column's first field, so the columns stand apart
+  // further than the words of a row, the last column's before the sheet's
+  // edge.
+  c.SetFontSize(s.fontSize * std::min(spread, 1.25));
+  const int lastX = m.x0 + s.xStart + (columns - 1) * s.columnStep;
+  const int end = std::min(s.columnStep > 0 ? s.columnStep + s.offsets[0] - c.CurrentFont().EmHeight() : pageWidth,
+                           pageWidth - lastX);
+  const std::vector<int> at =
+      FitPushedFields(c, fields, {s.offsets[0], s.offsets[1], s.offsets[2], s.offsets[3]}, end, rowStep);
+  const int rowHeight = c.TextHeight();
+  int x = m.x0 + s.xStart, y = top;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    if (row.newColumn) {
+      y = top;
+      x += s.columnStep;
+    } else if (row.monthGap) {
+      y -= monthGap;
+    }
+    const bool more = i + 1 < rows.size();
     // The last row that fits gives way to the count of what did not.
-    if (y - rowHeight < bottom || (i < last && y - s.rowStep - rowHeight < bottom)) {
+    if (y - rowHeight < bottom || (more && y - rowStep - rowHeight < bottom)) {
       c.SetFontColour(kBlack);
-      c.TextOut(x + s.offsets[0], std::max(y, bottom + rowHeight), NotFittedText(last - i + 1));
+      c.TextOut(x + at[0], std::max(y, bottom + rowHeight), NotFittedText(static_cast<int>(rows.size() - i)));
       return;
     }
-    c.SetFontColour(e.removed ? kGreen : kBlack);
-    c.TextOut(x + s.offsets[0], y, e.weekday);
-    c.TextOut(x + s.offsets[1], y, e.date);
-    c.TextOut(x + s.offsets[2], y, e.time);
-    c.TextOut(x + s.offsets[3], y, ", " + p.secondText);
-    y -= s.rowStep;
+    c.SetFontColour(row.e.removed ? kGreen : kBlack);
+    c.TextOut(x + at[0], y, row.e.weekday);
+    c.TextOut(x + at[1], y, row.e.date);
+    c.TextOut(x + at[2], y, row.e.time);
+    c.TextOut(x + at[3], y, row.description);
+    y -= rowStep;
     c.SetFontColour(kBlack);
   }
 }
@@ -152,7 +203,7 @@ PageResult RunListPage(TPreviewPrinter& printer, const ReportControls& controls,
   PageResult result;
   result.margins = ReadMargins(controls);
   result.outcome = RunProtectedPage(printer, controls, services, [&](TCanvas& c) {
-    draw(c, result.margins, printer.Pages().back().heightUnits);
+    draw(c, result.margins, printer.Pages().back().widthUnits, printer.Pages().back().heightUnits);
   }, previewOnly);
   return result;
 }
@@ -171,31 +222,31 @@ std::string NotFittedText(int count) {
 
 PageResult MoonPhaseCalendarClick5(TPreviewPrinter& portrait, const ReportControls& controls,
                                    ReportServices& services, const PhenomenaPageInput& in) {
-  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int width, int height) {
     const int year = PageYear(controls);
     const int L = controls.printerDpi == 360 ? 38 : 32;
     DrawHead(c, controls, m, "Moon Phenomena " + std::to_string(year), 2100, 2060, in.homeTimeZoneText);
     DrawSmallMonths(c, controls, m.x0, m.y0 - 160, year, 45);
     DrawPhenomenaList(c, controls, in.table, m, ListStyle{6, 0, Months({7}), 730, {515, 595, 715, 795}, L - 11, L - 8},
-                      height);
+                      width, height);
   });
 }
 
 PageResult MoonPhaseCalendarClick5C(TPreviewPrinter& portrait, const ReportControls& controls,
                                     ReportServices& services, const PhenomenaPageInput& in) {
-  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+  return RunListPage(portrait, controls, services, [&](TCanvas& c, const Margins& m, int width, int height) {
     const int year = PageYear(controls);
     const int L = controls.printerDpi == 360 ? 38 : 32;
     DrawHead(c, controls, m, "Sun Phenomena " + std::to_string(year), 2050, 2060, in.homeTimeZoneText);
     DrawSmallMonths(c, controls, m.x0 + 100, m.y0 - 160, year, 60);
     DrawPhenomenaList(c, controls, in.table, m, ListStyle{9, 290, Months({}), 0, {505, 615, 790, 905}, L + 16, L - 8},
-                      height);
+                      width, height);
   });
 }
 
 PageResult MoonPhaseCalendarClick5B(TPreviewPrinter& landscape, const ReportControls& controls,
                                     ReportServices& services, const PhenomenaPageInput& in) {
-  return RunListPage(landscape, controls, services, [&](TCanvas& c, const Margins& m, int height) {
+  return RunListPage(landscape, controls, services, [&](TCanvas& c, const Margins& m, int width, int height) {
     const int year = PageYear(controls);
     const bool at360 = controls.printerDpi == 360;
     const int L = at360 ? 38 : 32;
@@ -203,7 +254,7 @@ PageResult MoonPhaseCalendarClick5B(TPreviewPrinter& landscape, const ReportCont
     DrawHead(c, controls, m, "Sun & Moon Phenomena " + std::to_string(year), W, W, in.homeTimeZoneText);
     const ListStyle style = at360 ? ListStyle{6, -575, Months({4, 7, 10}), 750, {600, 680, 800, 880}, L - 11, L - 8}
                                   : ListStyle{6, -575, Months({4, 7, 10}), 650, {600, 660, 760, 820}, L - 4, L - 8};
-    DrawPhenomenaList(c, controls, in.table, m, style, height);
+    DrawPhenomenaList(c, controls, in.table, m, style, width, height);
   });
 }
 
@@ -224,7 +275,7 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
                                     ReportServices& services, const EclipsePageInput& in) {
   return RunListPage(
       landscape, controls, services,
-      [&](TCanvas& c, const Margins& m, int height) {
+      [&](TCanvas& c, const Margins& m, int width, int height) {
         static const char* const kTitles[] = {"Solar Eclipses", "Lunar Eclipses", "Total Solar Eclipses",
                                               "Total Lunar Eclipses"};
         const bool at360 = controls.printerDpi == 360;
@@ -236,8 +287,28 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
         if (!in.dates || !in.texts) return;
         const int top = m.y0 - 160;
         const int bottom = -height;
-        const int rowHeight = c.TextHeight();
         const int language = PrinterLanguageOf(controls);
+        // Each row's fields: weekday, date, year, time and the eclipse.
+        std::vector<std::vector<std::string>> rows(planets::kEclipseListSize), fields(5);
+        for (std::size_t i = 0; i < planets::kEclipseListSize; ++i) {
+          if ((*in.texts)[i].empty()) continue;
+          const DateTime at = (*in.dates)[i];
+          const CivilDate d = DecodeDate(at);
+          const ClockTime t = DecodeTime(at);
+          std::string weekday, month, time;
+          LocalWeekday3(DayOfWeek(at) - 1, language, weekday);
+          LocalMonth3(d.month, language, month);
+          FormatHourMinute(t.hour, t.minute, 1, time);
+          rows[i] = {weekday, TwoDigitText(d.day) + "  " + month, TwoDigitText(d.year), "at  " + time,
+                     ", " + (*in.texts)[i]};
+          for (std::size_t f = 0; f < 5; ++f) fields[f].push_back(rows[i][f]);
+        }
+        // Three columns 1005 apart: the font fits the rows and the fields,
+        // a narrow field pushing the later ones right; the last column's
+        // eclipses end before the sheet's edge.
+        const std::vector<int> at =
+            FitPushedFields(c, fields, {600, 680, 800, 880, 1000}, std::min(1005 + 600, width - (m.x0 - 575 + 2010)), L - 5);
+        const int rowHeight = c.TextHeight();
         int x = m.x0 - 575, y = top;
         for (std::size_t i = 0; i < planets::kEclipseListSize; ++i) {
           const std::string& text = (*in.texts)[i];
@@ -245,23 +316,11 @@ PageResult MoonPhaseCalendarClick5D(TPreviewPrinter& landscape, const ReportCont
           for (std::size_t j = i; j < planets::kEclipseListSize; ++j) rest += (*in.texts)[j].empty() ? 0 : 1;
           const bool lastOfColumn = i == 49 || i == 99;
           if (!text.empty() && (y - rowHeight < bottom || (rest > 1 && !lastOfColumn && y - (L - 5) - rowHeight < bottom))) {
-            c.TextOut(x + 600, std::max(y, bottom + rowHeight), NotFittedText(rest));
+            c.TextOut(x + at[0], std::max(y, bottom + rowHeight), NotFittedText(rest));
             return;
           }
-          if (!text.empty()) {
-            const DateTime at = (*in.dates)[i];
-            const CivilDate d = DecodeDate(at);
-            const ClockTime t = DecodeTime(at);
-            std::string weekday, month, time;
-            LocalWeekday3(DayOfWeek(at) - 1, language, weekday);
-            LocalMonth3(d.month, language, month);
-            FormatHourMinute(t.hour, t.minute, 1, time);
-            c.TextOut(x + 600, y, weekday);
-            c.TextOut(x + 680, y, TwoDigitText(d.day) + "  " + month);
-            c.TextOut(x + 800, y, TwoDigitText(d.year));
-            c.TextOut(x + 880, y, "at  " + time);
-            c.TextOut(x + 1000, y, ", " + text);
-          }
+          if (!text.empty())
+            for (std::size_t f = 0; f < 5; ++f) c.TextOut(x + at[f], y, rows[i][f]);
           if (i == 49 || i == 99) {
             y = top;
             x += 1005;

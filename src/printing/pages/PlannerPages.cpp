@@ -2,6 +2,7 @@
 
 #include "core/texts/NameTexts.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
 #include <algorithm>
 #include <array>
@@ -85,22 +86,46 @@ void DrawPortrait(TCanvas& c, const ReportControls& controls, ReportServices& se
   };
   if (P.rightByCount) verticals();
 
+  // The cells: the names' row above the days' rows, the labels' columns
+  // either side of the months' (the right one ending at the right border or
+  // 90 after the last month). Each text fits its cells and stays where the
+  // layout puts it as far as they allow.
+  const int rightLabels = L + 85 + count * cw;
+  const int rightLabelsEnd = P.rightByCount ? right : L + 1975;
+  auto rowCell = [&](int row, int left, int cellRight) {
+    const int top = T + P.firstRowTop - row * p;
+    return Rect{left, top, cellRight, top - p};
+  };
   c.SetBrushColour(kWhite);
   c.SetFontColour(kNavy);
   c.SetFontSize(P.nameSize);
+  std::vector<std::string> names;
+  for (int i = 1; i <= count; ++i) names.push_back(ShortMonth(controls, (startMonth + i - 2) % 12 + 1));
+  FitCells(c, names, std::min(cw, 1800), P.gridTop - P.firstRowTop, kCellPad);
+  const InkBand nameInk = InkOf(c, names);
   for (int i = 1; i <= count; ++i) {
-    const int month = (startMonth + i - 2) % 12 + 1;
-    c.TextOut(L + 30 + cw / 2 + (i - 1) * cw, T + P.nameY, ShortMonth(controls, month));
+    const std::string& name = names[static_cast<std::size_t>(i - 1)];
+    const Rect cell{L + 85 + (i - 1) * cw, T + P.gridTop, L + 85 + i * cw, T + P.firstRowTop};
+    const TextPlace at = KeepInCell(c, {L + 30 + cw / 2 + (i - 1) * cw, T + P.nameY}, name, nameInk, cell, kRuleGap);
+    c.TextOut(at.x, at.y, name);
   }
 
+  std::vector<std::string> labels;
+  for (int k = 0; k < 7; ++k) labels.push_back(PrinterWeekday2Monday(controls, k));
   c.SetFontSize(P.labelSize);
+  FitCells(c, labels, std::min(85, rightLabelsEnd - rightLabels), p, kCellPad);
+  const InkBand labelInk = InkOf(c, labels);
   for (int week = 0; week < 6; ++week) {
     const int days = week < 5 ? 7 : 2;
-    for (int x : {L + P.leftLabelX, L + P.rightLabelX}) {
+    for (auto [x, left, cellRight] : {std::array<int, 3>{L + P.leftLabelX, L, L + 85},
+                                      std::array<int, 3>{L + P.rightLabelX, rightLabels, rightLabelsEnd}}) {
       for (int k = 0; k < days; ++k) {
         c.SetBrushColour(k >= 5 ? kSilver : kWhite);
-        c.TextOut(x, T + P.labelY - week * P.bandStep - P.labelOffsets[static_cast<std::size_t>(k)],
-                  PrinterWeekday2Monday(controls, k));
+        const std::string& label = labels[static_cast<std::size_t>(k)];
+        const TextPlace at =
+            KeepInCell(c, {x, T + P.labelY - week * P.bandStep - P.labelOffsets[static_cast<std::size_t>(k)]}, label,
+                       labelInk, rowCell(week * 7 + k, left, cellRight), kRuleGap);
+        c.TextOut(at.x, at.y, label);
       }
     }
   }
@@ -109,6 +134,8 @@ void DrawPortrait(TCanvas& c, const ReportControls& controls, ReportServices& se
   std::vector<Rect> outside;
   c.SetFontColour(ReportColour(controls.reportColourIndex));
   c.SetFontSize(daySize);
+  FitCells(c, {"00"}, cw, p, kCellPad);
+  const InkBand dayInk = c.Ink("0123456789");
   for (int i = 1; i <= count; ++i) {
     const MonthOfColumn mc = NthMonth(startMonth, controls.pageYear, i - 1);
     const int x = L + 84 + (i - 1) * cw;
@@ -120,7 +147,10 @@ void DrawPortrait(TCanvas& c, const ReportControls& controls, ReportServices& se
     for (int d = 0; d < mc.days; ++d) {
       const int weekday = (mc.first + d) % 7;
       c.SetBrushColour(weekday >= 5 ? kSilver : kWhite);
-      c.TextOut(L + 90 + (i - 1) * cw, T + P.dayY - p * (mc.first + d), std::to_string(d + 1));
+      const std::string day = std::to_string(d + 1);
+      const TextPlace at = KeepInCell(c, {L + 90 + (i - 1) * cw, T + P.dayY - p * (mc.first + d)}, day, dayInk,
+                                      rowCell(mc.first + d, L + 85 + (i - 1) * cw, L + 85 + i * cw), kRuleGap);
+      c.TextOut(at.x, at.y, day);
     }
   }
   // One picture for the page: a missing one is said once.
@@ -210,11 +240,21 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
     const int bodyBottom = T - (large ? 3667 : 1675);
     const int startMonth = std::clamp(in.startMonth, 1, 12);
 
+    // Every text stays where the layout puts it as far as its cell allows:
+    // the weekday labels in the header rows above and below the grid, the
+    // month names in the columns either side, the days in their cells.
+    const int headerBottom = T - (large ? 3735 : 1742);
+    const int lowTop = T - (large ? 3668 : 1675);
+    std::vector<std::string> labels, months;
+    for (int k = 0; k < 7; ++k) labels.push_back(PrinterWeekday2Monday(controls, k));
     SetReportFont(c, controls, large ? 11 : 8);
+    FitCells(c, labels, p - 1, std::min(67, lowTop - headerBottom), kCellPad);
+    const InkBand labelInk = InkOf(c, labels);
     c.SetFontColour(kNavy);
     const int headerDrop = large ? 3666 : 1675;
     for (int y : {T - (large ? 5 : 10), T - (large ? 5 : 10) - headerDrop}) {
       int x = L + (large ? 166 : 118);
+      const int rowTop = y > T - headerDrop ? T : lowTop, rowBottom = y > T - headerDrop ? T - 67 : headerBottom;
       for (int week = 0; week < 6; ++week) {
         const int days = week < 5 ? 7 : 2;
         for (int k = 0; k < days; ++k) {
@@ -228,7 +268,11 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
           } else {
             c.SetBrushColour(kWhite);
           }
-          c.TextOut(x + k * p, y, PrinterWeekday2Monday(controls, k));
+          const int j = 7 * week + k;
+          const Rect cell{xg + j * (p - 1), rowTop, xg + (j + 1) * (p - 1), rowBottom};
+          const std::string& label = labels[static_cast<std::size_t>(k)];
+          const TextPlace at = KeepInCell(c, {x + k * p, y}, label, labelInk, cell, kRuleGap);
+          c.TextOut(at.x, at.y, label);
         }
         x += 7 * p - 7;
       }
@@ -237,17 +281,30 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
     c.SetBrushColour(kWhite);
     const int language = PrinterLanguageOf(controls);
     const int leftNames = L + (large ? 12 : 18);
-    for (int x : {leftNames, leftNames + 38 * p - (large ? 64 : 0)}) {
+    for (int r = 0; r < 12; ++r) {
+      std::string name;
+      LocalMonth3((startMonth + r - 1) % 12 + 1, language, name);
+      months.push_back(name);
+    }
+    SetReportFont(c, controls, large ? 11 : 8);
+    FitCells(c, months, 123, rowHeight, kCellPad);
+    const InkBand monthInk = InkOf(c, months);
+    c.SetFontColour(kNavy);
+    for (auto [x, left] : {std::array<int, 2>{leftNames, L}, std::array<int, 2>{leftNames + 38 * p - (large ? 64 : 0), xr}}) {
       for (int r = 0; r < 12; ++r) {
-        std::string name;
-        LocalMonth3((startMonth + r - 1) % 12 + 1, language, name);
-        c.TextOut(x, T - (large ? 184 : 116) - r * (large ? 300 : 133), name);
+        const std::string& name = months[static_cast<std::size_t>(r)];
+        const int top = T - 67 - r * rowHeight;
+        const TextPlace at = KeepInCell(c, {x, T - (large ? 184 : 116) - r * (large ? 300 : 133)}, name, monthInk,
+                                        {left, top, left + 123, top - rowHeight}, kRuleGap);
+        c.TextOut(at.x, at.y, name);
       }
     }
     c.SetFontColour(kBlack);
 
     std::vector<Rect> outside;
     c.SetFontSize(large ? 10 : 6);
+    FitCells(c, {"00"}, p - 1, rowHeight, kCellPad);
+    const InkBand dayInk = c.Ink("0123456789");
     c.SetFontColour(ReportColour(controls.reportColourIndex));
     for (int r = 0; r < 12; ++r) {
       const MonthOfColumn mc = NthMonth(startMonth, controls.pageYear, r);
@@ -267,7 +324,9 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
           c.SetBrushColour(kWhite);
         }
         const int dx = d + 1 < 10 ? (large ? 57 : 28) : (large ? 49 : 20);
-        c.TextOut(left + dx, top - 7, std::to_string(d + 1));
+        const std::string day = std::to_string(d + 1);
+        const TextPlace at = KeepInCell(c, {left + dx, top - 7}, day, dayInk, cell(k), kRuleGap);
+        c.TextOut(at.x, at.y, day);
       }
       for (int k = mc.first + mc.days; x0 + k * (p - 1) < bound; ++k) outside.push_back(cell(k));
     }
@@ -281,11 +340,9 @@ PlannerResult ViewPlanner360X(TPreviewPrinter& landscape, const ReportControls& 
     c.Line(xr + 123, T - 67, xr + 123, bodyBottom);
     for (int r = 0; r <= 12; ++r) c.Line(xr, T - 67 - r * rowHeight, xr + 123, T - 67 - r * rowHeight);
     for (int r = 0; r <= 12; ++r) c.Line(L + 112, T - 67 - r * rowHeight, xr, T - 67 - r * rowHeight);
-    const int headerBottom = T - (large ? 3735 : 1742);
     c.Line(xg, headerBottom, xg + 37 * p - 37, headerBottom);
     c.Line(xg, T, xg + 37 * p - 37, T);
     for (int k = 0; k <= 37; ++k) c.Line(xg + k * (p - 1), T, xg + k * (p - 1), T - 67);
-    const int lowTop = T - (large ? 3668 : 1675);
     for (int k = 0; k <= 37; ++k) c.Line(xg + k * (p - 1), lowTop, xg + k * (p - 1), headerBottom);
 
     // The rows run twelve months from the start month: the title names the

@@ -1,5 +1,7 @@
 #include "printing/pages/RiseSetGridPage.h"
 
+#include "printing/frame/TextFit.h"
+
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "core/texts/NameTexts.h"
 #include "platform/DateTime.h"
@@ -79,7 +81,9 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
   const bool lower = month == 3 || month == 6 || month >= 10;
   const int titleY = Y0 + (lower ? 98 : 108) - lift;
   const int centring = in.libraryMember ? 2050 : 2100;
-  c.TextOut(controls.centred ? X0 + CentreOffset(centring, c.TextWidth(title)) - 95 : X0, titleY, title);
+  TitleInBand(c, title, {X0, Y0 + 100, X0 + 1905, Y0 - 100}, [&](const TCanvas& t) {
+    return TextPlace{controls.centred ? X0 + CentreOffset(centring, t.TextWidth(title)) - 95 : X0, titleY};
+  });
 
   c.SetPenColour(kBlack);
   c.Line(X0, Y0 + 100, X0 + 1905, Y0 + 100);
@@ -134,11 +138,13 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
   const int days = DaysInMonthOfYear(month, year, gregorian);
   const int x = X0 + 15;
   int y = in.libraryMember ? Y0 - 1405 : Y0 - 1395;
+  const int pitch = in.libraryMember ? rowStep : rowStep - 2;
   const int language = PrinterLanguageOf(controls);
+  // Each day's row: weekday, day, month, year, the sun's times, the moon's
+  // and the lit part, at these offsets.
+  const std::vector<int> starts = {0, 115, 185, 285, 445, 1148, 1765};
+  std::vector<std::vector<std::string>> rows;
   for (int d = 1; d <= days; ++d) {
-    c.SetFontSize(10);
-    c.SetFontColour(d % 2 == 0 ? kBlack
-                               : controls.ReportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex));
     std::string sun = in.sources ? in.sources->SunText(d, month, year) : std::string();
     if (sun == "Above") sun = ">-- Sun Above Horizon! --<";
     if (sun == "Below") sun = ">-- Sun Below Horizon! --<";
@@ -155,14 +161,18 @@ void DrawPage(TCanvas& c, const ReportControls& controls, const RiseSetPageInput
     }
     char day[16];
     std::snprintf(day, sizeof day, "%02d", d);
-    c.TextOut(x, y, weekday);
-    c.TextOut(x + 115, y, day);
-    c.TextOut(x + 185, y, monthName);
-    c.TextOut(x + 285, y, std::to_string(year) + " - ");
-    c.TextOut(x + 445, y, sun);
-    c.TextOut(x + 1148, y, moon);
-    c.TextOut(x + 1765, y, lit);
-    y -= in.libraryMember ? rowStep : rowStep - 2;
+    rows.push_back({weekday, day, monthName, std::to_string(year) + " - ", sun, moon, lit});
+  }
+  std::vector<std::vector<std::string>> fields(starts.size());
+  for (const auto& row : rows)
+    for (std::size_t f = 0; f < row.size(); ++f) fields[f].push_back(row[f]);
+  c.SetFontSize(10);
+  FitFieldRows(c, fields, starts, 1905, pitch);
+  for (std::size_t d = 1; d <= rows.size(); ++d) {
+    c.SetFontColour(d % 2 == 0 ? kBlack
+                               : controls.ReportPreviewFlag == 1 ? kNavy : ReportColour(controls.reportColourIndex));
+    for (std::size_t f = 0; f < starts.size(); ++f) c.TextOut(x + starts[f], y, rows[d - 1][f]);
+    y -= pitch;
   }
 }
 

@@ -2,8 +2,11 @@
 
 #include "core/texts/NameTexts.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 namespace orbisal::printing {
 
@@ -69,9 +72,16 @@ PageResult TwoYearCalendarBClick2(TPreviewPrinter& printer, const ReportControls
       if (sunday && k >= 5) y -= 40;
       c.SetFontSize(16);
       c.SetFontColour(kBlack);
-      c.TextOut(x0, y, std::string(1, static_cast<char>('A' + k)));
+      const std::string letter(1, static_cast<char>('A' + k));
+      c.TextOut(x0, y, letter);
+      const int letterBottom = c.Ink(letter).bottom;
       c.SetFontSize(10);
-      y -= 72;
+      // The names stand 70 apart where they are closest; they come under
+      // the letter's glyphs with the gap kept.
+      FitGridFont(c, controls, R, R, 70);
+      std::vector<std::string> names;
+      for (int day = 0; day < 7; ++day) names.push_back(PrinterWeekday2(controls, day));
+      y -= std::max(72, letterBottom + Ems(c, kGapDown) - InkOf(c, names).top);
       c.SetFontColour(kNavy);
       for (int column = 0; column < 7; ++column) {
         const int sundayIndex = sunday ? column : (column + 1) % 7;
@@ -101,28 +111,55 @@ PageResult TwoYearCalendarBClick2(TPreviewPrinter& printer, const ReportControls
     for (int i = 0; i <= 37; ++i) c.Line(x0 + 635, y0 - 17 - 54 * i, x0 + 1895, y0 - 17 - 54 * i);
     for (int x : {x0 + 545, x0 + 1985}) c.Line(x, y0 - 2067, x, y0 - 2787 + shorten);
 
+    // The key's rows M high: the month, fourteen letters and the month's
+    // length, each in its cell of 90 across, in one size that fits them.
+    std::vector<std::string> keyTexts(std::begin(kMonthLengths), std::end(kMonthLengths));
+    for (int month = 1; month <= 12; ++month) keyTexts.push_back(ShortMonth(controls, month));
+    for (char letter = 'A'; letter <= 'G'; ++letter) keyTexts.push_back(std::string(1, letter));
     c.SetFontSize(8);
+    FitCells(c, keyTexts, 90, M, kCellPad);
+    const double keySize = c.CurrentFont().size;
+    const InkBand keyInk = InkOf(c, keyTexts);
+    auto keyCell = [&](int month, int left) {
+      const int top = y0 - 2067 - M * (month - 1);
+      return Rect{left, top, left + 90, top - M};
+    };
+    auto keyText = [&](int x, int month, int cellLeft, const std::string& text) {
+      const TextPlace at =
+          KeepInCell(c, {x, y0 - 2069 - M * (month - 1)}, text, keyInk, keyCell(month, cellLeft), kRuleGap);
+      c.TextOut(at.x, at.y, text);
+    };
     c.SetFontColour(kBlack);
     for (int month = 1; month <= 12; ++month) {
-      const int rowY = y0 - 2069 - M * (month - 1);
-      c.TextOut(x0 + 551, rowY, ShortMonth(controls, month));
-      c.TextOut(x0 + 1900, rowY, kMonthLengths[month - 1]);
+      keyText(x0 + 551, month, x0 + 545, ShortMonth(controls, month));
+      keyText(x0 + 1900, month, x0 + 1895, kMonthLengths[month - 1]);
     }
 
-    c.SetFontSize(7);
+    // The years in cells 90 by 54.
     const PerpetualYearTable table = BuildPerpetualYearTable();
+    std::vector<std::string> years;
+    for (const auto& row : table)
+      for (int year : row)
+        if (year != 0) years.push_back(std::to_string(year));
+    c.SetFontSize(7);
+    FitCells(c, WidestTexts(c, {years}), 90, 54, kCellPad);
+    const InkBand yearInk = InkOf(c, {"0123456789"});
     for (std::size_t r = 0; r < table.size(); ++r)
       for (std::size_t col = 0; col < 14; ++col)
-        if (table[r][col] != 0)
-          c.TextOut(x0 + 635 + indent + 90 * static_cast<int>(col), y0 - 17 - drop - 54 * static_cast<int>(r),
-                    std::to_string(table[r][col]));
+        if (table[r][col] != 0) {
+          const int left = x0 + 635 + 90 * static_cast<int>(col), top = y0 - 17 - 54 * static_cast<int>(r);
+          const std::string year = std::to_string(table[r][col]);
+          const TextPlace at =
+              KeepInCell(c, {left + indent, top - drop}, year, yearInk, {left, top, left + 90, top - 54}, kRuleGap);
+          c.TextOut(at.x, at.y, year);
+        }
 
-    c.SetFontSize(8);
+    c.SetFontSize(keySize);
     c.SetFontColour(kNavy);
     for (int month = 1; month <= 12; ++month)
       for (int column = 1; column <= 14; ++column)
-        c.TextOut(x0 + 665 + 90 * (column - 1), y0 - 2069 - M * (month - 1),
-                  std::string(1, static_cast<char>('A' + PerpetualKeyLetter(month, column))));
+        keyText(x0 + 665 + 90 * (column - 1), month, x0 + 635 + 90 * (column - 1),
+                std::string(1, static_cast<char>('A' + PerpetualKeyLetter(month, column))));
 
     for (int i = 0; i <= 12; ++i) c.Line(x0 + 545, y0 - 2067 - M * i, x0 + 1985, y0 - 2067 - M * i);
   });

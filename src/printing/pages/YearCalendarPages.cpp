@@ -38,7 +38,7 @@ void DrawTwelveMonths(TCanvas& c, const ReportControls& controls, const Margins&
     c.TextOut(m.x0, m.y0, title);
 
   c.SetFontSize(L.monthSize);
-  FitGridFont(c, L.rowPitch, L.rowPitch + L.afterMonthName);
+  FitGridFont(c, controls, L.rowPitch, L.rowPitch + L.afterMonthName, L.columnStep);
   int y = m.y0 - L.titleStep;
   int columnStart = m.x0;
   c.SetFontColour(kBlack);
@@ -135,7 +135,7 @@ void SetThreeYearFont(TCanvas& c, const ReportControls& controls, int size, bool
 // Returns the y after the last row.
 int DrawSmallMonth(TCanvas& c, const ReportControls& controls, int x, int y, int month, int year, int headerDrop,
                    int headerStep, int rowStep, int columnStep) {
-  FitGridFont(c, rowStep, headerDrop);
+  FitGridFont(c, controls, rowStep, headerDrop, columnStep);
   c.SetFontColour(kBlack);
   c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
   DrawWeekdayHeader(c, controls, x, y - headerDrop, columnStep, 0);

@@ -4,6 +4,7 @@
 #include "core/texts/NameTexts.h"
 #include "displays/MoonPhaseInstants.h"
 #include "platform/DateTime.h"
+#include "printing/frame/TextFit.h"
 
 #include <cctype>
 #include <string>
@@ -45,31 +46,35 @@ bool IsAllDigits(const std::string& text) {
 
 bool HasDate(const EventLine& e, int year) { return IsValidDate(year, e.month, e.day); }
 
-// One event row. With the system's names the stored texts print as they
-// are; otherwise the names come from the slot's own date, so they print in
-// the printer language whatever the system language was when the table
-// was filled.
-void DrawEventRow(TCanvas& c, const ReportControls& controls, const EventLine& e, int year, int x, int y, int r) {
+// One event row's texts. With the system's names the stored texts print as
+// they are; otherwise the names come from the slot's own date, so they
+// print in the printer language whatever the system language was when the
+// table was filled.
+struct EventRow {
+  std::string weekday, day, month, name;
+  bool undated = false;
+};
+EventRow EventRowOf(const ReportControls& controls, const EventLine& e, int year) {
   const bool system = PrinterLanguageFlag(controls);
   const int language = PrinterLanguageOf(controls);
-  const bool undated = e.dayText == ">>";
-  std::string weekday, month;
+  EventRow row;
+  row.undated = e.dayText == ">>";
+  row.name = e.name;
   if (system) {
-    weekday = e.weekdayText;
-    month = e.monthText;
-  } else if (!undated && !e.dayText.empty() && HasDate(e, year)) {
-    LocalWeekday3(DayOfWeek(EncodeDate(year, e.month, e.day)) - 1, language, weekday);
-    LocalMonth3(e.month, language, month);
+    row.weekday = e.weekdayText;
+    row.month = e.monthText;
+  } else if (!row.undated && !e.dayText.empty() && HasDate(e, year)) {
+    LocalWeekday3(DayOfWeek(EncodeDate(year, e.month, e.day)) - 1, language, row.weekday);
+    LocalMonth3(e.month, language, row.month);
   }
-  c.TextOut(x, y, weekday);
-  if (undated) {
+  if (!row.undated) {
+    row.day = e.dayText;
+  } else if (system || IsAllDigits(e.monthText)) {
     // The year an undated event falls in is a number in any language.
-    if (system || IsAllDigits(e.monthText)) c.TextOut(x + 113 * r, y, ">" + e.monthText);
-  } else {
-    c.TextOut(x + 113 * r, y, e.dayText);
-    c.TextOut(x + 175 * r, y, month);
+    row.day = ">" + e.monthText;
   }
-  c.TextOut(x + 285 * r, y, e.name);
+  if (row.undated) row.month.clear();
+  return row;
 }
 
 void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
@@ -79,11 +84,32 @@ void CentredOnPage(TCanvas& c, int width, int y, const std::string& text) {
 }  // namespace
 
 int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vector<EventLine>& events, int year,
-                     int x0, int y, int r, int pitch, int secondColumn) {
+                     int x0, int y, int r, int pitch, int secondColumn, int end) {
   int x = x0;
   const std::size_t count = events.size() < 50 ? events.size() : 50;
+  std::vector<EventRow> rows;
+  std::vector<std::vector<std::string>> fields(3);
+  std::vector<std::string> undated;
   for (std::size_t i = 0; i < count; ++i) {
-    DrawEventRow(c, controls, events[i], year, x, y, r);
+    rows.push_back(EventRowOf(controls, events[i], year));
+    fields[0].push_back(rows.back().weekday);
+    (rows.back().undated ? undated : fields[1]).push_back(rows.back().day);
+    fields[2].push_back(rows.back().month);
+  }
+  // The list's font fits its rows and date fields; a name too long for its
+  // column is set smaller.
+  const std::vector<std::string> widest = WidestTexts(c, fields);
+  const std::vector<std::string> widestUndated = WidestTexts(c, {undated});
+  FitFont(c, [&](const TCanvas& t) {
+    return FitsDown(t, {kLineSample}, pitch) && FitsColumns(t, widest, {0, 113 * r, 175 * r}, 285 * r) &&
+           FitsColumns(t, widestUndated, {113 * r}, 285 * r);
+  });
+  for (std::size_t i = 0; i < count; ++i) {
+    const EventRow& row = rows[i];
+    c.TextOut(x, y, row.weekday);
+    if (!row.day.empty()) c.TextOut(x + 113 * r, y, row.day);
+    if (!row.undated) c.TextOut(x + 175 * r, y, row.month);
+    TextOutWithin(c, x + 285 * r, y, row.name, i < 25 ? secondColumn : end);
     y -= pitch;
     if (i == 24) {
       x = secondColumn;
@@ -98,7 +124,7 @@ int DrawEventColumns(TCanvas& c, const ReportControls& controls, const std::vect
 
 int DrawMonthBlock(TCanvas& c, const ReportControls& controls, const PrintedMonthGrid& grid, int month, int year,
                    int x, int y, int rowStep, int columnStep) {
-  FitGridFont(c, rowStep, rowStep);
+  FitGridFont(c, controls, rowStep, rowStep, columnStep);
   c.SetFontColour(kBlack);
   c.TextOut(x, y, PrinterMonthName(controls, month) + " " + std::to_string(year));
   DrawWeekdayHeader(c, controls, x, y - rowStep, columnStep, 0);
@@ -226,7 +252,7 @@ PageResult TwoYearCalendarBClick3X(TPreviewPrinter& printer, const ReportControl
     c.SetFontColour(EventListColour(controls));
     c.SetFontSize(large ? 15 : 8);
     y -= large ? 83 * r - 16 : 83 * r;
-    y = DrawEventColumns(c, controls, in.events, year, m.x0, y, r, step + 1, m.x0 + 1090 * r);
+    y = DrawEventColumns(c, controls, in.events, year, m.x0, y, r, step + 1, m.x0 + 1090 * r, m.x0 + 2020 * r);
 
     y -= step - (large ? 28 : 12);
     c.SetFontSize(large ? 20 : 11);
@@ -240,17 +266,32 @@ PageResult TwoYearCalendarBClick3X(TPreviewPrinter& printer, const ReportControl
     y -= step - (large ? 20 : 10);
     const int s = controls.hour24Clock ? 60 : 0;
     const int language = PrinterLanguageOf(controls);
+    struct PhaseRow {
+      int column;
+      std::string date, time;
+    };
+    std::vector<PhaseRow> phaseRows;
+    std::vector<std::vector<std::string>> fields(2);
     for (const YearPhase& phase : in.phases) {
       static const char* const kLabels[] = {"NM: ", "FQ: ", "FM: ", "LQ: "};
       const int column = (phase.kind / 2) & 3;
-      const int textX = x + column * 500 * r + (column > 0 ? s : 0);
       const CivilDate date = DecodeDate(phase.instant);
       std::string month;
       LocalMonth3(date.month, language, month);
       const std::string day = (date.day < 10 ? "0" : "") + std::to_string(date.day);
-      c.TextOut(textX, y, kLabels[column] + day + "  " + month);
-      c.TextOut(textX + 250 * r, y, FormatTimeOfDayPadded(controls.hour24Clock ? 1 : 0, phase.instant));
-      if (column == 3) y -= step - 1;
+      phaseRows.push_back({column, kLabels[column] + day + "  " + month,
+                           FormatTimeOfDayPadded(controls.hour24Clock ? 1 : 0, phase.instant)});
+      fields[0].push_back(phaseRows.back().date);
+      fields[1].push_back(phaseRows.back().time);
+    }
+    // Four columns 500 apart (the later ones 60 further with the 24-hour
+    // clock), each a date and a time 250 after it.
+    FitFieldRows(c, fields, {0, 250 * r}, 500 * r, step - 1);
+    for (const PhaseRow& row : phaseRows) {
+      const int textX = x + row.column * 500 * r + (row.column > 0 ? s : 0);
+      c.TextOut(textX, y, row.date);
+      c.TextOut(textX + 250 * r, y, row.time);
+      if (row.column == 3) y -= step - 1;
     }
   });
 }
@@ -280,7 +321,7 @@ PageResult TwoYearCalendarBClick3(TPreviewPrinter& printer, const ReportControls
     c.SetFontColour(EventListColour(controls));
     c.SetFontSize(9 * r);
     y -= 80 * r;
-    DrawEventColumns(c, controls, in.events, year, m.x0, y, r, pitch, m.x0 + 1000 * r);
+    DrawEventColumns(c, controls, in.events, year, m.x0, y, r, pitch, m.x0 + 1000 * r, m.x0 + 2020 * r);
   });
 }
 

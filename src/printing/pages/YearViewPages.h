@@ -45,10 +45,12 @@ std::vector<YearPhase> YearMoonPhases(int year, const RiseSetSettings& home);
 std::vector<EventLine> EventLinesOf(const MonthEventLines& slots);
 
 // This year's event slots in two columns of 25 from (x0, y), `pitch` apart,
-// the second column at `secondColumn`; `r` scales the offsets within a row.
-// Returns the y below the first column's 25 rows.
+// the second column at `secondColumn`, the list ending at `end`; `r`
+// scales the offsets within a row. The canvas font comes down until the
+// rows and the date fields keep clear of each other; a name too long for
+// its column is set smaller. Returns the y below the first column's 25 rows.
 int DrawEventColumns(TCanvas& canvas, const ReportControls& controls, const std::vector<EventLine>& events, int year,
-                     int x0, int y, int r, int pitch, int secondColumn);
+                     int x0, int y, int r, int pitch, int secondColumn, int end);
 
 struct YearEventsInput {
   std::vector<EventLine> events;          // this year's active-event table, up to 50 slots

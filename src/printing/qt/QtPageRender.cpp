@@ -81,7 +81,9 @@ InkBand QtTextMeasurer::Ink(const Font& font, std::string_view text) const {
   const QRectF ink =
       metrics.tightBoundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
   return {static_cast<int>(std::floor((metrics.ascent() + ink.top()) / kMeasureScale)),
-          static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale))};
+          static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale)),
+          static_cast<int>(std::floor(ink.left() / kMeasureScale)),
+          static_cast<int>(std::ceil(ink.right() / kMeasureScale))};
 }
 
 namespace {

@@ -30,6 +30,8 @@
 #include "printing/qt/ReportsTab.h"
 #include "printing/reports/ReportDispatch.h"
 #include "printing/qt/PdfText.h"
+#include "printing/qt/QtPageRender.h"
+#include "printing/qt/RecordedInk.h"
 #include "support/TempDir.h"
 
 #include <algorithm>
@@ -326,6 +328,16 @@ TEST(ReportTabsLink, EveryReportPreviewsOnItsOwnPaper) {
         EXPECT_LE(word.bottom, read.heightMm - border.bottom + 1.5) << word.text;
       }
       EXPECT_EQ(pdftext::WordCounts(read.words), pdftext::RecordedWordCounts(shown));
+      // Read back, no two words crowd each other: a fifth of an em between
+      // neighbours on a line, a tenth between rows; none comes within a
+      // tenth of an em of a rule or an icon, none is squeezed much.
+      const auto crowded = pdftext::CrowdedWords(pdftext::InkOf(read.words, "DejaVu Sans"), 0.2, 0.1);
+      const auto onRules = recordedink::TextsOnRulesOrIcons(shown, QtTextMeasurer(), 0.1);
+      EXPECT_EQ(crowded.size(), 0u);
+      EXPECT_EQ(onRules.size(), 0u);
+      for (std::size_t i = 0; i < crowded.size() && i < 12; ++i) ADD_FAILURE() << crowded[i];
+      for (std::size_t i = 0; i < onRules.size() && i < 12; ++i) ADD_FAILURE() << onRules[i];
+      for (const TextItem* t : TextsOf(shown)) EXPECT_GE(t->condense, 0.8) << t->text;
       if (keep) QFile::copy(pdf, QString::fromLocal8Bit(keep) + "/" + name);
     }
   }

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
@@ -95,6 +96,28 @@ struct Page {
     for (auto it = from; it != to; ++it)
       if (!it->second->text.empty()) return it->second;
     return nullptr;
+  }
+  // The first non-empty text within `tolerance` of the point across and
+  // down: a text the layout placed, moved off a rule it came too near.
+  const TextItem* Near(int x, int y, int tolerance) const {
+    for (auto* t : texts)
+      if (!t->text.empty() && std::abs(t->x - x) <= tolerance && std::abs(t->y - y) <= tolerance) return t;
+    return nullptr;
+  }
+  // The texts whose glyphs lie inside `cell` (page y up), `pad` ems clear
+  // of its sides: the fixed measurer's glyphs, the lower three quarters of
+  // the em across the text's advances.
+  std::vector<const TextItem*> InCell(const Rect& cell, double pad) const {
+    std::vector<const TextItem*> found;
+    for (auto* t : texts) {
+      if (t->text.empty()) continue;
+      const double p = pad * t->font.EmHeight();
+      const double top = t->y - t->font.EmHeight() / 4, bottom = t->y - t->font.EmHeight();
+      if (t->x >= cell.left + p && t->x + t->width <= cell.right - p && top <= cell.top - p &&
+          bottom >= cell.bottom + p)
+        found.push_back(t);
+    }
+    return found;
   }
 };
 

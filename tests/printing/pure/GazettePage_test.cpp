@@ -43,15 +43,17 @@ TEST(MonthlyGazette, DayColumnsSideColumnsAndTitleByLayout) {
     int dayX1, dayX2, dayY1, dayY2, mainStep, nameY1, nameY2;
     int sideFirstY, sideStep, nextX, sideDayX;
     int sideLines;  // horizontal rules across one side column
+    int gridTop;    // the day columns' first rule, and their cells' edges across
+    std::array<std::array<int, 2>, 2> edges;
   } cases[] = {
-      {k300, kPaperA4, 3, 125, -125, -129, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33},
-      {k300, kPaperA4, 4, 125, -125, -125, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33},
-      {k360Shift, kPaperA4, 4, 125, -125, -119, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33},
-      {k360X, kPaperA4, 2, 125, -125, -105, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33},
-      {k360X, kPaperA4, 12, 125, -125, -115, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33},
+      {k300, kPaperA4, 3, 125, -125, -129, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
+      {k300, kPaperA4, 4, 125, -125, -125, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
+      {k360Shift, kPaperA4, 4, 125, -125, -119, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
+      {k360X, kPaperA4, 2, 125, -125, -105, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
+      {k360X, kPaperA4, 12, 125, -125, -115, 247, 997, -170, -170, 170, -192, -196, -198, 85, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
       // Large: the margin across stays, down it takes half again; the larger layout moves 155 right.
-      {k360X, kPaperA2, 2, 125 + 155, -187, -187 - 70, 490, 1917, -458, -450, 320, -500, -496, -498, 160, 3280, 240, 33},
-      {k300, kPaperA2, 2, 125, -187, -187, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33},
+      {k360X, kPaperA2, 2, 125 + 155, -187, -187 - 70, 490, 1917, -458, -450, 320, -500, -496, -498, 160, 3280, 240, 33, -490, {{{460, 1810}, {1870, 3220}}}},
+      {k300, kPaperA2, 2, 125, -187, -187, 247, 997, -187, -187, 150, -205, -205, -198, 75, 1740, 122, 33, -190, {{{230, 955}, {985, 1710}}}},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << "member " << k.member << ", " << k.paper.heightMm << " mm, month " << k.month);
@@ -69,16 +71,24 @@ TEST(MonthlyGazette, DayColumnsSideColumnsAndTitleByLayout) {
     for (int day = 1; day <= length; ++day) {
       const bool first = day <= 16;
       const int row = first ? day - 1 : day - 17;
-      const TextItem* number = page.At(k.x0 + (first ? k.dayX1 : k.dayX2), k.y0 + (first ? k.dayY1 : k.dayY2) - row * k.mainStep);
-      ASSERT_NE(number, nullptr) << day;
+      // The day's cell holds its number where the layout puts it, moved at
+      // most a tenth of its em to keep its glyphs that far from the rules,
+      // and its weekday name.
+      const auto& edge = k.edges[first ? 0 : 1];
+      const int top = k.y0 + k.gridTop - row * k.mainStep;
+      const auto inside = page.InCell({k.x0 + edge[0], top, k.x0 + edge[1], top - k.mainStep}, 0.1);
+      ASSERT_EQ(inside.size(), 2u) << day;
+      const TextItem* number = inside[0];
+      const int nudge = number->font.EmHeight() / 10 + 2;
+      EXPECT_NEAR(number->x, k.x0 + (first ? k.dayX1 : k.dayX2), nudge);
+      EXPECT_NEAR(number->y, k.y0 + (first ? k.dayY1 : k.dayY2) - row * k.mainStep, nudge);
       EXPECT_EQ(number->text, std::to_string(day));
       const unsigned wd = WeekdayOf(2027, k.month, day);
       const Colour want = wd == 0 || wd == 6 ? kRed : kBlack;
       EXPECT_EQ(number->font.colour, want) << day;
-      const TextItem* name =
-          page.At(k.x0 + (first ? (k.dayX1 == 247 ? 457 : 927) : (k.dayX1 == 247 ? 1207 : 2367)),
-                  k.y0 + (first ? k.nameY1 : k.nameY2) - row * k.mainStep);
-      ASSERT_NE(name, nullptr) << day;
+      const TextItem* name = inside[1];
+      EXPECT_EQ(name->x, k.x0 + (first ? (k.dayX1 == 247 ? 457 : 927) : (k.dayX1 == 247 ? 1207 : 2367)));
+      EXPECT_EQ(name->y, k.y0 + (first ? k.nameY1 : k.nameY2) - row * k.mainStep);
       EXPECT_EQ(name->text, kLongDays[wd]);
       EXPECT_EQ(name->font.colour, want);
     }
@@ -222,9 +232,13 @@ TEST(MonthlyGazette, ShortMonthFillsTwelveBoxesOfTheSecondColumn) {
   run.controls.selectedYear = 2027;
   ViewGazette(run.printer, run.controls, run.services, GazetteInput{});
   const Page page = run.Portrait();
-  EXPECT_NE(page.At(125 + 997, -125 - 187 - 11 * 150), nullptr);
-  EXPECT_EQ(page.At(125 + 997, -125 - 187 - 12 * 150), nullptr);
-  EXPECT_EQ(page.At(125 + 997, -125 - 187 - 11 * 150)->text, "28");
+  // The second column's cells from the rule at -190, 150 high.
+  auto cell = [](int row) { return Rect{125 + 985, -125 - 190 - row * 150, 125 + 1710, -125 - 190 - (row + 1) * 150}; };
+  const auto last = page.InCell(cell(11), 0.1);
+  ASSERT_EQ(last.size(), 2u);
+  EXPECT_EQ(last[0]->text, "28");
+  EXPECT_NEAR(last[0]->x, 125 + 997, last[0]->font.EmHeight() / 10 + 2);
+  EXPECT_TRUE(page.InCell(cell(12), 0.1).empty());
 }
 
 TEST(MonthlyGazette, BadMarginMakesNoPage) {

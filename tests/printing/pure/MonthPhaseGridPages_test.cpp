@@ -193,7 +193,22 @@ TEST(LandscapeMonth, HeaderNamesCellsAndMarksByModeAndResolution) {
         for (auto* t : page.texts)
           if (t->y == y && t->text == want.text && t->x >= x && t->x < x + C) cell = t;
         ASSERT_NE(cell, nullptr) << j;
-        EXPECT_EQ(cell->font.size, (k.mode ? 40 : 14) * w);
+        if (k.mode == 0) {
+          EXPECT_EQ(cell->font.size, 14 * w);
+        } else {
+          // Size 40 brought down as far as ends its glyphs (the fixed
+          // measurer's reach a whole em down) an eighth of an em above the
+          // phase times' (a quarter of the time's em from N - 44 down), and
+          // when it had to come down, no further: an em a twentieth larger
+          // would not.
+          const int timeTop = y + 44 * w - N - (8 * w * k.dpi / 72 + 1) / 4;
+          const int em = cell->font.EmHeight();
+          EXPECT_LE(cell->font.size, 40 * w);
+          EXPECT_GE(cell->y - em, timeTop + em / 8);
+          if (cell->font.size < 40 * w) {
+            EXPECT_LT(cell->y - em * 21 / 20, timeTop + em / 8);
+          }
+        }
         EXPECT_EQ(cell->x, k.mode ? x + ((at360 ? 380 : 410) * w - cell->width) / 2 : x);
         EXPECT_EQ(cell->font.colour, want.colour);
         if (const TextItem* time = page.At(x + (shifted ? 90 : 65) * w, y + 44 * w - N)) {

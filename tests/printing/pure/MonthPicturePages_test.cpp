@@ -174,12 +174,13 @@ TEST(ThreeMonthPage, CentredTitle) {
   EXPECT_EQ(title->x, 125 + (2050 - title->width) / 2 - 65);
 }
 
-TEST(OneMonthWithView, NoSelectionMarkLeftAndTheHeaderOffsets) {
+TEST(OneMonthWithView, NoSelectionMarkLeftAndEveryNameAndDayInItsCell) {
   struct Case {
     bool sunday;
     int language;
-    int tuesdayOffset;
-  } cases[] = {{false, -1, 282}, {false, 0, 262}, {true, 0, 542}, {true, -1, 542}};
+    const char* names;
+  } cases[] = {{false, -1, "MoTuWeThFrSaSu"}, {false, 0, "MoTuWeThFrSaSu"}, {true, 0, "SuMoTuWeThFrSa"},
+               {true, -1, "SuMoTuWeThFrSa"}};
   for (const auto& k : cases) {
     for (int dpi : {300, 360}) {
       SCOPED_TRACE(testing::Message() << dpi << " dpi, " << (k.sunday ? "Sunday" : "Monday") << ", language "
@@ -201,22 +202,39 @@ TEST(OneMonthWithView, NoSelectionMarkLeftAndTheHeaderOffsets) {
       ASSERT_EQ(page.pictures.size(), 1u);
       EXPECT_EQ(page.pictures[0]->rect, dpi == 300 ? (Rect{X0, Y0 - 165, X0 + 1850, Y0 - 1560})
                                                    : (Rect{X0, Y0 - 191, X0 + 1850, Y0 - 1716}));
-      const TextItem* tuesday = page.At(X0 + k.tuesdayOffset, G);
-      ASSERT_NE(tuesday, nullptr);
-      EXPECT_EQ(tuesday->text, "Tu");
-      EXPECT_EQ(tuesday->font.colour, kNavy);
-      EXPECT_EQ(page.At(X0 + (k.sunday ? 14 : 1606), G)->text, "Su");
+      // Cells 264 wide, R high, from the rule 24 under G: the names in the
+      // top row centred, the days below at their cells' left, one size for
+      // all, each a sixth of an em clear of its cell's rules.
+      auto cell = [&](int column, int row) {
+        const int top = G - 24 - row * R;
+        return Rect{X0 + 264 * column, top, X0 + 264 * (column + 1), top - R};
+      };
+      const auto firstDay = page.InCell(cell(0, 1), 0.15);
+      ASSERT_EQ(firstDay.size(), 1u);
+      const TextItem* first = firstDay[0];
+      for (int column = 0; column < 7; ++column) {
+        const auto inside = page.InCell(cell(column, 0), 0.15);
+        ASSERT_EQ(inside.size(), 1u) << column;
+        EXPECT_EQ(inside[0]->text, std::string(k.names + 2 * column, 2));
+        EXPECT_EQ(inside[0]->font.colour, kNavy);
+        EXPECT_NEAR(inside[0]->x + inside[0]->width / 2.0, X0 + 264 * column + 132, 1);
+        EXPECT_DOUBLE_EQ(inside[0]->font.size, first->font.size);
+      }
       const ExpectedMonth want = ChronoMonth(3, 2027, k.sunday);
       for (int j = 0; j < 42; ++j) {
-        const TextItem* cell = page.At(X0 + 30 + 264 * (j % 7), G - R - R * (j / 7));
-        ASSERT_NE(cell, nullptr) << j;
-        EXPECT_EQ(cell->text, want.cells[static_cast<std::size_t>(j)].text);
-        EXPECT_EQ(cell->font.colour, want.cells[static_cast<std::size_t>(j)].colour) << j;
+        const auto inside = page.InCell(cell(j % 7, j / 7 + 1), 0.15);
+        ASSERT_EQ(inside.size(), 1u) << j;
+        EXPECT_EQ(inside[0]->text, want.cells[static_cast<std::size_t>(j)].text);
+        EXPECT_EQ(inside[0]->font.colour, want.cells[static_cast<std::size_t>(j)].colour) << j;
+        EXPECT_DOUBLE_EQ(inside[0]->font.size, first->font.size);
+        EXPECT_EQ(inside[0]->x - (X0 + 264 * (j % 7)), first->x - X0);
+        EXPECT_EQ(first->y - inside[0]->y, R * (j / 7));
       }
       // March's name hangs 10 lower than April's would.
       const TextItem* title = page.Find("March 2027");
       ASSERT_NE(title, nullptr);
-      EXPECT_EQ(title->y, Y0 + 98 - (dpi == 300 ? 15 : 0));
+      // Lifted a hair off the rule below where its glyphs reach it.
+      EXPECT_NEAR(title->y, Y0 + 98 - (dpi == 300 ? 15 : 0), title->font.EmHeight() / 10 + 1);
     }
   }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -36,6 +38,26 @@ struct ListRun : PageRun {
   explicit ListRun(int dpi = 300, PaperSize paper = kPaperA4) : PageRun(paper, dpi) { controls.reportYear = 2027; }
 };
 
+// The texts of a list row at `y` from `left` to before `right`, left to right.
+std::vector<const TextItem*> RowTexts(const Page& page, int left, int right, int y) {
+  std::vector<const TextItem*> row;
+  for (auto* t : page.texts)
+    if (t->y == y && t->x >= left && t->x < right && !t->text.empty()) row.push_back(t);
+  std::sort(row.begin(), row.end(), [](const TextItem* a, const TextItem* b) { return a->x < b->x; });
+  return row;
+}
+
+// A short list leaves the sheet room below: its rows and month gaps spread
+// alike, up to half as far apart again as the layout's steps (whole units
+// of each). Returns how far they spread, from the first row's pitch.
+double SpreadOf(int pitch, int layoutRow, int gap, int layoutGap) {
+  const double spread = static_cast<double>(pitch) / layoutRow;
+  EXPECT_GE(spread, 1.0);
+  EXPECT_LE(spread, 1.5 + 1.0 / layoutRow);
+  EXPECT_NEAR(gap, layoutGap * spread, 1.5);
+  return spread;
+}
+
 TEST(PhenomenaPages, MoonOnlyColumnsByMonthBesideTheSmallMonths) {
   for (int dpi : {300, 360}) {
     SCOPED_TRACE(dpi);
@@ -51,6 +73,14 @@ TEST(PhenomenaPages, MoonOnlyColumnsByMonthBesideTheSmallMonths) {
     EXPECT_EQ(page.texts.at(0)->text, "Moon Phenomena 2027");
     EXPECT_EQ(page.texts.at(0)->y, -125 + 50);
     const int top = -125 - 160;
+    // The rows' pitch and the month gap, from the first column's rows.
+    const TextItem* perigee = page.Find(", PERIGEE");
+    const TextItem* february = page.Find("06  Feb");
+    ASSERT_NE(perigee, nullptr);
+    ASSERT_NE(february, nullptr);
+    const int row = top - perigee->y;
+    const int gap = perigee->y - february->y - row;
+    SpreadOf(row, L - 11, gap, L - 8);
     struct Want {
       const char* name;
       int x, y;
@@ -59,20 +89,29 @@ TEST(PhenomenaPages, MoonOnlyColumnsByMonthBesideTheSmallMonths) {
       const char* time;
     } want[] = {
         {", NEW MOON", 125, top, "Thu", "07  Jan", "21:24"},
-        {", PERIGEE", 125, top - (L - 11), "Fri", "15  Jan", "08:00"},
-        {", NEW MOON", 125, top - 2 * (L - 11) - (L - 8), "Sat", "06  Feb", "16:56"},
+        {", PERIGEE", 125, top - row, "Fri", "15  Jan", "08:00"},
+        {", NEW MOON", 125, top - 2 * row - gap, "Sat", "06  Feb", "16:56"},
         {", NEW MOON", 125 + 730, top, "Sun", "04  Jul", "04:02"},
-        {", NEW MOON", 125 + 730, top - (L - 11) - (L - 8), "Mon", "02  Aug", "11:05"},
+        {", NEW MOON", 125 + 730, top - row - gap, "Mon", "02  Aug", "11:05"},
     };
     for (const Want& w : want) {
       SCOPED_TRACE(w.date);
-      const TextItem* name = page.At(w.x + 795, w.y);
-      ASSERT_NE(name, nullptr);
-      EXPECT_EQ(name->text, w.name);
-      EXPECT_EQ(name->font.size, 6);
-      EXPECT_EQ(page.At(w.x + 515, w.y)->text, w.weekday);
-      EXPECT_EQ(page.At(w.x + 595, w.y)->text, w.date);
-      EXPECT_EQ(page.At(w.x + 715, w.y)->text, w.time);
+      // The fields where the layout puts them, or pushed right by a field
+      // before too narrow for its texts.
+      const auto row = RowTexts(page, w.x + 515, w.x + 730 + 515, w.y);
+      ASSERT_EQ(row.size(), 4u);
+      EXPECT_EQ(row[0]->text, w.weekday);
+      EXPECT_EQ(row[0]->x, w.x + 515);
+      EXPECT_EQ(row[1]->text, w.date);
+      EXPECT_GE(row[1]->x, w.x + 595);
+      EXPECT_EQ(row[2]->text, w.time);
+      EXPECT_GE(row[2]->x, w.x + 715);
+      EXPECT_EQ(row[3]->text, w.name);
+      EXPECT_GE(row[3]->x, w.x + 795);
+      EXPECT_EQ(row[3]->x - w.x, perigee->x - 125);  // the same in every row and column
+      // The layout's size 6, grown with the rows as far as the fields allow.
+      EXPECT_GE(row[3]->font.size, 6);
+      EXPECT_DOUBLE_EQ(row[3]->font.size, perigee->font.size);
     }
     // The small months in a column at the left, the week numbers 45 after the last day.
     const int pitch = dpi == 360 ? 54 : 48;
@@ -106,10 +145,23 @@ TEST(PhenomenaPages, SunOnlyOneColumnAndEmptyMonthsLeaveNoGap) {
   MoonPhaseCalendarClick5C(run2.printer, run2.controls, run2.services, PhenomenaPageInput{&table, ""});
   page = run2.Portrait();
   const int top = -125 - 160, L = 32, x = 125 + 290;
-  EXPECT_EQ(page.At(x + 905, top)->text, ", Perihelion ");
-  EXPECT_EQ(page.At(x + 905, top)->font.size, 9);
-  EXPECT_EQ(page.At(x + 905, top - (L + 16) - (L - 8))->text, ", Spring Equinox");
-  EXPECT_EQ(page.At(x + 905, top - 2 * (L + 16) - 2 * (L - 8))->text, ", Summer Solstice");
+  const TextItem* first = page.Find(", Perihelion ");
+  const TextItem* spring = page.Find(", Spring Equinox");
+  const TextItem* summer = page.Find(", Summer Solstice");
+  ASSERT_NE(first, nullptr);
+  ASSERT_NE(spring, nullptr);
+  ASSERT_NE(summer, nullptr);
+  EXPECT_EQ(first->y, top);
+  EXPECT_GE(first->x, x + 905);
+  EXPECT_GE(first->font.size, 9);
+  // One row and one month's gap (February has none) before each.
+  const int step = top - spring->y;
+  EXPECT_EQ(spring->x, first->x);
+  EXPECT_EQ(summer->x, first->x);
+  EXPECT_EQ(spring->y - summer->y, step);
+  const double spread = static_cast<double>(step) / (L + 16 + L - 8);
+  EXPECT_GE(spread, 1.0);
+  EXPECT_LE(spread, 1.52);
   EXPECT_NE(page.Find("January 2027"), nullptr);
   EXPECT_EQ(page.Find("January 2027")->x, 225);
 }
@@ -144,11 +196,25 @@ TEST(PhenomenaPages, SunAndMoonQuarterColumnsOpenAtTheirFirstEntry) {
     MoonPhaseCalendarClick5B(run.landscape, run.controls, run.services, PhenomenaPageInput{&table, "TZ"});
     const Page page = run.Landscape();
     const int x = 125 - 575 + (dpi == 360 ? 880 : 820), top = -125 - 160;
-    EXPECT_EQ(page.At(x, top)->text, ", A");
-    EXPECT_EQ(page.At(x, top - row - (L - 8))->text, ", B");
-    EXPECT_EQ(page.At(x, top - 2 * row - 2 * (L - 8))->text, ", C");
-    EXPECT_EQ(page.At(x + step, top)->text, ", D");
-    EXPECT_EQ(page.At(x + 2 * step, top)->text, ", E");
+    const TextItem* a = page.Find(", A");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->y, top);
+    EXPECT_GE(a->x, x);
+    // A row and a month's gap before B and before C, spread alike.
+    const TextItem* b = page.Find(", B");
+    const TextItem* c = page.Find(", C");
+    ASSERT_NE(b, nullptr);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(b->x, a->x);
+    EXPECT_EQ(c->x, a->x);
+    EXPECT_EQ(top - b->y, b->y - c->y);
+    const double spread = static_cast<double>(top - b->y) / (row + L - 8);
+    EXPECT_GE(spread, 1.0);
+    EXPECT_LE(spread, 1.52);
+    ASSERT_NE(page.At(a->x + step, top), nullptr);
+    EXPECT_EQ(page.At(a->x + step, top)->text, ", D");
+    ASSERT_NE(page.At(a->x + 2 * step, top), nullptr);
+    EXPECT_EQ(page.At(a->x + 2 * step, top)->text, ", E");
     const TextItem* zone = page.Find("TZ");
     ASSERT_NE(zone, nullptr);
     EXPECT_EQ(zone->x, ((dpi == 360 ? 3200 : 2700) - zone->width) / 2);
@@ -172,9 +238,11 @@ TEST(PhenomenaPages, RemovedDaysGreenAndTheMidnightCarry) {
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(gap->font.colour, kGreen);
   EXPECT_EQ(next->font.colour, kBlack);
-  EXPECT_EQ(page.At(next->x - 795 + 715, next->y)->text, "00:00");
-  EXPECT_EQ(page.At(next->x - 795 + 595, next->y)->text, "21  Sep");
-  EXPECT_EQ(page.At(next->x - 795 + 515, next->y)->text, "Thu");  // 21 September 1752 (Gregorian)
+  const auto row = RowTexts(page, 125 + 515, next->x, next->y);
+  ASSERT_EQ(row.size(), 3u);
+  EXPECT_EQ(row[2]->text, "00:00");
+  EXPECT_EQ(row[1]->text, "21  Sep");
+  EXPECT_EQ(row[0]->text, "Thu");  // 21 September 1752 (Gregorian)
 }
 
 TEST(PhenomenaPages, AListLongerThanThePageEndsWithTheCountOfWhatDidNotFit) {

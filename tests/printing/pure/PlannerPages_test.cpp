@@ -77,7 +77,8 @@ TEST(PortraitPlanner, EveryDayInTheRowOfItsWeekdayAndTheCellsOutsideFilled) {
         const int days = Length(year, month);
         outside += 37 - days;
         for (int d = 0; d < days; ++d) {
-          const TextItem* t = page.At(k.L + 90 + (i - 1) * cw, k.T + k.dayY - k.p * (first + d));
+          // Where the layout puts it, or a tenth of its em off a rule it came too near.
+          const TextItem* t = page.Near(k.L + 90 + (i - 1) * cw, k.T + k.dayY - k.p * (first + d), 7);
           ASSERT_NE(t, nullptr) << month << "/" << d + 1;
           EXPECT_EQ(t->text, std::to_string(d + 1));
           EXPECT_EQ(t->font.colour, kNavy);
@@ -150,7 +151,7 @@ TEST(PortraitPlanner, BordersBandsAndLabelsByPaper) {
     EXPECT_EQ(page.FindAll("Tu").size(), 12u);
     EXPECT_EQ(page.FindAll("We").size(), 10u);
     bool right = false;
-    for (auto* t : page.FindAll("Mo")) right = right || t->x == k.rightLabel;
+    for (auto* t : page.FindAll("Mo")) right = right || std::abs(t->x - k.rightLabel) <= t->font.EmHeight() / 10 + 1;
     EXPECT_TRUE(right);
   }
 }

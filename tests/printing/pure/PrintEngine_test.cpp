@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <functional>
 #include <variant>
 
@@ -266,10 +268,14 @@ TEST(PageText, WordsOfALineAreKeptApart) {
     const char* name;
     std::vector<Text> texts;
     std::vector<int> widths;  // as kept
+    std::vector<int> ys = {};  // where a smaller size moved a text to keep its baseline
   } cases[] = {
       {"apart", {{0, 0, 12, "Mo"}, {60, 0, 12, "Tu"}}, {50, 50}},
       {"touching", {{0, 0, 12, "Mo"}, {55, 0, 12, "Tu"}, {110, 0, 12, "We"}}, {47, 47, 50}},
-      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {172, 25, 22}},
+      // 172 of 225 is less than four fifths: em 38 (9 x 19 = 171) instead,
+      // its baseline (the fixed measurer's: the em below the top) kept.
+      {"the nearest on the line", {{0, 0, 12, "Wednesday"}, {210, 0, 12, "x"}, {180, 0, 12, "y"}}, {171, 25, 22},
+       {-12, 0, 0}},
       // A row below, or a small note under a large day number, is no
       // neighbour; nor is a text drawn over the same start.
       {"the next row", {{0, 0, 12, "Mo"}, {20, -45, 12, "Tu"}}, {50, 50}},
@@ -292,27 +298,38 @@ TEST(PageText, WordsOfALineAreKeptApart) {
       EXPECT_EQ(texts[i]->width, k.widths[i]) << texts[i]->text;
       const int measured = kMeasurer.TextWidth(texts[i]->font, texts[i]->text);
       EXPECT_DOUBLE_EQ(texts[i]->condense, static_cast<double>(k.widths[i]) / measured) << texts[i]->text;
+      EXPECT_GE(texts[i]->condense, 0.8) << texts[i]->text;
+      if (!k.ys.empty()) {
+        EXPECT_EQ(texts[i]->y, k.ys[i]) << texts[i]->text;
+      }
+      const int em = static_cast<int>(std::lround(k.texts[i].size * 300 / 72.0));
+      EXPECT_EQ(texts[i]->y - texts[i]->font.EmHeight(), k.texts[i].y - em) << "the baseline of " << texts[i]->text;
     }
   }
 }
 
 TEST(PageText, GridRowsGetASmallerFontUntilTheyKeepApart) {
-  // The fixed measurer's glyphs are three quarters of the em high.
+  // The fixed measurer's glyphs are the lower three quarters of the em
+  // (of an em of 50: 12 down to 50), and two letters or digits an em wide.
+  // Between rows an eighth of the em less a hair stays clear (6 of 50),
+  // after a text a quarter (13 of 50).
   struct Case {
-    int size, dpi, rowPitch, nameStep, fitted;
+    int size, dpi, rowPitch, nameStep, columnStep, fittedEm;
   } cases[] = {
-      {12, 300, 48, 51, 12},   // 38 high + 2 in 48
-      {12, 360, 50, 56, 12},   // 45 + 3
-      {12, 360, 45, 56, 11},   // 45 + 3 > 45: 41 + 2
-      {12, 360, 50, 40, 10},   // the month name's step binds: 37 + 2
-      {24, 360, 100, 106, 24},
+      {12, 300, 48, 51, 75, 50},     // 38 high + 6 in 48; 50 + 13 across in 75
+      {12, 360, 50, 56, 75, 57},     // 60: 45 + 8 > 50; 57: 43 + 7
+      {12, 300, 48, 51, 60, 48},     // the columns bind: 48 + 12 in 60
+      {12, 360, 50, 40, 75, 45},     // the month name's step binds: 34 + 6
+      {24, 360, 100, 106, 210, 114}, // 86 + 14 in 100
   };
   for (const auto& k : cases) {
     RecordedPage page;
     TCanvas c(page, kMeasurer, k.dpi);
     c.SetFontSize(k.size);
-    EXPECT_EQ(FitGridFont(c, k.rowPitch, k.nameStep), k.fitted) << k.size << " in " << k.rowPitch;
-    EXPECT_EQ(c.CurrentFont().size, k.fitted);
+    ReportControls controls;
+    EXPECT_EQ(FitGridFont(c, controls, k.rowPitch, k.nameStep, k.columnStep), k.fittedEm)
+        << k.size << " in " << k.rowPitch;
+    EXPECT_EQ(c.CurrentFont().EmHeight(), k.fittedEm);
   }
 }
 

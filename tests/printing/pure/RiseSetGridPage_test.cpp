@@ -153,7 +153,9 @@ TEST(RiseSetGridPage, TitlePlaceByMonthAndMember) {
   for (const auto& k : cases) {
     PageRun run(2026, k.month);
     run.controls.printerDpi = k.dpi;
-    EXPECT_EQ(TextsOf(run.Run({}, k.library))[0]->y, k.y) << k.month;
+    // Lifted a hair off the title band's lower rule where its glyphs reach it.
+    const TextItem* title = TextsOf(run.Run({}, k.library))[0];
+    EXPECT_NEAR(title->y, k.y, title->font.EmHeight() / 10 + 1) << k.month;
   }
 }
 

@@ -90,7 +90,13 @@ TEST(TwoHundredYearCalendar, GridsShowTheirMonthUnderTheirWeekday) {
         for (auto* t : page.texts)
           if (t->x == 125 && t->text == std::string(1, static_cast<char>('A' + k)) && t->font.size == 16) letter = t;
         ASSERT_NE(letter, nullptr) << k;
-        const int headerY = letter->y - 72;
+        // The header 72 under the letter, or as far as keeps its glyphs
+        // the gap under the letter's.
+        int headerY = letter->y - 200;
+        for (auto* t : page.texts)
+          if (t->x == 125 && t->font.colour == kNavy && t->y < letter->y && t->y > headerY) headerY = t->y;
+        EXPECT_LE(headerY, letter->y - 72);
+        EXPECT_GE(headerY, letter->y - 72 - letter->font.EmHeight() / 10);
         // The header's column of the letter's weekday holds the 1st.
         const int column = sunday ? (k + 1) % 7 : k;
         std::vector<std::string> rows;

@@ -99,7 +99,7 @@ TEST(TwelveMonthCalendar, LayoutByResolutionAndPaper) {
     int dpi;
     int month;
     int x, y;       // the month's name line
-    int monthSize;
+    double monthSize;  // at 360 dpi the rows are closer than the layout's size allows: brought down to them
   } cases[] = {
       {kPaperA4, 300, 1, 125, -255, 12},
       {kPaperA4, 300, 2, 1135, -261, 12},   // the right-hand month 6 lower
@@ -107,11 +107,11 @@ TEST(TwelveMonthCalendar, LayoutByResolutionAndPaper) {
       {kPaperA4, 300, 12, 1135, -2341, 12},
       {kPaperLetter, 300, 3, 125, -647, 12},  // short paper: 8 x 45 + 6 + 6 + 20
       {kPaperA2, 300, 2, 1260, -323, 12},
-      {kPaperA4, 360, 2, 1135, -312, 12},   // title step 175, 12 lower
-      {kPaperA4, 360, 3, 125, -754, 12},    // the left month 8 x 50 + 12 deep, the right 12 lower, gap 30
-      {kPaperA2, 360, 1, 250, -537, 24},
-      {kPaperA2, 360, 2, 2270, -549, 24},
-      {kPaperA2, 360, 3, 250, -1411, 24},   // 8 x 100 + 12 + 12 + 50
+      {kPaperA4, 360, 2, 1135, -312, 11.4},   // title step 175, 12 lower; em 57 in rows of 50
+      {kPaperA4, 360, 3, 125, -754, 11.4},    // the left month 8 x 50 + 12 deep, the right 12 lower, gap 30
+      {kPaperA2, 360, 1, 250, -537, 22.8},    // em 114 in rows of 100
+      {kPaperA2, 360, 2, 2270, -549, 22.8},
+      {kPaperA2, 360, 3, 250, -1411, 22.8},   // 8 x 100 + 12 + 12 + 50
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(testing::Message() << k.dpi << " dpi, " << k.paper.heightMm << " mm, month " << k.month);
@@ -121,7 +121,7 @@ TEST(TwelveMonthCalendar, LayoutByResolutionAndPaper) {
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->x, k.x);
     EXPECT_EQ(line->y, k.y);
-    EXPECT_EQ(line->font.size, k.monthSize);
+    EXPECT_DOUBLE_EQ(line->font.size, k.monthSize);
     EXPECT_EQ(line->font.colour, kBlack);
   }
 }

@@ -31,7 +31,8 @@ TEST(YearWithView, TitlePictureAndTwelveMonthsOfTheSelectedYear) {
   struct Case {
     PaperSize paper;
     int dpi;
-    int q, d, titleSize, gridSize;
+    int q, d, titleSize;
+    double gridSize;  // at 360 dpi on A3 brought down to the rows: em 89 in 78
     int xL, bandColumn;
     int titleY;
     Rect picture;
@@ -41,7 +42,7 @@ TEST(YearWithView, TitlePictureAndTwelveMonthsOfTheSelectedYear) {
       {kPaperA4, 300, 36, 75, 28, 9, 65, 673, -108, {65, -300, 2015, -1325}, -108 - 4 - 1275, 46},
       {kPaperA4, 360, 42, 75, 28, 9, 65, 673, -108, {65, -300, 2015, -1525}, -108 - 4 - 1475, 52},
       {kPaperA3, 300, 78, 140, 48, 18, 148, 1350, -125, {148, -485, 148 + 3825, -2975}, -125 - 4 - 2950, 68},
-      {kPaperA3, 360, 78, 140, 48, 18, 148, 1350, -125, {148, -485, 148 + 3825, -2975}, -125 - 4 - 2950, 68},
+      {kPaperA3, 360, 78, 140, 48, 17.8, 148, 1350, -125, {148, -485, 148 + 3825, -2975}, -125 - 4 - 2950, 68},
   };
   for (const auto& k : cases) {
     for (bool sunday : {false, true}) {
@@ -69,7 +70,7 @@ TEST(YearWithView, TitlePictureAndTwelveMonthsOfTheSelectedYear) {
         EXPECT_EQ(line->text, std::string(kMonthNames[n]) + " 2027");
         EXPECT_EQ(line->x, k.xL + (n % 3) * k.bandColumn);
         EXPECT_EQ(line->y, k.firstBand - (n / 3) * (8 * k.q + k.bandGap));
-        EXPECT_EQ(line->font.size, k.gridSize);
+        EXPECT_DOUBLE_EQ(line->font.size, k.gridSize);
         ExpectGrid(page, n + 1, 2027, sunday, k.d, 2 * k.q, k.q);
       }
     }

@@ -7,6 +7,7 @@
 #include "printing/qt/PdfText.h"
 #include "printing/qt/QtPageRender.h"
 #include "printing/qt/QtPrintHost.h"
+#include "printing/qt/RecordedInk.h"
 #include "printing/qt/ReportPageCalls.h"
 
 #include "printing/pure/CalendarPageChecks.h"
@@ -19,8 +20,10 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +127,96 @@ TEST(PrintedText, CalendarWordsStandApartAtBothResolutions) {
     }
   }
 }
+
+// How near the words of a printed page may come: on a line, a fifth of the
+// smaller size between their glyphs (a space is about a third); from the
+// row below, and from the rules and icons around them, a tenth.
+constexpr double kLineGap = 0.2;
+constexpr double kRowGap = 0.1;
+constexpr double kRuleGap = 0.1;
+
+// The month and the settings a page is drawn for: March 2026 (six weeks,
+// the 1st a Sunday) as the program ships, and September 2027 with the week
+// from Sunday in German, whose names are longer.
+struct Setting {
+  const char* name;
+  int year, month;
+  bool weekStartsSunday;
+  int language;
+};
+constexpr Setting kSettings[] = {{"March2026", 2026, 3, false, -1}, {"September2027German", 2027, 9, true, 3}};
+
+struct PageSetting {
+  reportpages::ReachedPage page;
+  Setting setting;
+};
+std::vector<PageSetting> EveryPageInEverySetting() {
+  std::vector<PageSetting> all;
+  for (const reportpages::ReachedPage& page : reportpages::EveryReachedPage())
+    for (const Setting& setting : kSettings) all.push_back({page, setting});
+  return all;
+}
+
+void PrintTo(const PageSetting& p, std::ostream* out) {
+  *out << p.page.builder << " at " << p.page.dpi << ", " << p.setting.name;
+}
+
+class EveryPage : public ::testing::TestWithParam<PageSetting> {};
+
+// Every page the Reports tab can make, on its own paper at its resolution,
+// in the shipped report font and in Arial's widths, read back from its PDF:
+// each recorded word a word of its own, no two of them crowding each other,
+// none on a rule or an icon, none drawn much narrower than its font.
+TEST_P(EveryPage, KeepsItsWordsApart) {
+  if (!HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  const reportpages::ReachedPage& reached = GetParam().page;
+  const Setting& setting = GetParam().setting;
+  const auto builders = reportpages::Builders();
+  const reportpages::BuilderCall& call = builders.at(reached.builder);
+  for (const char* font : {"DejaVu Sans", "Arial"}) {
+    SCOPED_TRACE(font);
+    QtTextMeasurer measurer;
+    FakeHost host;
+    host.paper = reached.madeForA3 ? kPaperA3 : kPaperA4;
+    host.border = kPdfBorder;
+    FakeServices services;
+    TPreviewPrinter printer(call.orientation, measurer, &host);
+    ReportControls c;
+    c.printerDpi = reached.dpi;
+    c.xOffsetText = c.yOffsetText = "0";
+    c.fontBoxName = font;
+    c.selectedYear = c.reportYear = c.pageYear = setting.year;
+    c.selectedMonth = setting.month;
+    c.weekStartsSunday = setting.weekStartsSunday;
+    c.printerLanguage = setting.language;
+    call.run(printer, c, services, *reached.reports.begin());
+    ASSERT_EQ(printer.Pages().size(), 1u);
+    const RecordedPage& page = printer.Pages().front();
+    TempDir dir;
+    const QString pdf = QString::fromStdString((dir.path() / "page.pdf").string());
+    ASSERT_TRUE(WritePagePdf(page, pdf));
+    const PdfPage read = ReadPdf(pdf);
+    EXPECT_EQ(WordCounts(read.words), RecordedWordCounts(page));
+    // A text is drawn narrower than its font only a little: where more
+    // would be needed, a smaller size is.
+    for (const TextItem* t : TextsOf(page)) EXPECT_GE(t->condense, 0.8) << t->text;
+    const std::vector<std::string> crowded =
+        CrowdedWords(InkOf(read.words, font == std::string("Arial") ? "Liberation Sans" : font), kLineGap, kRowGap);
+    const std::vector<std::string> onRules = recordedink::TextsOnRulesOrIcons(page, measurer, kRuleGap);
+    EXPECT_EQ(crowded.size(), 0u);
+    EXPECT_EQ(onRules.size(), 0u);
+    for (std::size_t i = 0; i < crowded.size() && i < 12; ++i) ADD_FAILURE() << crowded[i];
+    for (std::size_t i = 0; i < onRules.size() && i < 12; ++i) ADD_FAILURE() << onRules[i];
+  }
+}
+
+std::string PageName(const ::testing::TestParamInfo<PageSetting>& info) {
+  std::string name;
+  for (char ch : info.param.page.builder)
+    if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+  return name + "At" + std::to_string(info.param.page.dpi) + info.param.setting.name;
+}
+INSTANTIATE_TEST_SUITE_P(PrintedText, EveryPage, ::testing::ValuesIn(EveryPageInEverySetting()), PageName);
 
 // The month blocks of a twelve-month page read from its PDF: each month's
 // title, then its 42 day numbers in reading order.
