@@ -5,6 +5,7 @@
 // timer tick, and the window shown. Run with QT_QPA_PLATFORM=offscreen.
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
 #include "platform/IniFile.h"
 #include "platform/ProgramFolder.h"
@@ -38,6 +39,7 @@ class QuietHost : public orbisal::FormStartupHost {
 // One start to the window shown; false when the start-up stopped.
 bool StartOnce(const fs::path& folder, orbisal::RegistryStore& registry) {
   orbisal::SeedProgramFolder(ORBISAL_INSTALL_TREE, folder);
+  orbisal::ProgramCore core;
   orbisal::TForm1 form;
   QuietHost host(form);
   orbisal::StartupInputs inputs;
@@ -45,7 +47,7 @@ bool StartOnce(const fs::path& folder, orbisal::RegistryStore& registry) {
   const orbisal::StartupResult result = orbisal::RunStartupSequence(inputs, host, registry);
   if (result.stopped) return false;
   form.AddTrayIcon();
-  form.StartMainTimer(folder);
+  core.timer.Start(form, core, folder);
   form.Details1Click();
   QApplication::processEvents();
   benchmark::DoNotOptimize(form.isVisible());

@@ -1,6 +1,7 @@
 #include "core/gui/AstronomyStatusPanel.h"
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 
 #include <gtest/gtest.h>
 
@@ -16,29 +17,33 @@ QString TextOf(QWidget* root, const char* name) {
 }
 
 TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
+  ProgramCore core;
   TForm1 form;
-  // Stand-ins for the page's lists and another tab's own status label.
+  // Stand-ins for the page's lists and another tab's own status label,
+  // which that tab adds to the set.
   QWidget* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
   auto* layout = new QVBoxLayout(astronomy);
   auto* lists = new QWidget(astronomy);
   layout->addWidget(lists);
   auto* events = new QLabel(form.Sheet(static_cast<int>(TabPageIndex::Events)));
   events->setObjectName("EventLabel193");
+  core.statusLabels.Collect(form.Sheet(static_cast<int>(TabPageIndex::Events)));
   int earlierShows = 0;
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Astronomy), [&earlierShows] { ++earlierShows; });
   bool earlierStatus = false;
-  form.minuteStatusShown = [&earlierStatus](const MinuteStatus&) { earlierStatus = true; };
+  MainTimerHost& timer = core.timer;
+  timer.links.minuteStatusShown.push_back([&earlierStatus](const MinuteStatus&) { earlierStatus = true; });
 
-  AstronomyStatusPanel* panel = InstallStatusLabels(form);
+  AstronomyStatusPanel* panel = InstallStatusLabels(form, core);
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(layout->indexOf(panel), 0);
   EXPECT_EQ(layout->indexOf(lists), 1);
 
-  form.minuteStatus.texts.AstroLabel6 = "Sunrise: 08:06";
-  form.minuteStatus.texts.SolarEclipseLabel = "Next Solar Eclipse: 26 Jan 2028";
-  form.minuteStatus.texts.EventLabel193 = "Tuesday, 29 December 2026 at 07:34";
-  form.minuteStatus.texts.Label261 = "Moonrise: 23:28";
-  form.minuteStatusShown(form.minuteStatus);
+  timer.status.texts.AstroLabel6 = "Sunrise: 08:06";
+  timer.status.texts.SolarEclipseLabel = "Next Solar Eclipse: 26 Jan 2028";
+  timer.status.texts.EventLabel193 = "Tuesday, 29 December 2026 at 07:34";
+  timer.status.texts.Label261 = "Moonrise: 23:28";
+  timer.ShowMinuteStatus();
   EXPECT_TRUE(earlierStatus);
   EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:06");
   EXPECT_EQ(TextOf(astronomy, "SolarEclipseLabel"), "Next Solar Eclipse: 26 Jan 2028");
@@ -49,7 +54,7 @@ TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
   EXPECT_TRUE(astronomy->findChild<QLabel*>("AstroLabel7")->isHidden());
 
   // Showing the page takes the latest texts at once, after the earlier hook.
-  form.minuteStatus.texts.AstroLabel6 = "Sunrise: 08:07";
+  timer.status.texts.AstroLabel6 = "Sunrise: 08:07";
   form.SetActivePage(static_cast<int>(TabPageIndex::Astronomy));
   EXPECT_EQ(earlierShows, 1);
   EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:07");

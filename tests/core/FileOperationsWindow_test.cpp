@@ -6,6 +6,7 @@
 #include <QRadioButton>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -29,10 +30,11 @@ class AnswerYes : public FileOperationsServices {
 TEST(FileOperationsWindow, ExecuteRunsTheChosenOperationOnly) {
   TempDir dir;
   dir.Write("orbisal/Data/DIARY.TXT", "a note\r\n");
+  ProgramCore core;
   TForm1 form;
-  form.settings.BackupFolder = (dir.path() / "elsewhere").string();
-  TForm5& window = FileOperationsWindow(form, dir.path() / "orbisal");
-  EXPECT_EQ(&window, &FileOperationsWindow(form, dir.path() / "orbisal"));  // made once
+  core.settings.BackupFolder = (dir.path() / "elsewhere").string();
+  TForm5& window = FileOperationsWindow(form, core, dir.path() / "orbisal");
+  EXPECT_EQ(&window, &FileOperationsWindow(form, core, dir.path() / "orbisal"));  // made once
   AnswerYes services;
   window.SetServices(services);
   for (const FileOperationChoice& choice : kFileOperationChoices) {
@@ -52,14 +54,15 @@ TEST(FileOperationsWindow, ExecuteRunsTheChosenOperationOnly) {
 TEST(FileOperationsWindow, HelpTabShowsTheLastBackup) {
   TempDir dir;
   dir.Write("orbisal/Data/DIARY.TXT", "a note\r\n");
+  ProgramCore core;
   TForm1 form;
-  form.settings.BackupFolder = (dir.path() / "elsewhere").string();
-  form.settings.AutomaticBackups = true;
-  InstallHelpBackupControls(form, dir.path() / "orbisal");
+  core.settings.BackupFolder = (dir.path() / "elsewhere").string();
+  core.settings.AutomaticBackups = true;
+  InstallHelpBackupControls(form, core, dir.path() / "orbisal");
   auto* label = form.findChild<QLabel*>("Help526");
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), ">> Last Backup: Not Known <<");
-  TForm5& window = FileOperationsWindow(form, dir.path() / "orbisal");
+  TForm5& window = FileOperationsWindow(form, core, dir.path() / "orbisal");
   window.Select(FileOperation::BackupToFolder);
   ASSERT_TRUE(window.Button2Click());
   EXPECT_EQ(label->text().left(16), ">> Last Backup: ");

@@ -1,4 +1,5 @@
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/gui/TabStrip.h"
 #include "core/system/WindowsVersion.h"
 
@@ -50,8 +51,8 @@ TEST(MainWindow, TabsWrapOntoRowsAndEachCanBeClicked) {
 
 TEST(MainWindow, KeysMoveBetweenPagesAsAClickDoes) {
   TForm1 form;
-  form.homeCountryText = "United Kingdom";
-  form.weatherProviderName = "Dark Sky";
+  form.SetHomeCountryText("United Kingdom");
+  form.SetPageCaption(15, [] { return QString("Orbisal 2019 - Dark Sky"); });
   form.show();
   form.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
@@ -86,13 +87,14 @@ TEST(MainWindow, KeysMoveBetweenPagesAsAClickDoes) {
   form.hide();
 }
 
+// The pages' own captions are their subsystems' (the Weather tab's provider,
+// the Events tab's selected date, each tested with its subsystem): here the
+// window shows the one a page sets, and its default on the others.
 TEST(MainWindow, CaptionFollowsThePage) {
   TForm1 form;
-  form.homeCountryText = "United Kingdom";
-  form.weatherProviderName = "Dark Sky";
-  form.selectedYear = 2024;
-  form.selectedMonth = 3;
-  form.selectedDay = 7;
+  form.SetHomeCountryText("United Kingdom");
+  form.SetPageCaption(15, [] { return QString("Orbisal 2019 - Dark Sky"); });
+  form.SetPageShowHook(2, [&form] { form.setWindowTitle("Selected Date: 7 Mar 2024"); });
   form.show();
   QApplication::processEvents();
   orbisal::TabStrip* tabs = form.Tabs();
@@ -105,23 +107,23 @@ TEST(MainWindow, CaptionFollowsThePage) {
   form.hide();
 }
 
-// Before a forecast names its provider the Weather tab's caption is the
-// program's name alone, never a name with nothing after its dash; a page
-// with a caption of its own (the Location tab's chosen city) shows that.
-TEST(MainWindow, TheWeatherCaptionWithoutAProviderAndAPagesOwnCaption) {
+// A page with a caption of its own (the Location tab's chosen city) shows
+// it, read afresh at each choice.
+TEST(MainWindow, APagesOwnCaptionIsReadAtEachChoice) {
   TForm1 form;
-  form.homeCountryText = "United Kingdom";
-  form.SetPageCaption(5, [] { return QString("London, United Kingdom - DST Start: N/A - DST End: N/A"); });
+  form.SetHomeCountryText("United Kingdom");
+  QString city = "London, United Kingdom - DST Start: N/A - DST End: N/A";
+  form.SetPageCaption(5, [&city] { return city; });
   form.show();
   QApplication::processEvents();
   orbisal::TabStrip* tabs = form.Tabs();
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(15).center());
-  EXPECT_EQ(form.windowTitle(), "Orbisal 2019");
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(5).center());
-  EXPECT_EQ(form.windowTitle(), "London, United Kingdom - DST Start: N/A - DST End: N/A");
-  form.weatherProviderName = "Powered by Dark Sky";
-  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(15).center());
-  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - Powered by Dark Sky");
+  EXPECT_EQ(form.windowTitle(), city);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(7).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - United Kingdom");
+  city = "Paris, France - DST Start: 29 Mar - DST End: 25 Oct";
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(5).center());
+  EXPECT_EQ(form.windowTitle(), city);
   form.hide();
 }
 
@@ -131,7 +133,7 @@ TEST(MainWindow, ClosingHidesOrMinimisesButNeverEnds) {
   QApplication::processEvents();
   form.close();
   QApplication::processEvents();
-  EXPECT_FALSE(form.programStopping);
+  EXPECT_FALSE(form.ProgramStopping());
   if (form.TrayAvailable()) {
     EXPECT_FALSE(form.isVisible());
   } else {
@@ -144,18 +146,20 @@ TEST(MainWindow, ClosingHidesOrMinimisesButNeverEnds) {
 }
 
 TEST(MainWindow, ShowCommandIsDeadWhileStoppingAndHiddenStartStaysHidden) {
+  {
+    TForm1 form;
+    form.SetProgramStopping();
+    form.Details1Click();
+    EXPECT_FALSE(form.isVisible());
+  }
   TForm1 form;
-  form.programStopping = true;
-  form.Details1Click();
-  EXPECT_FALSE(form.isVisible());
-  form.programStopping = false;
   int shows = 0;
   form.SetPageShowHook(0, [&] { ++shows; });
-  form.tabShowGuard = true;
+  form.SetTabShowGuard(true);
   form.Details1Click();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(shows, 1);  // the page's show handler ran all the same
-  EXPECT_FALSE(form.tabShowGuard);
+  EXPECT_FALSE(form.TabShowGuard());
   form.Details1Click();
   EXPECT_TRUE(form.isVisible());
   form.hide();
@@ -167,7 +171,7 @@ TEST(MainWindow, ShowCommandIsDeadWhileStoppingAndHiddenStartStaysHidden) {
 TEST(WindowsVersion, ThisDesktopCountsAsTheNewest) {
   for (int old = 0; old <= 10; ++old) EXPECT_TRUE(TForm1::RunValueDueAtExit(1, true, old)) << old;
   EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, orbisal::GetWindowsVersion()));
-  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, TForm1().windowsVersionIndex));
+  EXPECT_FALSE(TForm1::RunValueDueAtExit(1, true, TForm1().Exit().windowsVersionIndex));
 }
 
 TEST(MainWindow, RunValueAtExitOnlyOnTheFirstRunOfOldSystems) {
@@ -184,13 +188,14 @@ namespace {
 
 TEST(MainWindow, ExitEndsTheLoopWithCodeOneAndStopsTheTimer) {
   orbisal::testing::TempDir dir;
+  orbisal::ProgramCore core;
   TForm1 form;
-  form.StartMainTimer(dir.path());
-  ASSERT_TRUE(form.Timer1->isActive());
+  core.timer.Start(form, core, dir.path());
+  ASSERT_TRUE(core.timer.Timer1()->isActive());
   QTimer::singleShot(0, &form, [&] { form.About1Click(); });
   EXPECT_EQ(QApplication::exec(), 1);
-  EXPECT_TRUE(form.programStopping);
-  EXPECT_FALSE(form.Timer1->isActive());
+  EXPECT_TRUE(form.ProgramStopping());
+  EXPECT_FALSE(core.timer.Timer1()->isActive());
 }
 
 }  // namespace
@@ -230,11 +235,11 @@ TEST(MainWindow, RemovingTheUpdateIconLeavesTheMainIcon) {
   TForm1 form;
   form.RemoveUpdateTrayIcon();  // none yet: nothing happens
   ASSERT_NE(form.TrayIcon(), nullptr);
-  form.updateTrayIcon = new QSystemTrayIcon(&form);
-  form.updateTrayIcon->show();
+  form.SetUpdateTrayIcon(new QSystemTrayIcon(&form));
+  form.UpdateTrayIcon()->show();
   form.AddTrayIcon();
   form.RemoveUpdateTrayIcon();
-  EXPECT_TRUE(form.updateTrayIcon.isNull());
+  EXPECT_EQ(form.UpdateTrayIcon(), nullptr);
   ASSERT_NE(form.TrayIcon(), nullptr);
   EXPECT_TRUE(form.TrayIcon()->isVisible());
 }
@@ -244,24 +249,28 @@ TEST(MainWindow, RemovingTheUpdateIconLeavesTheMainIcon) {
 namespace {
 
 TEST(MainWindow, PreventScreenSaverCopiesShareOneCheckMark) {
+  orbisal::ProgramCore core;
   TForm1 form;
-  ASSERT_NE(form.PreventScreenSaver1, nullptr);
-  ASSERT_NE(form.PreventScreenSaver2, nullptr);
-  EXPECT_FALSE(form.PreventScreenSaver1->isChecked());
+  orbisal::InstallCore(form, core);
+  QAction* tray = form.PreventScreenSaver1Item();
+  QAction* window = form.PreventScreenSaver2Item();
+  ASSERT_NE(tray, nullptr);
+  ASSERT_NE(window, nullptr);
+  EXPECT_FALSE(tray->isChecked());
   // The main menu's copy checks the tray's too, and the tray picture turns
   // to the held-off family.
-  form.PreventScreenSaver2->trigger();
-  EXPECT_TRUE(form.PreventScreenSaver1->isChecked());
-  EXPECT_TRUE(form.PreventScreenSaver2->isChecked());
-  EXPECT_EQ(form.minuteStatus.ScreenSaverEnabled, 0);
-  EXPECT_TRUE(form.timerSettings.screenSaverPrevented);
+  window->trigger();
+  EXPECT_TRUE(tray->isChecked());
+  EXPECT_TRUE(window->isChecked());
+  EXPECT_EQ(core.timer.status.ScreenSaverEnabled, 0);
+  EXPECT_TRUE(core.timer.settings.screenSaverPrevented);
   // A second click returns to the first state.
-  form.PreventScreenSaver1->trigger();
-  EXPECT_FALSE(form.PreventScreenSaver1->isChecked());
-  EXPECT_FALSE(form.PreventScreenSaver2->isChecked());
-  EXPECT_EQ(form.minuteStatus.ScreenSaverEnabled, 1);
-  EXPECT_FALSE(form.timerSettings.screenSaverPrevented);
-  form.screenSaver.UnInhibit();
+  tray->trigger();
+  EXPECT_FALSE(tray->isChecked());
+  EXPECT_FALSE(window->isChecked());
+  EXPECT_EQ(core.timer.status.ScreenSaverEnabled, 1);
+  EXPECT_FALSE(core.timer.settings.screenSaverPrevented);
+  form.ScreenSaverHold().UnInhibit();
 }
 
 }  // namespace

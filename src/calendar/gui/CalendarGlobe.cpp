@@ -9,9 +9,8 @@
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
-#include "core/gui/PagesF.h"
-#include "locations/gui/LocationPage.h"
-#include "locations/sntp/SntpClient.h"
+#include "locations/gui/LocationsLinks.h"
+#include "platform/DateTime.h"
 #include "locations/world/SubSolarPoint.h"
 
 namespace orbisal {
@@ -19,7 +18,7 @@ namespace orbisal {
 namespace {
 
 // The sun's place a minute ahead, as the globe is redrawn about once a minute.
-GeoPoint SunNow() { return SubSolarPoint(SystemUtcDateTime() + 1.0 / 1440); }
+GeoPoint SunNow() { return SubSolarPoint(UtcNow() + 1.0 / 1440); }
 
 std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
   auto layer = std::make_shared<GlobeLayer>();
@@ -119,9 +118,8 @@ GlobeView CalendarGlobeHomeView(double homeLatitude, double homeLongitudeWest) {
   return v;
 }
 
-GlobeWidget* InstallCalendarGlobe(TForm1& form, const std::filesystem::path& programFolder) {
-  CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendarWidget || !tabs->calendar) return nullptr;
+GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
+                                  const std::filesystem::path& programFolder) {
   auto* globe = new GlobeWidget;
   globe->setObjectName("Globe43");
   globe->setToolTip("Right click or double click: centre on home");
@@ -130,18 +128,12 @@ GlobeWidget* InstallCalendarGlobe(TForm1& form, const std::filesystem::path& pro
     globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data / "TGStates_Green.lyr"))
     globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
-  const Settings& s = form.settings;
-  LocationLook look;
-  look.colourScheme = s.WorldColourScheme;
-  look.graticule = s.ShowGraticule;
-  if (auto* page = form.findChild<LocationPage*>()) {
-    look = page->Look();
-    QObject::connect(page, &LocationPage::LookChanged, globe,
-                     [globe](const LocationLook& changed) { ApplyLook(*globe, changed); });
-  }
-  ApplyLook(*globe, look);
-  new HomeGlobe(*globe, *tabs);
-  tabs->calendarWidget->SetGlobe(globe);
+  // The Location tab's look (the settings' while there is none).
+  QObject::connect(&locations, &LocationsLinks::LookChanged, globe,
+                   [globe](const LocationLook& changed) { ApplyLook(*globe, changed); });
+  ApplyLook(*globe, locations.Look());
+  new HomeGlobe(*globe, tabs);
+  tabs.calendarWidget->SetGlobe(globe);
   return globe;
 }
 

@@ -14,7 +14,8 @@
 
 namespace orbisal {
 
-class TForm1;
+class LocationsLinks;
+struct CalendarTabs;
 
 // What the globe marks: the home (latitude north positive, longitude west
 // positive, as the home location keeps it) and the sub-solar point.
@@ -25,7 +26,9 @@ std::vector<GlobeMarker> CalendarGlobeMarkers(double homeLatitude, double homeLo
 GlobeView CalendarGlobeHomeView(double homeLatitude, double homeLongitudeWest);
 
 // Makes the globe from the program folder's layers and hands it to the
-// installed Calendar tab of `form` (nothing happens before that install).
-GlobeWidget* InstallCalendarGlobe(TForm1& form, const std::filesystem::path& programFolder);
+// Calendar tab; its sea colour and graticule follow the Location tab's
+// look (the settings' while there is no Location tab).
+GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
+                                  const std::filesystem::path& programFolder);
 
 }  // namespace orbisal

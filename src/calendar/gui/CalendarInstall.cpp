@@ -29,10 +29,10 @@
 #include "calendar/gui/MonthGridWidget.h"
 #include "core/gui/AppearancePanel.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/options/Appearance.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
-#include "core/timer/MainTimer.h"
 #include "core/startup/StartupSequence.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
@@ -82,13 +82,13 @@ void InstallDesktopLocaleNames() {
 // The Options tab's preview month, while that tab shows one.
 class FormPreview : public CalendarOptionsPreview {
  public:
-  explicit FormPreview(TForm1& form) : form_(&form) {}
+  explicit FormPreview(const OptionsLinks& options) : options_(options) {}
   void PrefCalDisplay(const CalendarMonthGrid& grid) override {
-    if (form_ && form_->PrefCalDisplay) form_->PrefCalDisplay(grid.cells);
+    if (options_.previewMonth) options_.previewMonth(grid.cells);
   }
 
  private:
-  QPointer<TForm1> form_;
+  const OptionsLinks& options_;
 };
 
 // The Options tab's calendar font and month-picture choices.
@@ -164,28 +164,6 @@ void FollowSettings(CalendarTabs& tabs, const Settings& s) {
   }
 }
 
-// The Events and Reports tabs' year and month controls follow the selected
-// date; the Reports month stays while a year-long report is chosen.
-void ShowYearAndMonthElsewhere(TForm1& form, int year, int month) {
-  if (auto* events = form.findChild<QSpinBox*>("UpDown5")) {
-    const QSignalBlocker block(events);
-    events->setValue(year);
-  }
-  if (auto* label = form.findChild<QLabel*>("Label195")) label->setText(QString::number(year));
-  if (auto* reportYear = form.findChild<QLineEdit*>("ReportYearEdit")) {
-    const QSignalBlocker block(reportYear);
-    reportYear->setText(QString::number(year));
-  }
-  for (const char* yearLong : {"RxReportButton12Months", "RxReportButtonYearlyMoonPhases", "RxReportButton3YearVertical",
-                               "RxReportButton3YearHorizontal", "RxReportButton24MonthCalendar"}) {
-    if (const auto* button = form.findChild<QAbstractButton*>(yearLong); button && button->isChecked()) return;
-  }
-  if (auto* reportMonth = form.findChild<QComboBox*>("ComboBox2"); reportMonth && reportMonth->count() >= 12) {
-    const QSignalBlocker block(reportMonth);
-    reportMonth->setCurrentIndex(month - 1);
-  }
-}
-
 // A right press on the window's bare background returns the calendar to today.
 class FormMouseDown : public QObject {
  public:
@@ -215,23 +193,9 @@ void Fill(QWidget* sheet, QWidget* content) {
   layout->addWidget(content);
 }
 
-// The editor's shown quotation and author; none while the editor is empty.
-std::optional<std::pair<QString, QString>> EditorQuotation(TForm1& form) {
-  const auto* text = form.findChild<QPlainTextEdit*>("Memo3");
-  const auto* author = form.findChild<QLineEdit*>("AuthorEdit");
-  if (!text || !author || (text->toPlainText().isEmpty() && author->text().isEmpty())) return std::nullopt;
-  return std::pair(text->toPlainText(), author->text());
-}
-
 }  // namespace
 
-constexpr const char* kTabsProperty = "orbisalCalendarTabs";
-
 CalendarTabs::~CalendarTabs() = default;
-
-CalendarTabs* CalendarTabsOf(TForm1& form) {
-  return static_cast<CalendarTabs*>(form.property(kTabsProperty).value<void*>());
-}
 
 void SetCalendarHome(CalendarOptions& o, const HomeLocationState& home) {
   o.HomeCountryText = home.countryText;
@@ -266,12 +230,12 @@ CalendarOptions CalendarOptionsFrom(const StartupResult& started) {
   return o;
 }
 
-CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
+CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLinks& locations,
+                                  printing::ReportEngines& reports, const StartupResult& started,
                                   const std::filesystem::path& programFolder,
                                   std::function<void(const std::string&)> report) {
   InstallDesktopLocaleNames();
   auto* tabs = new CalendarTabs;
-  form.setProperty(kTabsProperty, QVariant::fromValue(static_cast<void*>(tabs)));
   QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
 
   tabs->calendarWidget = new CalendarTab;
@@ -283,7 +247,7 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   tab.SetJulianTab(&julianWidget);
 
   tabs->files = std::make_unique<ProgramFolderFiles>(programFolder);
-  tabs->preview = std::make_unique<FormPreview>(form);
+  tabs->preview = std::make_unique<FormPreview>(core.options);
   tabs->calendar = std::make_unique<CalendarController>(tab, CalendarCollaborators{}, CalendarOptionsFrom(started));
   CalendarController& calendar = *tabs->calendar;
   auto moon = std::make_unique<AstronomyMoonDisplays>(&calendar.Options().place);
@@ -322,14 +286,13 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   tab.openJulianTab = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Julian));
   };
-  tab.sunMoonTimesChanged = [window, programFolder, report](bool sun, bool moon) {
-    if (!window) return;
-    window->settings.SunriseStatus = sun;
-    window->settings.MoonriseStatus = moon;
+  Settings& settings = core.settings;
+  tab.sunMoonTimesChanged = [&settings, programFolder, report](bool sun, bool moon) {
+    settings.SunriseStatus = sun;
+    settings.MoonriseStatus = moon;
     // Only these two keys: the other settings belong to the tabs that change them.
     for (const char* key : {"Sunstatus:", "Moonstatus:"}) {
-      const SettingsReport saved =
-          WriteSettingKey(programFolder, window->settings, kSaveAll, "OR2016.INI", "Speed", key);
+      const SettingsReport saved = WriteSettingKey(programFolder, settings, kSaveAll, "OR2016.INI", "Speed", key);
       for (const std::string& problem : saved.problems) {
         if (report) report(problem);
       }
@@ -340,9 +303,8 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   };
   julianWidget.calendarSideView = [&tab, &calendar] { tab.ShowSidePanel(calendar.Options().MiniCalendarMode); };
   // With the Reports tab's page settings (margins, font, dpi), in its preview.
-  julianWidget.printJulianYear = [window](int julianYear) {
-    if (!window || !window->reports || !window->reports->tab) return;
-    printing::ReportEngines& reports = *window->reports;
+  julianWidget.printJulianYear = [window, &reports](int julianYear) {
+    if (!window || !reports.tab) return;
     try {
       printing::OneYearJulianCalendar360Click(reports.PreviewPrinter1, reports.tab->Controls(), reports.services,
                                               julianYear);
@@ -353,47 +315,58 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
 
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Calendar), [&calendar] { calendar.RefreshGridMarks(); });
-  form.clearJulianCalendar = [window, &julian] {
+  // Leaving a page and the end of every page's show handler switch the
+  // Julian display off, unless the Julian page is the one shown.
+  const auto clearJulianCalendar = [window, &julian] {
     if (window && window->ActivePageIndex() != static_cast<int>(TabPageIndex::Julian)) julian.ClearJulianCalendar();
   };
-  tab.weekStartChanged = [window](bool weekStartsSunday) {
-    if (window) window->settings.WeekStartsSunday = weekStartsSunday;
-  };
-  form.calendarSettingsChanged = [tabs](const Settings& s) { FollowSettings(*tabs, s); };
+  QObject::connect(&form, &TForm1::PageChanging, &tab, [clearJulianCalendar](int from, int) {
+    if (from != static_cast<int>(TabPageIndex::Julian)) clearJulianCalendar();
+  });
+  QObject::connect(&form, &TForm1::PageShown, &tab, [clearJulianCalendar] { clearJulianCalendar(); });
+  tab.weekStartChanged = [&settings](bool weekStartsSunday) { settings.WeekStartsSunday = weekStartsSunday; };
+  OptionsLinks& options = core.options;
+  options.settingsChanged.push_back([tabs](const Settings& s) { FollowSettings(*tabs, s); });
   tabs->appearance = std::make_unique<CalendarAppearanceFollower>(*tabs);
-  form.appearanceFollowers.push_back(tabs->appearance.get());
-  form.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
-  form.dayChanged = [&calendar] { calendar.DayChanged(); };
+  options.appearanceFollowers.push_back(tabs->appearance.get());
+  MainTimerHost& timer = core.timer;
+  timer.links.returnToToday = [&calendar, &julian] { calendar.RightButtonCal(julian.Page().julianMode); };
+  timer.links.dayChanged = [&calendar] { calendar.DayChanged(); };
   // The moon choosers: the next main-timer tick recomputes every text, and
-  // the Sundial and Moon tabs follow the chosen moment (where they exist).
-  tab.forceRefresh = [window] {
-    if (window && window->Schedule()) window->Schedule()->forceRefresh = true;
+  // the tabs that show the chosen moment follow.
+  tab.forceRefresh = [&timer] {
+    if (timer.Schedule()) timer.Schedule()->forceRefresh = true;
   };
-  tab.moonChooserMoved = [window](DateTime when, bool dateAndTime) {
-    if (!window) return;
-    const CivilDate d = DecodeDate(when);
-    if (auto* sundial = window->findChild<QDateTimeEdit*>("DateTimePicker5")) sundial->setDate(QDate(d.year, d.month, d.day));
-    if (!dateAndTime) return;
-    const ClockTime t = DecodeTime(when);
-    if (auto* moonTime = window->findChild<QDateTimeEdit*>("DateTimePicker11")) {
-      moonTime->setTime(QTime(t.hour, t.minute, t.second));
-    }
+  tab.moonChooserMoved = [tabs](DateTime when, bool dateAndTime) {
+    for (const auto& follow : tabs->moonChooserMoved) follow(when, dateAndTime);
   };
   // A right press on the Weekly Diary button: the "Hide Desk Icons" option,
   // where the desktop lets it be switched.
-  tab.weeklyDiaryRightPressed = [window] {
-    if (!window) return;
-    if (auto* box = window->findChild<QCheckBox*>("CheckBox1"); box && !box->isHidden()) box->click();
+  tab.weeklyDiaryRightPressed = [&options] {
+    if (options.desktopIconsSupported && options.desktopIconsSupported())
+      options.setDesktopIconsHidden(!options.desktopIconsHidden());
   };
+  tab.realTimePressed = [&options] {
+    if (options.toggleRealTimeAstronomy) options.toggleRealTimeAstronomy();
+  };
+  tab.astronomySunNow = [&timer] { return QString::fromStdString(timer.status.texts.AstroLabel6); };
   // The band colours are the Options tab's (its colour dialog and grid).
-  tab.changeBandColour = [window](int target, Qt::MouseButton button) {
-    if (!window) return;
-    if (auto* panel = window->findChild<AppearancePanel*>()) panel->ChangeBackground1Colour(target, button);
+  tab.changeBandColour = [&options](int target, Qt::MouseButton button) {
+    if (options.changeBandColour) options.changeBandColour(target, static_cast<int>(button));
   };
   julianWidget.changeBandColour = tab.changeBandColour;
-  tab.yearAndMonthShown = [window](int year, int month) {
-    if (window) ShowYearAndMonthElsewhere(*window, year, month);
+  // The Reports tab's year and month follow the selected date, and the
+  // other tabs' with them; its month list and year arrows choose the date.
+  tab.yearAndMonthShown = [tabs, &reports](int year, int month) {
+    for (const auto& follow : tabs->yearAndMonthShown) follow(year, month);
+    if (reports.tab) reports.tab->ShowSelectedYearAndMonth(year, month);
   };
+  reports.chooseDate = [&calendar](int year, int month) {
+    if (calendar.SelectedYear() == year && calendar.SelectedMonth() == month) return;
+    calendar.DateTimePicker1Change({year, month, std::min(calendar.SelectedDay(), DaysInMonth(year, month))});
+  };
+  // The minute's status texts reach the date band's lines.
+  core.statusLabels.Collect(&tab);
   form.installEventFilter(new FormMouseDown(form, [&calendar, &julian] {
     calendar.RightButtonCal(julian.Page().julianMode);
   }));
@@ -402,48 +375,19 @@ CalendarTabs* InstallCalendarTabs(TForm1& form, const StartupResult& started,
   if (calendar.Options().MiniCalendarMode == kViewMoonPhases) {
     tabs->moon->MoonPhaseDisplayAX(started.selected.year, started.selected.month);
   }
-  InstallCalendarGlobe(form, programFolder);
+  InstallCalendarGlobe(*tabs, locations, programFolder);
   calendar.DateTimePicker1Change(started.selected);
-  return tabs;
+  return *tabs;
 }
 
-void ShowReportsDate(TForm1& form, int year, int month) {
-  if (month < 1 || month > 12) return;
-  form.selectedYear = year;
-  form.selectedMonth = month;
-  CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendar) return;
-  CalendarController& calendar = *tabs->calendar;
-  if (calendar.SelectedYear() == year && calendar.SelectedMonth() == month) return;
-  calendar.DateTimePicker1Change({year, month, std::min(calendar.SelectedDay(), DaysInMonth(year, month))});
-}
-
-void InstallCalendarQuotations(TForm1& form) {
-  CalendarTabs* tabs = CalendarTabsOf(form);
-  auto* random = form.findChild<QPushButton*>("RandomButton");
-  if (!tabs || !random) return;
-  CalendarTab& tab = *tabs->calendarWidget;
-  QPointer<TForm1> window(&form);
-  tab.currentQuotation = [window]() -> std::optional<std::pair<QString, QString>> {
-    if (!window) return std::nullopt;
-    return EditorQuotation(*window);
-  };
+void LinkQuotationsToCalendar(CalendarTabs& tabs, QuotationSource editor) {
+  CalendarTab& tab = *tabs.calendarWidget;
+  tab.currentQuotation = editor.current;
   // After the editor's own handler (connected first) has shown its record.
-  auto showEditorQuotation = [&tab] { tab.ShowCurrentQuotation(); };
-  for (const char* name : {"RandomButton", "JvImgBtn27", "JvImgBtn28", "JvImgBtn29", "JvImgBtn30", "Button20"}) {
-    if (auto* button = form.findChild<QPushButton*>(name)) {
-      QObject::connect(button, &QPushButton::clicked, &tab, showEditorQuotation);
-    }
-  }
-  if (auto* save = form.findChild<QPushButton*>("Button20")) {
-    QObject::connect(save, &QWidget::customContextMenuRequested, &tab, showEditorQuotation);
-  }
+  if (editor.onShown) editor.onShown([&tab] { tab.ShowCurrentQuotation(); });
   // `TForm1::RandomButtonClick`: the editor's Random, which shows its draw here.
-  QPointer<QPushButton> button(random);
-  tab.statisticsPressed = [button] {
-    if (button) button->click();
-  };
-  random->click();
+  tab.statisticsPressed = editor.drawRandom;
+  if (editor.drawRandom) editor.drawRandom();
 }
 
 }  // namespace orbisal

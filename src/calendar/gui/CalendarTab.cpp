@@ -99,6 +99,21 @@ void CalendarTab::BuildWidgets() {
   // Right: picker and up-downs, view buttons, grid, side panel.
   auto* right = new QVBoxLayout;
   columns->addLayout(right, 1);
+  right->addLayout(BuildPickerRow());
+  right->addLayout(BuildViewButtons());
+  right->addWidget(BuildMoonChoosers());
+  grid_ = new MonthGridWidget(this);
+  grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+  right->addWidget(grid_);
+
+  BuildSidePanel(right);
+
+  BuildSunMoonLines(left);
+  BuildSunMenu();
+}
+
+// The date picker, the year and month up-downs and the month menu.
+QHBoxLayout* CalendarTab::BuildPickerRow() {
   auto* pickerRow = new QHBoxLayout;
   picker_ = new QDateEdit(this);
   picker_->setDisplayFormat("dd MMMM yyyy");
@@ -127,8 +142,11 @@ void CalendarTab::BuildWidgets() {
   pickerRow->addWidget(yearSpin_);
   pickerRow->addWidget(monthSpin_);
   pickerRow->addWidget(monthMenuButton_);
-  right->addLayout(pickerRow);
+  return pickerRow;
+}
 
+// The four view buttons of the side panel and the diary/Julian button.
+QHBoxLayout* CalendarTab::BuildViewButtons() {
   auto* buttons = new QHBoxLayout;
   const char* names[4] = {"Daily Diary", "Weekly Diary", "Moon Phases", "Mini Calendars"};
   const char* texts[4] = {"Day", "Week", "Moon", "Mini"};
@@ -146,8 +164,11 @@ void CalendarTab::BuildWidgets() {
   diaryJulianButton_->setToolTip("Julian Calendar");
   buttons->addWidget(diaryJulianButton_);
   buttons->addStretch(1);
-  right->addLayout(buttons);
+  return buttons;
+}
 
+// The moon date and time choosers (hidden until asked for).
+QWidget* CalendarTab::BuildMoonChoosers() {
   moonChoosers_ = new QWidget(this);
   auto* chooserRow = new QHBoxLayout(moonChoosers_);
   chooserRow->setContentsMargins(0, 0, 0, 0);
@@ -163,12 +184,12 @@ void CalendarTab::BuildWidgets() {
   chooserRow->addWidget(moonBox_);
   chooserRow->addStretch(1);
   moonChoosers_->hide();
-  right->addWidget(moonChoosers_);
+  return moonChoosers_;
+}
 
-  grid_ = new MonthGridWidget(this);
-  grid_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  right->addWidget(grid_);
-
+// The side panel's pages: the moon phases with the date band, the mini
+// calendars, the daily and the weekly diary.
+void CalendarTab::BuildSidePanel(QVBoxLayout* right) {
   sideHeader_ = new QLabel(this);
   sideHeader_->setAlignment(Qt::AlignCenter);
   sideHeader_->setAutoFillBackground(true);
@@ -192,8 +213,22 @@ void CalendarTab::BuildWidgets() {
   moonRow_->setContentsMargins(0, 0, 0, 0);
   moonRow_->addWidget(moonPhases_, 1);
   moonColumn->addLayout(moonRow_, 1);
-  // The date band (Shape50): the sun now, its place, the Julian date and
-  // the week, in the colours of the band's group.
+  moonColumn->addWidget(BuildDateBand());
+  moonScroll->setWidget(moonPage);
+  side_->addWidget(moonScroll);
+  side_->addWidget(BuildMiniCalendarsPage());
+  dailyMemo_ = new QPlainTextEdit(this);
+  dailyMemo_->setPlaceholderText("Daily Diary");
+  side_->addWidget(dailyMemo_);
+  weeklyMemo_ = new QPlainTextEdit(this);
+  weeklyMemo_->setPlaceholderText("Weekly Diary");
+  side_->addWidget(weeklyMemo_);
+  right->addWidget(side_, 1);
+}
+
+// The date band (Shape50): the sun now, its place, the Julian date and
+// the week, in the colours of the band's group.
+QFrame* CalendarTab::BuildDateBand() {
   topBand_ = new QFrame(this);
   topBand_->setObjectName("Shape50");
   auto* status = new QGridLayout(topBand_);
@@ -208,8 +243,8 @@ void CalendarTab::BuildWidgets() {
   // A press shows the Sun tab's line of the sun now (left button) or the
   // Astronomy tab's (other buttons) in its place.
   sunNow->pressed = [this, sunNow](QMouseEvent* e) {
-    const char* source = e->button() == Qt::LeftButton ? "Label6" : "AstroLabel6";
-    if (const auto* line = window()->findChild<QLabel*>(source); line && line != sunNow) sunNow->setText(line->text());
+    const auto& line = e->button() == Qt::LeftButton ? sunTabSunNow : astronomySunNow;
+    if (line) sunNow->setText(line());
   };
   status->addWidget(sunNow, 0, 0, 1, 4);
   status->addWidget(new QLabel("Azimuth:", this), 1, 0);
@@ -217,9 +252,9 @@ void CalendarTab::BuildWidgets() {
   status->addWidget(new QLabel("Altitude:", this), 1, 2);
   status->addWidget(statusLine("SaltText_2010"), 1, 3);
   PressLabel* realTime = statusLine("Label492_2010");
-  // A press switches "Real-Time Astronomy" through its Options check box.
+  // A press switches "Real-Time Astronomy" over.
   realTime->pressed = [this](QMouseEvent*) {
-    if (auto* box = window()->findChild<QCheckBox*>("CheckBox20")) box->click();
+    if (realTimePressed) realTimePressed();
   };
   status->addWidget(realTime, 2, 0, 1, 4);
   PressLabel* week = statusLine("Label490_2010");
@@ -229,9 +264,11 @@ void CalendarTab::BuildWidgets() {
   status->addWidget(week, 3, 0, 1, 4);
   status->setColumnStretch(1, 1);
   status->setColumnStretch(3, 1);
-  moonColumn->addWidget(topBand_);
-  moonScroll->setWidget(moonPage);
-  side_->addWidget(moonScroll);
+  return topBand_;
+}
+
+// The two mini calendars of the side panel.
+QWidget* CalendarTab::BuildMiniCalendarsPage() {
   auto* miniPage = new QWidget(this);
   auto* miniLayout = new QGridLayout(miniPage);
   miniLayout->setContentsMargins(0, 0, 0, 0);
@@ -244,16 +281,12 @@ void CalendarTab::BuildWidgets() {
     miniLayout->addWidget(miniTitles_[static_cast<std::size_t>(k)], 0, k);
     miniLayout->addWidget(minis_[static_cast<std::size_t>(k)], 1, k);
   }
-  side_->addWidget(miniPage);
-  dailyMemo_ = new QPlainTextEdit(this);
-  dailyMemo_->setPlaceholderText("Daily Diary");
-  side_->addWidget(dailyMemo_);
-  weeklyMemo_ = new QPlainTextEdit(this);
-  weeklyMemo_->setPlaceholderText("Weekly Diary");
-  side_->addWidget(weeklyMemo_);
-  right->addWidget(side_, 1);
+  return miniPage;
+}
 
-  // Below both: the sun and moon lines and the statistics.
+// Below both columns: the sun and moon lines, the statistics and the rise
+// and set band (Shape6) with the day's event and countdown.
+void CalendarTab::BuildSunMoonLines(QVBoxLayout* left) {
   auto* texts2 = new QGridLayout;
   sunCaption_ = new PressLabel("Sun", this);
   auto* moonCaption = new PressLabel("Moon", this);
@@ -290,7 +323,10 @@ void CalendarTab::BuildWidgets() {
   left->addWidget(bottomBand_);
   sunLine_->setObjectName("Label487");
   moonLine_->setObjectName("Label3New");
+}
 
+// The sun and moon lines' pop-up menu: the sunrise and moonrise times on or off.
+void CalendarTab::BuildSunMenu() {
   sunMenu_ = new QMenu(this);
   QAction* sunItem = sunMenu_->addAction("View Sunrise Times");
   sunItem->setCheckable(true);
@@ -413,9 +449,7 @@ void CalendarTab::Connect() {
       return;
     }
     // The Moon tab's line of the moon now, in a box of its own.
-    if (const auto* now = window()->findChild<QLabel*>("RXMoonLabel198")) {
-      QMessageBox::information(this, "Orbisal 2019", now->text());
-    }
+    if (moonTabMoonNow) QMessageBox::information(this, "Orbisal 2019", moonTabMoonNow());
   };
   static_cast<PressLabel*>(moonCaption_)->pressed = [this](QMouseEvent* e) {
     if (e->button() == Qt::RightButton) SunPopup(e->globalPosition().toPoint());
@@ -530,13 +564,17 @@ void CalendarTab::ShowStatistics(const std::string& weekdayText, const std::stri
   weekdayText_ = weekdayText;
   statisticsLine_ = line;
   statisticsShown_ = true;
-  auto* ticker = window()->findChild<QWidget*>("TextFader1");
-  if (ticker && ticker != watchedTicker_) {
-    watchedTicker_ = ticker;
-    ticker->installEventFilter(this);
-  }
-  ApplyStatistics(ticker && !ticker->isHidden());
+  ApplyStatistics(watchedTicker_ && !watchedTicker_->isHidden());
 }
+
+void CalendarTab::SetNewsTicker(QWidget* ticker) {
+  auto* band = qobject_cast<QBoxLayout*>(bottomBand_->layout());
+  band->insertWidget(band->indexOf(statistics2_) + 1, ticker);
+  watchedTicker_ = ticker;
+  ticker->installEventFilter(this);
+}
+
+QWidget* CalendarTab::JulianButton() const { return diaryJulianButton_; }
 
 void CalendarTab::ApplyStatistics(bool tickerShown) {
   // While the news ticker runs in the second line's place, the statistics
@@ -548,10 +586,14 @@ void CalendarTab::ApplyStatistics(bool tickerShown) {
 
 bool CalendarTab::eventFilter(QObject* watched, QEvent* event) {
   // The ticker's own show and hide (not its page's): the lines follow at
-  // once rather than at the tab's next refresh.
-  if (watched == watchedTicker_ && statisticsShown_ &&
-      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
-    ApplyStatistics(event->type() == QEvent::ShowToParent);
+  // once rather than at the tab's next refresh; a quotation's author line
+  // gives the ticker its place too.
+  if (watched == watchedTicker_ &&
+      (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent)) {
+    const bool shown = event->type() == QEvent::ShowToParent;
+    statistics2_->setVisible(!shown);
+    if (statisticsShown_) ApplyStatistics(shown);
+  }
   return QWidget::eventFilter(watched, event);
 }
 
@@ -563,9 +605,7 @@ void CalendarTab::PaintBand(bool top, std::optional<QColor> text, std::optional<
   std::vector<QWidget*> painted{band};
   for (QLabel* label : band->findChildren<QLabel*>()) painted.push_back(label);
   if (top) painted.push_back(sunLine_);
-  if (!top) {
-    if (auto* ticker = window()->findChild<QWidget*>("TextFader1")) painted.push_back(ticker);
-  }
+  if (!top && watchedTicker_) painted.push_back(watchedTicker_);
   // Text in the colour of its ground cannot be read (the settings hold no
   // colours before a scheme is saved): the band keeps the page's colours.
   const bool readable = !(colours.text && colours.background && *colours.text == *colours.background);

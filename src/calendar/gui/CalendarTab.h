@@ -23,6 +23,7 @@ class QDateEdit;
 class QHBoxLayout;
 class QTimeEdit;
 class QLabel;
+class QVBoxLayout;
 class QMenu;
 class QPlainTextEdit;
 class QSpinBox;
@@ -60,8 +61,8 @@ class CalendarTab : public QWidget, public CalendarView {
   // A right press on the Weekly Diary button (hide or show the desktop icons).
   std::function<void()> weeklyDiaryRightPressed;
   // The moon date and time choosers (a right press on the Moon Phases view
-  // button while it is down shows or hides them): the Moon and Sundial tabs
-  // follow the chosen moment, and the next main-timer tick recomputes.
+  // button while it is down shows or hides them): the tabs that show the
+  // chosen moment follow it, and the next main-timer tick recomputes.
   bool MoonChooserOn() const { return moonChooserOn_; }
   std::function<void(DateTime when, bool dateAndTime)> moonChooserMoved;
   std::function<void()> forceRefresh;
@@ -75,6 +76,21 @@ class CalendarTab : public QWidget, public CalendarView {
   void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
   // A press on the countdown line (shows the Events tab).
   std::function<void()> countdownPressed;
+  // A press on the real-time line of the date band switches "Real-Time
+  // Astronomy" over (the Options tab's setting).
+  std::function<void()> realTimePressed;
+  // The other tabs' lines of the sun now, which a press on the date band's
+  // sun line shows in its place: the Sun tab's (left button) or the
+  // Astronomy tab's (other buttons).
+  std::function<QString()> sunTabSunNow;
+  std::function<QString()> astronomySunNow;
+  // The Moon tab's line of the moon now, which a press on the moon line
+  // shows in a box of its own.
+  std::function<QString()> moonTabMoonNow;
+  // The news ticker (the feeds' TextFader1), in the rise and set band in the
+  // second statistics line's place: while it shows, the statistics line
+  // takes the first line and the weekday counts go.
+  void SetNewsTicker(QWidget* ticker);
 
   // CalendarView
   int ActivePage() const override;
@@ -113,6 +129,9 @@ class CalendarTab : public QWidget, public CalendarView {
   // The Calendar tab's globe (Globe43, the locations' widget): it covers the
   // month picture while the side panel shows the moon phases.
   void SetGlobe(QWidget* globe);
+  // The view buttons' row ends with this (the diary/Julian button); other
+  // tabs' buttons go after it.
+  QWidget* JulianButton() const;
   // The event of the selected day (Label374) and the countdown (Label279).
   void ShowEventTexts(const QString& event, const QString& countdown);
   QLabel* EventLine() const { return eventLine_; }
@@ -131,6 +150,14 @@ class CalendarTab : public QWidget, public CalendarView {
 
  private:
   void BuildWidgets();
+  QHBoxLayout* BuildPickerRow();
+  QHBoxLayout* BuildViewButtons();
+  QWidget* BuildMoonChoosers();
+  void BuildSidePanel(QVBoxLayout* right);
+  QFrame* BuildDateBand();
+  QWidget* BuildMiniCalendarsPage();
+  void BuildSunMoonLines(QVBoxLayout* left);
+  void BuildSunMenu();
   // The statistics lines as the ticker's showing wants them.
   void ApplyStatistics(bool tickerShown);
   void Connect();

@@ -80,8 +80,11 @@ QComboBox* ColourList(const char* name) {
 }
 
 constexpr const char* kThumbnailNames[3] = {"Thumbnail2", "ThumbNail1", "Thumbnail3"};
-constexpr const char* kTrackBarNames[3] = {"TrackBar1", "TrackBar3", "TrackBar4"};
-constexpr const char* kValueLabelNames[3] = {"dxfLabel15", "dxfLabel16", "dxfLabel17"};
+// The Events and Moon Phases tabs have brightness bars of their own
+// (`TrackBar1` with `dxfLabel15`, `TrackBar3` with `dxfLabel16`); these are
+// their copies here, and the Astronomy picture's only bar.
+constexpr const char* kTrackBarNames[3] = {"OptionsTrackBar1", "OptionsTrackBar3", "TrackBar4"};
+constexpr const char* kValueLabelNames[3] = {"OptionsLabel15", "OptionsLabel16", "dxfLabel17"};
 constexpr const char* kPictureCaptions[3] = {"Events", "Moon Phases", "Astronomy"};
 constexpr HeaderPicture kPictures[3] = {HeaderPicture::Events, HeaderPicture::MoonPhases, HeaderPicture::Astronomy};
 

@@ -53,8 +53,8 @@ class AppearancePanel : public QWidget {
   QWidget* ColorGrid2 = nullptr;
   QPushButton* SaveColourButton2 = nullptr;
   std::array<QToolButton*, 3> thumbnails{};  // Thumbnail2, ThumbNail1, Thumbnail3
-  std::array<QSlider*, 3> trackBars{};       // TrackBar1, TrackBar3, TrackBar4
-  std::array<QLabel*, 3> brightnessLabels{};  // dxfLabel15, 16, 17
+  std::array<QSlider*, 3> trackBars{};       // OptionsTrackBar1, OptionsTrackBar3, TrackBar4
+  std::array<QLabel*, 3> brightnessLabels{};  // OptionsLabel15, OptionsLabel16, dxfLabel17
   QToolButton* ThumbNail0 = nullptr;
   QLabel* Label10 = nullptr;
   QComboBox* ComboBox6 = nullptr;   // nature pack

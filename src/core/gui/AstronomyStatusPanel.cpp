@@ -1,6 +1,7 @@
 #include "core/gui/AstronomyStatusPanel.h"
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -80,9 +81,8 @@ AstronomyStatusPanel::AstronomyStatusPanel(QWidget* parent) : QScrollArea(parent
   setWidget(content);
 }
 
-AstronomyStatusPanel* InstallStatusLabels(TForm1& form) {
+AstronomyStatusPanel* InstallStatusLabels(TForm1& form, ProgramCore& core) {
   TTabSheet* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
-  if (!astronomy) return nullptr;
   auto* panel = new AstronomyStatusPanel(astronomy);
   // The lists keep their place below; the status takes the larger share.
   auto* layout = qobject_cast<QBoxLayout*>(astronomy->layout());
@@ -93,27 +93,23 @@ AstronomyStatusPanel* InstallStatusLabels(TForm1& form) {
   layout->insertWidget(0, panel, 3);
   for (int i = 1; i < layout->count(); ++i) layout->setStretch(i, 2);
 
+  StatusLabelSet& labels = core.statusLabels;
+  for (const char* name : AstronomyStatusLabelNames()) labels.Add(name, panel->Labels().Find(name), true);
   // The About tab's moon line sits above the version line.
-  if (TTabSheet* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
-    if (!about->findChild<QLabel*>("Label261")) {
-      QLabel* moon = StatusLine("Label261", about);
-      moon->setWordWrap(false);
-      moon->setGeometry(8, 340, 556, 16);
-    }
-  }
+  QLabel* moon = StatusLine("Label261", form.Sheet(static_cast<int>(TabPageIndex::About)));
+  moon->setWordWrap(false);
+  moon->setGeometry(8, 340, 556, 16);
+  labels.Add("Label261", moon);
 
-  auto labels = std::make_shared<StatusLabelSet>(panel->Labels());
-  labels->Collect(&form);
+  MainTimerHost& timer = core.timer;
   // The first tick may have run before the labels were there.
-  labels->Show(StatusLabelTexts(form.minuteStatus.texts));
-  form.minuteStatusShown = [labels, previous = form.minuteStatusShown](const MinuteStatus& status) {
-    if (previous) previous(status);
-    labels->Show(StatusLabelTexts(status.texts));
-  };
+  labels.Show(StatusLabelTexts(timer.status.texts));
+  timer.links.minuteStatusShown.push_back(
+      [&labels](const MinuteStatus& status) { labels.Show(StatusLabelTexts(status.texts)); });
   const int page = static_cast<int>(TabPageIndex::Astronomy);
-  form.SetPageShowHook(page, [labels, &form, previous = form.PageShowHook(page)] {
+  form.SetPageShowHook(page, [&labels, &timer, previous = form.PageShowHook(page)] {
     if (previous) previous();
-    labels->Show(StatusLabelTexts(form.minuteStatus.texts));
+    labels.Show(StatusLabelTexts(timer.status.texts));
   });
   return panel;
 }

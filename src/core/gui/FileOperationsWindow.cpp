@@ -2,6 +2,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 
 #include <QButtonGroup>
 #include <QDesktopServices>
@@ -28,7 +29,7 @@ namespace {
 
 class WindowServices final : public FileOperationsServices {
  public:
-  explicit WindowServices(TForm1& form) : form_(form) {}
+  WindowServices(TForm1& form, const BackupLinks& backup) : form_(form), backup_(backup) {}
   DateTime Now() override { return orbisal::Now(); }
   bool AskOkCancel(const std::string& text) override {
     const auto buttons = QMessageBox::Ok | QMessageBox::Cancel;
@@ -60,29 +61,30 @@ class WindowServices final : public FileOperationsServices {
     return QFileDialog::getExistingDirectory(&form_, "Back up to which disk or folder?", start).toStdString();
   }
   void SetLastBackupText(const std::string& text) override {
-    if (form_.lastBackupShown) form_.lastBackupShown(">> " + text + " <<");
+    if (backup_.showHelpStatus) backup_.showHelpStatus(">> " + text + " <<");
   }
   void ReloadDiaries() override {
-    if (form_.reloadDiaries) form_.reloadDiaries();
+    if (backup_.reloadDiaries) backup_.reloadDiaries();
   }
   void EndProgram(int exitCode) override {
-    form_.programStopping = true;
-    if (form_.Timer1) form_.Timer1->stop();
-    if (form_.stopTimers) form_.stopTimers();
+    form_.SetProgramStopping();
+    form_.StopTimers();
     if (form_.TrayIcon()) form_.TrayIcon()->hide();
     std::exit(exitCode);
   }
 
  private:
   TForm1& form_;
+  const BackupLinks& backup_;
 };
 
 }  // namespace
 
-TForm5::TForm5(TForm1& form, std::filesystem::path programFolder, QWidget* parent)
+TForm5::TForm5(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       form_(form),
+      core_(core),
       programFolder_(std::move(programFolder)) {
   setObjectName("Form5");
   setWindowTitle("File Operations");
@@ -121,7 +123,7 @@ TForm5::TForm5(TForm1& form, std::filesystem::path programFolder, QWidget* paren
   layout->addLayout(row);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  ownServices_ = std::make_unique<WindowServices>(form_);
+  ownServices_ = std::make_unique<WindowServices>(form_, core_.backup);
   SetServices(*ownServices_);
   connect(Button1, &QPushButton::clicked, this, &QDialog::reject);
   connect(Button2, &QPushButton::clicked, this, [this] { Button2Click(); });
@@ -132,7 +134,7 @@ TForm5::~TForm5() = default;
 
 void TForm5::SetServices(FileOperationsServices& services) {
   operations_ = std::make_unique<FileOperations>(
-      FileOperationsPlaces{programFolder_, BackupFolder(form_.settings, programFolder_)}, form_.settings, services);
+      FileOperationsPlaces{programFolder_, BackupFolder(core_.settings, programFolder_)}, core_.settings, services);
   BackupFolderLabel->setText("Backup folder:\n" + QString::fromStdString(operations_->places().backupFolder.string()));
 }
 
@@ -173,7 +175,7 @@ void TForm5::ChangeBackupFolder() {
     QMessageBox::warning(this, kProgramTitle, "The backup folder must be outside the program folder.");
     return;
   }
-  form_.settings.BackupFolder = folder.string();
+  core_.settings.BackupFolder = folder.string();
   operations_->SetBackupFolder(folder);
   BackupFolderLabel->setText("Backup folder:\n" + QString::fromStdString(folder.string()));
 }
@@ -204,9 +206,8 @@ class TwoButtonPush final : public QPushButton {
 
 }  // namespace
 
-void InstallHelpBackupControls(TForm1& form, const std::filesystem::path& programFolder) {
+QPushButton* InstallHelpBackupControls(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder) {
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
-  if (!sheet) return;
   auto* strip = new QWidget(sheet);
   strip->setObjectName("HelpBackupStrip");
   auto* row = new QHBoxLayout(strip);
@@ -225,29 +226,30 @@ void InstallHelpBackupControls(TForm1& form, const std::filesystem::path& progra
   strip->setGeometry(8, 330, TForm1::kClientWidth - 16, 28);
 
   const auto folder = programFolder;
-  label->setText(QString::fromStdString(">> " + LastBackupText(BackupFolder(form.settings, folder)) + " <<"));
-  form.lastBackupShown = [label](const std::string& text) { label->setText(QString::fromStdString(text)); };
-  QObject::connect(backup, &QPushButton::clicked, &form, [&form, folder] {
-    TForm5& window = FileOperationsWindow(form, folder);
+  label->setText(QString::fromStdString(">> " + LastBackupText(BackupFolder(core.settings, folder)) + " <<"));
+  core.backup.showHelpStatus = [label](const std::string& text) { label->setText(QString::fromStdString(text)); };
+  QObject::connect(backup, &QPushButton::clicked, &form, [&form, &core, folder] {
+    TForm5& window = FileOperationsWindow(form, core, folder);
     window.Select(FileOperation::BackupToFolder);
     window.show();
   });
   QObject::connect(work, &QPushButton::clicked, &form, [folder] {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(folder.string())));
   });
-  work->rightClicked = [&form, folder] {
-    const WorkFolderCopy copy = CopyBackupToWorkFolder(folder, BackupFolder(form.settings, folder), Now());
+  work->rightClicked = [&form, &core, folder] {
+    const WorkFolderCopy copy = CopyBackupToWorkFolder(folder, BackupFolder(core.settings, folder), Now());
     if (copy.ok) {
       QMessageBox::information(&form, kProgramTitle, QString::fromStdString(copy.message));
     } else {
       QMessageBox::warning(&form, kProgramTitle, QString::fromStdString(copy.message));
     }
   };
+  return backup;
 }
 
-TForm5& FileOperationsWindow(TForm1& form, const std::filesystem::path& programFolder) {
-  if (auto* existing = form.findChild<TForm5*>("Form5")) return *existing;
-  return *new TForm5(form, programFolder, &form);
+TForm5& FileOperationsWindow(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder) {
+  if (auto* existing = form.findChild<TForm5*>()) return *existing;
+  return *new TForm5(form, core, programFolder, &form);
 }
 
 }  // namespace orbisal

@@ -18,12 +18,13 @@ class QPushButton;
 
 namespace orbisal {
 
+struct ProgramCore;
 class TForm1;
 
 class TForm5 : public QDialog {
   Q_OBJECT
  public:
-  TForm5(TForm1& form, std::filesystem::path programFolder, QWidget* parent = nullptr);
+  TForm5(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, QWidget* parent = nullptr);
   ~TForm5() override;
 
   void Select(FileOperation operation);
@@ -42,6 +43,7 @@ class TForm5 : public QDialog {
  private:
   void ChangeBackupFolder();
   TForm1& form_;
+  ProgramCore& core_;
   std::unique_ptr<FileOperationsServices> ownServices_;
   std::unique_ptr<FileOperations> operations_;
   std::filesystem::path programFolder_;
@@ -49,12 +51,14 @@ class TForm5 : public QDialog {
 };
 
 // The window of the main form, made on first use.
-TForm5& FileOperationsWindow(TForm1& form, const std::filesystem::path& programFolder);
+TForm5& FileOperationsWindow(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder);
 
-// The Help tab's backup controls: the last-backup line `Help526`, the
-// "Backup" button (opens the window with the folder backup chosen) and the
-// work-folder button `JvBitBtn31` (opens the program folder; with the right
-// button it copies the backup into "Data Copy").
-void InstallHelpBackupControls(TForm1& form, const std::filesystem::path& programFolder);
+// The Help tab's backup controls: the last-backup line `Help526` (the
+// core's BackupLinks::showHelpStatus), the "Backup" button (opens the window
+// with the folder backup chosen) and the work-folder button `JvBitBtn31`
+// (opens the program folder; with the right button it copies the backup into
+// "Data Copy"). Returns the "Backup" button, whose other mouse buttons the
+// tools give a use.
+QPushButton* InstallHelpBackupControls(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder);
 
 }  // namespace orbisal

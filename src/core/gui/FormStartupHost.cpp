@@ -20,11 +20,9 @@ FormStartupHost::~FormStartupHost() = default;
 
 QWidget* FormStartupHost::Parent() const { return form_.isVisible() ? &form_ : nullptr; }
 
-void FormStartupHost::SetProgramStopping() { form_.programStopping = true; }
+void FormStartupHost::SetProgramStopping() { form_.SetProgramStopping(); }
 
-void FormStartupHost::StopTimers() {
-  if (form_.stopTimers) form_.stopTimers();
-}
+void FormStartupHost::StopTimers() { form_.StopTimers(); }
 
 void FormStartupHost::ShowErrorBox(const std::string& text) {
   // Made topmost so the message is seen above other windows.

@@ -4,6 +4,7 @@
 #include "core/diagnostics/Logs.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/ScreenInfo.h"
 #include "platform/qt/ScreenSaver.h"
@@ -57,19 +58,20 @@ class LogindManager final : public LoginManager {
 
 }  // namespace
 
-FormTimerServices::FormTimerServices(TForm1& form, std::filesystem::path programFolder)
-    : form_(form), folder_(std::move(programFolder)) {
+FormTimerServices::FormTimerServices(TForm1& form, ProgramCore& core, std::filesystem::path programFolder)
+    : form_(form), core_(core), timer_(core.timer), folder_(std::move(programFolder)) {
   // The tick's markers reach the run log while it is on: during the tick
   // that the start-up runs itself.
-  form_.statusHooks.runLog = [](const char* marker) { WriteRunLog(marker); };
+  timer_.statusHooks.runLog = [](const char* marker) { WriteRunLog(marker); };
   // The planets step of each real-time tick: the Planets tab and the
   // Astronomy tab's places and lists, as their subsystem installed them.
-  form_.statusHooks.planets = [this](DateTime now, bool refresh) {
-    const bool pickersShown = form_.planetsPickersShown && form_.planetsPickersShown();
-    const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, form_.statusSettings.realTimeAstronomy);
-    if (step.display && form_.displayPlanets2016) form_.displayPlanets2016(now, step.withSeconds);
-    if (form_.planetsHomeCaptionShown) form_.planetsHomeCaptionShown(form_.statusSettings.homeCaption);
-    if (form_.refreshAstronomyLists) form_.refreshAstronomyLists(refresh);
+  timer_.statusHooks.planets = [this](DateTime now, bool refresh) {
+    const MainTimerLinks& links = timer_.links;
+    const bool pickersShown = links.planetsPickersShown && links.planetsPickersShown();
+    const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, timer_.statusSettings.realTimeAstronomy);
+    if (step.display && links.displayPlanets2016) links.displayPlanets2016(now, step.withSeconds);
+    if (links.planetsHomeCaptionShown) links.planetsHomeCaptionShown(timer_.statusSettings.homeCaption);
+    if (links.refreshAstronomyLists) links.refreshAstronomyLists(refresh);
   };
 }
 
@@ -83,7 +85,7 @@ DateTime FormTimerServices::UtcNow() { return orbisal::UtcNow(); }
 void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
 
 void FormTimerServices::UpdateAboutCountdown() {
-  if (form_.updateAboutCountdown) form_.updateAboutCountdown();
+  if (timer_.links.updateAboutCountdown) timer_.links.updateAboutCountdown();
 }
 
 void FormTimerServices::UpdateScreenLayout() {
@@ -93,26 +95,26 @@ void FormTimerServices::UpdateScreenLayout() {
   int edge = -1;
   ScreenRect panel;
   GetTaskbarRect(edge, panel, screen);
-  form_.screenYOffset = edge == 1 && screen->geometry().height() <= 480 ? 56 : 0;
+  form_.SetScreenYOffset(edge == 1 && screen->geometry().height() <= 480 ? 56 : 0);
 }
 
 void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRefresh) {
-  MinuteStatusSettings& inputs = form_.statusSettings;
+  MinuteStatusSettings& inputs = timer_.statusSettings;
   inputs.activePage = form_.ActivePageIndex();
-  inputs.selected = {form_.selectedYear, form_.selectedMonth, form_.selectedDay};
+  inputs.selected = core_.selected;
   // The screen saver may start unless this program holds it off.
-  inputs.screenSaverActive = !form_.screenSaver.Inhibited();
-  orbisal::MinuteStatus& status = form_.minuteStatus;
-  status.Run(now, minuteTick, forceRefresh, inputs, form_.statusHooks);
+  inputs.screenSaverActive = !form_.ScreenSaverHold().Inhibited();
+  orbisal::MinuteStatus& status = timer_.status;
+  status.Run(now, minuteTick, forceRefresh, inputs, timer_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.
-  MainTimerSettings& t = form_.timerSettings;
+  MainTimerSettings& t = timer_.settings;
   t.sunrise = status.SunriseDayFraction;
   t.sunset = status.SunsetDayFraction;
   t.dawn = status.DawnDayFraction;
   t.dusk = status.DuskDayFraction;
   t.screenSaverPrevented = status.ScreenSaverEnabled == 0;
   form_.ShowScreenSaverChecks(status.preventScreenSaverChecked);
-  if (form_.minuteStatusShown) form_.minuteStatusShown(status);
+  timer_.ShowMinuteStatus();
 }
 
 void FormTimerServices::SetTrayPicture(const std::string& name) {
@@ -120,7 +122,7 @@ void FormTimerServices::SetTrayPicture(const std::string& name) {
 }
 
 std::string FormTimerServices::LastBackupText() {
-  return orbisal::LastBackupText(BackupFolder(form_.settings, folder_));
+  return orbisal::LastBackupText(BackupFolder(core_.settings, folder_));
 }
 
 std::filesystem::path FormTimerServices::Resolve(const std::string& path) const {
@@ -191,7 +193,7 @@ void FormTimerServices::EndSession(AlarmAction action) {
     tick.start(1000);
     return box.exec() == QMessageBox::Ok;
   };
-  LoginManager& manager = form_.alarmSessionManager ? *form_.alarmSessionManager : logind;
+  LoginManager& manager = timer_.links.alarmSessionManager ? *timer_.links.alarmSessionManager : logind;
   if (EndSessionForAlarm(static_cast<int>(action), confirm, manager, error) == PowerRequest::kNone && !error.empty()) {
     QMessageBox::warning(form_.isVisible() ? &form_ : nullptr, kProgramTitle,
                          QString::fromStdString("The alarm could not end the session: " + error));
@@ -199,25 +201,25 @@ void FormTimerServices::EndSession(AlarmAction action) {
 }
 
 void FormTimerServices::ReturnToToday() {
-  if (form_.returnToToday) form_.returnToToday();
+  if (timer_.links.returnToToday) timer_.links.returnToToday();
 }
 
 void FormTimerServices::AlarmSwitchedOff(int slot) {
-  if (form_.alarmChanged) form_.alarmChanged(slot);
+  if (timer_.links.alarmChanged) timer_.links.alarmChanged(slot);
 }
 
 void FormTimerServices::AlarmSnoozed(int slot) {
-  if (form_.alarmChanged) form_.alarmChanged(slot);
+  if (timer_.links.alarmChanged) timer_.links.alarmChanged(slot);
 }
 
 void FormTimerServices::DayChanged() {
-  if (form_.dayChanged) form_.dayChanged();
+  if (timer_.links.dayChanged) timer_.links.dayChanged();
 }
 
 // Each network step: the feeds' own when they are there, else the idle
 // default of the schedule's services.
 #define ORBISAL_FEEDS_OR(call, fallback) \
-  if (MainTimerServices* feeds = form_.timerFeeds) return feeds->call; \
+  if (MainTimerServices* feeds = timer_.links.feeds) return feeds->call; \
   return fallback
 
 std::string FormTimerServices::InternetConnectionKind() {
@@ -279,11 +281,11 @@ void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
 #undef ORBISAL_FEEDS_OR
 
 std::string FormTimerServices::SynchronisePcClock() {
-  return form_.synchronisePcClock ? form_.synchronisePcClock() : std::string();
+  return timer_.links.synchronisePcClock ? timer_.links.synchronisePcClock() : std::string();
 }
 
 void FormTimerServices::DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) {
-  if (form_.daylightStatesChanged) form_.daylightStatesChanged(favourites, home);
+  if (timer_.links.daylightStatesChanged) timer_.links.daylightStatesChanged(favourites, home);
 }
 
 }  // namespace orbisal

@@ -18,11 +18,13 @@ class QSoundEffect;
 
 namespace orbisal {
 
+class MainTimerHost;
+struct ProgramCore;
 class TForm1;
 
 class FormTimerServices : public MainTimerServices {
  public:
-  FormTimerServices(TForm1& form, std::filesystem::path programFolder);
+  FormTimerServices(TForm1& form, ProgramCore& core, std::filesystem::path programFolder);
   ~FormTimerServices() override;
 
   DateTime Now() override;
@@ -73,6 +75,8 @@ class FormTimerServices : public MainTimerServices {
   std::filesystem::path Resolve(const std::string& path) const;
 
   TForm1& form_;
+  ProgramCore& core_;
+  MainTimerHost& timer_;
   std::filesystem::path folder_;
   std::unique_ptr<QSoundEffect> sound_;
 };

@@ -4,6 +4,7 @@
 #include "core/gui/AppearancePanel.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "platform/PathResolver.h"
@@ -330,14 +331,14 @@ std::optional<DesktopIconsCommand> DesktopIconsSetting() {
 
 class FormOptionsEffects final : public OptionsEffects {
  public:
-  FormOptionsEffects(TForm1& form, std::function<bool(bool)> save) : form_(form), save_(std::move(save)) {}
+  FormOptionsEffects(TForm1& form, ProgramCore& core, std::function<bool(bool)> save)
+      : form_(form), core_(core), save_(std::move(save)) {}
 
   void SettingsChanged(const Settings& s) override {
-    form_.oneClickOpen = s.OneClickOpen;
-    form_.autoCentre = s.AutoCentre;
-    form_.runAtStartup = s.RunAtStartup;
-    form_.startCount = s.StartCount;
-    MainTimerSettings& t = form_.timerSettings;
+    form_.SetOneClickOpen(s.OneClickOpen);
+    form_.SetAutoCentre(s.AutoCentre);
+    form_.SetExitRuleOptions(s.StartCount, s.RunAtStartup);
+    MainTimerSettings& t = core_.timer.settings;
     t.syncPcClock = s.SyncPcClock;
     t.preventRss = s.PreventRss;
     t.preventWeather = s.PreventWeather;
@@ -345,11 +346,11 @@ class FormOptionsEffects final : public OptionsEffects {
     t.nightDayIcon = s.NightDayIcon;
     t.chimeChoice = s.ChimeChoice;
     t.chimeSoundPath = s.ChimeSoundPath;
-    ApplyStatusOptions(s, form_.statusSettings);
-    if (form_.calendarSettingsChanged) form_.calendarSettingsChanged(s);
+    ApplyStatusOptions(s, core_.timer.statusSettings);
+    for (const auto& follow : core_.options.settingsChanged) follow(s);
   }
   void ForceRefresh() override {
-    if (MainTimerSchedule* schedule = form_.Schedule()) schedule->forceRefresh = true;
+    if (MainTimerSchedule* schedule = core_.timer.Schedule()) schedule->forceRefresh = true;
   }
   void SetAlwaysOnTop(bool onTop) override {
     const bool shown = form_.isVisible();
@@ -378,7 +379,7 @@ class FormOptionsEffects final : public OptionsEffects {
   bool SaveAllSettings(bool silent) override { return save_ ? save_(silent) : false; }
   template <typename Call>
   void ForEachFollower(Call call) {
-    for (OptionsEffects* follower : form_.optionFollowers) call(*follower);
+    for (OptionsEffects* follower : core_.options.optionFollowers) call(*follower);
   }
   void SetRssNotice(const std::string& text) override {
     ForEachFollower([&](OptionsEffects& f) { f.SetRssNotice(text); });
@@ -412,26 +413,28 @@ class FormOptionsEffects final : public OptionsEffects {
     if (!panel || !tab) return;
     panel->SetWeekdayHeadings(tab->WeekdayHeadings());
     const CivilDate today = DecodeDate(Now());
-    panel->PrefCalDisplay(PreviewMonthCells(today.year, today.month, form_.settings.WeekStartsSunday));
+    panel->PrefCalDisplay(PreviewMonthCells(today.year, today.month, core_.settings.WeekStartsSunday));
   }
   AppearancePanel* panel = nullptr;
   const OptionsTab* tab = nullptr;
 
  private:
   TForm1& form_;
+  ProgramCore& core_;
   std::function<bool(bool)> save_;
 };
 
 class FormAppearanceEffects final : public AppearanceEffects {
  public:
-  FormAppearanceEffects(TForm1& form, std::filesystem::path folder) : form_(form), folder_(std::move(folder)) {}
+  FormAppearanceEffects(TForm1& form, ProgramCore& core, std::filesystem::path folder)
+      : form_(form), core_(core), folder_(std::move(folder)) {}
   AppearancePanel* panel = nullptr;
   QLabel* natureCaption = nullptr;  // dxfLabel14 on the Nature tab
   QLabel* natureImage = nullptr;    // CatalogImg on the Nature tab
 
   template <typename Call>
   void ForEachFollower(Call call) {
-    for (AppearanceEffects* follower : form_.appearanceFollowers) call(*follower);
+    for (AppearanceEffects* follower : core_.options.appearanceFollowers) call(*follower);
   }
   void SetCalendarFont(const std::string& name, int size) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetCalendarFont(name, size); });
@@ -455,7 +458,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
     if (panel) panel->PaintPreview(group, false, colour);
   }
   bool SaveFontSchemes() override {
-    const SettingsReport report = WriteSettings(folder_, form_.settings, kFontSchemeActions);
+    const SettingsReport report = WriteSettings(folder_, core_.settings, kFontSchemeActions);
     if (!report.ok()) {
       std::string text = "The font schemes could not be saved:";
       for (const std::string& problem : report.problems) text += "\n" + problem;
@@ -511,18 +514,20 @@ class FormAppearanceEffects final : public AppearanceEffects {
     return PathResolver(folder_).Resolve(path).value_or(folder_ / given);
   }
   TForm1& form_;
+  ProgramCore& core_;
   std::filesystem::path folder_;
 };
 
 // The tab's decisions and their effects live as long as the page.
 class InstalledOptions : public QObject {
  public:
-  InstalledOptions(TForm1& form, const std::filesystem::path& folder, std::function<bool(bool)> save, QObject* parent)
+  InstalledOptions(TForm1& form, ProgramCore& core, const std::filesystem::path& folder,
+                   std::function<bool(bool)> save, QObject* parent)
       : QObject(parent),
-        effects(form, std::move(save)),
-        tab(form.settings, effects),
-        appearanceEffects(form, folder),
-        appearance(form.settings, appearanceEffects) {}
+        effects(form, core, std::move(save)),
+        tab(core.settings, effects),
+        appearanceEffects(form, core, folder),
+        appearance(core.settings, appearanceEffects) {}
   FormOptionsEffects effects;
   OptionsTab tab;
   FormAppearanceEffects appearanceEffects;
@@ -536,6 +541,44 @@ void LoadProgramFonts(const std::filesystem::path& programFolder) {
   for (const auto& entry : std::filesystem::directory_iterator(*fonts, ec)) {
     if (entry.is_regular_file(ec)) QFontDatabase::addApplicationFont(QString::fromStdString(entry.path().string()));
   }
+}
+
+// What the page offers the other tabs: its switches set as a click on them
+// would (the box following), the band colours, its sections.
+void LinkOptionsPage(OptionsPage& page, AppearancePanel& panel, OptionsTab& tab, OptionsLinks& links) {
+  const auto turn = [&page, &tab](const OptionSwitch& option, bool on) {
+    tab.SwitchClicked(option, on);
+    if (QCheckBox* box = page.Switch(option.control)) {
+      const QSignalBlocker block(box);
+      box->setChecked(option.get(tab.settings()));
+    }
+  };
+  links.toggleRealTimeAstronomy = [&tab, turn] {
+    const OptionSwitch& realTime = *FindOptionSwitch("CheckBox20");
+    turn(realTime, !realTime.get(tab.settings()));
+  };
+  QCheckBox* icons = page.Switch("CheckBox1");
+  links.desktopIconsSupported = [icons] { return icons && !icons->isHidden(); };
+  links.desktopIconsHidden = [icons] { return icons && icons->isChecked(); };
+  links.setDesktopIconsHidden = [&links, &tab, turn](bool hidden) {
+    const OptionSwitch& option = *FindOptionSwitch("CheckBox1");
+    if (!links.desktopIconsSupported() || option.get(tab.settings()) == hidden) return;
+    turn(option, hidden);
+    for (const auto& follow : links.desktopIconsChanged) follow(hidden);
+  };
+  if (icons) {
+    QObject::connect(icons, &QCheckBox::clicked, &page, [&links](bool hidden) {
+      for (const auto& follow : links.desktopIconsChanged) follow(hidden);
+    });
+  }
+  links.changeBandColour = [&panel](int target, int button) {
+    panel.ChangeBackground1Colour(target, static_cast<Qt::MouseButton>(button));
+  };
+  links.settingsChangedElsewhere = [&page] { page.ShowSettings(); };
+  QObject::connect(page.BitBtnApply2010, &QPushButton::pressed, &page, [&links] {
+    for (const auto& pressed : links.savePressed) pressed();
+  });
+  links.showPreviewSaint = [&panel](const QString& saint) { panel.Label71->setText(saint); };
 }
 
 // The Nature tab shows the template picture of the nature pack in use, under its name.
@@ -561,13 +604,12 @@ void InstallNaturePage(TForm1& form, FormAppearanceEffects& effects) {
 
 }  // namespace
 
-void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
-                        std::function<bool(bool silent)> save) {
+OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
+                                std::function<bool(bool silent)> save) {
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Options));
-  if (!sheet) return;
   LoadProgramFonts(programFolder);
-  auto* installed = new InstalledOptions(form, programFolder, std::move(save), sheet);
-  installed->tab.windowCaption = std::string(kProgramTitle) + " - " + form.homeCountryText.toStdString();
+  auto* installed = new InstalledOptions(form, core, programFolder, std::move(save), sheet);
+  installed->tab.windowCaption = std::string(kProgramTitle) + " - " + form.HomeCountryText().toStdString();
   auto* page = new OptionsPage(installed->tab, sheet);
   auto* panel = new AppearancePanel(installed->appearance, page);
   installed->appearanceEffects.panel = panel;
@@ -576,23 +618,25 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
   installed->effects.tab = &installed->tab;
   page->AddSection(panel);
   installed->effects.WeekStartChanged();
-  form.PrefCalDisplay = [panel](const MonthGridCells& cells) { panel->PrefCalDisplay(cells); };
+  OptionsLinks& links = core.options;
+  links.previewMonth = [panel](const MonthGridCells& cells) { panel->PrefCalDisplay(cells); };
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(4, 4, 4, 4);
   layout->addWidget(page);
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Options), [page] { page->PageShown(); });
+  LinkOptionsPage(*page, *panel, installed->tab, links);
   // Set from the settings, the two window switches act as a click would.
-  if (form.settings.AlwaysOnTop) installed->effects.SetAlwaysOnTop(true);
-  if (form.settings.HideTitleBar) installed->effects.SetTitleBarHidden(true);
+  if (core.settings.AlwaysOnTop) installed->effects.SetAlwaysOnTop(true);
+  if (core.settings.HideTitleBar) installed->effects.SetTitleBarHidden(true);
   // The pictures and the look in force, on every tab that follows them.
   for (HeaderPicture picture : {HeaderPicture::Events, HeaderPicture::MoonPhases, HeaderPicture::Astronomy}) {
-    const std::string& path = PicturePathSetting(form.settings, picture);
+    const std::string& path = PicturePathSetting(core.settings, picture);
     if (!path.empty()) {
-      installed->appearanceEffects.SetHeaderPicture(picture, path, BrightnessSetting(form.settings, picture));
+      installed->appearanceEffects.SetHeaderPicture(picture, path, BrightnessSetting(core.settings, picture));
     }
   }
-  if (form.settings.UseOwnCalendarImage) {
-    installed->appearanceEffects.SetOwnCalendarPicture(form.settings.OwnCalendarImagePath);
+  if (core.settings.UseOwnCalendarImage) {
+    installed->appearanceEffects.SetOwnCalendarPicture(core.settings.OwnCalendarImagePath);
     const int pack = installed->appearance.NaturePack();
     const auto path = PathResolver(programFolder).Resolve(NatureTemplatePath(pack));
     installed->appearanceEffects.ShowNatureTab(pack, path ? QImage(QString::fromStdString(path->string())) : QImage());
@@ -601,6 +645,7 @@ void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder
     installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));
   }
   installed->appearance.ApplyAll();
+  return *page;
 }
 
 }  // namespace orbisal

@@ -25,6 +25,7 @@ class QVBoxLayout;
 
 namespace orbisal {
 
+struct ProgramCore;
 class TForm1;
 
 class OptionsPage : public QWidget {
@@ -69,11 +70,12 @@ class OptionsPage : public QWidget {
 };
 
 // The Options tab of the main form: its decisions, its widgets on page 18,
-// and what an option changes in the window, the timer and the status. `save`
-// is SaveAllSettings (false when a file was refused; it has said so).
-// The program's own fonts (FONTS\ of the program folder) are loaded for the
+// and what an option changes in the window, the timer and the status; it
+// fills in the core's OptionsLinks and tells their followers. `save` is
+// SaveAllSettings (false when a file was refused; it has said so). The
+// program's own fonts (FONTS\ of the program folder) are loaded for the
 // font list.
-void InstallOptionsPage(TForm1& form, const std::filesystem::path& programFolder,
-                        std::function<bool(bool silent)> save);
+OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
+                                std::function<bool(bool silent)> save);
 
 }  // namespace orbisal

@@ -1,13 +1,11 @@
 #include "core/gui/PagesF.h"
 
 #include "core/gui/DesktopServices.h"
-#include "core/gui/FormTimerServices.h"
 #include "core/gui/TabStrip.h"
 #include "core/gui/TrayPictures.h"
 #include "core/texts/NameTexts.h"
 #include "locations/CityLists.h"
 #include "platform/Version.h"
-#include "printing/qt/ReportEngines.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -24,7 +22,6 @@
 #include <QScreen>
 #include <QSessionManager>
 #include <QStackedWidget>
-#include <QSignalBlocker>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -110,8 +107,8 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   tray_->setToolTip(windowTitle());
   tray_->setContextMenu(trayMenu_);
   connect(tray_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-    if (programStopping) return;
-    if (reason == (oneClickOpen ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick)) Details1Click();
+    if (programStopping_) return;
+    if (reason == (oneClickOpen_ ? QSystemTrayIcon::Trigger : QSystemTrayIcon::DoubleClick)) Details1Click();
   });
 
   // The window is a fixed frame with a close button only; without a tray the
@@ -126,42 +123,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
 }
 
 TForm1::~TForm1() {
-  if (Timer1) Timer1->stop();
   // The home's clock was the program's (the locations set it): with the
   // window gone, the system's zone is the civil time again.
   SetCivilZone(nullptr);
   RemoveUpdateTrayIcon();
   if (tray_) tray_->hide();
   // The subsystems' controllers are plain QObject children of the form and
-  // reach its members (hooks, follower lists) as they go; QObject would
-  // delete them only after those members are gone, so they go first. The
-  // widgets and the window's own layout stay for QMainWindow to take down.
-  // A child may take another with it, hence the guarded pointers.
+  // reach the window (its pages, its menus, its tray) as they go; QObject
+  // would delete them only after the window's own parts are gone, so they go
+  // first. The widgets and the window's own layout stay for QMainWindow to
+  // take down. A child may take another with it, hence the guarded pointers.
   QList<QPointer<QObject>> controllers;
   for (QObject* child : children())
     if (!child->isWidgetType() && !qobject_cast<QLayout*>(child)) controllers.append(child);
   for (const QPointer<QObject>& controller : controllers) delete controller.data();
-}
-
-void TForm1::StartMainTimer(const std::filesystem::path& programFolder, const std::array<AlarmClockSlot, 4>& alarms) {
-  timerServices_ = std::make_unique<FormTimerServices>(*this, programFolder);
-  schedule_ = std::make_unique<MainTimerSchedule>(*timerServices_, timerSettings);
-  schedule_->alarms = alarms;
-  schedule_->Start();
-  schedule_->Tick();
-  Timer1 = new QTimer(this);
-  Timer1->setObjectName("Timer1");
-  Timer1->setInterval(1000);
-  Timer1->setTimerType(Qt::CoarseTimer);
-  connect(Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
-  Timer1->start();
-  stopTimers = [this] { Timer1->stop(); };
-}
-
-void TForm1::Timer1Timer() {
-  // The schedule itself refuses a tick inside a tick (an alarm box or a slow
-  // download lets the event loop run meanwhile).
-  if (schedule_ && !programStopping) schedule_->Tick();
 }
 
 void TForm1::BuildPages() {
@@ -177,6 +152,7 @@ void TForm1::BuildPages() {
   }
   tabs_->SetCaptions(captions);
   connect(tabs_, &TabStrip::CurrentChanging, this, &TForm1::PageControl1Changing);
+  connect(pages_, &QStackedWidget::currentChanged, this, &TForm1::CurrentPageChanged);
   connect(tabs_, &TabStrip::CurrentChanged, this, [this](int index) {
     pages_->setCurrentIndex(index);
     TabSheetShow(index);
@@ -190,25 +166,25 @@ void TForm1::BuildMenus() {
   trayMenu_ = new QMenu(this);
   trayMenu_->setObjectName("PopupMenu1");
   const bool screenSaverService = ScreenSaver::Available();
-  PreventScreenSaver1 = trayMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
-  PreventScreenSaver1->setObjectName("PreventScreenSaver1");
-  PreventScreenSaver1->setCheckable(true);
-  PreventScreenSaver1->setVisible(screenSaverService);
+  preventScreenSaver1_ = trayMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
+  preventScreenSaver1_->setObjectName("PreventScreenSaver1");
+  preventScreenSaver1_->setCheckable(true);
+  preventScreenSaver1_->setVisible(screenSaverService);
   trayMenu_->addSeparator()->setVisible(screenSaverService);
   QAction* show = trayMenu_->addAction(kProgramTitle, this, &TForm1::Details1Click);
   trayMenu_->setDefaultAction(show);
   trayMenu_->addAction("About Orbisal ...", this, &TForm1::Close1Click);
   trayMenu_->addSeparator();
   trayMenu_->addAction("Exit", this, &TForm1::About1Click);
-  connect(trayMenu_, &QMenu::aboutToShow, this, [this] { trayMenu_->setEnabled(!programStopping); });
+  connect(trayMenu_, &QMenu::aboutToShow, this, [this] { trayMenu_->setEnabled(!programStopping_); });
 
   // The main menu, reached from the window's context menu.
   mainMenu_ = new QMenu(this);
   mainMenu_->setObjectName("MainMenu1");
-  PreventScreenSaver2 = mainMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
-  PreventScreenSaver2->setObjectName("PreventScreenSaver2");
-  PreventScreenSaver2->setCheckable(true);
-  PreventScreenSaver2->setVisible(screenSaverService);
+  preventScreenSaver2_ = mainMenu_->addAction("Prevent Screen Saver", this, &TForm1::PreventScreenSaver1Click);
+  preventScreenSaver2_->setObjectName("PreventScreenSaver2");
+  preventScreenSaver2_->setCheckable(true);
+  preventScreenSaver2_->setVisible(screenSaverService);
   mainMenu_->addSeparator()->setVisible(screenSaverService);
   mainMenu_->addAction("Reset TaskBar Icon", this, &TForm1::ResetTaskBarIcon1Click);
   mainMenu_->addSeparator();
@@ -229,32 +205,24 @@ bool TForm1::AddTrayIcon() {
 
 void TForm1::ResetTaskBarIcon1Click() { AddTrayIcon(); }
 
-void TForm1::PreventScreenSaver1Click() {
-  // The check mark shown before the click decides, not the action's own
-  // toggle: both copies act alike.
-  const bool prevent = minuteStatus.ScreenSaverEnabled == 1;
-  if (prevent)
-    screenSaver.Inhibit(QStringLiteral("Prevent Screen Saver is checked"));
-  else
-    screenSaver.UnInhibit();
-  minuteStatus.ScreenSaverEnabled = prevent ? 0 : 1;
-  minuteStatus.preventScreenSaverChecked = prevent;
-  timerSettings.screenSaverPrevented = prevent;
-  ShowScreenSaverChecks(prevent);
-}
+void TForm1::PreventScreenSaver1Click() { emit ScreenSaverClicked(); }
 
 void TForm1::ShowScreenSaverChecks(bool checked) {
-  for (QAction* item : {PreventScreenSaver1, PreventScreenSaver2}) {
+  for (QAction* item : {preventScreenSaver1_, preventScreenSaver2_}) {
     if (!item) continue;
     const QSignalBlocker blocker(item);
     item->setChecked(checked);
   }
 }
 
+void TForm1::SetUpdateTrayIcon(QSystemTrayIcon* icon) { updateTrayIcon_ = icon; }
+
+QSystemTrayIcon* TForm1::UpdateTrayIcon() const { return updateTrayIcon_.data(); }
+
 void TForm1::RemoveUpdateTrayIcon() {
-  if (!updateTrayIcon) return;
-  updateTrayIcon->hide();
-  delete updateTrayIcon.data();
+  if (!updateTrayIcon_) return;
+  updateTrayIcon_->hide();
+  delete updateTrayIcon_.data();
 }
 
 void TForm1::UnhighlightTabs() {
@@ -335,7 +303,7 @@ int TForm1::CentredLeft() const {
 
 int TForm1::CentredTop() const {
   const QRect area = ScreenArea(*this);
-  return area.y() + (area.height() - 480 + screenYOffset) / 2;
+  return area.y() + (area.height() - 480 + screenYOffset_) / 2;
 }
 
 int TForm1::HiddenStartTop() const {
@@ -344,19 +312,19 @@ int TForm1::HiddenStartTop() const {
 }
 
 QString TForm1::DefaultCaption() const {
-  return homeCountryText.isEmpty() ? QString(kProgramTitle) : QString("%1 - %2").arg(kProgramTitle, homeCountryText);
+  return homeCountryText_.isEmpty() ? QString(kProgramTitle) : QString("%1 - %2").arg(kProgramTitle, homeCountryText_);
 }
 
 void TForm1::Details1Click() {
-  if (programStopping) return;
-  if (tabShowGuard) {
+  if (programStopping_) return;
+  if (tabShowGuard_) {
     // The form goes through its show events without appearing.
     setAttribute(Qt::WA_DontShowOnScreen, true);
     show();
     TabSheetShow(ActivePageIndex());
     hide();
     setAttribute(Qt::WA_DontShowOnScreen, false);
-    tabShowGuard = false;
+    tabShowGuard_ = false;
     return;
   }
   const bool wasVisible = isVisible();
@@ -368,83 +336,34 @@ void TForm1::Details1Click() {
 }
 
 void TForm1::ShowFromOtherInstance() {
-  if (programStopping) return;
+  if (programStopping_) return;
   Details1Click();
   const QRect area = ScreenArea(*this);
   PlaceWindow(area.x() + (area.width() - 576) / 2, area.y() + (area.height() - 480) / 2);
 }
 
-void TForm1::SetAboutPicture(const QImage& picture) {
-  if (!aboutImg_) {
-    aboutImg_ = new QLabel(Sheet(static_cast<int>(TabPageIndex::About)));
-    aboutImg_->setObjectName("AboutImg");
-    aboutImg_->move(4, 4);
-    aboutImg_->lower();
-  }
-  aboutImg_->setProperty("picture", picture);
-  aboutImg_->setPixmap(QPixmap::fromImage(picture));
-  aboutImg_->adjustSize();
-}
-
-void TForm1::FadeOut() {
-  if (!aboutImg_) return;
-  const QImage picture = aboutImg_->property("picture").value<QImage>();
-  if (picture.isNull()) return;
-  if (!fade_) {
-    fade_ = new QTimer(this);
-    fade_->setInterval(3);
-    connect(fade_, &QTimer::timeout, this, [this] {
-      const QImage source = aboutImg_->property("picture").value<QImage>();
-      // Each colour byte times step / 64: the picture over black at that opacity.
-      QImage frame(source.size(), QImage::Format_RGB32);
-      frame.fill(Qt::black);
-      QPainter painter(&frame);
-      painter.setOpacity(fadeStep_ / 64.0);
-      painter.drawImage(0, 0, source);
-      painter.end();
-      aboutImg_->setPixmap(QPixmap::fromImage(frame));
-      if (++fadeStep_ > 64) fade_->stop();
-    });
-  }
-  fadeStep_ = 0;
-  fade_->start();
-}
-
-void TForm1::SetVersionTexts(const QString& about83, const QString& help19) {
-  auto place = [](QWidget* sheet, const char* name, const QString& text, int top) {
-    auto* label = sheet->findChild<QLabel*>(name);
-    if (!label) {
-      label = new QLabel(sheet);
-      label->setObjectName(name);
-    }
-    label->setText(text);
-    label->adjustSize();
-    // Right-aligned to end at x = 564.
-    label->move(564 - label->width(), top);
-  };
-  place(Sheet(static_cast<int>(TabPageIndex::About)), "About83", about83, 360);
-  place(Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
-}
-
 void TForm1::Close1Click() {
-  if (aboutBox) return aboutBox();
+  if (aboutBox_) return aboutBox_();
   QMessageBox::about(this, "About Orbisal",
                      QString("%1, v%2 (Build %3)\n\n%4").arg(kProgramTitle, kVersionText, kBuildText, kCityListsCredit));
 }
 
+void TForm1::StopTimers() {
+  if (timersStopped_) return;
+  timersStopped_ = true;
+  emit TimersStopping();
+}
+
 void TForm1::Stop() {
-  programStopping = true;
-  if (stopTimers) {
-    auto stop = std::move(stopTimers);
-    stopTimers = nullptr;
-    stop();
-  }
+  programStopping_ = true;
+  StopTimers();
 }
 
 void TForm1::About1Click() {
   Stop();
-  if (RunValueDueAtExit(startCount, runAtStartup, windowsVersionIndex) && writeRunAtStartValue) {
-    writeRunAtStartValue();
+  const ExitRule& r = exitRule_;
+  if (RunValueDueAtExit(r.startCount, r.runAtStartup, r.windowsVersionIndex) && r.writeRunAtStartValue) {
+    r.writeRunAtStartValue();
   }
   QCoreApplication::exit(1);
 }
@@ -454,8 +373,9 @@ void TForm1::WMQueryEndSession(QSessionManager& manager) {
   // cancelled logout leaves it as it was).
   Q_UNUSED(manager);
   sessionEnding_ = true;
-  if (RunValueDueAtExit(startCount, runAtStartup, windowsVersionIndex) && writeRunAtStartValue) {
-    writeRunAtStartValue();
+  const ExitRule& r = exitRule_;
+  if (RunValueDueAtExit(r.startCount, r.runAtStartup, r.windowsVersionIndex) && r.writeRunAtStartValue) {
+    r.writeRunAtStartValue();
   }
 }
 
@@ -479,14 +399,15 @@ void TForm1::closeEvent(QCloseEvent* event) {
 }
 
 void TForm1::contextMenuEvent(QContextMenuEvent* event) {
-  if (!programStopping) mainMenu_->popup(event->globalPos());
+  if (!programStopping_) mainMenu_->popup(event->globalPos());
 }
 
 void TForm1::PageControl1Changing(int from, int to) {
   Q_UNUSED(from);
   Q_UNUSED(to);
-  // Leaving a page switches the Julian display off (the Julian page keeps it).
-  if (from != static_cast<int>(TabPageIndex::Julian) && clearJulianCalendar) clearJulianCalendar();
+  // Leaving a page switches the Julian display off (the Julian page keeps
+  // it); the calendar follows this.
+  emit PageChanging(from, to);
 }
 
 void TForm1::TabSheetShow(int index) {
@@ -497,44 +418,33 @@ void TForm1::TabSheetShow(int index) {
   if (page.background == TabBackground::Colour) sheet->SetBackColor(FromBgr(page.colour));
   // 3. Centre the window when the user asked for it; a hidden start puts it
   // below the screen instead. The Nature page always centres normally.
-  if (autoCentre && isVisible()) {
+  if (autoCentre_ && isVisible()) {
     if (index == static_cast<int>(TabPageIndex::Nature)) {
       PlaceWindow(CentredLeft(), CentredTop());
     } else {
-      PlaceWindow(CentredLeft(), tabShowGuard ? HiddenStartTop() : CentredTop());
-      tabShowGuard = false;
+      PlaceWindow(CentredLeft(), tabShowGuard_ ? HiddenStartTop() : CentredTop());
+      tabShowGuard_ = false;
     }
   }
   // 6. Only this page's tab is highlighted.
   UnhighlightTabs();
   tabs_->SetHighlighted(index, true);
-  // 7. The page's own steps, ending with the Julian display switched off.
+  // 7. The page's own steps, ending with the Julian display switched off
+  // (by the calendar, which follows PageShown).
   if (showHooks_[index]) showHooks_[index]();
-  if (clearJulianCalendar) clearJulianCalendar();
-  if (index == static_cast<int>(TabPageIndex::Events)) {
-    std::string month;
-    if (MonthName(selectedMonth, month)) {
-      setWindowTitle(QString("Selected Date: %1 %2 %3")
-                         .arg(selectedDay)
-                         .arg(QString::fromStdString(month))
-                         .arg(selectedYear));
-    }
-  }
+  emit PageShown(index);
 }
 
 void TForm1::PageControl1Change(int index) {
-  // The window's caption follows the page; a weather tab without a forecast
-  // yet names no provider.
+  // The window's caption follows the page; the Events tab's is its show
+  // handler's.
   if (index >= 0 && index < kTabPageCount && pageCaptions_[index]) {
     setWindowTitle(pageCaptions_[index]());
-  } else if (index == static_cast<int>(TabPageIndex::Weather)) {
-    setWindowTitle(weatherProviderName.isEmpty() ? QString(kProgramTitle)
-                                                 : QString("%1 - %2").arg(kProgramTitle, weatherProviderName));
   } else if (index != static_cast<int>(TabPageIndex::Events)) {
     setWindowTitle(DefaultCaption());
   }
   tray_->setToolTip(windowTitle());
-  if (index == static_cast<int>(TabPageIndex::About) && screen() && screen()->depth() >= 8) FadeOut();
+  emit PageChosen(index);
 }
 
 }  // namespace orbisal

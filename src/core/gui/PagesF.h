@@ -7,23 +7,14 @@
 // desktop has no tray, closing minimises the window instead, so it stays
 // reachable.
 
-#include "astronomy/calendar/MonthGrid.h"
-#include "core/options/Appearance.h"
-#include "core/options/OptionsTab.h"
 #include "core/pages/TabPages.h"
-#include "core/settings/Settings.h"
-#include "core/timer/MainTimer.h"
-#include "core/timer/MinuteStatus.h"
 #include "platform/qt/ScreenSaver.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <array>
-#include <filesystem>
 #include <functional>
-#include <memory>
-#include <vector>
 
 class QImage;
 class QLabel;
@@ -35,11 +26,6 @@ class QTimer;
 
 namespace orbisal {
 
-namespace printing {
-struct ReportEngines;
-}
-struct HomeLocationState;
-class FormTimerServices;
 class TabStrip;
 
 // A tab page. Its background follows `BackColor` while the page is shown;
@@ -73,16 +59,17 @@ class TForm1 : public QMainWindow {
   ~TForm1() override;
 
   // The command that shows the main window (tray item "Orbisal 2019", tray
-  // click, the main timer, the start-up). While `tabShowGuard` is set it runs
-  // the active page's show handler without the window appearing.
+  // click, the main timer, the start-up). While the tab-show guard is set it
+  // runs the active page's show handler without the window appearing.
   void Details1Click();
   // A second copy of the program asked this one to come to the front: shown
   // and centred for its 576 x 480 frame, keeping its size.
   void ShowFromOtherInstance();
   // Exit: ends the program with exit code 1.
   void About1Click();
-  // The About box.
+  // The About box (the tools' own once they set it).
   void Close1Click();
+  void SetAboutBox(std::function<void()> box) { aboutBox_ = std::move(box); }
 
   // The tray icon: (re)adds it, and shows the picture named `name` (see
   // TrayPicture) with the window's caption as tip. AddTrayIcon is true when
@@ -91,25 +78,28 @@ class TForm1 : public QMainWindow {
   void SetTrayPicture(const QString& name);
   bool TrayAvailable() const;
   QSystemTrayIcon* TrayIcon() const { return tray_; }
+  // Set by the start-up when no tray took the icon at the first attempt.
+  void SetTrayIconAddedLate(bool late) { trayIconAddedLate_ = late; }
+  bool TrayIconAddedLate() const { return trayIconAddedLate_; }
   // The main menu's "Reset TaskBar Icon".
   void ResetTaskBarIcon1Click();
   // "Prevent Screen Saver", in the tray menu (PreventScreenSaver1) and the
-  // main menu (PreventScreenSaver2): holds the desktop's screen saver off or
-  // lets it start again. Both carry one check mark, which the minute's
-  // status brings back in line with the hold. Hidden where the desktop
-  // offers no screen-saver service.
+  // main menu (PreventScreenSaver2): a click on either asks for the
+  // desktop's screen saver to be held off or let start again
+  // (ScreenSaverClicked; the main timer's status keeps the state). Both
+  // carry one check mark, which ShowScreenSaverChecks brings in line with
+  // the hold. Hidden where the desktop offers no screen-saver service.
   void PreventScreenSaver1Click();
   void ShowScreenSaverChecks(bool checked);
-  QAction* PreventScreenSaver1 = nullptr;
-  QAction* PreventScreenSaver2 = nullptr;
-  ScreenSaver screenSaver;
-  // Set by the start-up when no tray took the icon at the first attempt.
-  bool trayIconAddedLate = false;
+  QAction* PreventScreenSaver1Item() const { return preventScreenSaver1_; }
+  QAction* PreventScreenSaver2Item() const { return preventScreenSaver2_; }
+  ScreenSaver& ScreenSaverHold() { return screenSaver_; }
   // The update and news notices' own tray icon, put up by the feeds
   // subsystem; empty while there is none. RemoveUpdateTrayIcon takes it
   // away and leaves the main icon alone; the window's end runs it too.
-  QPointer<QSystemTrayIcon> updateTrayIcon;
-  bool NewsIconShown() const { return !updateTrayIcon.isNull(); }
+  void SetUpdateTrayIcon(QSystemTrayIcon* icon);
+  QSystemTrayIcon* UpdateTrayIcon() const;
+  bool NewsIconShown() const { return UpdateTrayIcon() != nullptr; }
   void RemoveUpdateTrayIcon();
 
   // Clears the highlight of every tab; a page's show handler then marks its
@@ -139,48 +129,6 @@ class TForm1 : public QMainWindow {
   std::function<void()> PageShowHook(int index) const {
     return index >= 0 && index < kTabPageCount ? showHooks_[index] : std::function<void()>{};
   }
-  // Switches the Julian display off; every show handler ends with it. The
-  // calendar subsystem installs what it means for its controls.
-  std::function<void()> clearJulianCalendar;
-  // The Planets tab's refresh (the main timer's planets step): hidden
-  // pickers take `now` first; the caption shows seconds with `withSeconds`.
-  // Whether the user has the pickers out, and the tab's line with the home
-  // location. All set by the planets subsystem when it puts its pages up.
-  std::function<void(DateTime now, bool withSeconds)> displayPlanets2016;
-  std::function<bool()> planetsPickersShown;
-  std::function<void(const std::string&)> planetsHomeCaptionShown;
-  // The Astronomy tab's sun and moon places (every real-time tick) and, on a
-  // refresh tick, its eclipse list and dates; set by the planets subsystem.
-  std::function<void(bool refreshTick)> refreshAstronomyLists;
-  // The main timer's return to today (the PC clock jumped) and day change
-  // (midnight passed), as the calendar installs them.
-  // The main timer's downloads, weather and feeds, set by the feeds when
-  // they put their pages up (owned by the window as a child object); unset,
-  // the timer's own defaults run (nothing connected, nothing read).
-  MainTimerServices* timerFeeds = nullptr;
-  // EURORATE2.INI was rewritten with the rates of `date`: the conversions
-  // read it again (set by the tools).
-  std::function<void(const std::string& date)> euroRatesWritten;
-  std::function<void()> returnToToday;
-  std::function<void()> dayChanged;
-  // The main timer snoozed or switched off alarm 1..4 (the alarm controls follow).
-  std::function<void(int slot)> alarmChanged;
-  // The main timer's daylight states of the favourites (slots 1..8) and the
-  // home, whenever one changes, for the world clocks.
-  std::function<void(const std::array<bool, 8>&, bool)> daylightStatesChanged;
-  // The main timer's clock check with the time server (see MainTimerServices).
-  std::function<std::string()> synchronisePcClock;
-  // What the alarm clocks end the session through, as the tools install it
-  // (their power commands); unset, logind is asked directly.
-  std::shared_ptr<LoginManager> alarmSessionManager;
-  // The About box, as the tools install it (Close1Click).
-  std::function<void()> aboutBox;
-  // The main timer's every-tick New Year countdown, as the clocks install it.
-  std::function<void()> updateAboutCountdown;
-  // A new home chosen on the Location tab reaches every tab that shows the
-  // home's sky, seasons or events now, not at the next start: each
-  // subsystem adds its part here as it puts its tabs up.
-  std::vector<std::function<void(const HomeLocationState&)>> homeChanged;
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.
@@ -192,79 +140,65 @@ class TForm1 : public QMainWindow {
   int CentredLeft() const;
   int CentredTop() const;
   int HiddenStartTop() const;
+  // Added to the centred top (a panel along the top of a small screen).
+  void SetScreenYOffset(int offset) { screenYOffset_ = offset; }
+  int ScreenYOffset() const { return screenYOffset_; }
 
-  // The window's caption for a page that sets no caption of its own.
+  // The window's caption for a page that sets no caption of its own: the
+  // program's name and the home's "city, country".
   QString DefaultCaption() const;
+  void SetHomeCountryText(const QString& text) { homeCountryText_ = text; }
+  const QString& HomeCountryText() const { return homeCountryText_; }
 
-  // Shared state the window reads (owned by the start-up and the settings).
-  bool programStopping = false;  // set before every halt: the show command and the tray are dead
-  bool tabShowGuard = false;     // hidden start (see Details1Click)
-  bool oneClickOpen = false;     // "One Click To Open": a single click on the tray icon opens
-  bool autoCentre = false;       // "Auto-Centre View": page show handlers centre the window
-  int screenYOffset = 0;         // added to the centred top
-  int startCount = 0;
-  bool runAtStartup = false;
-  int windowsVersionIndex = 100;  // this desktop counts as "newer than any known"
-  QString homeCountryText;
-  // The About page's picture, and its fade-in from black when the page is
-  // chosen (65 steps, without holding up the window).
-  void SetAboutPicture(const QImage& picture);
-  void FadeOut();
-  // Version lines of the About and Help pages.
-  void SetVersionTexts(const QString& about83, const QString& help19);
-  // The Weather tab's provider credit (`WeatherProviderName`), empty until
-  // a forecast has come in.
-  QString weatherProviderName;
-  int selectedYear = 0, selectedMonth = 0, selectedDay = 0;
-  // Stores the run-at-start entry; called on Exit and at the end of the
-  // session under the rule of RunValueDueAtExit.
-  std::function<void()> writeRunAtStartValue;
-  // Called once when the program is ending (Exit or the session's end),
-  // after `programStopping` is set: timers stop here.
-  std::function<void()> stopTimers;
+  // The window's behaviour as the options set it: "One Click To Open" (a
+  // single click on the tray icon opens) and "Auto-Centre View" (page show
+  // handlers centre the window).
+  void SetOneClickOpen(bool on) { oneClickOpen_ = on; }
+  void SetAutoCentre(bool on) { autoCentre_ = on; }
+  // The hidden start (see Details1Click).
+  void SetTabShowGuard(bool on) { tabShowGuard_ = on; }
+  bool TabShowGuard() const { return tabShowGuard_; }
 
-  // The main timer: StartMainTimer makes the schedule with the four alarm
-  // clocks, runs its first tick by hand and starts `Timer1` (once a second).
-  // Timer1Timer is one tick.
-  void StartMainTimer(const std::filesystem::path& programFolder, const std::array<AlarmClockSlot, 4>& alarms = {});
-  void Timer1Timer();
-  MainTimerSchedule* Schedule() const { return schedule_.get(); }
-  MainTimerSettings timerSettings;
-  QTimer* Timer1 = nullptr;
-  // The print engines PreviewPrinter1 (portrait) and PreviewPrinter2
-  // (landscape) and the Reports tab; made by the program's entry.
-  std::unique_ptr<printing::ReportEngines> reports;
-  // The sun and moon status of each tick: its inputs (the home location and
-  // the options), its texts, and the tabs' parts of it (hooks). After each
-  // run `minuteStatusShown` lets the tabs take their texts.
-  // The settings in force: the start-up's, as the tabs have changed them
-  // since; TForm1::SaveAllSettings writes these.
-  Settings settings;
-  MinuteStatusSettings statusSettings;
-  MinuteStatus minuteStatus;
-  MinuteStatusHooks statusHooks;
-  std::function<void(const MinuteStatus&)> minuteStatusShown;
-  // The Help tab's last-backup line (">> Last Backup: ... <<") and the diary
-  // reload after a diary restore, installed by the tabs that show them.
-  std::function<void(const std::string&)> lastBackupShown;
-  std::function<void()> reloadDiaries;
-  // The tabs that show the calendar font, the band colours, the header
-  // pictures, the month picture or the clock colours follow each change the
-  // Options tab makes through these (each tab adds its own).
-  std::vector<AppearanceEffects*> appearanceFollowers;
-  // The same for the Options tab's switches that act on other tabs (the RSS
-  // and currency notices, the Julian month, the sundial button, the clock
-  // faces, the mini calendar, the week start, the Moon tab's switch).
-  std::vector<OptionsEffects*> optionFollowers;
-  // The Options tab's preview month: the Calendar tab's date change passes
-  // its cells here while CalendarRefreshFlag is set.
-  std::function<void(const MonthGridCells&)> PrefCalDisplay;
-  // The Calendar and Julian tabs take each change of the options from here.
-  std::function<void(const Settings&)> calendarSettingsChanged;
+  // Set before every halt: the show command and the tray are dead from then on.
+  void SetProgramStopping() { programStopping_ = true; }
+  bool ProgramStopping() const { return programStopping_; }
+  // The timers stop when the program ends (Exit, the end of the session, a
+  // halt): TimersStopping comes once, the first time.
+  void StopTimers();
 
+  // Exit and the end of the session store the run-at-start entry through
+  // `writeRunAtStartValue` under the rule of RunValueDueAtExit.
+  struct ExitRule {
+    int startCount = 0;
+    bool runAtStartup = false;
+    int windowsVersionIndex = 100;  // this desktop counts as "newer than any known"
+    std::function<void()> writeRunAtStartValue;
+  };
+  void SetExitRule(ExitRule rule) { exitRule_ = std::move(rule); }
+  // The options' part of the rule, as they change.
+  void SetExitRuleOptions(int startCount, bool runAtStartup) {
+    exitRule_.startCount = startCount;
+    exitRule_.runAtStartup = runAtStartup;
+  }
+  const ExitRule& Exit() const { return exitRule_; }
   static bool RunValueDueAtExit(int startCount, bool runAtStartup, int windowsVersionIndex) {
     return startCount == 1 && runAtStartup && windowsVersionIndex < 11;
   }
+
+ signals:
+  // A click on a tab is about to leave page `from` for page `to`.
+  void PageChanging(int from, int to);
+  // A page's show handler has run, whether the user or the program chose it
+  // (its last step).
+  void PageShown(int index);
+  // The stacked pages show another page.
+  void CurrentPageChanged(int index);
+  // A click on a tab chose the page, after its show handler and caption.
+  void PageChosen(int index);
+  // "Prevent Screen Saver" was chosen in either menu.
+  void ScreenSaverClicked();
+  // The program is ending: every timer stops.
+  void TimersStopping();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -292,14 +226,23 @@ class TForm1 : public QMainWindow {
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
   QString trayPictureName_ = "NADICON";
-  bool sessionEnding_ = false;
-  QLabel* aboutImg_ = nullptr;  // AboutImg
-  QTimer* fade_ = nullptr;
-  int fadeStep_ = 0;  // the session manager asked to save: a quit may follow
-  std::unique_ptr<FormTimerServices> timerServices_;
-  std::unique_ptr<MainTimerSchedule> schedule_;
+  bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow
   QPoint placed_;             // the frame position last asked for
   bool placePending_ = false;  // ... and not yet reported by the desktop
+  QAction* preventScreenSaver1_ = nullptr;
+  QAction* preventScreenSaver2_ = nullptr;
+  ScreenSaver screenSaver_;
+  bool trayIconAddedLate_ = false;
+  QPointer<QSystemTrayIcon> updateTrayIcon_;
+  std::function<void()> aboutBox_;
+  int screenYOffset_ = 0;
+  QString homeCountryText_;
+  bool oneClickOpen_ = false;
+  bool autoCentre_ = false;
+  bool tabShowGuard_ = false;
+  bool programStopping_ = false;
+  bool timersStopped_ = false;
+  ExitRule exitRule_;
 };
 
 }  // namespace orbisal

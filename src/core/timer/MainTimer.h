@@ -14,7 +14,7 @@
 // platform/DateTime.h).
 
 #include "core/settings/Settings.h"
-#include "events/AlarmClocks.h"
+#include "core/timer/AlarmClocks.h"
 #include "platform/DateTime.h"
 
 #include <array>

@@ -26,6 +26,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/pages/TabPages.h"
 #include "displays/gui/MoonPage.h"
 #include "displays/gui/MoonPanel.h"
@@ -36,13 +37,11 @@
 #include "core/options/OptionsTab.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
-#include "locations/gui/ClocksPage.h"
-#include "locations/gui/LocationPage.h"
+#include "locations/gui/LocationsLinks.h"
 #include "locations/gui/SundialPanels.h"
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
-#include "tools/gui/MagnifierWindow.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -102,7 +101,8 @@ QColor SchemeBackground(int scheme) {
 // drawn by the main timer's minute; a left click tells the moon's figures.
 class SmallMoonPicture : public QWidget {
  public:
-  SmallMoonPicture(TForm1& form, MoonPage* page) : form_(&form), page_(page) {
+  SmallMoonPicture(const MinuteStatus& status, LocationsLinks& locations, MoonPage* page)
+      : status_(status), locations_(&locations), page_(page) {
     setObjectName("Shape13");
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
@@ -132,10 +132,8 @@ class SmallMoonPicture : public QWidget {
     const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
     QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
-    // The desk clock's column shows the same moon; it is found by name,
-    // so the displays need not link it.
-    if (QWidget* desk = form_ ? form_->findChild<QWidget*>("Form6") : nullptr)
-      QMetaObject::invokeMethod(desk, "SetMoonPicture", Q_ARG(QImage, picture));
+    // The desk clock's column shows the same moon.
+    if (locations_) locations_->ShowDeskClockMoon(picture);
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);
@@ -144,9 +142,8 @@ class SmallMoonPicture : public QWidget {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() != Qt::LeftButton || !form_ || !image_->geometry().contains(event->position().toPoint()))
-      return;
-    const MinuteStatus& m = form_->minuteStatus;
+    if (event->button() != Qt::LeftButton || !image_->geometry().contains(event->position().toPoint())) return;
+    const MinuteStatus& m = status_;
     const auto fixed = [](double v, int decimals) {
       return ClassicFormat("%3.*f", decimals, v);
     };
@@ -169,7 +166,8 @@ class SmallMoonPicture : public QWidget {
     setPalette(p);
   }
 
-  QPointer<TForm1> form_;
+  const MinuteStatus& status_;
+  QPointer<LocationsLinks> locations_;
   QPointer<MoonPage> page_;
   QLabel* image_ = nullptr;
   std::vector<QLabel*> lines_;
@@ -204,56 +202,48 @@ SundialHome SundialHomeFrom(const WorldClockInputs& in, bool hour24Clock) {
 }
 
 // The Sundial tab, its world-city panels fed by the world clocks' rows.
-void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
+SundialPage* InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& locations, MoonDisplays& displays,
+                            const std::filesystem::path& programFolder) {
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Sundial));
-  if (!sheet) return;
   auto* page = new SundialPage(programFolder);
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page);
-  QPointer<TForm1> window(&form);
-  auto* clocks = form.findChild<ClocksPage*>();
-  const auto refresh = [page, clocks, window] {
-    if (!clocks || !window) return;
-    page->SetHome(SundialHomeFrom(clocks->Inputs(), window->settings.Hour24Clock));
-    page->Panels()->SetRows(clocks->Rows());
+  Settings& settings = core.settings;
+  QPointer<LocationsLinks> links(&locations);
+  const auto refresh = [page, links, &settings] {
+    if (!links) return;
+    page->SetHome(SundialHomeFrom(links->ClockInputs(), settings.Hour24Clock));
+    page->Panels()->SetRows(links->ClockRows());
   };
   refresh();
-  if (clocks) QObject::connect(clocks, &ClocksPage::Refreshed, page, refresh);
+  QObject::connect(&locations, &LocationsLinks::ClocksRefreshed, page, refresh);
   QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
                    [](const QUrl& address) { QDesktopServices::openUrl(address); });
-  page->Restore(form.settings.GlobeRegion, form.settings.SundialGlobe3D, form.settings.EnlargedSundial);
+  page->Restore(settings.GlobeRegion, settings.SundialGlobe3D, settings.EnlargedSundial);
   // The Location tab's globe menu colours and grids this globe too, and
-  // "Select Area" shows the home city there.
-  if (auto* location = form.findChild<LocationPage*>()) {
-    const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
-    look(location->Look());
-    QObject::connect(location, &LocationPage::LookChanged, page, look);
-    if (auto* names = location->findChild<QAbstractButton*>("RxSpeedButton47")) {
-      page->SetHomeNameWhite(names->isChecked());
-      QObject::connect(names, &QAbstractButton::toggled, page, &SundialPage::SetHomeNameWhite);
-    }
-    QPointer<LocationPage> where(location);
-    page->selectHomeCity = [where] {
-      if (where) where->SelectRememberedCity();
-    };
-  } else {
-    page->SetLook(GlobeSchemeColour(form.settings.WorldColourScheme), form.settings.ShowGraticule);
-  }
-  page->openMagnifier = [page] { tools::SpeedButton15Click(*page->window()); };
-  page->choicesChanged = [page, window] {
-    if (!window) return;
-    window->settings.GlobeRegion = page->GlobeRegion();
-    window->settings.SundialGlobe3D = page->SundialGlobe3D();
-    window->settings.EnlargedSundial = page->EnlargedSundial();
+  // "Select Area" shows the home city there; its cursor-position switch
+  // whitens the home's name.
+  const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
+  look(locations.Look());
+  QObject::connect(&locations, &LocationsLinks::LookChanged, page, look);
+  page->SetHomeNameWhite(locations.CursorPositionShown());
+  QObject::connect(&locations, &LocationsLinks::CursorPositionToggled, page, &SundialPage::SetHomeNameWhite);
+  page->selectHomeCity = [links] {
+    if (links) links->SelectRememberedCity();
+  };
+  page->openMagnifier = [page, &displays] {
+    if (displays.openMagnifier) displays.openMagnifier(*page->window());
+  };
+  page->choicesChanged = [page, &core] {
+    core.settings.GlobeRegion = page->GlobeRegion();
+    core.settings.SundialGlobe3D = page->SundialGlobe3D();
+    core.settings.EnlargedSundial = page->EnlargedSundial();
     // The Options tab's box mirrors the layout.
-    if (auto* box = window->findChild<QAbstractButton*>("CheckBox14")) {
-      const QSignalBlocker block(box);
-      box->setChecked(page->EnlargedSundial());
-    }
+    if (core.options.settingsChangedElsewhere) core.options.settingsChangedElsewhere();
   };
   auto options = std::make_shared<SundialOptions>(page);
-  form.optionFollowers.push_back(options.get());
+  core.options.optionFollowers.push_back(options.get());
   QObject::connect(&form, &QObject::destroyed, [options] {});
   // The enlarged layout fills the screen's free area; leaving it, or
   // leaving the tab, puts the window back as it was.
@@ -263,6 +253,7 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
     QSize client;
   };
   auto enlarged = std::make_shared<Enlarged>();
+  QPointer<TForm1> window(&form);
   const auto enlargeWindow = [window, enlarged](bool on) {
     if (!window || on == enlarged->on) return;
     QWidget* client = window->centralWidget();
@@ -285,16 +276,20 @@ void InstallSundial(TForm1& form, const std::filesystem::path& programFolder) {
     enlarged->on = on;
   };
   page->enlargeWindow = enlargeWindow;
-  if (auto* pages = form.findChild<QStackedWidget*>("PageControl1")) {
-    QObject::connect(pages, &QStackedWidget::currentChanged, page, [enlargeWindow](int index) {
-      if (index != static_cast<int>(TabPageIndex::Sundial)) enlargeWindow(false);
-    });
-  }
+  QObject::connect(&form, &TForm1::CurrentPageChanged, page, [enlargeWindow](int index) {
+    if (index != static_cast<int>(TabPageIndex::Sundial)) enlargeWindow(false);
+  });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
     refresh();
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
     page->Redraw();
   });
+  // The desk clock's full-screen sundial: the enlarged layout, when it is
+  // not up already.
+  locations.showFullScreenSundial = [page] {
+    if (!page->EnlargedSundial()) page->SetEnlarged(true);
+  };
+  return page;
 }
 
 // The Options tab's choice of the Moon Phases picture and its brightness.
@@ -317,14 +312,17 @@ class MoonPhasesAppearance : public AppearanceEffects {
 
 }  // namespace
 
-void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolder,
-                         std::function<void(const std::string&)> report) {
-  CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendar) return;
-  CalendarController& calendar = *tabs->calendar;
+MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs& tabs, LocationsLinks& locations,
+                                  const std::filesystem::path& programFolder,
+                                  std::function<void(const std::string&)> report) {
+  auto* displays = new MoonDisplays;
+  QObject::connect(&form, &QObject::destroyed, [displays] { delete displays; });
+  CalendarController& calendar = *tabs.calendar;
+  Settings& settings = core.settings;
 
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::MoonPhases));
   auto* page = new MoonPhasesPage(programFolder);
+  displays->moonPhases = page;
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(page);
@@ -335,10 +333,9 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   // shown, since the Options tab may have chosen another. An empty setting
   // or a file that does not decode counts as none.
   auto shownBackground = std::make_shared<std::string>();
-  const auto background = [page, window, programFolder, shownBackground] {
-    if (!window) return;
+  const auto background = [page, &settings, programFolder, shownBackground] {
     const PathResolver files(programFolder);
-    for (const std::string& name : {window->settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
+    for (const std::string& name : {settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
       if (name.empty()) continue;
       const auto file = files.Resolve(name);
       std::error_code ec;
@@ -352,20 +349,13 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     }
   };
   background();
-  page->SetBrightness(form.settings.MoonContrast);
-  page->brightnessChanged = [window](int value) {
-    if (window) window->settings.MoonContrast = value;
+  page->SetBrightness(settings.MoonContrast);
+  page->brightnessChanged = [&settings](int value) { settings.MoonContrast = value; };
+  page->brightnessControlsClicked = [displays] {
+    if (displays->hideOtherBrightnessBar) displays->hideOtherBrightnessBar();
   };
-  if (auto* image22 = page->findChild<QToolButton*>("Image22")) {
-    // One brightness bar at a time: the Events tab's goes.
-    QObject::connect(image22, &QToolButton::clicked, &form, [window] {
-      if (!window) return;
-      if (auto* other = window->findChild<QWidget*>("TrackBar1")) other->hide();
-      if (auto* value = window->findChild<QWidget*>("dxfLabel15")) value->hide();
-    });
-  }
   auto appearance = std::make_shared<MoonPhasesAppearance>(page);
-  form.appearanceFollowers.push_back(appearance.get());
+  core.options.appearanceFollowers.push_back(appearance.get());
   QObject::connect(&form, &QObject::destroyed, [appearance] {});
 
   page->selectedDate = [&calendar] { return calendar.Selected(); };
@@ -398,7 +388,7 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
 
   // The Calendar tab's side view; the old displays stay alive for the Julian tab.
   auto moon = std::make_shared<PhaseInstantMoonDisplays>(&calendar.Options().place,
-                                                        tabs->calendarWidget->MoonPhasesLabel());
+                                                        tabs.calendarWidget->MoonPhasesLabel());
   moon->page = page;
   CalendarCollaborators services;
   services.moon = moon.get();
@@ -410,35 +400,35 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   // The Moon tab.
   QWidget* moonSheet = form.Sheet(static_cast<int>(TabPageIndex::Moon));
   auto* moonPage = new MoonPage(programFolder);
-  moonPage->setObjectName("MoonViewTabSheet");
+  displays->moon = moonPage;
   auto* moonLayout = new QVBoxLayout(moonSheet);
   moonLayout->setContentsMargins(0, 0, 0, 0);
   moonLayout->addWidget(moonPage);
   moonPage->report = report;
   // The home place's lines, read again whenever the favourites change.
-  const auto homeTexts = [moonPage, window, programFolder] {
-    if (!window) return;
-    const FavouritesLoad loaded = LoadLocations(programFolder, window->settings, Now());
+  const auto homeTexts = [moonPage, &settings, programFolder] {
+    const FavouritesLoad loaded = LoadLocations(programFolder, settings, Now());
     const int slot = loaded.home.slot;
     if (slot < 1 || slot > 8) return;
     const FavouriteLocation& home = loaded.favourites[static_cast<std::size_t>(slot - 1)];
     moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
   };
   homeTexts();
-  // The home line switches the real-time astronomy through the Options tab's box.
-  moonPage->homeLineClicked = [window] {
-    if (!window) return;
-    if (auto* box = window->findChild<QAbstractButton*>("CheckBox20")) box->click();
+  // The home line switches the real-time astronomy (the Options tab's setting).
+  OptionsLinks& options = core.options;
+  moonPage->homeLineClicked = [&options] {
+    if (options.toggleRealTimeAstronomy) options.toggleRealTimeAstronomy();
   };
-  if (auto* location = form.findChild<LocationPage*>()) QObject::connect(location, &LocationPage::FavouritesChanged, moonPage, homeTexts);
+  QObject::connect(&locations, &LocationsLinks::FavouritesChanged, moonPage, homeTexts);
   // The main timer's moon: the Calendar tab's small picture and the moon's
   // place, phases and age for the status lines.
-  auto* small = new SmallMoonPicture(form, moonPage);
-  tabs->calendarWidget->SetMoonPicture(small);
-  form.statusHooks.moonPicture = [small](const MoonPictureState& state) { small->Show(state); };
-  form.statusHooks.moonPosition = [window](DateTime at, bool realTime) -> MinuteStatusHooks::MoonPosition {
-    if (!window) return {};
-    const RiseSetSettings& home = window->statusSettings.place;
+  MainTimerHost& timer = core.timer;
+  auto* small = new SmallMoonPicture(timer.status, locations, moonPage);
+  tabs.calendarWidget->SetMoonPicture(small);
+  core.statusLabels.Collect(small);
+  timer.statusHooks.moonPicture = [small](const MoonPictureState& state) { small->Show(state); };
+  timer.statusHooks.moonPosition = [&timer](DateTime at, bool realTime) -> MinuteStatusHooks::MoonPosition {
+    const RiseSetSettings& home = timer.statusSettings.place;
     const CivilDate d = DecodeDate(at);
     const ClockTime t = DecodeTime(at);
     const bool daylight = DaylightInForce(home.daylightStartDay, home.daylightEndDay, home.daylightRule,
@@ -447,9 +437,8 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     if (realTime) return {m.azimuthValueText, m.altitudeValueText};
     return {m.azimuthShort, m.altitudeShortDirText};
   };
-  form.statusHooks.moonPhases = [window](DateTime now) -> MinuteStatusHooks::MoonPhases {
-    if (!window) return {};
-    const RiseSetSettings& home = window->statusSettings.place;
+  timer.statusHooks.moonPhases = [&timer](DateTime now) -> MinuteStatusHooks::MoonPhases {
+    const RiseSetSettings& home = timer.statusSettings.place;
     const LastNextPhases phases = LastNextPhaseText(now, home);
     const MoonAgeParts age = CalcMoonAge(now, home);
     return {phases.lastText, phases.nextText, age.days, age.hours, age.minutes};
@@ -463,20 +452,22 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
   // The Sun tab.
   QWidget* sunSheet = form.Sheet(static_cast<int>(TabPageIndex::Sun));
   auto* sunPage = new SunPage;
+  displays->sun = sunPage;
   auto* sunLayout = new QVBoxLayout(sunSheet);
   sunLayout->setContentsMargins(0, 0, 0, 0);
   sunLayout->addWidget(sunPage);
   moon->sunPage = sunPage;
-  sunPage->presentPosition = [window] {
-    if (!window) return std::pair<std::string, std::string>{};
-    return std::pair{window->minuteStatus.texts.AstroLabel23, window->minuteStatus.texts.AstroLabel9};
+  sunPage->presentPosition = [&timer] {
+    return std::pair{timer.status.texts.AstroLabel23, timer.status.texts.AstroLabel9};
   };
+  // The Calendar tab's date band shows this tab's line of the sun now on a press.
+  tabs.calendarWidget->sunTabSunNow = [sunPage] { return sunPage->Label6Text(); };
   // While the Sun tab is up the caption tells how long the graph took.
   // Set once the page change has written its own caption.
   sunPage->drawn = [window](qint64 ms) {
     QTimer::singleShot(0, window, [window, ms] {
       if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
-      window->setWindowTitle(QString(kProgramTitle) + " - " + window->homeCountryText + " in " +
+      window->setWindowTitle(QString(kProgramTitle) + " - " + window->HomeCountryText() + " in " +
                              QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
     });
   };
@@ -485,7 +476,7 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     sunPage->UpdateSunGraphButtonClick();
   });
 
-  InstallSundial(form, programFolder);
+  displays->sundial = InstallSundial(form, core, locations, *displays, programFolder);
 
   // The About tab's "Show Moon": the moon window with the Moon tab's picture.
   if (QWidget* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
@@ -493,21 +484,22 @@ void InstallMoonDisplays(TForm1& form, const std::filesystem::path& programFolde
     show->setObjectName("BitBtn1");
     show->adjustSize();
     show->move(8, 300);
-    QObject::connect(show, &QPushButton::clicked, &form, [window] {
-      if (window) ShowMoonWindow(*window);
+    QObject::connect(show, &QPushButton::clicked, &form, [window, &core, displays] {
+      if (window) ShowMoonWindow(*window, core, *displays);
     });
   }
+  return *displays;
 }
 
-void ShowMoonWindow(TForm1& form) {
-  auto* page = form.findChild<MoonPage*>("MoonViewTabSheet");
+void ShowMoonWindow(TForm1& form, ProgramCore& core, MoonDisplays& displays) {
+  MoonPage* page = displays.moon;
   if (!page) return;
-  auto* window = form.findChild<TMoonForm*>();
-  if (!window) window = new TMoonForm(&form);
+  if (!displays.moonWindow) displays.moonWindow = new TMoonForm(&form);
+  TMoonForm* window = displays.moonWindow;
   // Before the Moon tab was first shown its page has no home yet: the
   // picture is turned as seen from the home the main timer uses.
   if (page->Picture().isNull()) {
-    page->SetHome(form.statusSettings.place);
+    page->SetHome(core.timer.statusSettings.place);
     page->UpdateMoonWindow2016();
   }
   window->ShowPicture(page->Picture());

@@ -155,6 +155,7 @@ void MoonPhasesPage::Image22Click() {
   const bool show = trackBar3_->isHidden();
   trackBar3_->setVisible(show);
   dxfLabel16_->setVisible(show);
+  if (brightnessControlsClicked) brightnessControlsClicked();
 }
 
 void MoonPhasesPage::paintEvent(QPaintEvent*) {

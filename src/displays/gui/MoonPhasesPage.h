@@ -59,6 +59,7 @@ class MoonPhasesPage : public QWidget {
   std::function<std::string()> fridayMessage;     // right-button text of the information label
   std::function<void(const std::string&)> report; // a picture that does not load
   std::function<void(int)> brightnessChanged;     // the bar moved (for the settings)
+  std::function<void()> brightnessControlsClicked;  // after "View Brightness Controls"
 
  protected:
   void paintEvent(QPaintEvent* event) override;

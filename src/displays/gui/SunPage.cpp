@@ -446,4 +446,6 @@ void SunPage::ReadOut(int column) {
   moonText_->setText(QString::fromStdString(MoonReadout(graph_, column)));
 }
 
+QString SunPage::Label6Text() const { return dayTexts_[0]->text(); }
+
 }  // namespace orbisal

@@ -63,6 +63,9 @@ class SunPage : public QWidget {
   std::function<DateTime()> now;  // the PC clock
   // After each full drawing, with the milliseconds it took.
   std::function<void(qint64 elapsedMs)> drawn;
+  // The day panel's twilight line (`Label6`), the line of the sun now that
+  // the Calendar tab shows on a press.
+  QString Label6Text() const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

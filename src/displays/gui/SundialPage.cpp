@@ -16,7 +16,7 @@
 
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/SundialPanels.h"
-#include "locations/sntp/SntpClient.h"
+#include "platform/DateTime.h"
 #include "locations/world/SubSolarPoint.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/qt/WindowFont.h"
@@ -120,7 +120,7 @@ class SundialPage::Overlay : public QWidget {
 };
 
 SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* parent) : QWidget(parent) {
-  setObjectName("SunDialTabSheet");
+  setObjectName("SundialPage");
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, Qt::black);
@@ -190,7 +190,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   sbdate_->hide();
 
   regions_ = new QMenu(this);
-  regions_->setObjectName("PopupMenu3");
+  regions_->setObjectName("RegionMenu");
   auto* group = new QActionGroup(regions_);
   for (int code : {0, 10, 1, 11, 2, 3, 4, 5, 6, 7, 8, 9}) {
     QAction* a = regions_->addAction(SundialRegionCaption(code), this, [this, code] { RegionMenuClick(code); });
@@ -445,7 +445,7 @@ void SundialPage::sbChange() {
 
 GeoPoint SundialPage::SunNow() const {
   // A minute ahead, so the picture stays right until the next redraw.
-  return SubSolarPoint(SystemUtcDateTime() + 1.0 / 1440);
+  return SubSolarPoint(UtcNow() + 1.0 / 1440);
 }
 
 void SundialPage::Redraw() {

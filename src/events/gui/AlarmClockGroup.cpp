@@ -19,6 +19,7 @@
 
 #include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/timer/MainTimer.h"
 #include "events/gui/Cp1252Text.h"
 #include "platform/PathResolver.h"
@@ -259,18 +260,18 @@ bool AlarmClockGroup::eventFilter(QObject* watched, QEvent* event) {
   return QGroupBox::eventFilter(watched, event);
 }
 
-void InstallAlarmClockGroup(TForm1& form, const std::filesystem::path& programFolder) {
-  auto* page = form.findChild<OptionsPage*>();
-  MainTimerSchedule* schedule = form.Schedule();
-  if (!page || !schedule) return;
+void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::filesystem::path& programFolder) {
+  MainTimerSchedule* schedule = core.timer.Schedule();
+  if (!schedule) return;
   AlarmClockPlaces places;
   places.live = [schedule](int k) { return &schedule->alarms[static_cast<std::size_t>(k - 1)]; };
-  places.stored = [&form](int k) { return &form.settings.AlarmClocks[static_cast<std::size_t>(k)]; };
-  places.single = &form.settings.AlarmClocks[0];
+  Settings& settings = core.settings;
+  places.stored = [&settings](int k) { return &settings.AlarmClocks[static_cast<std::size_t>(k)]; };
+  places.single = &settings.AlarmClocks[0];
   auto* group = new AlarmClockGroup(std::move(places), programFolder);
-  page->AddSection(group);
+  options.AddSection(group);
   group->SelectAlarm(1);
-  form.alarmChanged = [group](int k) { group->AlarmChanged(k); };
+  core.timer.links.alarmChanged = [group](int k) { group->AlarmChanged(k); };
 }
 
 }  // namespace orbisal

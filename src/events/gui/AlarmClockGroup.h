@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "core/settings/Settings.h"
-#include "events/AlarmClocks.h"
+#include "core/timer/AlarmClocks.h"
 
 class QCheckBox;
 class QComboBox;
@@ -31,7 +31,8 @@ class QTimeEdit;
 
 namespace orbisal {
 
-class TForm1;
+class OptionsPage;
+struct ProgramCore;
 
 // Where the group reads and writes alarm k (1 to 4); `single` is the
 // one-alarm section of the older settings file, whose sound and on/off
@@ -96,6 +97,6 @@ class AlarmClockGroup : public QGroupBox {
 
 // Builds the group into the Options tab (after the tab is installed and the
 // main timer runs) and keeps it in step with the timer's own changes.
-void InstallAlarmClockGroup(TForm1& form, const std::filesystem::path& programFolder);
+void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::filesystem::path& programFolder);
 
 }  // namespace orbisal

@@ -14,6 +14,7 @@
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/pages/TabPages.h"
 #include "events/DiaryStore.h"
 #include "events/gui/CalendarDiaryPages.h"
@@ -29,8 +30,8 @@ namespace {
 // This year's events and the day's event texts for the calendar.
 class CalendarEventsLink : public CalendarEvents {
  public:
-  CalendarEventsLink(TForm1& form, EventsTabs& events, CalendarTab& tab, CalendarController& calendar)
-      : form_(form), events_(events), tab_(tab), calendar_(calendar) {}
+  CalendarEventsLink(ProgramCore& core, EventsTabs& events, CalendarTab& tab, CalendarController& calendar)
+      : core_(core), events_(events), tab_(tab), calendar_(calendar) {}
 
   // The Events tab keeps the user's own order (its sort buttons), so both
   // sorts refresh in that order.
@@ -41,10 +42,10 @@ class CalendarEventsLink : public CalendarEvents {
   void ShowDayInfo(CivilDate date) override {
     SyncSelected();
     if (events_.Model().Year() != date.year) events_.Refresh();
-    const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, form_.settings.ShowSaints);
+    const EventDayTexts texts = events_.Model().DayInfo(date.month, date.day, core_.settings.ShowSaints);
     tab_.ShowEventTexts(Show(texts.eventText), Show(texts.countdown));
     events_.ShowDayTexts(texts);
-    if (auto* preview = form_.findChild<QLabel*>("Label71")) preview->setText(Show(texts.saint));
+    if (core_.options.showPreviewSaint) core_.options.showPreviewSaint(Show(texts.saint));
   }
 
   // The grid's event marks: this year's active events of the month.
@@ -68,14 +69,9 @@ class CalendarEventsLink : public CalendarEvents {
   }
 
  private:
-  void SyncSelected() {
-    const CivilDate d = calendar_.Selected();
-    form_.selectedYear = d.year;
-    form_.selectedMonth = d.month;
-    form_.selectedDay = d.day;
-  }
+  void SyncSelected() { core_.selected = calendar_.Selected(); }
 
-  TForm1& form_;
+  ProgramCore& core_;
   EventsTabs& events_;
   CalendarTab& tab_;
   CalendarController& calendar_;
@@ -84,7 +80,8 @@ class CalendarEventsLink : public CalendarEvents {
 // Owns the diary and the links; lives as long as the window.
 class CalendarLinks : public QObject {
  public:
-  CalendarLinks(TForm1& form, const std::filesystem::path& folder, EventsTabs& events, CalendarTabs& tabs)
+  CalendarLinks(TForm1& form, ProgramCore& core, const std::filesystem::path& folder, EventsTabs& events,
+                CalendarTabs& tabs)
       : QObject(&form),
         form_(&form),
         store_(folder),
@@ -93,7 +90,7 @@ class CalendarLinks : public QObject {
                  return CivilDate{d.year(), d.month(), d.day()};
                },
                tabs.calendarWidget),
-        events_(form, events, *tabs.calendarWidget, *tabs.calendar),
+        events_(core, events, *tabs.calendarWidget, *tabs.calendar),
         calendar_(*tabs.calendar),
         sound_(folder) {}
 
@@ -139,34 +136,38 @@ class CalendarLinks : public QObject {
 
 }  // namespace
 
-CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder,
-                                                 EventsTabs& events, std::function<void(const std::string&)> report) {
-  CalendarTabs* tabs = CalendarTabsOf(form);
-  if (!tabs || !tabs->calendar || !tabs->calendarWidget) return nullptr;
-  auto* links = new CalendarLinks(form, programFolder, events, *tabs);
+CalendarDiaryPages& LinkEventsAndDiaryToCalendar(TForm1& form, ProgramCore& core, CalendarTabs& tabs,
+                                                 const std::filesystem::path& programFolder, EventsTabs& events,
+                                                 std::function<void(const std::string&)> report) {
+  auto* links = new CalendarLinks(form, core, programFolder, events, tabs);
   const DiaryStore::LoadReport loaded = links->Store().Load();
   // A file that could not be read whole was named in the start-up's one box
   // of damaged files; its days are read-only.
   if (report && loaded.diary2010Missing) report("The diary file \"DATA\\DIARY_2010.TXT\" is missing.");
 
-  CalendarTab& tab = *tabs->calendarWidget;
-  CalendarController& calendar = *tabs->calendar;
+  CalendarTab& tab = *tabs.calendarWidget;
+  CalendarController& calendar = *tabs.calendar;
   tab.SetDiaryPages(links->Pages().DailyPage(), links->Pages().WeeklyPage(), links->Pages().WeekendPage());
   tab.saveDiary = [links] { links->SaveButton(); };
   QPointer<TForm1> window(&form);
   tab.countdownPressed = [window] {
     if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Events));
   };
-  events.SetDateChange(
-      [&calendar](int year, int month, int day) { calendar.DateTimePicker1Change({year, month, day}); });
-  events.SetReturnToToday([window] {
-    if (window && window->returnToToday) window->returnToToday();
+  events.SetDateChange([&calendar](CivilDate date) { calendar.DateTimePicker1Change(date); });
+  // The Events tab's year up-down follows the calendar's year.
+  QPointer<EventsTabs> eventsTab(&events);
+  tabs.yearAndMonthShown.push_back([eventsTab](int year, int) {
+    if (eventsTab) eventsTab->ShowYear(year);
+  });
+  MainTimerLinks& timer = core.timer.links;
+  events.SetReturnToToday([&timer] {
+    if (timer.returnToToday) timer.returnToToday();
   });
 
   // The day change at midnight: the events first, then the calendar's own
   // refresh (which keeps any typed diary text and shows the day's texts).
-  auto calendarDayChanged = std::move(form.dayChanged);
-  form.dayChanged = [links, calendarDayChanged] {
+  auto calendarDayChanged = std::move(timer.dayChanged);
+  timer.dayChanged = [links, calendarDayChanged] {
     links->Events().Refresh();
     if (calendarDayChanged) calendarDayChanged();
   };
@@ -180,7 +181,7 @@ CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesy
   services.diary = &links->Pages();
   calendar.Connect(services);
   calendar.Refresh();
-  return &links->Pages();
+  return links->Pages();
 }
 
 }  // namespace orbisal

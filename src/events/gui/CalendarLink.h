@@ -13,13 +13,18 @@
 namespace orbisal {
 
 class CalendarDiaryPages;
+struct CalendarTabs;
 class EventsTabs;
+struct ProgramCore;
 class TForm1;
 
-// Needs the Calendar tabs installed on `form` (does nothing without them).
 // `report` shows and logs a problem of the diary's load. Returns the diary
-// memos (they live as long as the window), or null without the tabs.
-CalendarDiaryPages* LinkEventsAndDiaryToCalendar(TForm1& form, const std::filesystem::path& programFolder, EventsTabs& events,
-                                  std::function<void(const std::string&)> report);
+// memos (they live as long as the window). The saint of the selected day
+// also shows in the Options tab's preview, and the Events tab's year follows
+// the calendar's.
+CalendarDiaryPages& LinkEventsAndDiaryToCalendar(TForm1& form, ProgramCore& core, CalendarTabs& tabs,
+                                                 const std::filesystem::path& programFolder, EventsTabs& events,
+                                                 std::function<void(const std::string&)> report);
+
 
 }  // namespace orbisal

@@ -2,12 +2,17 @@
 
 #include "calendar/gui/CalendarInstall.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/HomeLocation.h"
 #include "events/gui/AlarmClockGroup.h"
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
 #include "events/gui/OnThisDayTab.h"
 #include "events/gui/PimTab.h"
+#include "locations/gui/LocationsLinks.h"
+#include "core/texts/NameTexts.h"
+
+#include <QPointer>
 
 namespace orbisal {
 
@@ -23,31 +28,46 @@ EventsHome EventsHomeOf(const HomeLocationState& home, const Settings& s) {
   return events;
 }
 
-EventsInstalled InstallEvents(TForm1& form, const std::filesystem::path& programFolder, const HomeLocationState& home,
-                              const Settings& settings, std::function<void(const std::string&)> reportDiary) {
-  InstallAlarmClockGroup(form, programFolder);
-  auto* events = new EventsTabs(form, programFolder, EventsHomeOf(home, settings), [&form](int year, int month, int day) {
-    form.selectedYear = year;
-    form.selectedMonth = month;
-    form.selectedDay = day;
-    form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
-    if (CalendarTabs* tabs = CalendarTabsOf(form)) {
-      tabs->calendar->LeftButtonCal({year, month, day});
+EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsPage& options, CalendarTabs& calendar,
+                              LocationsLinks& locations, const std::filesystem::path& programFolder,
+                              const HomeLocationState& home, std::function<void(const std::string&)> reportDiary) {
+  InstallAlarmClockGroup(core, options, programFolder);
+  auto* events = new EventsTabs(form, core, programFolder, EventsHomeOf(home, core.settings),
+                                [&form, &core, &calendar](CivilDate date) {
+                                  core.selected = date;
+                                  form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+                                  calendar.calendar->LeftButtonCal(date);
+                                });
+  core.statusLabels.Collect(form.Sheet(static_cast<int>(TabPageIndex::Events)));
+  // The window's caption while the Events tab is shown names the selected date.
+  const int eventsPage = static_cast<int>(TabPageIndex::Events);
+  form.SetPageShowHook(eventsPage, [&form, &core] {
+    std::string month;
+    if (MonthName(core.selected.month, month)) {
+      form.setWindowTitle(QString("Selected Date: %1 %2 %3")
+                              .arg(core.selected.day)
+                              .arg(QString::fromStdString(month))
+                              .arg(core.selected.year));
     }
   });
   events->Start();
-  CalendarDiaryPages* diary = LinkEventsAndDiaryToCalendar(form, programFolder, *events, std::move(reportDiary));
-  const int contactFilter = settings.FavouriteContact;
-  auto* pim = new PimTab(form, programFolder,
-                         static_cast<ContactKindFilter>(contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
-  pim->Start();
-  auto* onThisDay = new OnThisDayTab(form, programFolder);
-  onThisDay->Start();
-  form.homeChanged.push_back([&form, events](const HomeLocationState& newHome) {
-    events->Model().SetHome(EventsHomeOf(newHome, form.settings));
+  EventsInstalled installed;
+  installed.events = events;
+  installed.diary = &LinkEventsAndDiaryToCalendar(form, core, calendar, programFolder, *events, std::move(reportDiary));
+  const int contactFilter = core.settings.FavouriteContact;
+  installed.pim = new PimTab(form, core, programFolder,
+                             static_cast<ContactKindFilter>(contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+  installed.pim->Start();
+  installed.onThisDay = new OnThisDayTab(form, core, programFolder);
+  // "USA" means what the Location tab's country field reads now.
+  QPointer<LocationsLinks> where(&locations);
+  installed.onThisDay->homeIsUsa = [where] { return where && where->CountryText() == "USA"; };
+  installed.onThisDay->Start();
+  core.homeChanged.push_back([&core, events](const HomeLocationState& newHome) {
+    events->Model().SetHome(EventsHomeOf(newHome, core.settings));
     events->Refresh();
   });
-  return {events, diary};
+  return installed;
 }
 
 }  // namespace orbisal

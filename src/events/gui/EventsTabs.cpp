@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/options/Appearance.h"
 #include "events/EventDescription.h"
 #include "events/TextLines.h"
@@ -109,20 +110,20 @@ class EventsAppearance : public AppearanceEffects {
   EventsTabs& tabs_;
 };
 
-EventsTabs::EventsTabs(TForm1& form, std::filesystem::path programFolder, EventsHome home,
-                       std::function<void(int, int, int)> selectDate)
-    : QObject(&form), form_(form), folder_(programFolder), model_(std::move(programFolder), home),
+EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, EventsHome home,
+                       std::function<void(CivilDate)> selectDate)
+    : QObject(&form), form_(form), core_(core), folder_(programFolder), model_(std::move(programFolder), home),
       selectDate_(std::move(selectDate)) {
   BuildEventsTab(form_.Sheet(static_cast<int>(TabPageIndex::Events)));
   BuildEditorTab(form_.Sheet(static_cast<int>(TabPageIndex::EventEditor)));
   categoryIcons_ = LoadCategoryIcons(folder_);
   appearance_ = std::make_unique<EventsAppearance>(*this);
-  form_.appearanceFollowers.push_back(appearance_.get());
-  SetPicture(form_.settings.EventsImagePath, form_.settings.EventsContrast);
+  core_.options.appearanceFollowers.push_back(appearance_.get());
+  SetPicture(core_.settings.EventsImagePath, core_.settings.EventsContrast);
 }
 
 EventsTabs::~EventsTabs() {
-  auto& followers = form_.appearanceFollowers;
+  auto& followers = core_.options.appearanceFollowers;
   followers.erase(std::remove(followers.begin(), followers.end(), appearance_.get()), followers.end());
 }
 
@@ -335,8 +336,22 @@ void EventsTabs::Image24Click() {
   dxfLabel15->setVisible(show);
 }
 
+void EventsTabs::HideBrightnessBar() {
+  TrackBar1->hide();
+  dxfLabel15->hide();
+}
+
+void EventsTabs::ShowYear(int year) {
+  if (!UpDown5) return;
+  {
+    const QSignalBlocker block(UpDown5);
+    UpDown5->setValue(year);
+  }
+  Label195->setText(QString::number(year));
+}
+
 void EventsTabs::TrackBar1Change(int position) {
-  form_.settings.EventsContrast = position;
+  core_.settings.EventsContrast = position;
   dxfLabel15->setText(QString("[%1]").arg(position));
   ShowPicture();
 }
@@ -344,21 +359,21 @@ void EventsTabs::TrackBar1Change(int position) {
 void EventsTabs::ReturnToToday() {
   // The whole selected date moves to today, never the year alone.
   const QDate today = CivilToday();
-  form_.selectedYear = today.year();
-  form_.selectedMonth = today.month();
-  form_.selectedDay = today.day();
+  core_.selected.year = today.year();
+  core_.selected.month = today.month();
+  core_.selected.day = today.day();
   if (returnToToday_) returnToToday_();
   Refresh();
 }
 
 void EventsTabs::Start() {
-  Report(model_.Start(form_.selectedYear > 0 ? form_.selectedYear : 2024));
+  Report(model_.Start(core_.selected.year > 0 ? core_.selected.year : 2024));
   FillSchemes();
   Refresh();
 }
 
 void EventsTabs::Refresh() {
-  if (model_.Year() != form_.selectedYear && form_.selectedYear > 0) Report(model_.ReadEvents(form_.selectedYear));
+  if (model_.Year() != core_.selected.year && core_.selected.year > 0) Report(model_.ReadEvents(core_.selected.year));
   FillEventRows();
   FillEditor();
 }
@@ -381,7 +396,7 @@ void EventsTabs::FillEventRows() {
     labels[1]->setText(Show(row.weekday));
     labels[2]->setText(Show(row.date));
   }
-  ShowDayTexts(model_.DayInfo(form_.selectedMonth, form_.selectedDay, false));
+  ShowDayTexts(model_.DayInfo(core_.selected.month, core_.selected.day, false));
 }
 
 void EventsTabs::ShowDayTexts(const EventDayTexts& texts) {
@@ -448,12 +463,12 @@ void EventsTabs::SchemeBoxChange(int scheme) {
 }
 
 void EventsTabs::UpDown5Click(int year) {
-  form_.selectedYear = year;
+  core_.selected.year = year;
   // 29 February becomes 28 February in a common year.
-  const int length = DaysInMonth(year, form_.selectedMonth);
-  if (form_.selectedDay > length) form_.selectedDay = length;
+  const int length = DaysInMonth(year, core_.selected.month);
+  if (core_.selected.day > length) core_.selected.day = length;
   if (dateChange_) {
-    dateChange_(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
+    dateChange_(core_.selected);
     return;
   }
   Refresh();
@@ -462,7 +477,7 @@ void EventsTabs::UpDown5Click(int year) {
 void EventsTabs::SelectWindow(int slot) {
   const ActiveEventSlot& s = model_.SortedSlots()[static_cast<std::size_t>(slot)];
   if (s.dayText == ">>" || s.day > 31) return;
-  if (selectDate_) selectDate_(model_.Year(), s.month, s.day);
+  if (selectDate_) selectDate_({model_.Year(), s.month, s.day});
 }
 
 void EventsTabs::EventEditorListBoxClickCheck(QListWidgetItem* item) {

@@ -31,6 +31,7 @@ class QWidget;
 
 namespace orbisal {
 
+struct ProgramCore;
 class TForm1;
 
 class EventsTabs : public QObject {
@@ -38,11 +39,11 @@ class EventsTabs : public QObject {
  public:
   // Builds both tabs into the form's sheets; `selectDate` takes the
   // Calendar tab to a date (a row click).
-  EventsTabs(TForm1& form, std::filesystem::path programFolder, EventsHome home,
-             std::function<void(int year, int month, int day)> selectDate);
+  EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, EventsHome home,
+             std::function<void(CivilDate)> selectDate);
   ~EventsTabs() override;
 
-  // Loads the chosen scheme for the form's selected date and fills both tabs.
+  // Loads the chosen scheme for the program's selected date and fills both tabs.
   void Start();
   // The refresh after a change of year, scheme or day.
   void Refresh();
@@ -59,9 +60,12 @@ class EventsTabs : public QObject {
   void SetReturnToToday(std::function<void()> returnToToday) { returnToToday_ = std::move(returnToToday); }
   // The program's date change, run when the year spinner picks another year
   // (the calendar then moves with it); without one the tab refreshes alone.
-  void SetDateChange(std::function<void(int year, int month, int day)> dateChange) {
-    dateChange_ = std::move(dateChange);
-  }
+  void SetDateChange(std::function<void(CivilDate)> dateChange) { dateChange_ = std::move(dateChange); }
+  // The year up-down and its label follow the calendar's year (without
+  // reading another year's events: the next refresh does).
+  void ShowYear(int year);
+  // The picture's brightness bar and its value go (another tab opened its own).
+  void HideBrightnessBar();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -94,11 +98,12 @@ class EventsTabs : public QObject {
   QWidget* Owner() const;
 
   TForm1& form_;
+  ProgramCore& core_;
   std::filesystem::path folder_;
   EventsModel model_;
-  std::function<void(int, int, int)> selectDate_;
+  std::function<void(CivilDate)> selectDate_;
   std::function<void()> returnToToday_;
-  std::function<void(int, int, int)> dateChange_;
+  std::function<void(CivilDate)> dateChange_;
 
   // Events tab.
   std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]

@@ -19,9 +19,11 @@
 #include <QHelpEvent>
 #include <QToolTip>
 #include <QPixmap>
+#include <QPointer>
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/settings/NewsFile.h"
 #include "core/system/WebAddress.h"
 #include "platform/DateTimeFormat.h"
@@ -30,9 +32,8 @@
 #include "events/TextLines.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
-#include "platform/PathResolver.h"
-#include "locations/gui/LocationPage.h"
 #include "tools/gui/HelpTab.h"
+#include "platform/PathResolver.h"
 
 namespace orbisal {
 namespace {
@@ -54,16 +55,11 @@ QString MemoText(const std::string& file) {
 
 }  // namespace
 
-OnThisDayTab::OnThisDayTab(TForm1& form, std::filesystem::path programFolder)
-    : QObject(&form), form_(form), folder_(std::move(programFolder)),
+OnThisDayTab::OnThisDayTab(TForm1& form, ProgramCore& core, std::filesystem::path programFolder)
+    : QObject(&form), form_(form), core_(core), folder_(std::move(programFolder)),
       quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")),
       sound_(folder_) {
   Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
-  // "USA" means what the Location tab's country field reads now.
-  homeIsUsa = [this] {
-    const auto* locations = form_.findChild<LocationPage*>();
-    return locations && locations->CountryText() == "USA";
-  };
 }
 
 QWidget* OnThisDayTab::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
@@ -84,7 +80,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
           [this] {
             OnThisDayPicker->setDate(CivilToday());
             // The Calendar tab goes back to today with it.
-            if (form_.returnToToday) form_.returnToToday();
+            if (core_.timer.links.returnToToday) core_.timer.links.returnToToday();
           });
   // A right press on Today builds the day files again.
   today->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -127,14 +123,14 @@ void OnThisDayTab::Build(QWidget* sheet) {
   // button opens the news file's weather page.
   QPushButton* weather = button("WeatherButton", "Weather", 460, 174, 108);
   connect(weather, &QPushButton::clicked, this, [this] {
-    if (auto* menu = form_.findChild<QMenu*>("PopupMenu4")) menu->popup(form_.geometry().topLeft() + QPoint(291, 341));
+    if (showWeatherMaps) showWeatherMaps();
   });
   weather->setContextMenuPolicy(Qt::CustomContextMenu);
   connect(weather, &QPushButton::customContextMenuRequested, this, [this] { OpenWebKey("Weather", ""); });
   QPushButton* horoscope = button("HoroscopeButton", "Horoscope", 290, 200, 136);
   connect(horoscope, &QPushButton::clicked, this, [this] {
     const QDate d = OnThisDayPicker->date();
-    const std::string path = HoroscopePath(form_.settings.StarSign, {d.year(), d.month(), d.day()});
+    const std::string path = HoroscopePath(core_.settings.StarSign, {d.year(), d.month(), d.day()});
     if (!path.empty()) OpenWebKey("Horoscope", path);
   });
   // Comic Strips: four daily strips, the news file's "Comic1" to "Comic4".
@@ -263,7 +259,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
 void OnThisDayTab::ShowQuoteEditor(bool shown) {
   QuotePanel->setVisible(shown);
   OnThisDayImg->setVisible(!shown);
-  form_.settings.QuoteEditorHidden = !shown;
+  core_.settings.QuoteEditorHidden = !shown;
 }
 
 void OnThisDayTab::Rebuild() {
@@ -325,19 +321,21 @@ bool OnThisDayTab::eventFilter(QObject* watched, QEvent* event) {
 void OnThisDayTab::Start() {
   // Pressing the Options page's Save Settings button brings the quotation
   // editor back (pressed, so the settings it saves already say so).
-  if (auto* apply = form_.findChild<QPushButton*>("BitBtnApply2010"))
-    connect(apply, &QPushButton::pressed, this, [this] { RxQuoteBut2010->setChecked(true); });
+  QPointer<QPushButton> quoteButton(RxQuoteBut2010);
+  core_.options.savePressed.push_back([quoteButton] {
+    if (quoteButton) quoteButton->setChecked(true);
+  });
   {
     const QSignalBlocker block(RxQuoteBut2010);
-    RxQuoteBut2010->setChecked(!form_.settings.QuoteEditorHidden);
+    RxQuoteBut2010->setChecked(!core_.settings.QuoteEditorHidden);
   }
-  QuotePanel->setVisible(!form_.settings.QuoteEditorHidden);
-  OnThisDayImg->setVisible(form_.settings.QuoteEditorHidden);
+  QuotePanel->setVisible(!core_.settings.QuoteEditorHidden);
+  OnThisDayImg->setVisible(core_.settings.QuoteEditorHidden);
   // A damaged file was named in the start-up's one box already.
   if ((!quotes_.Load() || !quotes_.LastMessage().empty()) && !quotes_.Damaged())
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
   ShowQuote();
-  const QDate selected(form_.selectedYear, form_.selectedMonth, form_.selectedDay);
+  const QDate selected(core_.selected.year, core_.selected.month, core_.selected.day);
   {
     const QSignalBlocker block(OnThisDayPicker);
     OnThisDayPicker->setDate(selected.isValid() ? selected : CivilToday());
@@ -345,11 +343,30 @@ void OnThisDayTab::Start() {
   OnThisDayPickerChange();
 }
 
+std::optional<std::pair<QString, QString>> OnThisDayTab::EditorQuotation() const {
+  if (Memo3->toPlainText().isEmpty() && AuthorEdit->text().isEmpty()) return std::nullopt;
+  return std::pair(Memo3->toPlainText(), AuthorEdit->text());
+}
+
+void OnThisDayTab::OnQuotationShown(std::function<void()> shown) {
+  auto* panel = QuotePanel;
+  for (const char* name : {"RandomButton", "JvImgBtn27", "JvImgBtn28", "JvImgBtn29", "JvImgBtn30", "Button20"}) {
+    if (auto* button = panel->findChild<QPushButton*>(name)) connect(button, &QPushButton::clicked, this, shown);
+  }
+  if (auto* save = panel->findChild<QPushButton*>("Button20")) {
+    connect(save, &QWidget::customContextMenuRequested, this, shown);
+  }
+}
+
+void OnThisDayTab::RandomButtonClick() {
+  if (auto* random = QuotePanel->findChild<QPushButton*>("RandomButton")) random->click();
+}
+
 void OnThisDayTab::OnThisDayPickerChange() {
   const QDate date = OnThisDayPicker->date();
-  form_.selectedYear = date.year();
-  form_.selectedMonth = date.month();
-  form_.selectedDay = date.day();
+  core_.selected.year = date.year();
+  core_.selected.month = date.month();
+  core_.selected.day = date.day();
   base_ = OnThisDayBase(date.year(), date.month(), date.day());
   const OnThisDayText day = LoadOnThisDay(folder_, base_);
   if (!day.error.empty()) QMessageBox::warning(Owner(), "On This Day", Show(day.error));

@@ -9,6 +9,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "events/OnThisDay.h"
@@ -24,17 +26,28 @@ class QWidget;
 
 namespace orbisal {
 
+struct ProgramCore;
 class TForm1;
 
 class OnThisDayTab : public QObject {
   Q_OBJECT
  public:
-  OnThisDayTab(TForm1& form, std::filesystem::path programFolder);
+  OnThisDayTab(TForm1& form, ProgramCore& core, std::filesystem::path programFolder);
   void Start();
   // `TForm1::OnThisDayPickerChange`: shows the picker's date.
   void OnThisDayPickerChange();
   // Whether the home country is the USA, as the Location tab shows it now.
   std::function<bool()> homeIsUsa;
+  // The weather-maps menu, which "Weather" pops up (the feeds').
+  std::function<void()> showWeatherMaps;
+
+  // The quotation editor's quotation and author; none while it is empty.
+  std::optional<std::pair<QString, QString>> EditorQuotation() const;
+  // `shown` runs after the editor has shown another quotation by its
+  // browsing, random, save or dump buttons.
+  void OnQuotationShown(std::function<void()> shown);
+  // `TForm1::RandomButtonClick`: the editor's Random.
+  void RandomButtonClick();
   // The rebuild's confirmation (tests answer it themselves).
   std::function<bool()> confirmRebuild;
 
@@ -60,6 +73,7 @@ class OnThisDayTab : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TForm1& form_;
+  ProgramCore& core_;
   std::filesystem::path folder_;
   std::string base_;  // `OnThisDayBase`
   QuoteBook quotes_;

@@ -22,6 +22,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/system/WebAddress.h"
 #include "events/ContactActions.h"
 #include "events/TextLines.h"
@@ -73,8 +74,8 @@ constexpr int kLeftEditWidth = 110, kFormRight = 572;
 
 }  // namespace
 
-PimTab::PimTab(TForm1& form, std::filesystem::path programFolder, ContactKindFilter filter)
-    : QObject(&form), form_(form), folder_(std::move(programFolder)),
+PimTab::PimTab(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, ContactKindFilter filter)
+    : QObject(&form), form_(form), core_(core), folder_(std::move(programFolder)),
       book_(PathResolver(folder_).Resolve("Data\\CONTACTS.TXT").value_or(folder_ / "Data/CONTACTS.TXT")),
       filter_(filter) {
   Build(form_.Sheet(static_cast<int>(TabPageIndex::Pim)));
@@ -392,7 +393,7 @@ void PimTab::SetFilter(ContactKindFilter filter) {
   }
   filter_ = filter;
   // The settings keep the view for the next start ("Favourite Contact: ").
-  form_.settings.FavouriteContact = static_cast<int>(filter);
+  core_.settings.FavouriteContact = static_cast<int>(filter);
   FillList(-1);
 }
 

@@ -25,12 +25,13 @@ class QWidget;
 
 namespace orbisal {
 
+struct ProgramCore;
 class TForm1;
 
 class PimTab : public QObject {
   Q_OBJECT
  public:
-  PimTab(TForm1& form, std::filesystem::path programFolder, ContactKindFilter filter);
+  PimTab(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, ContactKindFilter filter);
   void Start();
   ContactKindFilter Filter() const { return filter_; }
 
@@ -58,6 +59,7 @@ class PimTab : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   TForm1& form_;
+  ProgramCore& core_;
   std::filesystem::path folder_;
   ContactBook book_;
   ContactKindFilter filter_;

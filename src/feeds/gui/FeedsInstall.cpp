@@ -22,6 +22,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/pages/TabPages.h"
 #include "core/settings/NewsFile.h"
 #include "core/settings/Settings.h"
@@ -70,63 +71,28 @@ std::vector<RSSBlog> LocalFeedList(const std::filesystem::path& programFolder, c
 // "Feed:" and "Item:" count from 1 in OR2011.INI; the tab counts from 0.
 int ToRow(int stored) { return stored > 0 ? stored - 1 : 0; }
 
-// The Help tab's news pane (RichEdit1) and its "Close Window" button, as
-// the Help tab made them; made here only where it did not.
-QTextEdit* NewsPane(TForm1& form) {
-  TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help));
-  if (!help) return nullptr;
-  if (auto* pane = help->findChild<QTextEdit*>("RichEdit1")) return pane;
-  auto* pane = new QTextEdit(help);
-  pane->setObjectName("RichEdit1");
-  pane->setReadOnly(true);
-  pane->setGeometry(4, 159, 560, 247);
-  auto* close = new QPushButton("Close Window", help);
-  close->setObjectName("RichEditButton");
-  close->adjustSize();
-  close->move(564 - close->width(), 159 + 247 - close->height());
-  pane->hide();
-  close->hide();
-  QObject::connect(close, &QPushButton::clicked, &form, [&form, pane, close] {
-    pane->hide();
-    close->hide();
-    form.RemoveUpdateTrayIcon();
-  });
-  return pane;
-}
-
-void ShowNewsPane(TForm1& form, const std::string& text) {
-  QTextEdit* pane = NewsPane(form);
-  if (!pane) return;
-  pane->setPlainText(QString::fromStdString(text));
-  auto reveal = [pane] {
-    pane->show();
-    pane->raise();
-    if (auto* close = pane->parentWidget()->findChild<QPushButton*>("RichEditButton")) {
-      close->show();
-      close->raise();
-    }
-  };
-  reveal();
-  // updateTrayIcon: the second tray icon, whose click (WMUpdateTrayIcon)
-  // brings the pane forward on the Help tab.
-  if (!form.updateTrayIcon && QSystemTrayIcon::isSystemTrayAvailable()) {
+// The news pane on the Help tab and, while the news is unread, the news
+// icon in the tray, whose click (WMUpdateTrayIcon) brings the pane forward.
+void ShowNewsPane(TForm1& form, FeedsPages& pages, const std::string& text) {
+  if (pages.showNewsPane) pages.showNewsPane(text);
+  if (!form.UpdateTrayIcon() && QSystemTrayIcon::isSystemTrayAvailable()) {
     auto* icon = new QSystemTrayIcon(form.windowIcon(), &form);
     icon->setToolTip("Orbisal News");
-    QObject::connect(icon, &QSystemTrayIcon::activated, &form, [&form, reveal](QSystemTrayIcon::ActivationReason) {
+    QObject::connect(icon, &QSystemTrayIcon::activated, &form, [&form, &pages](QSystemTrayIcon::ActivationReason) {
       form.SetActivePage(static_cast<int>(TabPageIndex::Help));
       form.show();
       form.raise();
-      reveal();
+      if (pages.revealNewsPane) pages.revealNewsPane();
     });
     icon->show();
-    form.updateTrayIcon = icon;
+    form.SetUpdateTrayIcon(icon);
   }
 }
 
 // The timer's network steps, shown on the tabs and the Help tab's lines.
-FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path& programFolder, Settings& settings,
+FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
                                       FeedsPages& pages) {
-  auto* feeds = new FeedsTimerServices(programFolder, settings, &form);
+  auto* feeds = new FeedsTimerServices(programFolder, core.settings, &form);
   feeds->setObjectName("FeedsTimerServices");
   FeedsViews views;
   views.window = &form;
@@ -134,16 +100,19 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
   views.rss = pages.rss;
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
-  views.providerShown = [&form](const std::string& provider) {
-    form.weatherProviderName = QString::fromStdString(provider);
-  };
-  views.homeSlot = [&form] { return form.timerSettings.homeLocationSlot; };
-  // The desk clock's weather block shows the home slot's copy. The clock
-  // is found by name and filled through its invokable slot, so the feeds
-  // need not link it; without a desk clock the copy waits in DeskClockCopy.
-  views.deskClockWeather = [&form, programFolder](const DeskClockWeather& w) {
-    QWidget* desk = form.findChild<QWidget*>("Form6");
-    if (!desk) return;
+  // The window's caption on the Weather tab names the provider of the
+  // forecast shown, the program's name alone until one has come in.
+  auto provider = std::make_shared<QString>();
+  views.providerShown = [provider](const std::string& name) { *provider = QString::fromStdString(name); };
+  form.SetPageCaption(static_cast<int>(TabPageIndex::Weather), [provider] {
+    return provider->isEmpty() ? QString(kProgramTitle) : QString("%1 - %2").arg(kProgramTitle, *provider);
+  });
+  MainTimerHost& timer = core.timer;
+  views.homeSlot = [&timer] { return timer.settings.homeLocationSlot; };
+  // The desk clock's weather block shows the home slot's copy; without a
+  // desk clock the copy waits in DeskClockCopy.
+  views.deskClockWeather = [&pages, programFolder](const DeskClockWeather& w) {
+    if (!pages.showDeskClockWeather) return;
     QString picture;
     if (!w.picture.empty()) {
       if (const auto path = PathResolver(programFolder).Resolve("Backgrounds\\" + w.picture))
@@ -151,15 +120,13 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
     }
     QStringList lines;
     for (const std::string& line : w.lines) lines << QString::fromStdString(line);
-    QMetaObject::invokeMethod(desk, "SetWeather", Q_ARG(QString, picture),
-                              Q_ARG(QString, QString::fromStdString(w.summary)),
-                              Q_ARG(QString, QString::fromStdString(w.highLow)), Q_ARG(QStringList, lines),
-                              Q_ARG(uint, w.textColour), Q_ARG(uint, w.backColour));
+    pages.showDeskClockWeather(picture, QString::fromStdString(w.summary), QString::fromStdString(w.highLow), lines,
+                               w.textColour, w.backColour);
   };
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
-  views.ratesUpdated = [&form, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {
-    if (form.euroRatesWritten) form.euroRatesWritten(date);
+  views.ratesUpdated = [&pages, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {
+    if (pages.ratesWritten) pages.ratesWritten(date);
     if (rss) rss->SetRatesDate(date);
   };
   views.ask = [&form](const std::string& question) {
@@ -174,24 +141,26 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, const std::filesystem::path&
     OpenWebSite(address, programFolder, *opener);
   };
   views.balloon = [&form](const std::string& title, const std::string& text) {
-    QSystemTrayIcon* tray = form.updateTrayIcon ? form.updateTrayIcon.data() : form.TrayIcon();
+    QSystemTrayIcon* tray = form.UpdateTrayIcon() ? form.UpdateTrayIcon() : form.TrayIcon();
     if (!tray || !tray->isVisible() || !QSystemTrayIcon::supportsMessages()) return false;
     tray->showMessage(QString::fromStdString(title), QString::fromStdString(text), QSystemTrayIcon::Information);
     return true;
   };
-  views.showNewsPane = [&form](const std::string& text) { ShowNewsPane(form, text); };
-  feeds->SetViews(std::move(views));
-  feeds->SetSchedule([&form] { return form.Schedule(); });
-  form.timerFeeds = feeds;
+  views.showNewsPane = [&form, &pages](const std::string& text) { ShowNewsPane(form, pages, text); };
+  views.showHelp526 = [&core](const std::string& text) {
+    if (core.backup.showHelpStatus) core.backup.showHelpStatus(text);
+  };
   // The Help tab's weather line, below the backup line's place.
-  if (TTabSheet* help = form.Sheet(static_cast<int>(TabPageIndex::Help)); help && !help->findChild<QLabel*>("Help15")) {
-    auto* line = new QLabel(help);
-    line->setObjectName("Help15");
-    line->setTextFormat(Qt::PlainText);
-    line->setGeometry(8, 300, TForm1::kClientWidth - 16, 24);
-  }
+  auto* line = new QLabel(form.Sheet(static_cast<int>(TabPageIndex::Help)));
+  line->setObjectName("Help15");
+  line->setTextFormat(Qt::PlainText);
+  line->setGeometry(8, 300, TForm1::kClientWidth - 16, 24);
+  views.help15 = line;
+  feeds->SetViews(std::move(views));
+  feeds->SetSchedule([&timer] { return timer.Schedule(); });
+  timer.links.feeds = feeds;
   // A new home: the desk clock shows its weather at once.
-  form.homeChanged.push_back([feeds = QPointer<FeedsTimerServices>(feeds)](const HomeLocationState&) {
+  core.homeChanged.push_back([feeds = QPointer<FeedsTimerServices>(feeds)](const HomeLocationState&) {
     if (feeds) feeds->UpdateWeatherImages(Now());
   });
   return feeds;
@@ -228,40 +197,28 @@ QMenu* InstallWeatherMaps(TForm1& form, const std::filesystem::path& programFold
 
 }  // namespace
 
-void ShowWeatherMaps(TForm1& form) {
-  if (auto* menu = form.findChild<QMenu*>("PopupMenu4")) menu->popup(form.geometry().topLeft() + QPoint(291, 341));
+void ShowWeatherMaps(TForm1& form, FeedsPages& pages) {
+  if (pages.weatherMaps) pages.weatherMaps->popup(form.geometry().topLeft() + QPoint(291, 341));
 }
 
-NewsTicker* InstallNewsTicker(TForm1& form, const std::filesystem::path& programFolder) {
+NewsTicker* InstallNewsTicker(const std::filesystem::path& programFolder) {
   auto* ticker = new NewsTicker();
   auto opener = std::make_shared<DesktopWebOpener>(ticker);
   ticker->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  // In the rise and set band, in the second statistics line's place (the
-  // Calendar tab moves that line up while the ticker shows); at the foot of
-  // the page where the band is not there.
-  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Calendar));
-  auto* band = sheet ? sheet->findChild<QFrame*>("Shape6") : nullptr;
-  auto* line = band ? band->findChild<QLabel*>("Label102") : nullptr;
-  auto* layout = band ? qobject_cast<QBoxLayout*>(band->layout()) : nullptr;
-  const int at = layout && line ? layout->indexOf(line) : -1;
-  if (at >= 0) {
-    ticker->setWordWrap(true);
-    ticker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    ticker->setFixedHeight(ticker->fontMetrics().lineSpacing() * 2 + 2);
-    layout->insertWidget(at + 1, ticker);
-    ticker->OnShown([line = QPointer<QLabel>(line)](bool shown) {
-      if (line) line->setVisible(!shown);
-    });
-  } else {
-    ticker->setFixedHeight(ticker->fontMetrics().height() + 6);
-    PutOnSheet(form, TabPageIndex::Calendar, ticker);
-  }
+  // Two lines in the rise and set band, in the second statistics line's place.
+  ticker->setWordWrap(true);
+  ticker->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  ticker->setFixedHeight(ticker->fontMetrics().lineSpacing() * 2 + 2);
   ticker->hide();  // until a feed has been read
   return ticker;
 }
 
-FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programFolder, Settings& settings) {
-  FeedsPages pages;
+FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder) {
+  auto* owned = new FeedsPages;
+  QObject::connect(&form, &QObject::destroyed, [owned] { delete owned; });
+  FeedsPages& pages = *owned;
+  Settings& settings = core.settings;
+  MainTimerHost& timer = core.timer;
 
   auto* weather = new WeatherTab();
   weather->SetPictureFolder(programFolder);
@@ -276,18 +233,18 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   for (int slot = 1; slot <= 8; ++slot) weather->ShowSlot(slot, places[static_cast<std::size_t>(slot - 1)].name, {});
   // A prompt turned off also reaches the running timer; the weather is
   // then fetched at its next tick.
-  weather->OnWeatherAllowed([weather, &settings, &form, programFolder] {
+  weather->OnWeatherAllowed([weather, &settings, &timer, programFolder] {
     settings.PreventWeather = false;
-    form.timerSettings.preventWeather = false;
-    if (MainTimerSchedule* schedule = form.Schedule()) schedule->weatherFetchRequested = true;
+    timer.settings.preventWeather = false;
+    if (MainTimerSchedule* schedule = timer.Schedule()) schedule->weatherFetchRequested = true;
     weather->SetWeatherPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
   });
   // The feed and unit choices are written at once and ask for fresh
   // weather at the next tick.
   weather->SetChoices(settings.WeatherFeed, settings.WeatherCelsius, settings.WeatherSpeedMph);
-  const auto fetchAgain = [&form](bool secondService) {
-    if (MainTimerSchedule* schedule = form.Schedule()) {
+  const auto fetchAgain = [&timer](bool secondService) {
+    if (MainTimerSchedule* schedule = timer.Schedule()) {
       schedule->weatherFeedYahoo = secondService;
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
@@ -317,7 +274,7 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   auto* rss = new RssTab();
   rss->SetFeedList(LocalFeedList(programFolder, settings.FeedListAddress), ToRow(settings.RssFeedIndex));
   rss->SetRssPrevented(settings.PreventRss);
-  // The choosers write their own keys at once; the form's save leaves them.
+  // The choosers write their own keys at once; the save of every setting leaves them.
   // The chosen feed is fetched at once.
   auto chosen = std::make_shared<QPointer<FeedsTimerServices>>();
   rss->OnFeedChosen([&settings, programFolder, chosen](int row) {
@@ -331,25 +288,25 @@ FeedsPages InstallFeedsPages(TForm1& form, const std::filesystem::path& programF
   });
   auto opener = std::make_shared<DesktopWebOpener>(rss);
   rss->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  rss->OnRssAllowed([rss, &settings, &form, programFolder] {
+  rss->OnRssAllowed([rss, &settings, &timer, programFolder] {
     settings.PreventRss = false;
-    form.timerSettings.preventRss = false;
+    timer.settings.preventRss = false;
     rss->SetRssPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventRSS:");
   });
   rss->SetRatesPrevented(settings.PreventCurrencies);
-  rss->OnRatesAllowed([rss, &settings, &form, programFolder] {
+  rss->OnRatesAllowed([rss, &settings, &timer, programFolder] {
     settings.PreventCurrencies = false;
-    form.timerSettings.preventCurrencies = false;
+    timer.settings.preventCurrencies = false;
     rss->SetRatesPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventCurrencies:");
   });
   PutOnSheet(form, TabPageIndex::Rss, rss);
   pages.rss = rss;
 
-  pages.ticker = InstallNewsTicker(form, programFolder);
-  InstallWeatherMaps(form, programFolder);
-  pages.timer = InstallTimerFeeds(form, programFolder, settings, pages);
+  pages.ticker = InstallNewsTicker(programFolder);
+  pages.weatherMaps = InstallWeatherMaps(form, programFolder);
+  pages.timer = InstallTimerFeeds(form, core, programFolder, pages);
   // Started after a location data update was fetched: install it quietly
   // once the window is up.
   const QStringList arguments = QCoreApplication::arguments();

@@ -146,14 +146,9 @@ void FeedsTimerServices::DownloadNewsletterThen(std::function<void(bool)> done) 
   if (!newsDownloader_.DownloadFreshUrl(url, folder_ / kNewsletterFile, limits, check, finished)) done(false);
 }
 
-void FeedsTimerServices::SetLabel(const char* name, const std::string& text) {
-  if (!views_.window) return;
-  if (auto* label = views_.window->findChild<QLabel*>(name)) label->setText(QString::fromStdString(text));
-}
-
 void FeedsTimerServices::SetDownloadStatus(const std::string& help526) {
   help526_ = help526;
-  SetLabel("Help526", help526);
+  if (views_.showHelp526) views_.showHelp526(help526);
 }
 
 void FeedsTimerServices::UpdateExchangeRates() {
@@ -372,7 +367,7 @@ void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
     views_.weather->SetWeatherPrevented(false);
   }
   help15_ = WeatherDownloadedText(when, elapsedMs);
-  SetLabel("Help15", help15_);
+  if (views_.help15) views_.help15->setText(QString::fromStdString(help15_));
   std::string provider;
   for (int slot = 1; slot <= 8 && provider.empty(); ++slot) provider = weather_->Slot(slot).provider;
   if (views_.window && views_.weatherTabActive && views_.weatherTabActive()) {

@@ -43,7 +43,10 @@ class NewsTicker;
 
 // Where the results show. Every pointer may be null.
 struct FeedsViews {
-  QPointer<QWidget> window;  // the main window: its caption, Help15, Help526, RichEdit1
+  QPointer<QWidget> window;  // the main window: its caption
+  QPointer<QLabel> help15;   // the Help tab's weather line
+  // The Help tab's status line (Help526): the downloads' outcome.
+  std::function<void(const std::string& text)> showHelp526;
   QPointer<WeatherTab> weather;
   QPointer<RssTab> rss;
   QPointer<NewsTicker> ticker;
@@ -76,8 +79,8 @@ struct FeedsViews {
 std::string LocationFileProblem(const std::filesystem::path& file, const std::string& name);
 
 class FeedsTimerServices final : public QObject, public MainTimerServices {
-  // A meta-object of its own, so that findChild<FeedsTimerServices*> finds
-  // this object and not any other child of the window.
+  // A meta-object of its own: a lookup by type (a test's) finds this object
+  // and not any other child of the window.
   Q_OBJECT
 
  public:
@@ -192,7 +195,6 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   std::string ServerUrl(const char* path) const;
   ForecastFormat FirstFormat() const;
   void PingHostThen(const QString& host, std::function<void(bool)> done);
-  void SetLabel(const char* name, const std::string& text);
   void LoadFeedList(const std::string& document, const std::string& address);
   void FetchChosenFeed();
   void ShowFeedMessage(const std::string& message);

@@ -107,7 +107,7 @@ WeatherTab::WeatherTab(QWidget* parent) : QWidget(parent) {
     p.highLow = PlainLabel(p.frame);
     p.details = PlainLabel(p.frame);
     p.fiveDays = new QPushButton("5-day forecast", p.frame);
-    p.fiveDays->setObjectName(QString("WeatherLabel") + QChar('A' + i) + "5");  // the desk clock finds it
+    p.fiveDays->setObjectName(QString("WeatherLabel") + QChar('A' + i) + "5");
     // The picture beside the temperature and the summary, so that the
     // eight panels keep every line within the page.
     v->setContentsMargins(4, 2, 4, 2);
@@ -169,6 +169,10 @@ void WeatherTab::SetChoices(int feed, bool celsius, bool mph) {
 void WeatherTab::SetProvider(const std::string& credit) { provider_->setText(Q(credit)); }
 void WeatherTab::SetStatus(const std::string& text) { status_->setText(Q(text)); }
 void WeatherTab::SetWeatherPrevented(bool prevented) { prompt_->setVisible(prevented); }
+
+void WeatherTab::FiveDaysButtonClick(int slot) {
+  if (slot >= 1 && slot <= 8) panels_[static_cast<std::size_t>(slot - 1)].fiveDays->click();
+}
 
 bool WeatherTab::OpenFiveDays(int slot) {
   if (slot < 1 || slot > 8) return false;

@@ -50,6 +50,9 @@ class WeatherTab : public QWidget {
   // WeatherLabelA5Click ... WeatherLabelH5Click: the five-day window of a
   // slot; refused (false) for a slot that shows its offline text.
   bool OpenFiveDays(int slot);
+  // A press on a slot's five-day button (`WeatherLabelA5` ...), as the
+  // desk clock's forecast asks for it: nothing while the button is disabled.
+  void FiveDaysButtonClick(int slot);
 
   static constexpr const char* kOfflineText = "Weather not available (offline)";
 

@@ -58,7 +58,8 @@ TForm4::TForm4(QWidget* parent, std::function<DateTime()> now)
       table_[static_cast<std::size_t>(i)][static_cast<std::size_t>(side * 2)] = hour;
       table_[static_cast<std::size_t>(i)][static_cast<std::size_t>(side * 2 + 1)] = minute;
       if (side == 0) rowBacks_[static_cast<std::size_t>(i)] = back;
-      back->setObjectName(side == 0 ? "home" : "away");
+      // `Home`ii and `Away`ii, the row's two digits.
+      back->setObjectName(QString(side == 0 ? "Home" : "Away") + QString("%1").arg(i, 2, 10, QChar('0')));
     }
   }
   outer->addLayout(table);

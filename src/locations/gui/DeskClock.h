@@ -72,13 +72,11 @@ class TForm6 : public QWidget {
   // The information column's weather block: the home's forecast picture
   // (a file, or empty), summary, "High: ..., Low: ..." and three lines
   // (wind, humidity, pressure) in `textColour` on `backColour` (0xRRGGBB).
-  // Invokable by name, so that the weather download can fill it without
-  // linking the clock.
-  Q_INVOKABLE void SetWeather(const QString& picture, const QString& summary, const QString& highLow,
-                              const QStringList& lines, uint textColour, uint backColour);
+  void SetWeather(const QString& picture, const QString& summary, const QString& highLow, const QStringList& lines,
+                  uint textColour, uint backColour);
   // The column's moon picture (`Image8`), as the main window's minute
-  // draws it; invokable by name for the same reason as SetWeather.
-  Q_INVOKABLE void SetMoonPicture(const QImage& picture);
+  // draws it.
+  void SetMoonPicture(const QImage& picture);
   // A press on the information column or on the 1x8 strip's icons
   // (`Image3` to `Image6`): false where `at` holds none of them.
   bool InformationClick(QPoint at, Qt::MouseButton button);

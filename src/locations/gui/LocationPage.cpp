@@ -31,7 +31,7 @@
 #include "locations/gui/NewCityForm.h"
 #include "locations/gui/ReplaceForm.h"
 #include "locations/gui/ZoneMapView.h"
-#include "locations/sntp/SntpClient.h"
+#include "platform/DateTime.h"
 #include "locations/world/FavouriteTexts.h"
 #include "locations/world/SubSolarPoint.h"
 #include "locations/world/WorldClocks.h"
@@ -184,6 +184,21 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   auto* outer = new QHBoxLayout;
   page->addLayout(outer, 1);
   auto* left = new QVBoxLayout;
+  left->addLayout(BuildCityPickers());
+  left->addWidget(BuildMapArea(), 1);
+  left->addLayout(BuildMapTools());
+  outer->addLayout(left, 3);
+  outer->addLayout(BuildCityColumn(), 1);
+  ConnectMap();
+  if (parent) {
+    parent->installEventFilter(this);
+    resize(parent->size());
+  }
+  ChooseList(10);
+}
+
+// The continent and city lists and the chosen city's country.
+QGridLayout* LocationPage::BuildCityPickers() {
   auto* pick = new QGridLayout;
   auto* continent = new QLabel("Continent", this);
   continent->setObjectName("Label494");
@@ -208,7 +223,11 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   pick->addWidget(country_, 2, 1);
   cityHeading_->installEventFilter(this);
   countryHeading_->installEventFilter(this);
-  left->addLayout(pick);
+  return pick;
+}
+
+// The map area: the globe of the chosen city, or the time-zone map.
+QStackedWidget* LocationPage::BuildMapArea() {
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(240, 160);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
@@ -227,9 +246,13 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   mapArea_ = new QStackedWidget(this);
   mapArea_->addWidget(globe_);
   mapArea_->addWidget(zoneMap_);
-  left->addWidget(mapArea_, 1);
-  // The row under the map: home, country facts, place search, daylight-saving
-  // news, zoom and the whole-page view.
+  return mapArea_;
+}
+
+// The row under the map: home, country facts, place search, daylight-saving
+// news, the location files' update, zoom and the whole-page view; and the
+// globe's pointer text.
+QHBoxLayout* LocationPage::BuildMapTools() {
   auto* tools = new QHBoxLayout;
   tools->setSpacing(2);
   const auto tool = [this, tools](const char* name, const char* text, const char* tip) {
@@ -250,7 +273,6 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   QToolButton* zoomIn = tool("JvBitBtn40", "+", "Zoom In");
   fullScreen_ = tool("JvBitBtn45", "Full", "Full Screen");
   fullScreen_->setCheckable(true);
-  left->addLayout(tools);
   connect(home, &QToolButton::clicked, this, &LocationPage::JvImgBtn48Click);
   connect(sync, &QToolButton::clicked, this, &LocationPage::SynchronizeRequested);
   connect(facts, &QToolButton::clicked, this, [this] { OpenSite(sites_.factbook); });
@@ -265,8 +287,12 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   hoverText_->setObjectName("StaticText1");
   hoverText_->setStyleSheet("background: rgba(255, 255, 225, 220); color: black; padding: 1px 3px");
   hoverText_->hide();
-  outer->addLayout(left, 3);
+  return tools;
+}
 
+// Beside the map: the chosen city's lines and details, Store, Use, New,
+// Edit and the map switches, and the message line.
+QVBoxLayout* LocationPage::BuildCityColumn() {
   auto* right = new QVBoxLayout;
   details_ = new QLabel(this);
   details_->setObjectName("ChosenCityDetails");
@@ -329,18 +355,21 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   lists_->setObjectName("ContinentCombo");
   cities_->setObjectName("CityCombo");
   globe_->setObjectName("Globe42");
+  connect(store, &QPushButton::clicked, this, &LocationPage::StoreButtonClick);
+  connect(use, &QPushButton::clicked, this, &LocationPage::UseButtonClick);
   connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
   connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
   message_ = new QLabel(this);
   message_->setWordWrap(true);
   message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   right->addWidget(message_, 1);
-  outer->addLayout(right, 1);
+  return right;
+}
 
+// The lists, the map switches and the globe's presses and pointer.
+void LocationPage::ConnectMap() {
   connect(lists_, &QComboBox::currentIndexChanged, this, &LocationPage::ChooseList);
   connect(cities_, &QComboBox::currentIndexChanged, this, &LocationPage::ChooseCity);
-  connect(store, &QPushButton::clicked, this, &LocationPage::StoreButtonClick);
-  connect(use, &QPushButton::clicked, this, &LocationPage::UseButtonClick);
   connect(projection_, &QPushButton::toggled, this, [this](bool map) {
     GlobeView v = globe_->View();
     v.kind = map ? GlobeProjectionKind::kEquirectangular : GlobeProjectionKind::kOrthographic;
@@ -383,11 +412,6 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
     hoverText_->move(2, 2);
     hoverText_->show();
   });
-  if (parent) {
-    parent->installEventFilter(this);
-    resize(parent->size());
-  }
-  ChooseList(10);
 }
 
 bool LocationPage::eventFilter(QObject* watched, QEvent* event) {
@@ -564,7 +588,7 @@ void LocationPage::ShowCity() {
     v.centreLongitude = lon;
   }
   globe_->SetView(v);
-  globe_->SetSubSolarPoint(SubSolarPoint(SystemUtcDateTime()));  // day and night as they are now
+  globe_->SetSubSolarPoint(SubSolarPoint(UtcNow()));  // day and night as they are now
   globe_->SetMarkers({GlobeMarker{lat, lon, QString::fromStdString(Line(r, kLocCity)), Qt::red, {200, 20}}});
   // The city's own time now, and the window's caption with its changes of
   // this year (the texts follow the choice, not the clock).
@@ -839,7 +863,10 @@ void LocationPage::RxSpeedButton46Click(bool shown) {
 void LocationPage::RxSpeedButton47Click(bool shown) {
   hoverText_->clear();
   if (!shown) hoverText_->hide();
+  emit CursorPositionToggled(shown);
 }
+
+bool LocationPage::CursorPositionShown() const { return cursorButton_->isChecked(); }
 
 void LocationPage::SetColourScheme(int scheme) {
   look_.colourScheme = scheme;
@@ -952,114 +979,6 @@ void LocationPage::SelectRememberedCity() {
   const int city = ini.ReadInteger("Location", "Location Code: ", 0);
   ChooseList(list >= 0 && list < kCityListCount ? list : kMemorisedList);
   ChooseCity(city);
-}
-
-namespace {
-
-// Finds the row layout that holds `button` under `root`.
-QBoxLayout* RowOf(QWidget& root, QWidget* button) {
-  for (QBoxLayout* row : root.findChildren<QBoxLayout*>()) {
-    if (row->indexOf(button) >= 0) return row;
-  }
-  return nullptr;
-}
-
-class HomeChooserFilter : public QObject {
- public:
-  HomeChooserFilter(QToolButton* button, QWidget* panel, QListWidget* list,
-                    std::function<std::vector<std::string>()> driveLines)
-      : QObject(button), button_(button), panel_(panel), list_(list), driveLines_(std::move(driveLines)) {}
-
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (watched == button_ && event->type() == QEvent::MouseButtonPress &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-      JvToolButton52MouseDown();
-      return true;
-    }
-    return false;
-  }
-
-  // The right button shows the disk-space panel, filled afresh, or hides it.
-  void JvToolButton52MouseDown() {
-    if (panel_->isVisible()) {
-      panel_->hide();
-      return;
-    }
-    list_->clear();
-    if (driveLines_) {
-      for (const std::string& line : driveLines_()) list_->addItem(QString::fromStdString(line));
-    }
-    if (list_->count() > 0) list_->setCurrentRow(0);
-    panel_->move(0, std::max(0, std::min(355, panel_->parentWidget()->height() - panel_->height())));
-    panel_->show();
-    panel_->raise();
-  }
-
- private:
-  QToolButton* button_;
-  QWidget* panel_;
-  QListWidget* list_;
-  std::function<std::vector<std::string>()> driveLines_;
-};
-
-}  // namespace
-
-QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside) {
-  auto* button = new QToolButton(&calendarTab);
-  button->setObjectName("Image3");
-  button->setText("Clock");
-  button->setToolTip("Clock Control Panel");
-  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
-    row->insertWidget(row->indexOf(beside) + 1, button);
-  } else {
-    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
-    button->raise();
-  }
-  QObject::connect(button, &QToolButton::clicked, button, [button] {
-    if (auto* desk = button->window()->findChild<TForm6*>()) OpenDeskClock(*desk, false);
-  });
-  return button;
-}
-
-QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
-                                std::function<std::vector<std::string>()> driveLines) {
-  auto* button = new QToolButton(&calendarTab);
-  button->setObjectName("JvToolButton52");
-  button->setText("Home");
-  button->setToolTip("Select Home Location");
-  QWidget* beside = nullptr;
-  for (QWidget* w : calendarTab.findChildren<QWidget*>()) {
-    if (w != button && w->toolTip() == besideHint) {
-      beside = w;
-      break;
-    }
-  }
-  if (QBoxLayout* row = beside ? RowOf(calendarTab, beside) : nullptr) {
-    row->insertWidget(row->indexOf(beside) + 1, button);
-  } else {
-    button->move(std::max(0, calendarTab.width() - button->sizeHint().width() - 4), 4);
-    button->raise();
-  }
-
-  auto* panel = new QFrame(&calendarTab);
-  panel->setObjectName("Panel21");
-  panel->setFrameShape(QFrame::Panel);
-  panel->setFrameShadow(QFrame::Raised);
-  auto* panelLayout = new QVBoxLayout(panel);
-  panelLayout->setContentsMargins(2, 2, 2, 2);
-  auto* list = new QListWidget(panel);
-  list->setObjectName("ListBox1");
-  panelLayout->addWidget(list);
-  panel->resize(std::min(calendarTab.width() > 0 ? calendarTab.width() : 520, 520), 90);
-  panel->hide();
-  auto* filter = new HomeChooserFilter(button, panel, list, std::move(driveLines));
-  button->installEventFilter(filter);
-
-  QObject::connect(button, &QToolButton::clicked, &page, [&page, button] {
-    page.SelectRememberedCity();
-    page.FavouritesMenu()->popup(button->mapToGlobal(QPoint(0, button->height())));
-  });
-  return button;
 }
 
 }  // namespace orbisal

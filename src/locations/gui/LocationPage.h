@@ -23,6 +23,9 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QMenu;
+class QVBoxLayout;
+class QHBoxLayout;
+class QGridLayout;
 class QPushButton;
 class QStackedWidget;
 class QToolButton;
@@ -177,6 +180,7 @@ class LocationPage : public QWidget {
   // (`RxSpeedButton47`, hover texts on the globe).
   void RxSpeedButton46Click(bool shown);
   void RxSpeedButton47Click(bool shown);
+  bool CursorPositionShown() const;
   ZoneMapView* ZoneMap() const { return zoneMap_; }
   FavouriteBlocks* Blocks() const { return blocks_; }
   void SetSites(const LocationSites& sites) { sites_ = sites; }
@@ -193,6 +197,8 @@ class LocationPage : public QWidget {
   // A favourites-menu item made a new home: the date views go back to today.
   void HomeChosenFromMenu();
   void LookChanged(const LocationLook& look);
+  // The cursor-position switch was set (see RxSpeedButton47Click).
+  void CursorPositionToggled(bool shown);
   void OpenPage(const QUrl& url);
   // "Synchronize": the location files are to be brought up to date.
   void SynchronizeRequested();
@@ -209,6 +215,11 @@ class LocationPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  QGridLayout* BuildCityPickers();
+  QStackedWidget* BuildMapArea();
+  QHBoxLayout* BuildMapTools();
+  QVBoxLayout* BuildCityColumn();
+  void ConnectMap();
   void ShowCity();
   void ShowHeadings();
   void SetColourScheme(int scheme);
@@ -266,18 +277,5 @@ class LocationPage : public QWidget {
   QMenu* favouritesMenu_ = nullptr;
   std::array<QAction*, 8> favouriteItems_{};
 };
-
-// The Calendar tab's "Select Home Location" button (`JvToolButton52`),
-// put beside the tab's side-view buttons (the row holding the button whose
-// hint is `besideHint`), or at the tab's top right when there is none. A
-// click shows the remembered city on the Location tab and pops up the
-// favourites menu; the right button shows or hides the disk-space panel
-// (`Panel21`, its list `ListBox1`) filled by `driveLines` each time it opens.
-// The Calendar tab's "Clock Control Panel" button, after the home chooser
-// `beside` (or at the tab's top right): it shows the window's desk clock in
-// its settings view.
-QToolButton* InstallDeskClockOpener(QWidget& calendarTab, QWidget* beside);
-QToolButton* InstallHomeChooser(QWidget& calendarTab, LocationPage& page, const QString& besideHint,
-                                std::function<std::vector<std::string>()> driveLines);
 
 }  // namespace orbisal

@@ -3,6 +3,7 @@
 #include "core/gui/DesktopServices.h"
 #include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/WebAddress.h"
 #include "core/timer/StatusInputs.h"
@@ -12,7 +13,7 @@
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
 #include "locations/gui/LocationPage.h"
-#include "tools/gui/ToolsMenus.h"
+#include "locations/gui/LocationsLinks.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -65,10 +66,10 @@ ChosenCityHome ChosenCityHomeOf(const FavouritesLoad& locations, const Settings&
 
 }  // namespace
 
-void ApplyLocations(const FavouritesLoad& locations, TForm1& form) {
+void ApplyLocations(const FavouritesLoad& locations, TForm1& form, ProgramCore& core) {
   const HomeLocationState& home = locations.home;
-  form.homeCountryText = QString::fromStdString(home.countryText);
-  MainTimerSettings& t = form.timerSettings;
+  form.SetHomeCountryText(QString::fromStdString(home.countryText));
+  MainTimerSettings& t = core.timer.settings;
   t.home = {home.daylightStartDay, home.daylightEndDay, home.dstStartHour, home.dstEndHour, home.timeZone};
   t.homeLocationSlot = home.slot;
   for (std::size_t n = 0; n < locations.favourites.size(); ++n) {
@@ -76,7 +77,7 @@ void ApplyLocations(const FavouritesLoad& locations, TForm1& form) {
     t.favourites[n] = {f.dstStartDay, f.dstEndDay, f.dstStartHour, f.dstEndHour, f.utcOffset};
     t.favouriteNames[n] = f.country;
   }
-  ApplyStatusSettings(form.settings, home, form.statusSettings);
+  ApplyStatusSettings(core.settings, home, core.timer.statusSettings);
 }
 
 namespace {
@@ -102,12 +103,12 @@ void ShowBlockPlaces(const FavouritesLoad& locations, const Settings& s,
 }
 
 // The Clocks tab's world clocks, and the compare window a face opens.
-ClocksPage* BuildClocksTab(const StartupResult& r, TForm1& form) {
+ClocksPage* BuildClocksTab(const StartupResult& r, TForm1& form, ProgramCore& core) {
   auto* clocks = new ClocksPage(form.Sheet(static_cast<int>(TabPageIndex::Clocks)));
   clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
   clocks->show();  // the sheet may be on the screen already
   auto* compare = new TForm4(&form);
-  form.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
+  core.timer.links.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
     clocks->SetDaylightStates(favourites, home);
   };
   QObject::connect(clocks, &ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
@@ -117,11 +118,14 @@ ClocksPage* BuildClocksTab(const StartupResult& r, TForm1& form) {
 }
 
 // The clock synchronisation window and the desk clock, from the tray menu.
-void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, ClocksPage* clocks) {
-  auto* tray = form.findChild<QMenu*>("PopupMenu1");
-  if (!tray || tray->actions().size() < 2) return;
+void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, ClocksPage* clocks,
+                       LocationsLinks& links) {
+  QMenu* tray = form.PopupMenu1();
+  if (tray->actions().size() < 2) return;
   auto* atomic = new TAtomicForm(folder, &form);
   auto* desk = new TForm6(folder / "ZUDOVED.INI", [clocks] { return clocks->Rows(); }, &form);
+  links.SetAtomicClock(atomic);
+  links.SetDeskClock(desk);
   // "Auto Open?": the clock comes up with the program, in its compact view.
   if (desk->Settings().autoOpen) OpenDeskClock(*desk, true);
   QAction* before = tray->actions().at(1);
@@ -137,30 +141,29 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
   });
   tray->insertActions(before, {sync, deskClock});
   QObject::connect(desk, &TForm6::SyncWindowRequested, sync, &QAction::trigger);
-  QObject::connect(desk, &TForm6::DateTimeSettingsRequested, desk, [] { tools::SetDateTime1Click(); });
   // The column's lines and icons bring the main window up on a tab; the
-  // forecast, map and converter are found by name on it, so this needs
-  // none of their libraries.
+  // forecast, the converter, the sundial and the desktop's settings are the
+  // other tabs' (the links' hooks).
+  QObject::connect(desk, &TForm6::DateTimeSettingsRequested, desk, [&links] {
+    if (links.openDateTimeSettings) links.openDateTimeSettings();
+  });
   QObject::connect(desk, &TForm6::PageRequested, &form, [&form](int page) {
     form.Details1Click();
     form.SetActivePage(page);
   });
-  QObject::connect(desk, &TForm6::FullScreenSundialRequested, &form, [&form] {
-    if (auto* big = form.findChild<QAbstractButton*>("RxLargeSundialButton2010"); big && !big->isChecked())
-      big->click();
+  QObject::connect(desk, &TForm6::FullScreenSundialRequested, &form, [&links] {
+    if (links.showFullScreenSundial) links.showFullScreenSundial();
   });
-  QObject::connect(desk, &TForm6::ForecastRequested, &form, [&form] {
-    const int slot = std::clamp(form.timerSettings.homeLocationSlot, 1, 8);
-    if (auto* five = form.findChild<QAbstractButton*>(QString("WeatherLabel") + QChar('A' + slot - 1) + "5"))
-      five->click();
+  QObject::connect(desk, &TForm6::ForecastRequested, &form, [&core, &links] {
+    const int slot = std::clamp(core.timer.settings.homeLocationSlot, 1, 8);
+    if (links.showForecast) links.showForecast(slot);
   });
-  QObject::connect(desk, &TForm6::SlotForecastRequested, &form, [&form](int slot) {
+  QObject::connect(desk, &TForm6::SlotForecastRequested, &form, [&links](int slot) {
     if (slot < 1 || slot > 8) return;
-    if (auto* five = form.findChild<QAbstractButton*>(QString("WeatherLabel") + QChar('A' + slot - 1) + "5"))
-      five->click();
+    if (links.showForecast) links.showForecast(slot);
   });
-  QObject::connect(desk, &TForm6::CurrencyConverterRequested, &form, [&form] {
-    if (auto* converter = form.findChild<QAbstractButton*>("CurrencyConverterButton")) converter->click();
+  QObject::connect(desk, &TForm6::CurrencyConverterRequested, &form, [&links] {
+    if (links.showCurrencyConverter) links.showCurrencyConverter();
   });
 
   // The main timer's automatic check only compares the clocks: setting the
@@ -168,35 +171,34 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Clocks
   // window. The answer arrives in the event loop and goes to the Help tab's
   // status line.
   auto automatic = std::make_shared<bool>(false);
-  form.synchronisePcClock = [atomic, automatic]() -> std::string {
+  core.timer.links.synchronisePcClock = [atomic, automatic]() -> std::string {
     if (atomic->Busy()) return {};
     *automatic = true;
     atomic->JvBitBtn1Click();
     return {};
   };
-  QObject::connect(atomic, &TAtomicForm::Finished, &form,
-                   [&form, automatic](bool, bool, const QString& text) {
-                     if (!*automatic) return;
-                     *automatic = false;
-                     if (auto* status = form.findChild<QLabel*>("Help526")) status->setText(">> " + text + " <<");
-                   });
+  QObject::connect(atomic, &TAtomicForm::Finished, &form, [&core, automatic](bool, bool, const QString& text) {
+    if (!*automatic) return;
+    *automatic = false;
+    if (core.backup.showHelpStatus) core.backup.showHelpStatus((">> " + text + " <<").toStdString());
+  });
 }
 
 // The Location tab: lists, the chosen city on the globe, Store and Use.
 // A favourite stored or a new home made there reaches the world clocks, the
 // main timer and the status texts at once, not at the next start.
-void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksPage* clocks,
-                      const FavouritesLoad& start) {
+LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, ClocksPage* clocks,
+                               const FavouritesLoad& start) {
+  Settings& settings = core.settings;
   auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
   page->show();
   // The favourites as last loaded: the box that tells of a new home names it.
   auto loaded = std::make_shared<FavouritesLoad>(start);
-  page->newHomeDetails = [&form, loaded] {
-    return QString::fromStdString(
-               NewHomeDetailsText(*loaded, form.settings.ShowDegreesMinutes, ClockModesOf(form.settings)))
+  page->newHomeDetails = [&settings, loaded] {
+    return QString::fromStdString(NewHomeDetailsText(*loaded, settings.ShowDegreesMinutes, ClockModesOf(settings)))
         .replace('\r', '\n');
   };
-  page->SetHome(ChosenCityHomeOf(start, form.settings));
+  page->SetHome(ChosenCityHomeOf(start, settings));
   // While the tab is shown the window's caption names the chosen city and
   // its daylight-saving changes of this year.
   const int locationTab = static_cast<int>(TabPageIndex::Location);
@@ -205,36 +207,38 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
     if (form.ActivePageIndex() == locationTab) form.setWindowTitle(caption);
   });
   // A favourite replaced: the eight places' weather comes again at the next tick.
-  QObject::connect(page, &LocationPage::WeatherRefreshRequested, &form, [&form] {
-    if (MainTimerSchedule* schedule = form.Schedule()) {
+  MainTimerHost& timer = core.timer;
+  QObject::connect(page, &LocationPage::WeatherRefreshRequested, &form, [&timer] {
+    if (MainTimerSchedule* schedule = timer.Schedule()) {
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
     }
   });
-  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, clocks, page, loaded] {
+  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, &core, clocks, page, loaded] {
     // A new home brings its own clock: every Now() reads the new home's time
     // from here on, and the main timer takes the move for no jump of the PC's.
+    const Settings& s = core.settings;
     const DateTime utc = UtcNow();
     const DateTime before = CivilFromUtc(utc);
-    const FavouritesLoad locations = LoadLocationsFollowingHome(folder, form.settings, [] { return Now(); });
-    if (MainTimerSchedule* schedule = form.Schedule()) schedule->CivilClockMoved(CivilFromUtc(utc) - before);
+    const FavouritesLoad locations = LoadLocationsFollowingHome(folder, s, [] { return Now(); });
+    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->CivilClockMoved(CivilFromUtc(utc) - before);
     *loaded = locations;
-    ApplyLocations(locations, form);
-    for (const auto& follow : form.homeChanged) follow(locations.home);
-    page->SetHome(ChosenCityHomeOf(locations, form.settings));
+    ApplyLocations(locations, form, core);
+    for (const auto& follow : core.homeChanged) follow(locations.home);
+    page->SetHome(ChosenCityHomeOf(locations, s));
     ShowFavouriteCaptions(locations, *page);
-    ShowBlockPlaces(locations, form.settings, *page->Blocks());
-    page->SetDegreesMinutes(form.settings.ShowDegreesMinutes);
-    clocks->SetInputs(WorldClockInputsFrom(locations, form.settings));
-    if (MainTimerSchedule* schedule = form.Schedule()) schedule->forceRefresh = true;
+    ShowBlockPlaces(locations, s, *page->Blocks());
+    page->SetDegreesMinutes(s.ShowDegreesMinutes);
+    clocks->SetInputs(WorldClockInputsFrom(locations, s));
+    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->forceRefresh = true;
   });
   ShowFavouriteCaptions(start, *page);
   // The favourite blocks follow the world clocks; their lines open pages,
   // the coordinates or the compare window.
   FavouriteBlocks* blocks = page->Blocks();
-  ShowBlockPlaces(start, form.settings, *blocks);
-  page->SetDegreesMinutes(form.settings.ShowDegreesMinutes);
-  blocks->SetSites({QString::fromStdString(form.settings.News.WebText("CIA")), "https://www.google.com/", {}});
+  ShowBlockPlaces(start, settings, *blocks);
+  page->SetDegreesMinutes(settings.ShowDegreesMinutes);
+  blocks->SetSites({QString::fromStdString(settings.News.WebText("CIA")), "https://www.google.com/", {}});
   blocks->ShowRows(clocks->Rows(), clocks->Inputs());
   QObject::connect(clocks, &ClocksPage::Refreshed, blocks,
                    [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
@@ -242,7 +246,7 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
   QObject::connect(blocks, &FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
     OpenWebSite(url.toString(QUrl::FullyEncoded).toStdString(), folder, *opener);
   });
-  const NewsValues& web = form.settings.News;
+  const NewsValues& web = settings.News;
   page->SetSites({QString::fromStdString(web.WebText("CIA")), QString::fromStdString(web.WebText("Getty")),
                   QString::fromStdString(web.WebText("DSTNews")), QString::fromStdString(web.WebText("DSTNews2")), {},
                   {}});
@@ -251,10 +255,9 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
   });
   // "Synchronize" runs the feeds' location update (the main timer's network
   // steps, as the feeds install them), which asks first and tells the outcome.
-  QObject::connect(page, &LocationPage::SynchronizeRequested, &form, [&form] {
-    if (MainTimerServices* feeds = form.timerFeeds) feeds->OfferLocationUpdate();
+  QObject::connect(page, &LocationPage::SynchronizeRequested, &form, [&timer] {
+    if (MainTimerServices* feeds = timer.links.feeds) feeds->OfferLocationUpdate();
   });
-  QObject::connect(page, &LocationPage::DateTimeSettingsRequested, &form, [] { tools::SetDateTime1Click(); });
   QObject::connect(blocks, &FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
   QObject::connect(blocks, &FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
@@ -264,11 +267,11 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
     if (const QScreen* screen = form.screen()) PlaceCompareWindow(form, *compare, b, screen->geometry());
   });
   // The map area's look comes from the settings and goes back into them.
-  const Settings& s = form.settings;
+  const Settings& s = settings;
   page->ApplyLook({s.LocationGlobe3D, s.ShowTimeZoneMap, s.LocationMarkerX, s.LocationMarkerY, s.WorldColourScheme,
                    s.ShowGraticule});
-  QObject::connect(page, &LocationPage::LookChanged, &form, [&form](const LocationLook& look) {
-    Settings& t = form.settings;
+  QObject::connect(page, &LocationPage::LookChanged, &form, [&settings](const LocationLook& look) {
+    Settings& t = settings;
     t.LocationGlobe3D = look.globe3D;
     t.ShowTimeZoneMap = look.zoneMapShown;
     t.LocationMarkerX = look.zoneMapLeft;
@@ -276,29 +279,43 @@ void BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ClocksP
     t.WorldColourScheme = look.colourScheme;
     t.ShowGraticule = look.graticule;
   });
+  return page;
 }
 
 }  // namespace
 
-ClocksPage* InstallLocations(TForm1& form, const StartupResult& started, const std::filesystem::path& programFolder) {
-  ApplyLocations(started.locations, form);
-  ClocksPage* clocks = BuildClocksTab(started, form);
-  BuildClockWindows(programFolder, form, clocks);
-  BuildLocationTab(programFolder, form, clocks, started.locations);
-  return clocks;
+LocationsLinks& InstallLocations(TForm1& form, ProgramCore& core, const StartupResult& started,
+                                 const std::filesystem::path& programFolder) {
+  auto* links = new LocationsLinks(&form);
+  const Settings& s = core.settings;
+  LocationLook look;
+  look.colourScheme = s.WorldColourScheme;
+  look.graticule = s.ShowGraticule;
+  links->SetDefaultLook(look);
+  ApplyLocations(started.locations, form, core);
+  ClocksPage* clocks = BuildClocksTab(started, form, core);
+  links->SetClocks(clocks);
+  BuildClockWindows(programFolder, form, core, clocks, *links);
+  LocationPage* page = BuildLocationTab(programFolder, form, core, clocks, started.locations);
+  // After the tab's own followers, so the other tabs see the favourites as reloaded.
+  links->SetLocationPage(page);
+  QObject::connect(page, &LocationPage::DateTimeSettingsRequested, links, [links] {
+    if (links->openDateTimeSettings) links->openDateTimeSettings();
+  });
+  return *links;
 }
 
-void InstallDeskClockInformation(TForm1& form) {
-  auto* desk = form.findChild<TForm6*>();
+void InstallDeskClockInformation(ProgramCore& core, LocationsLinks& locations) {
+  QPointer<TForm6> desk = locations.DeskClock();
   if (!desk) return;
-  form.minuteStatusShown = [desk, previous = form.minuteStatusShown](const MinuteStatus& status) {
-    if (previous) previous(status);
+  core.timer.links.minuteStatusShown.push_back([desk](const MinuteStatus& status) {
+    if (!desk) return;
     const MinuteStatusTexts& t = status.texts;
     const auto q = [](const std::string& text) { return QString::fromStdString(text); };
     desk->SetInformation({q(t.AstroLabel23), q(t.Label493_2010), q(t.Label487), q(t.AstroLabel9),
                           q(t.AstroLabel12), q(t.MoonFraction_2010), q(status.DawnText), q(status.DuskText),
                           status.DawnTime});
-  };
+  });
 }
 
 QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> changed, QWidget* parent,
@@ -337,21 +354,16 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
   return group;
 }
 
-void InstallLocationDisplayOptions(TForm1& form) {
-  auto* options = form.findChild<OptionsPage*>();
-  if (!options) return;
-  QPointer<LocationPage> page = form.findChild<LocationPage*>();
-  QPointer<TAtomicForm> atomic = form.findChild<TAtomicForm*>();
-  options->AddSection(LocationDisplayGroup(
-      form.settings,
-      [page] {
-        if (page) emit page->FavouritesChanged();
+void InstallLocationDisplayOptions(ProgramCore& core, OptionsPage& options, LocationsLinks& locations) {
+  QPointer<LocationsLinks> links = &locations;
+  options.AddSection(LocationDisplayGroup(
+      core.settings,
+      [links] {
+        if (links) links->ReloadFavourites();
       },
       nullptr,
-      [atomic] {
-        if (!atomic) return;
-        atomic->show();
-        atomic->raise();
+      [links] {
+        if (links) links->OpenAtomicClock();
       }));
 }
 

@@ -5,7 +5,8 @@
 // desk clock in the tray menu, and the Location tab with its favourite
 // blocks, favourites menu and map look. A favourite stored or a new home
 // made there reaches the world clocks, the main timer, the status texts and
-// (through the form's `homeChanged`) every other tab at once.
+// (through the core's `homeChanged`) every other tab at once. The other
+// tabs reach the locations through the LocationsLinks it returns.
 
 #include <filesystem>
 #include <functional>
@@ -15,22 +16,27 @@ class QWidget;
 
 namespace orbisal {
 
-class ClocksPage;
+class LocationsLinks;
+class OptionsPage;
 class TForm1;
 struct FavouritesLoad;
+struct ProgramCore;
 struct Settings;
 struct StartupResult;
 
-// The home and the favourites where the main timer and the status texts read them.
-void ApplyLocations(const FavouritesLoad& locations, TForm1& form);
+// The home and the favourites where the window's caption, the main timer
+// and the status texts read them.
+void ApplyLocations(const FavouritesLoad& locations, TForm1& form, ProgramCore& core);
 
 // Builds the Clocks and Location tabs and the two clock windows on `form`
-// from the start-up's favourites (ApplyLocations included).
-ClocksPage* InstallLocations(TForm1& form, const StartupResult& started, const std::filesystem::path& programFolder);
+// from the start-up's favourites (ApplyLocations included). The links live
+// as long as the window.
+LocationsLinks& InstallLocations(TForm1& form, ProgramCore& core, const StartupResult& started,
+                                 const std::filesystem::path& programFolder);
 
 // The desk clock's information column follows the minute's sun and moon
-// texts (added to the form's `minuteStatusShown`); nothing without a desk clock.
-void InstallDeskClockInformation(TForm1& form);
+// texts (a follower of the main timer's status); nothing without a desk clock.
+void InstallDeskClockInformation(ProgramCore& core, LocationsLinks& locations);
 
 // The Options tab's daylight-saving mode ("Automatic", "Manual", "None")
 // and "Degrees° Minutes'" switch: each change goes into `settings` (Manual
@@ -41,6 +47,6 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
                                 std::function<void()> openSync = {});
 // Adds that group to the Options tab; a change reloads the home and the
 // favourites, so that every tab's home caption and the clocks follow.
-void InstallLocationDisplayOptions(TForm1& form);
+void InstallLocationDisplayOptions(ProgramCore& core, OptionsPage& options, LocationsLinks& locations);
 
 }  // namespace orbisal

@@ -2,6 +2,7 @@
 #include "platform/qt/CivilClock.h"
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/HomeLocation.h"
 #include "printing/qt/ReportEngines.h"
 
@@ -16,30 +17,29 @@ planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s) {
           home.dstStartHour, home.dstEndHour};
 }
 
-PlanetsPages InstallPlanets(TForm1& form, const HomeLocationState& home, const Settings& settings) {
-  const PlanetsPages pages = InstallPlanetsPages(form, SkyPlaceOf(home, settings));
+PlanetsPages InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
+                            const HomeLocationState& home) {
+  const PlanetsPages pages = InstallPlanetsPages(form, core.timer.links, SkyPlaceOf(home, core.settings));
   // The perigee page puts the Planets tab back to now; the phenomena
   // reports first fill that tab's list.
-  form.reports->refreshPlanets = [p = pages.planets] {
+  reports.refreshPlanets = [p = pages.planets] {
     p->DateTimePicker6->setDate(CivilToday());
     p->DateTimePicker7->setTime(CivilTimeOfDay());
     p->DisplayPlanetsClick();
     p->DisplayPlanets2016();
   };
-  form.reports->runPhenomenaList = [p = pages.phenomena](int kind, const std::string& yearText) {
+  reports.runPhenomenaList = [p = pages.phenomena](int kind, const std::string& yearText) {
     p->Edit2->setText(QString::fromStdString(yearText));
     p->ComboBox19->setCurrentIndex(kind);
     p->Button29Click();
   };
-  form.homeChanged.push_back([&form](const HomeLocationState& newHome) {
-    const planets::SkyPlace sky = SkyPlaceOf(newHome, form.settings);
-    if (auto* planets = form.findChild<PlanetsPage*>()) {
-      planets->SetHome(sky);
-      planets->DisplayPlanetsClick();
-      planets->DisplayPlanets2016();
-    }
-    if (auto* lists = form.findChild<AstronomyLists*>()) lists->SetHome(sky);
-    if (auto* phenomena = form.findChild<PhenomenaControls*>()) phenomena->SetHome(sky);
+  core.homeChanged.push_back([&core, pages](const HomeLocationState& newHome) {
+    const planets::SkyPlace sky = SkyPlaceOf(newHome, core.settings);
+    pages.planets->SetHome(sky);
+    pages.planets->DisplayPlanetsClick();
+    pages.planets->DisplayPlanets2016();
+    pages.astronomy->SetHome(sky);
+    pages.phenomena->SetHome(sky);
   });
   return pages;
 }

@@ -2,19 +2,24 @@
 
 // Puts the planets subsystem into the main window: the Planets tab, the
 // Astronomy tab's lists and the phenomena generator, the Reports tab's two
-// hooks into them, and their share of a new home (the form's `homeChanged`).
+// hooks into them, and their share of a new home (the core's `homeChanged`).
 
 #include "planets/gui/PlanetsPages.h"
 
 namespace orbisal {
 
 struct HomeLocationState;
+struct ProgramCore;
 struct Settings;
+
+namespace printing {
+struct ReportEngines;
+}
 
 // The home's sky place the planets read (longitude counted east).
 planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s);
 
-// Needs the form's reports made.
-PlanetsPages InstallPlanets(TForm1& form, const HomeLocationState& home, const Settings& settings);
+PlanetsPages InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
+                            const HomeLocationState& home);
 
 }  // namespace orbisal

@@ -19,6 +19,7 @@
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "astronomy/formulas/MoonPhases.h"
 #include "astronomy/formulas/SunMoonPositions.h"
+#include "core/gui/MainTimerHost.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "planets/EclipseList.h"
@@ -387,7 +388,7 @@ void PhenomenaControls::RefillListBox3() {
 
 // ---- the install ----
 
-PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
+PlanetsPages InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home) {
   PlanetsPages pages;
   auto place = [](QWidget* sheet, QWidget* content) {
     auto* layout = new QVBoxLayout(sheet);
@@ -407,12 +408,12 @@ PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home) {
   PlanetsPage* planets = pages.planets;
   AstronomyLists* astronomy = pages.astronomy;
   PhenomenaControls* phenomena = pages.phenomena;
-  form.displayPlanets2016 = [planets](DateTime now, bool withSeconds) { planets->Refresh(now, withSeconds); };
-  form.planetsPickersShown = [planets] { return !planets->DateTimePicker6->isHidden(); };
-  form.planetsHomeCaptionShown = [planets](const std::string& caption) {
+  timer.displayPlanets2016 = [planets](DateTime now, bool withSeconds) { planets->Refresh(now, withSeconds); };
+  timer.planetsPickersShown = [planets] { return !planets->DateTimePicker6->isHidden(); };
+  timer.planetsHomeCaptionShown = [planets](const std::string& caption) {
     planets->Label11->setText(QString::fromStdString(caption));
   };
-  form.refreshAstronomyLists = [astronomy](bool refreshTick) {
+  timer.refreshAstronomyLists = [astronomy](bool refreshTick) {
     if (refreshTick) astronomy->RefreshLists();
     astronomy->RefreshPositions();
   };

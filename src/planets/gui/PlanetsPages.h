@@ -21,6 +21,7 @@ class QTimeEdit;
 
 namespace orbisal {
 
+struct MainTimerLinks;
 class TForm1;
 
 // The altitude of the eight planets over the chosen day.
@@ -143,8 +144,9 @@ struct PlanetsPages {
   PhenomenaControls* phenomena = nullptr;
 };
 
-// Puts the pages on the form, with their show hooks, and sets the form's
-// `displayPlanets2016` and `refreshAstronomyLists` (the main timer calls them).
-PlanetsPages InstallPlanetsPages(TForm1& form, const planets::SkyPlace& home);
+// Puts the pages on the form, with their show hooks, and sets the main
+// timer's planets step (`displayPlanets2016`, `refreshAstronomyLists` and
+// the pickers' and caption's hooks).
+PlanetsPages InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home);
 
 }  // namespace orbisal

@@ -3,7 +3,7 @@
 #include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
-#include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "events/gui/CalendarDiaryPages.h"
 #include "events/gui/EventsTabs.h"
 #include "printing/qt/QtPageRender.h"
@@ -13,14 +13,11 @@
 
 namespace orbisal::printing {
 
-void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPages* diary) {
-  if (!form.reports) return;
-  ReportEngines::TabInputs& in = form.reports->inputs;
-  TForm1* window = &form;
-  in.dayCells = [window](int month, int year) -> std::optional<DayCells> {
-    CalendarTabs* tabs = CalendarTabsOf(*window);
-    if (!tabs || !tabs->calendar) return std::nullopt;
-    const CalendarController& calendar = *tabs->calendar;
+void LinkReportsToTabs(ReportEngines& reports, ProgramCore& core, CalendarTabs& tabs, EventsTabs& events,
+                       const CalendarDiaryPages* diary) {
+  ReportEngines::TabInputs& in = reports.inputs;
+  in.dayCells = [&tabs](int month, int year) -> std::optional<DayCells> {
+    const CalendarController& calendar = *tabs.calendar;
     if (calendar.SelectedMonth() != month || calendar.SelectedYear() != year) return std::nullopt;
     DayCells cells;
     const MonthGridCells& grid = calendar.PrintGridCells();
@@ -30,16 +27,12 @@ void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPage
     }
     return cells;
   };
-  in.monthPicture = [window]() -> PictureRef {
-    CalendarTabs* tabs = CalendarTabsOf(*window);
-    if (!tabs || !tabs->calendarWidget) return nullptr;
-    return FromQImage(tabs->calendarWidget->MonthPixmap().toImage());
-  };
-  in.activeEvents = [window, &events](int year) {
+  in.monthPicture = [&tabs]() -> PictureRef { return FromQImage(tabs.calendarWidget->MonthPixmap().toImage()); };
+  in.activeEvents = [&core, &events](int year) {
     // The table is this year's: another year is read first, as the Events
     // tab's year change does.
     if (events.Model().Year() != year && year > 0) {
-      window->selectedYear = year;
+      core.selected.year = year;
       events.Refresh();
     }
     std::vector<EventLine> lines;
@@ -60,12 +53,12 @@ void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPage
     if (schemes.chosen < 0 || schemes.chosen > schemes.count) return std::nullopt;
     return schemes.names[static_cast<std::size_t>(schemes.chosen)];
   };
-  in.returnToToday = [window] {
-    if (window->returnToToday) window->returnToToday();
+  in.returnToToday = [&core] {
+    if (core.timer.links.returnToToday) core.timer.links.returnToToday();
   };
   in.eventsYear = [&events] { return events.Model().Year(); };
-  in.setEventsYear = [window, &events](int year) {
-    window->selectedYear = year;
+  in.setEventsYear = [&core, &events](int year) {
+    core.selected.year = year;
     events.Refresh();
   };
   in.EventDisplay2 = [&events] { events.Refresh(); };

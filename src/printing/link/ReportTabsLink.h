@@ -7,14 +7,18 @@
 
 namespace orbisal {
 class CalendarDiaryPages;
+struct CalendarTabs;
 class EventsTabs;
-class TForm1;
+struct ProgramCore;
 }  // namespace orbisal
 
 namespace orbisal::printing {
 
-// Needs the form's reports made; `diary` may be null (the saved files are
-// printed then). The tabs must live as long as the form.
-void LinkReportsToTabs(TForm1& form, EventsTabs& events, const CalendarDiaryPages* diary);
+struct ReportEngines;
+
+// `diary` may be null (the saved files are printed then). The tabs must
+// live as long as the engines.
+void LinkReportsToTabs(ReportEngines& reports, ProgramCore& core, CalendarTabs& calendar, EventsTabs& events,
+                       const CalendarDiaryPages* diary);
 
 }  // namespace orbisal::printing

@@ -1,11 +1,27 @@
 #include "printing/link/ReportsInstall.h"
 
-#include "calendar/gui/CalendarInstall.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
 #include "printing/qt/ReportEngines.h"
 
+#include <QObject>
+
+#include <memory>
+
 namespace orbisal::printing {
+
+namespace {
+
+// Keeps the engines as long as the window.
+class EnginesHolder : public QObject {
+ public:
+  EnginesHolder(const std::filesystem::path& programFolder, QWidget* window)
+      : QObject(window), engines(programFolder, window) {}
+  ReportEngines engines;
+};
+
+}  // namespace
 
 ReportsHome ReportsHomeOf(const HomeLocationState& home, const Settings& s) {
   ReportsHome r;
@@ -17,13 +33,19 @@ ReportsHome ReportsHomeOf(const HomeLocationState& home, const Settings& s) {
   return r;
 }
 
-void InstallReports(TForm1& form, const StartupResult& started, const std::filesystem::path& programFolder) {
+ReportEngines& InstallReports(TForm1& form, ProgramCore& core, const StartupResult& started,
+                              const std::filesystem::path& programFolder) {
   const HomeLocationState& home = started.locations.home;
-  form.reports = std::make_unique<ReportEngines>(programFolder, &form);
+  ReportEngines& engines = (new EnginesHolder(programFolder, &form))->engines;
   ReportsWiring wiring;
-  wiring.year = [&form] { return form.selectedYear; };
-  wiring.month = [&form] { return form.selectedMonth; };
-  wiring.setDate = [&form](int year, int month) { ShowReportsDate(form, year, month); };
+  wiring.year = [&core] { return core.selected.year; };
+  wiring.month = [&core] { return core.selected.month; };
+  wiring.setDate = [&core, &engines](int year, int month) {
+    if (month < 1 || month > 12) return;
+    core.selected.year = year;
+    core.selected.month = month;
+    if (engines.chooseDate) engines.chooseDate(year, month);
+  };
   const ReportsHome reportsHome = ReportsHomeOf(home, started.settings);
   wiring.seasons = reportsHome.seasons;
   wiring.seasons.selectedYear = started.selected.year;
@@ -31,14 +53,13 @@ void InstallReports(TForm1& form, const StartupResult& started, const std::files
   wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
   wiring.homeLocationText6 = home.text6;
   wiring.homeDaylightText = home.daylightText;
-  InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(TabPageIndex::Reports)), form.settings,
-                    std::move(wiring));
-  form.homeChanged.push_back([&form](const HomeLocationState& newHome) {
-    if (!form.reports) return;
-    ReportsHome reports = ReportsHomeOf(newHome, form.settings);
-    reports.seasons.selectedYear = form.selectedYear;
-    form.reports->home = reports;
+  InstallReportsTab(engines, form.Sheet(static_cast<int>(TabPageIndex::Reports)), core.settings, std::move(wiring));
+  core.homeChanged.push_back([&core, &engines](const HomeLocationState& newHome) {
+    ReportsHome reports = ReportsHomeOf(newHome, core.settings);
+    reports.seasons.selectedYear = core.selected.year;
+    engines.home = reports;
   });
+  return engines;
 }
 
 }  // namespace orbisal::printing

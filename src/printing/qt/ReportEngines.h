@@ -69,6 +69,9 @@ struct ReportEngines {
   } inputs;
   ReportsTab* tab = nullptr;
   ReportsHome home;  // from the wiring at the install
+  // The tab's month list and year arrows chose a month of a year: the
+  // calendar follows (set by the calendar's install).
+  std::function<void(int year, int month)> chooseDate;
 };
 
 // What the pages need of the rest of the program.
@@ -96,7 +99,7 @@ struct ReportsWiring {
 };
 
 // Puts the Reports tab on `sheet` and presses the favourite report. The tab
-// reads and changes `settings` (the form's settings in force).
+// reads and changes `settings` (the settings in force).
 void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& settings, ReportsWiring wiring);
 
 }  // namespace orbisal::printing

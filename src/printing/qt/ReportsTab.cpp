@@ -28,6 +28,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QAbstractButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -339,6 +341,21 @@ void ReportsTab::RegisterDiaryBuilders() {
 
 QToolButton* ReportsTab::reportButton(int number) const {
   return qobject_cast<QToolButton*>(reportGroup_->button(number));
+}
+
+void ReportsTab::ShowSelectedYearAndMonth(int year, int month) {
+  {
+    const QSignalBlocker block(ReportYearEdit);
+    ReportYearEdit->setText(QString::number(year));
+  }
+  for (const char* yearLong : {"RxReportButton12Months", "RxReportButtonYearlyMoonPhases", "RxReportButton3YearVertical",
+                               "RxReportButton3YearHorizontal", "RxReportButton24MonthCalendar"}) {
+    if (const auto* button = findChild<QAbstractButton*>(yearLong); button && button->isChecked()) return;
+  }
+  if (ComboBox2->count() >= 12) {
+    const QSignalBlocker block(ComboBox2);
+    ComboBox2->setCurrentIndex(month - 1);
+  }
 }
 
 void ReportsTab::RegisterBuilder(const std::string& name, Builder builder) { builders_[name] = std::move(builder); }

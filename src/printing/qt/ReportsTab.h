@@ -88,6 +88,11 @@ class ReportsTab : public QWidget {
   double PrintOffsetX() const { return printOffsetX_; }
   double PrintOffsetY() const { return printOffsetY_; }
 
+  // The program's selected year and month: the year field follows, and the
+  // month list too unless a year-long report is chosen (the program's own
+  // change: no handler runs).
+  void ShowSelectedYearAndMonth(int year, int month);
+
   QLineEdit* yearEdit() const { return ReportYearEdit; }
   QLineEdit* xOffsetEdit() const { return XOffset; }
   QLineEdit* yOffsetEdit() const { return YOffset; }

@@ -7,6 +7,9 @@
 #include <QFile>
 #include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QImage>
+#include <QTimer>
+#include <QPainter>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,7 +28,8 @@
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
-#include "feeds/gui/FeedsTimer.h"
+#include "core/gui/ProgramCore.h"
+#include "tools/gui/ToolsInstall.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
 #include "tools/AboutTexts.h"
@@ -123,9 +127,11 @@ QImage GrayscaleBitmap(const QImage& colour) {
 }
 
 struct About {
-  About(TForm1& f, std::filesystem::path programFolder, QWidget* page)
-      : form(f), folder(std::move(programFolder)), sheet(page) {}
+  About(TForm1& f, ProgramCore& c, ToolsLinks& t, std::filesystem::path programFolder, QWidget* page)
+      : form(f), core(c), tools(t), folder(std::move(programFolder)), sheet(page) {}
   TForm1& form;
+  ProgramCore& core;
+  ToolsLinks& tools;
   std::filesystem::path folder;
   QWidget* sheet = nullptr;
   QLabel* about274 = nullptr;
@@ -175,10 +181,9 @@ struct About {
   // The developers' forecast download test; its outcome goes into the
   // processor line, without a box over whatever the user is doing.
   void Button10Click() {
-    auto* feeds = dynamic_cast<feeds::FeedsTimerServices*>(form.timerFeeds);
-    if (!feeds) return;
+    if (!tools.weatherTest) return;
     QPointer<QLabel> line = about274;
-    feeds->Button10Click([line](bool ok, const std::string& why) {
+    tools.weatherTest([line](bool ok, const std::string& why) {
       if (!line) return;
       line->setText(ok ? QString("Weather test: WEATHER_TEST.TXT written")
                        : "Weather test failed: " + QString::fromStdString(why));
@@ -212,7 +217,7 @@ struct About {
   }
 
   void Tune() {
-    if (!IsTuneDate(form.selectedDay, form.selectedMonth, form.selectedYear)) return;
+    if (!IsTuneDate(core.selected.day, core.selected.month, core.selected.year)) return;
     const std::filesystem::path file = folder / kTuneFile;
     std::error_code ec;
     if (!std::filesystem::is_regular_file(file, ec)) {
@@ -255,7 +260,7 @@ struct About {
       if (!right && beeCursor) QApplication::restoreOverrideCursor();
       beeCursor = right;
     } else if (name == "About651") {
-      Benchmark(form, right ? (shift ? 2 : 1) : 0);
+      Benchmark(form, core.timer.statusSettings.place, right ? (shift ? 2 : 1) : 0);
     } else if (name == "Label645") {
       if (button == Qt::LeftButton && shift) ShowDeveloperControls(sheet, true);
       else if (right && shift) Button10Click();
@@ -303,7 +308,7 @@ std::shared_ptr<About>& TheAbout() {
 
 }  // namespace
 
-void Benchmark(TForm1& form, int mode) {
+void Benchmark(TForm1& form, const RiseSetSettings& home, int mode) {
   const std::shared_ptr<About> about = TheAbout();
   if (!about || about->benchmarkRunning) return;
   about->benchmarkRunning = true;
@@ -313,7 +318,7 @@ void Benchmark(TForm1& form, int mode) {
   double seconds = 0;
   QPointer<QProgressBar> progress = about->progress;
   RunRiseTimeBenchmark(
-      mode, form.statusSettings.place, [] { QCoreApplication::processEvents(); },
+      mode, home, [] { QCoreApplication::processEvents(); },
       [progress](int years) {
         if (progress) progress->setValue(years);
       },
@@ -323,10 +328,62 @@ void Benchmark(TForm1& form, int mode) {
   QMessageBox::information(&form, kProgramTitle, Boxed(BenchmarkMessage(mode, seconds)));
 }
 
-void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
+void ShowAboutPicture(TForm1& form, const QImage& picture) {
   QWidget* sheet = AboutSheet(form);
-  if (!sheet) return;
-  auto about = std::make_shared<About>(form, programFolder, sheet);
+  auto* image = sheet->findChild<QLabel*>("AboutImg", Qt::FindDirectChildrenOnly);
+  if (!image) {
+    image = new QLabel(sheet);
+    image->setObjectName("AboutImg");
+    image->move(4, 4);
+    image->lower();
+    // Chosen by a click on its tab, the page's picture fades in from black
+    // (65 steps, without holding up the window).
+    auto* fade = new QTimer(image);
+    fade->setInterval(3);
+    auto step = std::make_shared<int>(0);
+    QObject::connect(fade, &QTimer::timeout, image, [image, fade, step] {
+      const QImage source = image->property("picture").value<QImage>();
+      // Each colour byte times step / 64: the picture over black at that opacity.
+      QImage frame(source.size(), QImage::Format_RGB32);
+      frame.fill(Qt::black);
+      QPainter painter(&frame);
+      painter.setOpacity(*step / 64.0);
+      painter.drawImage(0, 0, source);
+      painter.end();
+      image->setPixmap(QPixmap::fromImage(frame));
+      if (++*step > 64) fade->stop();
+    });
+    QObject::connect(&form, &TForm1::PageChosen, image, [&form, image, fade, step](int index) {
+      if (index != static_cast<int>(TabPageIndex::About) || !form.screen() || form.screen()->depth() < 8) return;
+      if (image->property("picture").value<QImage>().isNull()) return;
+      *step = 0;
+      fade->start();
+    });
+  }
+  image->setProperty("picture", picture);
+  image->setPixmap(QPixmap::fromImage(picture));
+  image->adjustSize();
+}
+
+void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19) {
+  auto place = [](QWidget* sheet, const char* name, const QString& text, int top) {
+    auto* label = sheet->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+    if (!label) {
+      label = new QLabel(sheet);
+      label->setObjectName(name);
+    }
+    label->setText(text);
+    label->adjustSize();
+    // Right-aligned to end at x = 564.
+    label->move(564 - label->width(), top);
+  };
+  place(AboutSheet(form), "About83", about83, 360);
+  place(form.Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
+}
+
+void InstallAboutTab(TForm1& form, ProgramCore& core, ToolsLinks& tools, const std::filesystem::path& programFolder) {
+  QWidget* sheet = AboutSheet(form);
+  auto about = std::make_shared<About>(form, core, tools, programFolder, sheet);
   TheAbout() = about;
 
   QLabel* title = Line(sheet, "Label645");
@@ -376,7 +433,7 @@ void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
   sheet->installEventFilter(new PagePresses(sheet, about));
 
   // The About box: the program's About picture, its name and release.
-  form.aboutBox = [&form, icon = programFolder / "Icons/ABOUTICON.png"] {
+  form.SetAboutBox([&form, icon = programFolder / "Icons/ABOUTICON.png"] {
     QMessageBox box(QMessageBox::NoIcon, "About Orbisal",
                     QString("%1\nv%2, made by the Orbisal developers. Build %3.")
                         .arg(kProgramTitle, kVersionText, kBuildText),
@@ -384,15 +441,14 @@ void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder) {
     const QPixmap picture(QString::fromStdString(icon.string()));
     if (!picture.isNull()) box.setIconPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     box.exec();
-  };
+  });
   // The system lines follow the minute (the uptime moves on).
-  form.minuteStatusShown = [about, previous = form.minuteStatusShown](const MinuteStatus& status) {
-    if (previous) previous(status);
+  core.timer.links.minuteStatusShown.push_back([about](const MinuteStatus&) {
     const qint64 minute = QDateTime::currentSecsSinceEpoch() / 60;
     if (minute == about->lastMinute) return;
     about->lastMinute = minute;
     about->SystemLines();
-  };
+  });
 }
 
 }  // namespace orbisal::tools

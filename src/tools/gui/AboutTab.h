@@ -7,17 +7,31 @@
 
 #include <filesystem>
 
+class QImage;
+class QString;
+
 namespace orbisal {
+struct ProgramCore;
+struct RiseSetSettings;
 class TForm1;
-}
+}  // namespace orbisal
 
 namespace orbisal::tools {
 
-void InstallAboutTab(TForm1& form, const std::filesystem::path& programFolder);
+struct ToolsLinks;
 
-// `TForm1.Benchmark`: the rise-time test of `mode` (0, 1, other) with its
-// progress on the About tab and its time in a box. A press while a run is
-// going on is ignored.
-void Benchmark(TForm1& form, int mode);
+// The About page's picture (`AboutImg`, under every line), which fades in
+// from black when a click on its tab chooses the page.
+void ShowAboutPicture(TForm1& form, const QImage& picture);
+// The version lines of the About and Help pages (`About83`, `Help19`).
+void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19);
+
+// The developers' weather test asks `tools.weatherTest`.
+void InstallAboutTab(TForm1& form, ProgramCore& core, ToolsLinks& tools, const std::filesystem::path& programFolder);
+
+// `TForm1.Benchmark`: the rise-time test of `mode` (0, 1, other) for the
+// place `home`, with its progress on the About tab and its time in a box. A
+// press while a run is going on is ignored.
+void Benchmark(TForm1& form, const RiseSetSettings& home, int mode);
 
 }  // namespace orbisal::tools

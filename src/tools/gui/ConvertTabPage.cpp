@@ -28,7 +28,7 @@ constexpr int kBottomRow = 244; // Velocity and Weight
 }  // namespace
 
 ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
-  setObjectName("ConversionTabSheet");
+  setObjectName("ConvertTabPage");
   setAutoFillBackground(true);
   QPalette moneyGreen = palette();
   moneyGreen.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));

@@ -25,6 +25,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/settings/Settings.h"
 #include "feeds/net/ConnectionCheck.h"
 #include "core/pages/TabPages.h"
 #include "platform/Version.h"
@@ -201,11 +202,12 @@ void JvImgBtn53MouseDown(QWidget& form) {
 // run while the window goes on; a second press meanwhile is ignored.
 struct Diagnose {
   TForm1& form;
+  const Settings& settings;
   std::filesystem::path programFolder;
   feeds::HostPing* ping = nullptr;
   bool running = false;
 
-  QString Host() const { return QString::fromStdString(PingHostOf(form.settings.InternetServer)); }
+  QString Host() const { return QString::fromStdString(PingHostOf(settings.InternetServer)); }
 
   // One ping of the program's server; `then` has the answer (none when no
   // server is set or the ping cannot start).
@@ -247,10 +249,8 @@ struct Diagnose {
 
 }  // namespace
 
-void InstallBackupOtherPress(TForm1& form, const std::filesystem::path& programFolder) {
-  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
-  if (!backup) return;
-  backup->installEventFilter(new OtherPressFilter(backup, [&form, programFolder] {
+void InstallBackupOtherPress(TForm1& form, QPushButton& backup, const std::filesystem::path& programFolder) {
+  backup.installEventFilter(new OtherPressFilter(&backup, [&form, programFolder] {
     const QDate today = CivilToday();
     const LinksBackup copy = BackupInternetLinks(programFolder, today.day(), today.month(), today.year());
     if (copy.ok) QMessageBox::information(&form, kProgramTitle, Boxed(copy.message));
@@ -296,11 +296,11 @@ void RichEditButtonClick(TForm1& form) {
   form.RemoveUpdateTrayIcon();
 }
 
-void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
+HelpTabNews InstallHelpTab(TForm1& form, Settings& settings, const std::filesystem::path& programFolder) {
   ManualPath() = programFolder / kManualFile;
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
   auto tips = std::make_shared<QPointer<TNewTipForm>>();
-  auto diagnose = std::make_shared<Diagnose>(Diagnose{form, programFolder, new feeds::HostPing(&form)});
+  auto diagnose = std::make_shared<Diagnose>(Diagnose{form, settings, programFolder, new feeds::HostPing(&form)});
 
   struct Button {
     const char* name;
@@ -324,14 +324,14 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
        }},
       {"JvImgBtn53", "Diagnose", [diagnose] { diagnose->Start(); }},
       {"JvBitBtn34", "Run Orbisal At Start",
-       [&form] {
+       [&form, &settings] {
          const auto answer = QMessageBox::question(&form, "Orbisal", QString(kRunAtStartQuestion).replace('\r', '\n'),
                                                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
          if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
          const auto folder = AutostartFolder(qgetenv("XDG_CONFIG_HOME").toStdString(), QDir::homePath().toStdString());
          const AutostartChange change = JvBitBtn34Click(answer == QMessageBox::Yes, folder,
                                                         QCoreApplication::applicationFilePath().toStdString());
-         if (change.ok) form.settings.RunAtStartup = answer == QMessageBox::Yes;
+         if (change.ok) settings.RunAtStartup = answer == QMessageBox::Yes;
          const QString text = QString::fromStdString(change.message).replace('\r', '\n');
          if (change.ok) QMessageBox::information(&form, "Orbisal", text);
          else QMessageBox::warning(&form, "Orbisal", text);
@@ -381,6 +381,24 @@ void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder) {
   QObject::connect(f1, &QShortcut::activated, &form, [&form] {
     if (const auto topic = TabTopic(form.ActivePageIndex())) Vista_HelpJump(*topic);
   });
+
+  // The news pane with its button, brought forward over the tab's controls.
+  QPointer<QTextBrowser> pane(news);
+  QPointer<QPushButton> close(closeNews);
+  HelpTabNews shown;
+  shown.reveal = [pane, close] {
+    if (!pane || !close) return;
+    pane->show();
+    pane->raise();
+    close->show();
+    close->raise();
+  };
+  shown.show = [pane, reveal = shown.reveal](const std::string& text) {
+    if (!pane) return;
+    pane->setPlainText(QString::fromStdString(text));
+    reveal();
+  };
+  return shown;
 }
 
 }  // namespace orbisal::tools

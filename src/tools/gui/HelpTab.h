@@ -5,17 +5,28 @@
 // rest of the program shows manual topics by.
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 class QWidget;
 
 namespace orbisal {
+struct Settings;
 class TForm1;
 }
 
 namespace orbisal::tools {
 
-void InstallHelpTab(TForm1& form, const std::filesystem::path& programFolder);
+// The Help tab's news pane (`RichEdit1` with its "Close Window" button
+// `RichEditButton`): filled with a text and brought forward over the tab's
+// controls, or only brought forward again.
+struct HelpTabNews {
+  std::function<void(const std::string& text)> show;
+  std::function<void()> reveal;
+};
+
+// `settings` are the settings in force (the program's server, "Run at start").
+HelpTabNews InstallHelpTab(TForm1& form, Settings& settings, const std::filesystem::path& programFolder);
 
 // Shows a manual topic in the help window (for every help button of the
 // program; the window is made on first use).

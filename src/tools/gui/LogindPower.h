@@ -12,7 +12,7 @@
 #include <memory>
 #include <string>
 
-#include "events/AlarmClocks.h"
+#include "core/timer/AlarmClocks.h"
 #include "tools/PowerCommands.h"
 
 namespace orbisal::tools {

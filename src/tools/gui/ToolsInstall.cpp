@@ -18,14 +18,18 @@
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPushButton>
+#include <QImage>
 #include <QVBoxLayout>
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/OptionsPage.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
+#include "core/startup/StartupSequence.h"
 #include "core/pages/TabPages.h"
 #include "core/system/WebAddress.h"
 #include "platform/IniFile.h"
+#include "platform/PathResolver.h"
 #include "tools/ConvertTab.h"
 #include "tools/Countdown.h"
 #include "tools/EuroConv.h"
@@ -47,7 +51,7 @@ namespace orbisal::tools {
 
 namespace {
 
-// The tools' state for the life of the program.
+// The tools' state for the life of the window.
 struct Tools {
   ConversionRegistry registry;
   std::unique_ptr<EuroConv> euro;
@@ -73,9 +77,8 @@ class PlaceOnResize : public QObject {
 
 }  // namespace
 
-void InstallNewYearCountdown(TForm1& form) {
+void InstallNewYearCountdown(TForm1& form, ProgramCore& core) {
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
-  if (!sheet) return;
   auto* label = new QLabel(sheet);
   label->setObjectName("Label83");
   label->setAlignment(Qt::AlignCenter);
@@ -98,7 +101,8 @@ void InstallNewYearCountdown(TForm1& form) {
     }
   };
   sheet->installEventFilter(new PlaceOnResize(label, place));
-  form.updateAboutCountdown = [line, page, place] {
+  auto& countdown = core.timer.links.updateAboutCountdown;
+  countdown = [line, page, place] {
     if (!line || !page) return;
     place();
     // The New Year of the home's clock.
@@ -108,85 +112,82 @@ void InstallNewYearCountdown(TForm1& form) {
     line->setText(QString::fromStdString(
         NewYearCountdownText({d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond})));
   };
-  form.updateAboutCountdown();
+  countdown();
+}
+
+void HideDesktopIconsInMenuClick(ProgramCore& core) {
+  const OptionsLinks& options = core.options;
+  if (options.desktopIconsSupported && options.desktopIconsSupported())
+    options.setDesktopIconsHidden(!options.desktopIconsHidden());
 }
 
 namespace {
 
-QCheckBox* DesktopIconsBox(TForm1& form) {
-  auto* options = form.findChild<OptionsPage*>();
-  return options ? options->Switch("CheckBox1") : nullptr;
+// The "Hide Desk Icons" setting set one way, where the desktop has one.
+void SetDesktopIconsHidden(ProgramCore& core, bool hidden) {
+  const OptionsLinks& options = core.options;
+  if (options.desktopIconsSupported && options.desktopIconsSupported()) options.setDesktopIconsHidden(hidden);
 }
 
-// Sets the Options box as a click would, so its handler does the work.
-void SetDesktopIconsBox(TForm1& form, bool hidden) {
-  QCheckBox* box = DesktopIconsBox(form);
-  if (box && !box->isHidden() && box->isChecked() != hidden) box->click();
+// The Options tab's "Auto-Run Editor" button, and the window menu's "Hide
+// Desktop Icons", which turns the Options tab's "Hide Desk Icons"; where the
+// desktop has no such setting the item is left out.
+void InstallOptionsControls(TForm1& form, ProgramCore& core, OptionsPage& options) {
+  auto* row = new QWidget(&options);
+  auto* layout = new QHBoxLayout(row);
+  layout->setContentsMargins(0, 0, 0, 0);
+  auto* autorun = new QPushButton("Auto-Run Editor", row);
+  autorun->setObjectName("JvImgBtn7");
+  autorun->setToolTip("Auto-Run Editor");
+  layout->addWidget(autorun);
+  layout->addStretch(1);
+  options.AddSection(row);
+  QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+
+  OptionsLinks& links = core.options;
+  QMenu* window = form.MainMenu1();
+  if (!links.desktopIconsSupported || !links.desktopIconsSupported()) return;
+  QAction* before = nullptr;
+  for (QAction* a : window->actions())
+    if (a == form.PreventScreenSaver2Item()) before = a;
+  auto* item = new QAction(window);
+  item->setObjectName("HideDesktopIcons1");
+  window->insertAction(before, item);
+  QPointer<QAction> shown(item);
+  auto caption = [shown](bool hidden) {
+    if (shown) shown->setText(hidden ? "Show Desktop Icons" : "Hide Desktop Icons");
+  };
+  caption(links.desktopIconsHidden());
+  links.desktopIconsChanged.push_back(caption);
+  QObject::connect(item, &QAction::triggered, &form, [&core] { HideDesktopIconsInMenuClick(core); });
 }
 
 }  // namespace
 
-void HideDesktopIconsInMenuClick(TForm1& form) {
-  if (QCheckBox* box = DesktopIconsBox(form)) SetDesktopIconsBox(form, !box->isChecked());
-}
-
-void HideWin8IconsClick(TForm1& form) {
-  SetDesktopIconsBox(form, true);
+void HideWin8IconsClick(TForm1& form, ProgramCore& core) {
+  SetDesktopIconsHidden(core, true);
   form.AddTrayIcon();
 }
 
-void ShowWin8IconsClick(TForm1& form) {
-  SetDesktopIconsBox(form, false);
+void ShowWin8IconsClick(TForm1& form, ProgramCore& core) {
+  SetDesktopIconsHidden(core, false);
   form.AddTrayIcon();
 }
 
-void InstallToolsAfterCore(TForm1& form, const std::filesystem::path& programFolder) {
-  InstallBackupOtherPress(form, programFolder);
-  InstallAboutTab(form, programFolder);
-
-  if (auto* options = form.findChild<OptionsPage*>()) {
-    auto* row = new QWidget(options);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* autorun = new QPushButton("Auto-Run Editor", row);
-    autorun->setObjectName("JvImgBtn7");
-    autorun->setToolTip("Auto-Run Editor");
-    layout->addWidget(autorun);
-    layout->addStretch(1);
-    options->AddSection(row);
-    QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
-
-    // "Hide Desktop Icons" turns the Options box, which does the work; where
-    // the desktop has no such setting the box is hidden, and so is the item.
-    QCheckBox* box = options->Switch("CheckBox1");
-    QMenu* window = form.MainMenu1();
-    if (box && window && !box->isHidden()) {
-      QAction* before = nullptr;
-      for (QAction* a : window->actions())
-        if (a->objectName() == "PreventScreenSaver2") before = a;
-      auto* item = new QAction(window);
-      item->setObjectName("HideDesktopIcons1");
-      window->insertAction(before, item);
-      QPointer<QCheckBox> check = box;
-      auto caption = [item, check] {
-        if (check) item->setText(check->isChecked() ? "Show Desktop Icons" : "Hide Desktop Icons");
-      };
-      caption();
-      QObject::connect(box, &QCheckBox::toggled, item, caption);
-      QObject::connect(item, &QAction::triggered, &form, [&form] { HideDesktopIconsInMenuClick(form); });
-    }
-  }
-}
-
-void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
-                  const std::filesystem::path& factoryFolder) {
+ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsPage& options, QPushButton& helpBackupButton,
+                         const StartupResult& started, const std::filesystem::path& programFolder,
+                         const std::filesystem::path& factoryFolder) {
   auto tools = std::make_shared<Tools>();
   tools->programFolder = programFolder;
   RegisterStandardFamilies(tools->registry);
   tools->euro = std::make_unique<EuroConv>(tools->registry);
   tools->euro->ReadEuroRates(factoryFolder / "EURORATE2.INI");
   tools->euro->ReadEuroRates(programFolder / "EURORATE2.INI");
-  form.euroRatesWritten = [tools](const std::string& date) {
+  // The links hold the tools' state; both go with the window.
+  auto* owned = new ToolsLinks;
+  QObject::connect(&form, &QObject::destroyed, [owned] { delete owned; });
+  ToolsLinks& links = *owned;
+  links.ratesWritten = [tools](const std::string& date) {
     tools->euro->ReadEuroRates(tools->programFolder / "EURORATE2.INI");
     if (tools->convertForm) {
       tools->convertForm->SetRatesDate(QString::fromStdString(date));
@@ -195,7 +196,8 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   };
   // The slider's position is a setting: the start-up read it, the settings
   // save writes it back.
-  form.settings.CommissionPosition = std::clamp(form.settings.CommissionPosition, 0, 40);
+  Settings& settings = core.settings;
+  settings.CommissionPosition = std::clamp(settings.CommissionPosition, 0, 40);
 
   auto openWeb = [&form, tools](const std::string& address) {
     DesktopWebOpener opener(&form);
@@ -203,10 +205,10 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
   };
 
   ConvertTabPage::Actions actions;
-  actions.currencyConverter = [&form, tools] {
+  actions.currencyConverter = [&form, &settings, tools] {
     if (!tools->convertForm) {
       tools->convertForm =
-          new TConvertForm1(tools->registry, tools->euro->EuroFamily(), form.settings.CommissionPosition, &form);
+          new TConvertForm1(tools->registry, tools->euro->EuroFamily(), settings.CommissionPosition, &form);
       tools->convertForm->SetRatesDate(QString::fromStdString(tools->euro->RatesDateText()));
       tools->convertForm->SetNotAvailable(NotAvailableLines(tools->euro->RatesNotAvailable()));
     }
@@ -241,6 +243,7 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
     }
   }
 
+  links.showCurrencyConverter = actions.currencyConverter;
   TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Convert));
   auto* page = new ConvertTabPage(std::move(actions), sheet);
   if (!sheet->layout()) {
@@ -248,19 +251,32 @@ void InstallTools(TForm1& form, const std::filesystem::path& programFolder,
     layout->setContentsMargins(0, 0, 0, 0);
   }
   sheet->layout()->addWidget(page);
-  InstallHelpTab(form, programFolder);
+  const HelpTabNews news = InstallHelpTab(form, settings, programFolder);
+  links.showNewsPane = news.show;
+  links.revealNewsPane = news.reveal;
   auto power = std::make_shared<LogindPower>();
-  InstallToolsMenus(form, power);
-  form.alarmSessionManager = std::make_shared<PowerLoginManager>(power);
-  InstallNewYearCountdown(form);
+  InstallToolsMenus(form, settings, power);
+  core.timer.links.alarmSessionManager = std::make_shared<PowerLoginManager>(power);
+  InstallNewYearCountdown(form, core);
   InstallSnapshotKeys(form, programFolder);
 
   // The first start puts the program among the desktop's applications.
   const auto applications =
       ApplicationsFolder(qgetenv("XDG_DATA_HOME").toStdString(), QDir::homePath().toStdString());
   std::error_code ec;
-  if (form.startCount <= 1 && !std::filesystem::exists(applications / kProgramEntryName, ec))
+  if (settings.StartCount <= 1 && !std::filesystem::exists(applications / kProgramEntryName, ec))
     GenerateXPShortcuts(applications, QCoreApplication::applicationFilePath().toStdString());
+
+  InstallBackupOtherPress(form, helpBackupButton, programFolder);
+  // The About page's picture and the version lines, then its own lines.
+  if (const auto picture = PathResolver(programFolder).Resolve("Backgrounds\\Orbisal 2001 About.JPG")) {
+    const QImage image(QString::fromStdString(picture->string()));
+    if (!image.isNull()) ShowAboutPicture(form, image);
+  }
+  ShowVersionTexts(form, QString::fromStdString(started.about83), QString::fromStdString(started.help19));
+  InstallAboutTab(form, core, links, programFolder);
+  InstallOptionsControls(form, core, options);
+  return links;
 }
 
 }  // namespace orbisal::tools

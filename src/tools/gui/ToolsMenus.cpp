@@ -17,6 +17,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "core/settings/Settings.h"
 #include "core/system/WebAddress.h"
 #include "platform/qt/ScreenSaver.h"
 #include "tools/Launchers.h"
@@ -81,7 +82,7 @@ bool SetDateTime1Click() {
 bool TallScreenItemShown(int screenHeight) { return screenHeight > 600; }
 
 void ActivateScreenSaverClick(TForm1& form) {
-  if (form.PreventScreenSaver1 && form.PreventScreenSaver1->isChecked()) form.PreventScreenSaver1Click();
+  if (QAction* prevent = form.PreventScreenSaver1Item(); prevent && prevent->isChecked()) form.PreventScreenSaver1Click();
   ScreenSaver::SetActive(true);
 }
 
@@ -99,7 +100,7 @@ void CreateShortcut1Click(QWidget& owner) {
   else QMessageBox::warning(&owner, "Orbisal", text);
 }
 
-void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
+void InstallToolsMenus(TForm1& form, const Settings& settings, std::shared_ptr<PowerService> power) {
   QMenu* tray = form.PopupMenu1();
   QMenu* window = form.MainMenu1();
   const bool optical = !OpticalDrives().empty();
@@ -147,8 +148,8 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
   // held off by the program is let go first, then the desktop starts it.
   if (ScreenSaver::Available()) {
     for (const auto& [menu, name, prevent] :
-         {std::tuple{tray, "ActivateScreenSaver", form.PreventScreenSaver1},
-          std::tuple{window, "ActivateScreenSaver1", form.PreventScreenSaver2}}) {
+         {std::tuple{tray, "ActivateScreenSaver", form.PreventScreenSaver1Item()},
+          std::tuple{window, "ActivateScreenSaver1", form.PreventScreenSaver2Item()}}) {
       if (!menu) continue;
       QAction* action = InsertBefore(menu, prevent, "Activate Screen Saver");
       action->setObjectName(name);
@@ -184,7 +185,7 @@ void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power) {
   auto ask = [&form](const std::string& question) {
     return QMessageBox::question(&form, "Orbisal", QString::fromStdString(question)) == QMessageBox::Yes;
   };
-  auto prompt = [&form] { return form.settings.PromptOnRestart; };
+  auto prompt = [&settings] { return settings.PromptOnRestart; };
   struct Power {
     const char* name;
     const char* caption;

@@ -10,6 +10,7 @@
 class QWidget;
 
 namespace orbisal {
+struct Settings;
 class TForm1;
 }
 
@@ -27,8 +28,8 @@ struct LauncherEntry;
 bool StartLauncher(const LauncherEntry& entry);
 // Opens a folder in the desktop's file manager.
 bool ExploreFolder(const std::string& folder);
-// The desktop's date and time settings (for the Location tab too); false
-// where the desktop has none.
+// The desktop's date and time settings (also what the Location tab and the
+// desk clock ask for); false where the desktop has none.
 bool SetDateTime1Click();
 
 // "Solitaire", "Word Processor" and "Hibernate Computer" show on a screen taller
@@ -39,6 +40,7 @@ bool TallScreenItemShown(int screenHeight);
 // (the "Prevent Screen Saver" check clears) and starts it now.
 void ActivateScreenSaverClick(TForm1& form);
 
-void InstallToolsMenus(TForm1& form, std::shared_ptr<PowerService> power);
+// `settings` are the settings in force ("Prompt On Restart").
+void InstallToolsMenus(TForm1& form, const Settings& settings, std::shared_ptr<PowerService> power);
 
 }  // namespace orbisal::tools

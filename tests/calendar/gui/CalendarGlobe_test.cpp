@@ -9,6 +9,10 @@
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
+#include "locations/gui/LocationsLinks.h"
+#include "printing/link/ReportsInstall.h"
+#include "printing/qt/ReportEngines.h"
 #include "core/startup/StartupSequence.h"
 #include "locations/gui/LocationPage.h"
 #include "support/TempDir.h"
@@ -38,21 +42,26 @@ TEST(CalendarGlobe, MarksHomeWithItsRingsAndNameAndTheSunWithS) {
 
 struct GlobeWindow {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
+  LocationsLinks locations;
   LocationPage* page = nullptr;
   GlobeWidget* globe = nullptr;
+  CalendarTabs* tabs = nullptr;
 
   GlobeWindow() {
     page = new LocationPage(dir.path() / "Data", &form);
+    locations.SetLocationPage(page);
     StartupResult started;
     started.selected = {2026, 3, 10};
     started.locations.home.latitude = 48.2;
     started.locations.home.longitude = -16.37;
     started.locations.home.fields[kLocCity - 1] = "Vienna";
-    InstallCalendarTabs(form, started, dir.path(), {});
+    printing::ReportEngines& reports = printing::InstallReports(form, core, started, dir.path());
+    tabs = &InstallCalendarTabs(form, core, locations, reports, started, dir.path(), {});
     globe = form.findChild<GlobeWidget*>("Globe43");
   }
-  CalendarTab& Tab() { return *CalendarTabsOf(form)->calendarWidget; }
+  CalendarTab& Tab() { return *tabs->calendarWidget; }
 };
 
 TEST(CalendarGlobe, CoversThePictureInTheMoonPhaseViewCentredOnHome) {

@@ -13,44 +13,72 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QBoxLayout>
+#include <QFrame>
 
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
+#include "locations/gui/LocationsLinks.h"
+#include "printing/link/ReportsInstall.h"
+#include "printing/qt/ReportEngines.h"
+#include "printing/qt/ReportsTab.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
 namespace {
 
+// The Calendar and Julian tabs installed as the program's entry installs
+// them: after the locations (here none) and the Reports tab.
+struct CalendarWindow {
+  testing::TempDir dir;
+  ProgramCore core;
+  TForm1 form;
+  LocationsLinks locations;
+  printing::ReportEngines* reports = nullptr;
+  CalendarTabs* tabs = nullptr;
+
+  explicit CalendarWindow(CivilDate selected) {
+    StartupResult started;
+    started.selected = selected;
+    core.selected = selected;
+    reports = &printing::InstallReports(form, core, started, dir.path());
+    tabs = &InstallCalendarTabs(form, core, locations, *reports, started, dir.path(), {});
+  }
+  CalendarController& Calendar() { return *tabs->calendar; }
+};
+
 // The main window with the Calendar tab and a stand-in for the quotation
 // editor: its Random shows the next quotation, or nothing when the book is empty.
 struct QuotationWindow {
-  testing::TempDir dir;
-  TForm1 form;
+  CalendarWindow window{{2026, 3, 10}};
+  TForm1& form = window.form;
   QPlainTextEdit* memo = nullptr;
   QLineEdit* author = nullptr;
   int draws = 0;
   bool empty = false;
 
   QuotationWindow() {
-    StartupResult started;
-    started.selected = {2026, 3, 10};
-    InstallCalendarTabs(form, started, dir.path(), {});
     memo = new QPlainTextEdit(&form);
-    memo->setObjectName("Memo3");
     author = new QLineEdit(&form);
-    author->setObjectName("AuthorEdit");
     auto* random = new QPushButton(&form);
-    random->setObjectName("RandomButton");
     QObject::connect(random, &QPushButton::clicked, [this] {
       if (empty) return;
       ++draws;
       memo->setPlainText(QString("Quotation %1").arg(draws));
       author->setText("Anonymous");
     });
-    InstallCalendarQuotations(form);
+    QuotationSource editor;
+    editor.current = [this]() -> std::optional<std::pair<QString, QString>> {
+      if (memo->toPlainText().isEmpty() && author->text().isEmpty()) return std::nullopt;
+      return std::pair(memo->toPlainText(), author->text());
+    };
+    editor.onShown = [random](std::function<void()> shown) { QObject::connect(random, &QPushButton::clicked, shown); };
+    editor.drawRandom = [random] { random->click(); };
+    LinkQuotationsToCalendar(*window.tabs, editor);
   }
-  CalendarController& Calendar() { return *CalendarTabsOf(form)->calendar; }
+  CalendarController& Calendar() { return window.Calendar(); }
   QLabel* Line(const char* name) { return form.findChild<QLabel*>(name); }
   void Press(QLabel* label) {
     QMouseEvent event(QEvent::MouseButtonPress, QPointF(1, 1), label->mapToGlobal(QPointF(1, 1)), Qt::LeftButton,
@@ -98,88 +126,100 @@ TEST(CalendarQuotations, AnEmptyQuotationsFileChangesNothing) {
   EXPECT_EQ(w.Line("Label102")->text(), statistics);
 }
 
+// The other tabs' year follows the selected date, and so do the Reports
+// tab's year and month; its month stays while a year-long report is chosen.
 TEST(CalendarYearControls, TheEventsAndReportsYearAndMonthFollowTheDate) {
-  testing::TempDir dir;
-  TForm1 form;
-  StartupResult started;
-  started.selected = {2026, 3, 10};
-  InstallCalendarTabs(form, started, dir.path(), {});
-  auto* eventsYear = new QSpinBox(&form);
-  eventsYear->setObjectName("UpDown5");
-  eventsYear->setRange(1753, 2150);
-  int eventsYearChanges = 0;
-  QObject::connect(eventsYear, &QSpinBox::valueChanged, [&eventsYearChanges] { ++eventsYearChanges; });
-  auto* eventsLabel = new QLabel(&form);
-  eventsLabel->setObjectName("Label195");
-  auto* reportYear = new QLineEdit(&form);
-  reportYear->setObjectName("ReportYearEdit");
-  auto* reportMonth = new QComboBox(&form);
-  reportMonth->setObjectName("ComboBox2");
-  for (int m = 1; m <= 12; ++m) reportMonth->addItem(QString::number(m));
-  auto* yearReport = new QToolButton(&form);
-  yearReport->setObjectName("RxReportButton12Months");
-  yearReport->setCheckable(true);
+  CalendarWindow w({2026, 3, 10});
+  std::vector<int> years;
+  w.tabs->yearAndMonthShown.push_back([&years](int year, int) { years.push_back(year); });
+  printing::ReportsTab& reports = *w.reports->tab;
+  int reportYearChanges = 0;
+  QObject::connect(reports.yearEdit(), &QLineEdit::textChanged, [&reportYearChanges] { ++reportYearChanges; });
 
-  CalendarController& calendar = *CalendarTabsOf(form)->calendar;
+  reports.reportButton(2)->setChecked(true);  // a month's report: its month follows
+  CalendarController& calendar = w.Calendar();
   calendar.DateTimePicker1Change({2031, 7, 4});
-  EXPECT_EQ(eventsYear->value(), 2031);
-  EXPECT_EQ(eventsYearChanges, 0);  // set by the program: no second date change
-  EXPECT_EQ(eventsLabel->text(), "2031");
-  EXPECT_EQ(reportYear->text(), "2031");
-  EXPECT_EQ(reportMonth->currentIndex(), 6);
+  ASSERT_FALSE(years.empty());
+  EXPECT_EQ(years.back(), 2031);
+  EXPECT_EQ(reports.yearEdit()->text(), "2031");
+  EXPECT_EQ(reportYearChanges, 0);  // set by the program: no handler runs
+  EXPECT_EQ(reports.monthList()->currentIndex(), 6);
   // A year-long report keeps its month.
-  yearReport->setChecked(true);
+  reports.reportButton(1)->setChecked(true);  // the 12 Month Calendar
   calendar.DateTimePicker1Change({2032, 2, 4});
-  EXPECT_EQ(reportYear->text(), "2032");
-  EXPECT_EQ(reportMonth->currentIndex(), 6);
+  EXPECT_EQ(reports.yearEdit()->text(), "2032");
+  EXPECT_EQ(reports.monthList()->currentIndex(), 6);
 }
 
+// The Reports tab's month list chooses the program's selected month and
+// year: the calendar follows, the day kept where the month has it.
 TEST(CalendarReportsDate, TheCalendarFollowsTheReportsMonthAndYear) {
-  testing::TempDir dir;
-  TForm1 form;
-  StartupResult started;
-  started.selected = {2026, 1, 31};
-  InstallCalendarTabs(form, started, dir.path(), {});
-  CalendarController& calendar = *CalendarTabsOf(form)->calendar;
-  ShowReportsDate(form, 2027, 2);
-  EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));  // the day kept where the month has it
-  EXPECT_EQ(form.selectedYear, 2027);
-  EXPECT_EQ(form.selectedMonth, 2);
-  ShowReportsDate(form, 2027, 13);  // not a month: nothing changes
+  CalendarWindow w({2026, 1, 31});
+  CalendarController& calendar = w.Calendar();
+  w.core.selected.year = 2027;
+  emit w.reports->tab->monthList()->activated(1);  // February
   EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));
-  EXPECT_EQ(form.selectedMonth, 2);
+  EXPECT_EQ(w.core.selected.year, 2027);
+  EXPECT_EQ(w.core.selected.month, 2);
+  emit w.reports->tab->monthList()->activated(12);  // not a month: nothing changes
+  EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));
+  EXPECT_EQ(w.core.selected.month, 2);
 }
 
 TEST(CalendarViewButtons, RightPressesReachTheDesktopIconsAndTheMoonChoosers) {
-  testing::TempDir dir;
-  TForm1 form;
-  StartupResult started;
-  started.selected = {2026, 3, 10};
-  InstallCalendarTabs(form, started, dir.path(), {});
-  auto* icons = new QCheckBox(&form);
-  icons->setObjectName("CheckBox1");
-  auto* sundial = new QDateEdit(QDate(2000, 1, 1), &form);
-  sundial->setObjectName("DateTimePicker5");
+  CalendarWindow w({2026, 3, 10});
+  // The Options tab's "Hide Desk Icons", where the desktop has the setting.
+  bool hidden = false;
+  OptionsLinks& options = w.core.options;
+  options.desktopIconsSupported = [] { return true; };
+  options.desktopIconsHidden = [&hidden] { return hidden; };
+  options.setDesktopIconsHidden = [&hidden](bool on) { hidden = on; };
+  // A tab that follows the moon choosers' moment.
+  std::vector<DateTime> moments;
+  w.tabs->moonChooserMoved.push_back([&moments](DateTime when, bool) { moments.push_back(when); });
   QToolButton* weekly = nullptr;
   QToolButton* moon = nullptr;
-  for (auto* button : form.findChildren<QToolButton*>()) {
+  for (auto* button : w.form.findChildren<QToolButton*>()) {
     if (button->toolTip() == "Weekly Diary") weekly = button;
     if (button->toolTip() == "Moon Phases") moon = button;
   }
   ASSERT_NE(weekly, nullptr);
   ASSERT_NE(moon, nullptr);
   emit weekly->customContextMenuRequested({});
-  EXPECT_TRUE(icons->isChecked());
+  EXPECT_TRUE(hidden);
   emit weekly->customContextMenuRequested({});
-  EXPECT_FALSE(icons->isChecked());
+  EXPECT_FALSE(hidden);
 
-  // Showing the moon choosers puts the Sundial's date to today.
-  CalendarTabsOf(form)->calendarWidget->ShowSidePanel(kViewMoonPhases);
+  // Showing the moon choosers takes the followers to now.
+  CalendarTab& tab = *w.tabs->calendarWidget;
+  tab.ShowSidePanel(kViewMoonPhases);
   ASSERT_TRUE(moon->isChecked());
   emit moon->customContextMenuRequested({});
-  EXPECT_TRUE(CalendarTabsOf(form)->calendarWidget->MoonChooserOn());
+  EXPECT_TRUE(tab.MoonChooserOn());
   const QDate today = QDate::currentDate();  // read after: the press may fall just before midnight
-  EXPECT_TRUE(sundial->date() == today || sundial->date() == today.addDays(-1)) << sundial->date().toString().toStdString();
+  ASSERT_EQ(moments.size(), 1u);
+  const QDate shown = QDate(DecodeDate(moments[0]).year, DecodeDate(moments[0]).month, DecodeDate(moments[0]).day);
+  EXPECT_TRUE(shown == today || shown == today.addDays(-1)) << shown.toString().toStdString();
+}
+
+// The news ticker takes the second statistics line's place in the rise and
+// set band: while it shows, that line goes.
+TEST(CalendarNewsTicker, TakesTheSecondStatisticsLinesPlaceInTheBand) {
+  CalendarWindow w({2026, 3, 10});
+  CalendarTab& tab = *w.tabs->calendarWidget;
+  auto* ticker = new QLabel;
+  ticker->hide();
+  tab.SetNewsTicker(ticker);
+  auto* band = tab.findChild<QFrame*>("Shape6");
+  ASSERT_NE(band, nullptr);
+  auto* lines = qobject_cast<QBoxLayout*>(band->layout());
+  auto* second = band->findChild<QLabel*>("Label102");
+  ASSERT_TRUE(lines && second);
+  EXPECT_EQ(lines->indexOf(ticker), lines->indexOf(second) + 1);
+  ticker->show();
+  EXPECT_TRUE(second->isHidden());
+  ticker->hide();
+  EXPECT_FALSE(second->isHidden());
 }
 
 }  // namespace

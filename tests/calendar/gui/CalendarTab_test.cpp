@@ -173,9 +173,9 @@ TEST_F(CalendarTabTest, TheGlobeCoversThePictureInTheMoonPhaseView) {
 }
 
 TEST_F(CalendarTabTest, TheStatisticsLinesFollowTheTickerAtOnce) {
-  auto* ticker = new QLabel(&tab);  // the news ticker, as the feeds place it
-  ticker->setObjectName("TextFader1");
+  auto* ticker = new QLabel;  // the news ticker, which the tab places
   ticker->hide();
+  tab.SetNewsTicker(ticker);
   tab.ShowStatistics("Mondays: 4", "Day 363 of 365");
   auto* first = tab.findChild<QLabel*>("Label109");
   auto* second = tab.findChild<QLabel*>("Label102");

@@ -115,7 +115,7 @@ TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
   EXPECT_EQ(magnifiers, 1);
   area->click();
   EXPECT_EQ(homeShown, 1);
-  if (auto* menu = page.findChild<QMenu*>("PopupMenu3")) menu->hide();
+  if (auto* menu = page.findChild<QMenu*>("RegionMenu")) menu->hide();
   page.SetLook(QColor(0, 0, 128), true);
   EXPECT_EQ(page.Globe()->Colours().surface, QColor(0, 0, 128));
   EXPECT_TRUE(page.Globe()->GraticuleShown());

@@ -10,7 +10,11 @@
 #include "calendar/gui/CalendarTab.h"
 #include "calendar/gui/MonthGridWidget.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
+#include "locations/gui/LocationsLinks.h"
+#include "printing/link/ReportsInstall.h"
+#include "printing/qt/ReportEngines.h"
 #include "events/TextLines.h"
 #include "events/gui/EventsTabs.h"
 #include "support/TempDir.h"
@@ -24,7 +28,9 @@ namespace fs = std::filesystem;
 // shipped program folder, linked as the program links them.
 struct LinkedWindow {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
+  LocationsLinks locations;
   EventsTabs* events = nullptr;
   CalendarTabs* tabs = nullptr;
   std::vector<std::string> problems;
@@ -34,15 +40,13 @@ struct LinkedWindow {
     StartupResult started;
     started.selected = {2026, 3, 10};
     started.settings.MiniCalendarMode = kViewDailyDiary;
-    form.selectedYear = 2026;
-    form.selectedMonth = 3;
-    form.selectedDay = 10;
-    InstallCalendarTabs(form, started, dir.path(), {});
-    events = new EventsTabs(form, dir.path(), EventsHome{}, {});
+    core.selected = {2026, 3, 10};
+    printing::ReportEngines& reports = printing::InstallReports(form, core, started, dir.path());
+    tabs = &InstallCalendarTabs(form, core, locations, reports, started, dir.path(), {});
+    events = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
     events->Start();
-    LinkEventsAndDiaryToCalendar(form, dir.path(), *events,
+    LinkEventsAndDiaryToCalendar(form, core, *tabs, dir.path(), *events,
                                  [this](const std::string& text) { problems.push_back(text); });
-    tabs = CalendarTabsOf(form);
   }
   CalendarController& Calendar() { return *tabs->calendar; }
   CalendarTab& Tab() { return *tabs->calendarWidget; }
@@ -53,7 +57,12 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   ASSERT_NE(w.tabs, nullptr);
   w.Calendar().DateTimePicker1Change({2025, 12, 24});
   EXPECT_EQ(w.events->Model().Year(), 2025);
-  EXPECT_EQ(w.form.selectedYear, 2025);
+  EXPECT_EQ(w.core.selected.year, 2025);
+  // The year up-down shows the calendar's year.
+  auto* year = w.form.findChild<QSpinBox*>("UpDown5");
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(year->value(), 2025);
+  EXPECT_EQ(w.form.findChild<QLabel*>("Label195")->text(), "2025");
   EXPECT_TRUE(w.Tab().EventLine()->text().startsWith("Event - Christmas Eve"))
       << w.Tab().EventLine()->text().toStdString();
   EXPECT_TRUE(w.Tab().CountdownLine()->text().contains("Christmas Day"))
@@ -62,7 +71,7 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   w.Calendar().DateTimePicker1Change({2025, 12, 25});
   EXPECT_TRUE(w.Tab().EventLine()->text().startsWith("Event - Christmas Day"));
   // The Events tab's year spinner moves the calendar with it.
-  w.form.findChild<QSpinBox*>("UpDown5")->setValue(2027);
+  year->setValue(2027);
   EXPECT_EQ(w.Calendar().Selected(), (CivilDate{2027, 12, 25}));
   EXPECT_EQ(w.events->Model().Year(), 2027);
 }
@@ -109,7 +118,7 @@ TEST(CalendarLink, TheSaveButtonAndTheDayChangeWriteTheDiary) {
   EXPECT_EQ(SplitRecordLines(testing::ReadFile(year)).at(68), "dentist at nine");  // 10 March, day 69
 
   memo->insertPlainText(", then lunch");
-  w.form.dayChanged();
+  w.core.timer.links.dayChanged();
   EXPECT_EQ(SplitRecordLines(testing::ReadFile(year)).at(68), "dentist at nine, then lunch");
   EXPECT_EQ(memo->toPlainText(), "dentist at nine, then lunch");
   EXPECT_TRUE(w.problems.empty());

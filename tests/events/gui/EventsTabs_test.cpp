@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "events/gui/NewEventForm.h"
 #include "support/TempDir.h"
 
@@ -23,6 +24,7 @@ namespace fs = std::filesystem;
 // it shows answered and recorded.
 struct Editor {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
   EventsTabs* tabs = nullptr;
   QListWidget* list = nullptr;
@@ -31,10 +33,8 @@ struct Editor {
 
   Editor() {
     fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
-    form.selectedYear = 2026;
-    form.selectedMonth = 3;
-    form.selectedDay = 10;
-    tabs = new EventsTabs(form, dir.path(), EventsHome{}, {});
+    core.selected = {2026, 3, 10};
+    tabs = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
     tabs->Start();
     list = form.findChild<QListWidget*>("EventEditorListBox");
     QObject::connect(&closer, &QTimer::timeout, [this] {

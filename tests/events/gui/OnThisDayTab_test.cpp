@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "events/TextLines.h"
 #include "support/TempDir.h"
 
@@ -20,16 +21,17 @@ namespace fs = std::filesystem;
 // The tab on a copy of the shipped program folder.
 struct Tab {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
   OnThisDayTab* tab = nullptr;
 
   explicit Tab(bool editorHidden) {
     fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
-    form.selectedYear = 2026;
-    form.selectedMonth = 12;
-    form.selectedDay = 29;
-    form.settings.QuoteEditorHidden = editorHidden;
-    tab = new OnThisDayTab(form, dir.path());
+    core.selected.year = 2026;
+    core.selected.month = 12;
+    core.selected.day = 29;
+    core.settings.QuoteEditorHidden = editorHidden;
+    tab = new OnThisDayTab(form, core, dir.path());
     tab->Start();
   }
   template <class T>
@@ -47,7 +49,7 @@ TEST(OnThisDayTab, QShowsTheEditorOverThePictureAndTheSettingFollows) {
     EXPECT_EQ(panel->isHidden(), hidden);
     EXPECT_EQ(picture->isHidden(), !hidden);
     q->click();
-    EXPECT_EQ(t.form.settings.QuoteEditorHidden, !hidden);
+    EXPECT_EQ(t.core.settings.QuoteEditorHidden, !hidden);
     EXPECT_EQ(panel->isHidden(), !hidden);
     EXPECT_EQ(picture->isHidden(), hidden);
   }
@@ -82,21 +84,21 @@ TEST(OnThisDayTab, EachShippedDayFileSavesBackToTheSameBytes) {
 TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
   testing::TempDir dir;
   fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  ProgramCore core;
   TForm1 form;
-  form.settings.QuoteEditorHidden = true;
-  auto* apply = new QPushButton("Save Settings", &form);
-  apply->setObjectName("BitBtnApply2010");
-  auto* tab = new OnThisDayTab(form, dir.path());
+  core.settings.QuoteEditorHidden = true;
+  auto* tab = new OnThisDayTab(form, core, dir.path());
   tab->Start();
   auto* q = form.findChild<QPushButton*>("RxQuoteBut2010");
   auto* panel = form.findChild<QGroupBox*>("QuotePanel");
   ASSERT_TRUE(q && panel);
   ASSERT_FALSE(q->isChecked());
-  emit apply->pressed();
+  // As the Options page's Save Settings button's press tells its followers.
+  for (const auto& pressed : core.options.savePressed) pressed();
   EXPECT_TRUE(q->isChecked());
   EXPECT_FALSE(panel->isHidden());
-  EXPECT_FALSE(form.settings.QuoteEditorHidden);
-  emit apply->pressed();  // already down: stays so
+  EXPECT_FALSE(core.settings.QuoteEditorHidden);
+  for (const auto& pressed : core.options.savePressed) pressed();  // already down: stays so
   EXPECT_TRUE(q->isChecked());
 }
 

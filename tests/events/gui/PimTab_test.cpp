@@ -16,6 +16,7 @@
 #include <set>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -31,8 +32,9 @@ void Press(QWidget* w, Qt::MouseButton button) {
 TEST(PimTab, TheLabelsSwitchBetweenContactsAndDiallingCodes) {
   testing::TempDir dir;
   fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  ProgramCore core;
   TForm1 form;
-  new PimTab(form, dir.path(), ContactKindFilter::kAll);
+  new PimTab(form, core, dir.path(), ContactKindFilter::kAll);
   auto* toCodes = form.findChild<QLabel*>("Label62");
   auto* toContacts = form.findChild<QLabel*>("Label61");
   auto* panel = form.findChild<QWidget*>("Panel4");
@@ -54,22 +56,24 @@ TEST(PimTab, TheLabelsSwitchBetweenContactsAndDiallingCodes) {
 TEST(PimTab, TheFilterButtonsSetTheStoredView) {
   testing::TempDir dir;
   fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  ProgramCore core;
   TForm1 form;
-  auto* pim = new PimTab(form, dir.path(), ContactKindFilter::kAll);
+  auto* pim = new PimTab(form, core, dir.path(), ContactKindFilter::kAll);
   pim->Start();
   form.findChild<QPushButton*>("RxBusinessBut")->click();
   EXPECT_EQ(pim->Filter(), ContactKindFilter::kBusiness);
-  EXPECT_EQ(form.settings.FavouriteContact, 1);
+  EXPECT_EQ(core.settings.FavouriteContact, 1);
   form.findChild<QPushButton*>("RxPersonalBut")->click();
-  EXPECT_EQ(form.settings.FavouriteContact, 0);
+  EXPECT_EQ(core.settings.FavouriteContact, 0);
 }
 
 // Each field says what it holds; no caption is cut.
 TEST(PimTab, TheFieldsCarryTheirCaptionsWhole) {
   testing::TempDir dir;
   fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  ProgramCore core;
   TForm1 form;
-  new PimTab(form, dir.path(), ContactKindFilter::kAll);
+  new PimTab(form, core, dir.path(), ContactKindFilter::kAll);
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Pim));
   std::set<std::string> captions, hints;
   for (const QLabel* label : sheet->findChildren<QLabel*>()) {
@@ -93,8 +97,9 @@ TEST(PimTab, ADamagedContactsFileIsShownAndNotChanged) {
   const fs::path file = dir.path() / "Data/CONTACTS.TXT";
   const std::string damaged = "1\r\n\r\nMr\r\nLong\r\n" + std::string(300, 'x') + "\r\n";
   std::ofstream(file, std::ios::binary | std::ios::trunc) << damaged;
+  ProgramCore core;
   TForm1 form;
-  auto* pim = new PimTab(form, dir.path(), ContactKindFilter::kAll);
+  auto* pim = new PimTab(form, core, dir.path(), ContactKindFilter::kAll);
   std::vector<std::string> boxes;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&boxes] {

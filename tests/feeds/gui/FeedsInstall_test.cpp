@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -10,8 +11,11 @@
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
+#include "core/gui/TabStrip.h"
 #include "core/pages/TabPages.h"
 #include "core/startup/HomeLocation.h"
 #include "feeds/Fixtures.h"
@@ -72,9 +76,10 @@ TEST(FavouritePlaces, KeepNorthAndWestPositiveAndTheirCodes) {
 TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
   TempDir dir;
   dir.Write("Data/FEEDS.OPML", testing::ReadShipped("Data/FEEDS.OPML"));
+  ProgramCore core;
   TForm1 form;
-  form.settings.RssFeedIndex = 2;
-  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  core.settings.RssFeedIndex = 2;
+  const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Weather, pages.weather));
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Rss, pages.rss));
   auto* chooser = pages.rss->findChild<QComboBox*>();
@@ -83,30 +88,31 @@ TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
   EXPECT_EQ(chooser->currentIndex(), 1);  // "Feed:" counts from 1
 
   chooser->setCurrentIndex(2);
-  EXPECT_EQ(form.settings.RssFeedIndex, 3);
+  EXPECT_EQ(core.settings.RssFeedIndex, 3);
   EXPECT_NE(ReadFile(dir.path() / "OR2011.INI").find("Feed:=3"), std::string::npos);
 }
 
 TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   TempDir dir;
+  ProgramCore core;
   TForm1 form;
-  form.settings.PreventWeather = true;
-  form.settings.PreventRss = true;
-  form.settings.PreventCurrencies = true;
-  form.timerSettings.preventWeather = form.timerSettings.preventRss = form.timerSettings.preventCurrencies = true;
-  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);  // no feed list: an empty chooser
+  core.settings.PreventWeather = true;
+  core.settings.PreventRss = true;
+  core.settings.PreventCurrencies = true;
+  core.timer.settings.preventWeather = core.timer.settings.preventRss = core.timer.settings.preventCurrencies = true;
+  const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());  // no feed list: an empty chooser
 
   for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
     for (QPushButton* b : page->findChildren<QPushButton*>())
       if (b->text().contains("disabled! Click here")) b->click();
   }
-  EXPECT_FALSE(form.settings.PreventWeather);
-  EXPECT_FALSE(form.settings.PreventRss);
-  EXPECT_FALSE(form.settings.PreventCurrencies);
+  EXPECT_FALSE(core.settings.PreventWeather);
+  EXPECT_FALSE(core.settings.PreventRss);
+  EXPECT_FALSE(core.settings.PreventCurrencies);
   // The running timer follows at once.
-  EXPECT_FALSE(form.timerSettings.preventWeather);
-  EXPECT_FALSE(form.timerSettings.preventRss);
-  EXPECT_FALSE(form.timerSettings.preventCurrencies);
+  EXPECT_FALSE(core.timer.settings.preventWeather);
+  EXPECT_FALSE(core.timer.settings.preventRss);
+  EXPECT_FALSE(core.timer.settings.preventCurrencies);
   const std::string ini = ReadFile(dir.path() / "OR2018.INI");
   EXPECT_NE(ini.find("PreventWeather:=0"), std::string::npos);
   EXPECT_NE(ini.find("PreventRSS:=0"), std::string::npos);
@@ -121,25 +127,26 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
 
 TEST(FeedsInstall, TheWeatherChoicesAreWrittenAndTheEmptySecondServiceIsSaid) {
   TempDir dir;
+  ProgramCore core;
   TForm1 form;
-  form.settings.WeatherAddress2.clear();
-  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  core.settings.WeatherAddress2.clear();
+  const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
   auto* feed = pages.weather->findChild<QComboBox*>("WeatherFeedChoice");
   auto* celsius = pages.weather->findChild<QCheckBox*>("TemperatureGauge");
   auto* mph = pages.weather->findChild<QCheckBox*>("SpeedGauge");
   ASSERT_TRUE(feed && celsius && mph);
   feed->setCurrentIndex(1);  // the second service, which is not set
   EXPECT_EQ(feed->currentIndex(), 0);
-  EXPECT_EQ(form.settings.WeatherFeed, 0);
+  EXPECT_EQ(core.settings.WeatherFeed, 0);
   EXPECT_EQ(pages.weather->findChildren<QLabel*>()[1]->text().toStdString(), kNoSecondServiceText);
 
-  form.settings.WeatherAddress2 = "https://weather.example/{code}{suffix}";
+  core.settings.WeatherAddress2 = "https://weather.example/{code}{suffix}";
   feed->setCurrentIndex(1);
-  EXPECT_EQ(form.settings.WeatherFeed, 2);
+  EXPECT_EQ(core.settings.WeatherFeed, 2);
   celsius->setChecked(!celsius->isChecked());
   mph->setChecked(true);
-  EXPECT_EQ(form.settings.WeatherCelsius, celsius->isChecked());
-  EXPECT_TRUE(form.settings.WeatherSpeedMph);
+  EXPECT_EQ(core.settings.WeatherCelsius, celsius->isChecked());
+  EXPECT_TRUE(core.settings.WeatherSpeedMph);
   const std::string ini = ReadFile(dir.path() / "OR2014.INI");
   EXPECT_NE(ini.find("Feed:=2"), std::string::npos);
   EXPECT_NE(ini.find("Speed:=1"), std::string::npos);
@@ -148,8 +155,9 @@ TEST(FeedsInstall, TheWeatherChoicesAreWrittenAndTheEmptySecondServiceIsSaid) {
 TEST(FeedsInstall, TheWeatherMapsOpenTheNewsFilesPages) {
   TempDir dir;
   dir.Write("News_2018_04.ini", "[Web]\r\nWeather01=https://maps.example/temperatures\r\n");
+  ProgramCore core;
   TForm1 form;
-  InstallFeedsPages(form, dir.path(), form.settings);
+  InstallFeedsPages(form, core, dir.path());
   auto* menu = form.findChild<QMenu*>("PopupMenu4");
   ASSERT_NE(menu, nullptr);
   ASSERT_EQ(menu->actions().size(), 17);
@@ -159,45 +167,63 @@ TEST(FeedsInstall, TheWeatherMapsOpenTheNewsFilesPages) {
   EXPECT_FALSE(menu->actions()[16]->isEnabled());  // no "Weather17" page
 }
 
-TEST(FeedsInstall, TheTickerTakesTheSecondStatisticsLinesPlaceInTheBand) {
+// The ticker waits hidden until a feed has been read, two lines high for
+// the Calendar tab's band.
+TEST(FeedsInstall, TheTickerWaitsHiddenForTheFirstFeed) {
   TempDir dir;
+  ProgramCore core;
   TForm1 form;
-  // The Calendar tab's rise and set band, as the calendar lays it out.
-  auto* band = new QFrame(form.Sheet(static_cast<int>(TabPageIndex::Calendar)));
-  band->setObjectName("Shape6");
-  auto* lines = new QVBoxLayout(band);
-  for (const char* name : {"Label109", "Label102", "Label374"}) {
-    auto* line = new QLabel(band);
-    line->setObjectName(name);
-    lines->addWidget(line);
-  }
-  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
+  const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
   ASSERT_NE(pages.ticker, nullptr);
-  EXPECT_EQ(lines->indexOf(pages.ticker), 2);  // right after Label102
-  auto* second = band->findChild<QLabel*>("Label102");
+  EXPECT_TRUE(pages.ticker->isHidden());
+  EXPECT_EQ(pages.ticker->height(), pages.ticker->fontMetrics().lineSpacing() * 2 + 2);
   RSSFeed item;
   item.title = "Comet";
   pages.ticker->SetItems({item});
-  EXPECT_TRUE(second->isHidden());
-  pages.ticker->SetItems({});
-  EXPECT_FALSE(second->isHidden());
+  EXPECT_FALSE(pages.ticker->isHidden());
+}
+
+// Until a forecast names its provider the Weather tab's caption is the
+// program's name alone, never a name with nothing after its dash (the
+// recorded forecast's test sees the provider named).
+TEST(FeedsInstall, TheWeatherTabsCaptionNamesTheProviderOnceThereIsOne) {
+  TempDir dir;
+  ProgramCore core;
+  TForm1 form;
+  form.SetHomeCountryText("United Kingdom");
+  InstallFeedsPages(form, core, dir.path());
+  form.show();
+  QApplication::processEvents();
+  TabStrip* tabs = form.Tabs();
+  const int weather = static_cast<int>(TabPageIndex::Weather);
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(weather).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019");
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->TabRect(5).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - United Kingdom");
+  form.hide();
 }
 
 TEST(FeedsInstall, AWeatherDownloadFillsTheDeskClocksWeatherBlock) {
   TempDir dir;
+  ProgramCore core;
   TForm1 form;
   auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", [] { return std::array<WorldClockRow, 8>{}; }, &form);
-  InstallFeedsPages(form, dir.path(), form.settings);
-  ASSERT_TRUE(form.timerFeeds);
+  FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  // As the composition joins the feeds to the desk clock.
+  pages.showDeskClockWeather = [desk](const QString& picture, const QString& summary, const QString& highLow,
+                                      const QStringList& lines, unsigned text, unsigned back) {
+    desk->SetWeather(picture, summary, highLow, lines, text, back);
+  };
+  ASSERT_TRUE(core.timer.links.feeds);
   auto* summary = desk->findChild<QLabel*>("Label28");
   ASSERT_NE(summary, nullptr);
   summary->setText("unchanged");
-  form.timerFeeds->WeatherSucceeded(EncodeDate(2026, 12, 29) + 0.5, 120);
+  core.timer.links.feeds->WeatherSucceeded(EncodeDate(2026, 12, 29) + 0.5, 120);
   EXPECT_NE(summary->text(), "unchanged");
   // A new home shows its own slot's block at once, not at the next download.
   summary->setText("unchanged");
-  form.timerSettings.homeLocationSlot = 2;
-  for (const auto& follow : form.homeChanged) follow(HomeLocationState{});
+  core.timer.settings.homeLocationSlot = 2;
+  for (const auto& follow : core.homeChanged) follow(HomeLocationState{});
   EXPECT_NE(summary->text(), "unchanged");
 }
 
@@ -208,28 +234,30 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   oslo[kLocDaylight - 1] = "No";
   oslo[kLocRank - 1] = "8";
   dir.Write("Data/Memorised Locations_4.TXT", FavouritesFileText(1, {oslo}));
+  ProgramCore core;
   TForm1 form;
-  form.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
-  const FeedsPages pages = InstallFeedsPages(form, dir.path(), form.settings);
-  ASSERT_TRUE(form.timerFeeds);
+  core.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
+  const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  ASSERT_TRUE(core.timer.links.feeds);
   int failed = -1;
-  form.timerFeeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
+  core.timer.links.feeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
   EXPECT_EQ(failed, 1);
-  form.timerFeeds->WeatherFailed(0, true);  // the ping: the line stays
+  core.timer.links.feeds->WeatherFailed(0, true);  // the ping: the line stays
   const auto status = [&] { return pages.weather->findChildren<QLabel*>()[1]->text(); };  // Label3
   EXPECT_EQ(status(), "Weather has not been downloaded yet.");
-  form.timerFeeds->WeatherFailed(1, true);
+  core.timer.links.feeds->WeatherFailed(1, true);
   // The city, and below it why.
   EXPECT_EQ(status(), ">> Download error! Replace Oslo or try again later! <<\nNo weather service is set.");
 }
 
-// The Location tab's "Sync" finds the services among the window's many
-// children by their type: no other child may pass for them.
+// The window holds the feeds' services among its many children, found by
+// their type: no other child may pass for them.
 TEST(FeedsInstall, TheWindowFindsItsFeedServicesByType) {
   TempDir dir;
+  ProgramCore core;
   TForm1 form;
   new QObject(&form);  // an unrelated child ahead of the services
-  InstallFeedsPages(form, dir.path(), form.settings);
+  InstallFeedsPages(form, core, dir.path());
   auto* found = form.findChild<FeedsTimerServices*>();
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->objectName().toStdString(), "FeedsTimerServices");

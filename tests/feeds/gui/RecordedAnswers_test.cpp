@@ -4,6 +4,8 @@
 // RSS tab, the ticker and the conversions show of them.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +20,8 @@
 #include <string>
 
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
+#include "core/gui/TabStrip.h"
 #include "core/pages/TabPages.h"
 #include "feeds/ServiceAddresses.h"
 #include "feeds/Fixtures.h"
@@ -77,8 +81,9 @@ struct RecordedServices : ::testing::Test {
   QByteArray cert = Bytes(FeedFixture("selfsigned.pem"));
   testing::TrustedCertificate trust{cert};
   testing::LoopbackHttpServer server{cert, Bytes(FeedFixture("selfsigned.key"))};
+  ProgramCore core;
   TForm1 form;
-  FeedsPages pages;
+  FeedsPages* pages = nullptr;
   tools::ConversionRegistry registry;
   tools::EuroConv euro{registry};
 
@@ -106,33 +111,33 @@ struct RecordedServices : ::testing::Test {
                   "<outline text=\"Sky &amp; Telescope Notes\" xmlUrl=\"/blog/feed/\"/>"
                   "<outline text=\"Night Sky Journal\" xmlUrl=\"/journal/atom.xml\"/></body></opml>");
 
-    form.settings.WeatherAddress1 = weather;
-    form.settings.WeatherCelsius = true;
-    form.settings.WeatherSpeedMph = true;
-    form.settings.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
-    form.settings.FeedListAddress = server.Url("/feeds.opml").toStdString();
-    form.settings.RssFeedIndex = 1;
+    core.settings.WeatherAddress1 = weather;
+    core.settings.WeatherCelsius = true;
+    core.settings.WeatherSpeedMph = true;
+    core.settings.RatesAddress = server.Url("/stats/eurofxref/eurofxref-daily.xml").toStdString();
+    core.settings.FeedListAddress = server.Url("/feeds.opml").toStdString();
+    core.settings.RssFeedIndex = 1;
     euro.ReadEuroRates(shipped / "EURORATE2.INI");
-    form.euroRatesWritten = [this](const std::string&) { euro.ReadEuroRates(dir.path() / "EURORATE2.INI"); };
-    pages = InstallFeedsPages(form, dir.path(), form.settings);
-    ASSERT_TRUE(form.timerFeeds);
-    pages.timer->SetFirstServiceFormat(ForecastFormat::kOpenMeteo);
+    pages = &InstallFeedsPages(form, core, dir.path());
+    pages->ratesWritten = [this](const std::string&) { euro.ReadEuroRates(dir.path() / "EURORATE2.INI"); };
+    ASSERT_TRUE(core.timer.links.feeds);
+    pages->timer->SetFirstServiceFormat(ForecastFormat::kOpenMeteo);
   }
 
   int FetchWeather() {
     int failed = -1;
-    form.timerFeeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
+    core.timer.links.feeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
     Wait([&] { return failed >= 0; });
-    if (failed == 0) form.timerFeeds->WeatherSucceeded(EncodeDateTime(2026, 12, 29, 9, 46, 0), 180);
-    else form.timerFeeds->WeatherFailed(failed, false);
+    if (failed == 0) core.timer.links.feeds->WeatherSucceeded(EncodeDateTime(2026, 12, 29, 9, 46, 0), 180);
+    else core.timer.links.feeds->WeatherFailed(failed, false);
     return failed;
   }
 };
 
 TEST_F(RecordedServices, TheWeatherTabAndTheFiveDayWindowShowTheRecordedForecast) {
-  ASSERT_EQ(FetchWeather(), 0) << pages.timer->Weather().SlotError(1);
+  ASSERT_EQ(FetchWeather(), 0) << pages->timer->Weather().SlotError(1);
   EXPECT_EQ(server.Requests().size(), 1);  // eight places, one request
-  WeatherTab& tab = *pages.weather;
+  WeatherTab& tab = *pages->weather;
   // London, from an answer of 927 bytes: 5 °C overcast, 7 mph from the WSW.
   EXPECT_TRUE(Shows(tab, "5\u00B0C"));
   EXPECT_TRUE(Shows(tab, "Overcast"));
@@ -144,6 +149,11 @@ TEST_F(RecordedServices, TheWeatherTabAndTheFiveDayWindowShowTheRecordedForecast
   form.SetActivePage(static_cast<int>(TabPageIndex::Weather));
   form.show();
   Snapshot(form, "weather-tab");
+  // Chosen again by a click, the tab names the forecast's provider in the caption.
+  form.SetActivePage(static_cast<int>(TabPageIndex::Location));
+  QTest::mouseClick(form.Tabs(), Qt::LeftButton, {},
+                    form.Tabs()->TabRect(static_cast<int>(TabPageIndex::Weather)).center());
+  EXPECT_EQ(form.windowTitle(), "Orbisal 2019 - Weather data by Open-Meteo.com");
 
   ASSERT_TRUE(tab.OpenFiveDays(3));
   QWidget* window = nullptr;
@@ -168,9 +178,9 @@ TEST_F(RecordedServices, TheWeatherTabAndTheFiveDayWindowShowTheRecordedForecast
 }
 
 TEST_F(RecordedServices, TodaysRatesAndTheCurrenciesNoLongerPublished) {
-  form.timerFeeds->UpdateExchangeRates();
+  core.timer.links.feeds->UpdateExchangeRates();
   Wait([&] { return euro.RatesDateText() == "2026-12-28"; });
-  auto* line = pages.rss->findChild<QPushButton*>("Label64");
+  auto* line = pages->rss->findChild<QPushButton*>("Label64");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(), "Euro reference rates of 2026-12-28");
   EXPECT_TRUE(euro.HasUsableRate("ISK"));
@@ -186,11 +196,11 @@ TEST_F(RecordedServices, TodaysRatesAndTheCurrenciesNoLongerPublished) {
 }
 
 TEST_F(RecordedServices, TheRssTabShowsFeedsAsPeoplePublishThem) {
-  RssTab& tab = *pages.rss;
+  RssTab& tab = *pages->rss;
   auto* list = tab.findChild<QListWidget*>();
   auto* chooser = tab.findChild<QComboBox*>("ComboBox14");
   ASSERT_TRUE(list && chooser);
-  pages.timer->DownloadFeedsClick();
+  pages->timer->DownloadFeedsClick();
   Wait([&] { return list->count() > 0; });
   ASSERT_EQ(chooser->count(), 3);
   EXPECT_EQ(chooser->itemText(0), "Caf\u00e9 Lune");
@@ -199,7 +209,7 @@ TEST_F(RecordedServices, TheRssTabShowsFeedsAsPeoplePublishThem) {
   ASSERT_EQ(list->count(), 2);
   EXPECT_EQ(list->item(0)->text(), "La com\u00e8te de d\u00e9cembre");
   EXPECT_TRUE(Shows(tab, "Visible \u00e0 l'\u0153il nu apr\u00e8s le coucher du Soleil."));
-  EXPECT_EQ(pages.ticker->text(), "La com\u00e8te de d\u00e9cembre");
+  EXPECT_EQ(pages->ticker->text(), "La com\u00e8te de d\u00e9cembre");
 
   // RSS 2.0: HTML entities decoded, the relative link made whole.
   std::vector<std::string> opened;

@@ -164,12 +164,8 @@ TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
   ASSERT_NE(block, nullptr);
   EXPECT_TRUE(block->isHidden());  // nothing read yet
   const int before = desk.height();
-  EXPECT_EQ(desk.objectName().toStdString(), "Form6");  // the name the weather download finds it by
-  ASSERT_TRUE(QMetaObject::invokeMethod(
-      &desk, "SetWeather",
-      Q_ARG(QString, QString()), Q_ARG(QString, "Light rain"), Q_ARG(QString, "High: 9°C, Low: 3°C"),
-      Q_ARG(QStringList, (QStringList{"Wind: 14 km/h SW", "Humidity: 81%", "Pressure: 1012 hPa"})),
-      Q_ARG(uint, 0x0B4F0Bu), Q_ARG(uint, 0xD8F0D8u)));
+  desk.SetWeather(QString(), "Light rain", "High: 9°C, Low: 3°C",
+                  QStringList{"Wind: 14 km/h SW", "Humidity: 81%", "Pressure: 1012 hPa"}, 0x0B4F0Bu, 0xD8F0D8u);
   EXPECT_FALSE(block->isHidden());
   EXPECT_GE(desk.height(), before);
   EXPECT_EQ(desk.findChild<QLabel*>("Label28")->text().toStdString(), "Light rain");
@@ -219,7 +215,7 @@ TEST(TForm6, TheColumnAndIconsActByButton) {
   const int before = desk.height();
   QImage picture(412, 412, QImage::Format_ARGB32);
   picture.fill(Qt::white);
-  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetMoonPicture", Q_ARG(QImage, picture)));
+  desk.SetMoonPicture(picture);
   EXPECT_FALSE(moon->isHidden());
   EXPECT_GT(desk.height(), before);
   const QRect column = desk.findChild<QWidget*>("Panel11")->geometry();
@@ -267,19 +263,15 @@ TEST(TForm6, TheColumnAndIconsActByButton) {
   }
 
   // The weather block: the forecast only once the weather is loaded.
-  ASSERT_TRUE(QMetaObject::invokeMethod(
-      &desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, "Light rain"),
-      Q_ARG(QString, "High: 9°C, Low: 3°C"), Q_ARG(QStringList, (QStringList{"Wind: 14 km/h SW", "", ""})),
-      Q_ARG(uint, 0u), Q_ARG(uint, 0xFFFFFFu)));
+  desk.SetWeather(QString(), "Light rain", "High: 9°C, Low: 3°C", QStringList{"Wind: 14 km/h SW", "", ""}, 0u,
+                  0xFFFFFFu);
   got.clear();
   press("Label28", Qt::LeftButton);
   press("Label27", Qt::RightButton);
   press("Label34", Qt::LeftButton);  // the block's background acts as its texts
   press("Label34", Qt::RightButton);
   EXPECT_EQ(got, (std::vector<std::string>{"forecast", page(TabPageIndex::Weather), "forecast"}));
-  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, QString()),
-                                        Q_ARG(QString, QString()), Q_ARG(QStringList, QStringList()),
-                                        Q_ARG(uint, 0u), Q_ARG(uint, 0u)));
+  desk.SetWeather(QString(), QString(), QString(), QStringList(), 0u, 0u);
   EXPECT_TRUE(desk.findChild<QWidget*>("Shape14")->isHidden());
 
   // The full-size icon folds the column away and back.
@@ -340,9 +332,7 @@ TEST(TForm6, TheSunLineAndTheStripClocksActByButton) {
   };
   press(Qt::LeftButton);  // no weather yet: nothing
   press(Qt::MiddleButton);
-  ASSERT_TRUE(QMetaObject::invokeMethod(&desk, "SetWeather", Q_ARG(QString, QString()), Q_ARG(QString, "Sunny"),
-                                        Q_ARG(QString, "High: 8, Low: 2"), Q_ARG(QStringList, QStringList{}),
-                                        Q_ARG(uint, 0u), Q_ARG(uint, 0xFFFFFFu)));
+  desk.SetWeather(QString(), "Sunny", "High: 8, Low: 2", QStringList{}, 0u, 0xFFFFFFu);
   press(Qt::LeftButton);
   EXPECT_EQ(got, (std::vector<std::string>{"compare 3", "forecast 3"}));
 }

@@ -1,4 +1,5 @@
 #include "locations/gui/LocationPage.h"
+#include "locations/gui/LocationsLinks.h"
 
 #include <gtest/gtest.h>
 
@@ -240,8 +241,10 @@ TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
   auto* julian = new QToolButton(&calendar);
   julian->setToolTip("Julian Calendar");
   row->addWidget(julian);
+  LocationsLinks links;
+  links.SetLocationPage(&page);
   int fills = 0;
-  QToolButton* chooser = InstallHomeChooser(calendar, page, "Julian Calendar", [&fills] {
+  QToolButton* chooser = InstallHomeChooser(calendar, julian, links, [&fills] {
     ++fills;
     return std::vector<std::string>{"/, Free Space: 1, Total Space: 2,  Used: 50%, Free: 50%"};
   });
@@ -267,7 +270,7 @@ TEST(LocationPage, HomeChooserSitsBesideItsButtonAndTogglesTheDiskPanel) {
 }
 
 // The Calendar tab's "Clock Control Panel" sits after the home chooser
-// and brings the window's desk clock up in its settings view.
+// and brings the desk clock up in its settings view.
 TEST(LocationPage, TheClockControlPanelOpensTheDeskClock) {
   testing::TempDir dir;
   QWidget window;
@@ -276,7 +279,9 @@ TEST(LocationPage, TheClockControlPanelOpensTheDeskClock) {
   auto* home = new QToolButton(calendar);
   row->addWidget(home);
   auto* desk = new TForm6(dir.path() / "ZUDOVED.INI", {}, &window);
-  QToolButton* opener = InstallDeskClockOpener(*calendar, home);
+  LocationsLinks links;
+  links.SetDeskClock(desk);
+  QToolButton* opener = InstallDeskClockOpener(*calendar, home, links);
   EXPECT_EQ(row->indexOf(opener), 1);
   EXPECT_EQ(opener->toolTip().toStdString(), "Clock Control Panel");
   EXPECT_FALSE(desk->isVisible());

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTimeEdit>
 
+#include "core/gui/MainTimerHost.h"
 #include "core/gui/PagesF.h"
 #include "core/pages/TabPages.h"
 #include "planets/Phenomena.h"
@@ -79,7 +80,8 @@ TEST(InstallPlanetsPages, TheAboutPagesShowRunsTheHooksBeforeIt) {
   const int about = static_cast<int>(TabPageIndex::About);
   int earlier = 0;
   form.SetPageShowHook(about, [&earlier] { ++earlier; });
-  InstallPlanetsPages(form, kLondon);
+  MainTimerLinks timer;
+  InstallPlanetsPages(form, timer, kLondon);
   ASSERT_TRUE(form.PageShowHook(about));
   form.PageShowHook(about)();
   EXPECT_EQ(earlier, 1);
@@ -87,24 +89,25 @@ TEST(InstallPlanetsPages, TheAboutPagesShowRunsTheHooksBeforeIt) {
 
 TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
   TForm1 form;
-  const PlanetsPages pages = InstallPlanetsPages(form, kLondon);
-  ASSERT_TRUE(form.displayPlanets2016);
-  ASSERT_TRUE(form.refreshAstronomyLists);
-  ASSERT_TRUE(form.planetsPickersShown);
-  EXPECT_FALSE(form.planetsPickersShown());
-  form.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 0, 30), true);
+  MainTimerLinks timer;
+  const PlanetsPages pages = InstallPlanetsPages(form, timer, kLondon);
+  ASSERT_TRUE(timer.displayPlanets2016);
+  ASSERT_TRUE(timer.refreshAstronomyLists);
+  ASSERT_TRUE(timer.planetsPickersShown);
+  EXPECT_FALSE(timer.planetsPickersShown());
+  timer.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 0, 30), true);
   EXPECT_EQ(pages.planets->Label12->text(), "Planets for Friday, 21 June 2024 at 22:00:30");
   // Pickers the user put out stay out, and keep their instant, while the
   // tab is not on screen.
   pages.planets->chooseButton->click();
-  EXPECT_TRUE(form.planetsPickersShown());
+  EXPECT_TRUE(timer.planetsPickersShown());
   pages.planets->DateTimePicker6->setDate(QDate(2030, 1, 1));
-  form.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 1, 0), false);
+  timer.displayPlanets2016(EncodeDateTime(2024, 6, 21, 22, 1, 0), false);
   EXPECT_EQ(pages.planets->DateTimePicker6->date(), QDate(2030, 1, 1));
-  ASSERT_TRUE(form.planetsHomeCaptionShown);
-  form.planetsHomeCaptionShown("London, United Kingdom");
+  ASSERT_TRUE(timer.planetsHomeCaptionShown);
+  timer.planetsHomeCaptionShown("London, United Kingdom");
   EXPECT_EQ(pages.planets->Label11->text(), "London, United Kingdom");
-  form.refreshAstronomyLists(true);
+  timer.refreshAstronomyLists(true);
   EXPECT_GT(pages.astronomy->eclipses->count(), 0);
   EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());
   EXPECT_FALSE(pages.phenomena->isVisible());

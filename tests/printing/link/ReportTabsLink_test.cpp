@@ -19,7 +19,9 @@
 #include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarTab.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/pages/TabPages.h"
+#include "locations/gui/LocationsLinks.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/CalendarLink.h"
 #include "events/gui/EventsTabs.h"
@@ -47,7 +49,11 @@ namespace fs = std::filesystem;
 // the shipped program folder, linked as the program links them.
 struct ReportWindow {
   orbisal::testing::TempDir dir;
+  ProgramCore core;
+  std::unique_ptr<ReportEngines> reports;
   TForm1 form;
+  LocationsLinks locations;
+  CalendarTabs* tabs = nullptr;
   EventsTabs* events = nullptr;
   CalendarDiaryPages* diary = nullptr;
 
@@ -56,25 +62,23 @@ struct ReportWindow {
     StartupResult started;
     started.selected = {2026, 3, 10};
     started.settings.MiniCalendarMode = kViewDailyDiary;
-    form.selectedYear = 2026;
-    form.selectedMonth = 3;
-    form.selectedDay = 10;
-    form.reports = std::make_unique<ReportEngines>(dir.path(), &form);
+    core.selected = {2026, 3, 10};
+    reports = std::make_unique<ReportEngines>(dir.path(), &form);
     ReportsWiring wiring;
-    wiring.year = [this] { return form.selectedYear; };
-    wiring.month = [this] { return form.selectedMonth; };
-    InstallReportsTab(*form.reports, form.Sheet(static_cast<int>(TabPageIndex::Reports)), form.settings, wiring);
-    InstallCalendarTabs(form, started, dir.path(), {});
-    events = new EventsTabs(form, dir.path(), EventsHome{}, {});
+    wiring.year = [this] { return core.selected.year; };
+    wiring.month = [this] { return core.selected.month; };
+    InstallReportsTab(*reports, form.Sheet(static_cast<int>(TabPageIndex::Reports)), core.settings, wiring);
+    tabs = &InstallCalendarTabs(form, core, locations, *reports, started, dir.path(), {});
+    events = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
     events->Start();
-    diary = LinkEventsAndDiaryToCalendar(form, dir.path(), *events, {});
-    LinkReportsToTabs(form, *events, diary);
+    diary = &LinkEventsAndDiaryToCalendar(form, core, *tabs, dir.path(), *events, {});
+    LinkReportsToTabs(*reports, core, *tabs, *events, diary);
     // The Planets tab's phenomena generator, as the program hands it over.
-    form.reports->runPhenomenaList = [](int kind, const std::string& yearText) {
+    reports->runPhenomenaList = [](int kind, const std::string& yearText) {
       planets::GeneratePhenomena(planets::SharedPhenomenaTable(), std::stoi(yearText), kind, planets::SkyPlace{51.5, 0, 0});
     };
   }
-  ReportEngines::TabInputs& Inputs() { return form.reports->inputs; }
+  ReportEngines::TabInputs& Inputs() { return reports->inputs; }
 };
 
 TEST(ReportTabsLink, DayCellsOfTheCalendarsMonthOnly) {
@@ -133,25 +137,25 @@ TEST(ReportTabsLink, TheYearArrowsRightPressReturnsTheCalendarToToday) {
   const QDate before = QDate::currentDate();
   w.Inputs().returnToToday();
   const QDate after = QDate::currentDate();
-  const CivilDate selected = CalendarTabsOf(w.form)->calendar->Selected();
+  const CivilDate selected = w.tabs->calendar->Selected();
   const QDate shown(selected.year, selected.month, selected.day);
   EXPECT_TRUE(shown == before || shown == after);
   // The Reports tab's year follows the calendar.
-  EXPECT_EQ(w.form.reports->tab->yearEdit()->text(), QString::number(shown.year()));
+  EXPECT_EQ(w.reports->tab->yearEdit()->text(), QString::number(shown.year()));
 }
 
 TEST(ReportTabsLink, ThePerigeePagePrintsTheYearTypedIntoTheYearBox) {
   ReportWindow w;
   int previews = 0;
-  w.form.reports->host.preview = [&previews](TPreviewPrinter&) { ++previews; };
-  ReportsTab& tab = *w.form.reports->tab;
+  w.reports->host.preview = [&previews](TPreviewPrinter&) { ++previews; };
+  ReportsTab& tab = *w.reports->tab;
   tab.SelectReport(22);
   tab.phenomenaList()->setCurrentIndex(3);  // "Perigee"
   tab.yearEdit()->setText("2031");          // typed, not stepped: the selected year stays 2026
-  ASSERT_EQ(w.form.selectedYear, 2026);
+  ASSERT_EQ(w.core.selected.year, 2026);
   tab.PreviewButton2010Click();
   EXPECT_EQ(previews, 1);
-  const RecordedPage& page = w.form.reports->PreviewPrinter1.Pages().at(0);
+  const RecordedPage& page = w.reports->PreviewPrinter1.Pages().at(0);
   EXPECT_EQ(TextsOf(page).at(0)->text, "2031");
 }
 
@@ -168,8 +172,8 @@ struct PreviewClicks {
   int previews = 0;
   QTimer closer;
   explicit PreviewClicks(ReportWindow& window)
-      : w(window), tab(*window.form.reports->tab), preview(tab.findChild<QPushButton*>("PreviewButton2010")) {
-    w.form.reports->host.preview = [this](TPreviewPrinter& printer) {
+      : w(window), tab(*window.reports->tab), preview(tab.findChild<QPushButton*>("PreviewButton2010")) {
+    w.reports->host.preview = [this](TPreviewPrinter& printer) {
       ++previews;
       shown = &printer;
       page = printer.Pages().empty() ? RecordedPage{} : printer.Pages().front();
@@ -228,7 +232,7 @@ TEST(ReportTabsLink, EveryReportPreviewsItsPageByResolutionShiftAndCtrl) {
             // The wide pages are drawn on the landscape engine.
             const bool landscape = plan.builder.rfind("Landscape1Month", 0) == 0 || plan.builder == "ViewPlanner360X" ||
                                    plan.builder == "MoonPhaseCalendarClick5B" || plan.builder == "MoonPhaseCalendarClick5D";
-            EXPECT_EQ(run.shown, landscape ? &w.form.reports->PreviewPrinter2 : &w.form.reports->PreviewPrinter1);
+            EXPECT_EQ(run.shown, landscape ? &w.reports->PreviewPrinter2 : &w.reports->PreviewPrinter1);
             // The year calendars and the yearly moon phases print the year
             // box, whatever the resolution or Shift.
             if (report == 1 || report == 4) {
@@ -264,7 +268,7 @@ TEST(ReportTabsLink, PictureAndLandscapeMonthGridsBringTheEventsTabToTheSelected
     ReportWindow w;
     PreviewClicks run(w);
     // The selected date moved on while the Events tab still holds 2026.
-    w.form.selectedYear = 2027;
+    w.core.selected.year = 2027;
     ASSERT_EQ(w.events->Model().Year(), 2026);
     run.tab.SelectReport(report);
     run.Click(false, false);
@@ -283,9 +287,9 @@ TEST(ReportTabsLink, PictureAndLandscapeMonthGridsBringTheEventsTabToTheSelected
 TEST(ReportTabsLink, EveryReportPreviewsOnItsOwnPaper) {
   if (!pdftext::HavePoppler()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
   ReportWindow w(ORBISAL_INSTALL_TREE_DIR);
-  ASSERT_TRUE(ReadSettingsFiles(w.dir.path(), w.form.settings).ok());
-  ReportsTab& tab = *w.form.reports->tab;
-  QtPrintHost& host = w.form.reports->host;
+  ASSERT_TRUE(ReadSettingsFiles(w.dir.path(), w.core.settings).ok());
+  ReportsTab& tab = *w.reports->tab;
+  QtPrintHost& host = w.reports->host;
   ASSERT_FALSE(host.HasQueue());
   const char* keep = std::getenv("ORBISAL_REPORT_PDFS");
   QString pdf;

@@ -9,6 +9,7 @@
 #include <QMenu>
 
 #include "core/gui/PagesF.h"
+#include "core/settings/Settings.h"
 #include "tools/PowerCommands.h"
 
 namespace orbisal::tools {
@@ -31,9 +32,10 @@ QAction* Find(QMenu* menu, const char* name) {
 }
 
 TEST(ToolsMenus, ItemsShowByWhatTheSessionOffers) {
+  Settings settings;
   TForm1 form;
   auto power = std::make_shared<FakePower>();
-  InstallToolsMenus(form, power);
+  InstallToolsMenus(form, settings, power);
   QMenu* tray = form.PopupMenu1();
   ASSERT_NE(tray, nullptr);
   EXPECT_NE(Find(tray, "Explorer1"), nullptr);  // the home folder opens anywhere
@@ -43,7 +45,7 @@ TEST(ToolsMenus, ItemsShowByWhatTheSessionOffers) {
   EXPECT_EQ(Find(tray, "RestartWindows3"), nullptr);
   QAction* turnOff = Find(tray, "TurnOffComputer3");
   ASSERT_NE(turnOff, nullptr);
-  form.settings.PromptOnRestart = false;  // acts at once
+  settings.PromptOnRestart = false;  // acts at once
   turnOff->trigger();
   EXPECT_EQ(power->requests, std::vector<PowerAction>{PowerAction::kPowerOff});
   // The program's own items stay at the end.
@@ -61,7 +63,7 @@ TEST(ToolsMenus, ItemsShowByWhatTheSessionOffers) {
   for (int i = 0; i < items.size(); ++i)
     if (items[i]->text() == "Orbisal 2019") program = i;
   EXPECT_LT(items.indexOf(windowTurnOff), program);
-  form.settings.PromptOnRestart = false;
+  settings.PromptOnRestart = false;
   windowTurnOff->trigger();
   EXPECT_EQ(power->requests, (std::vector<PowerAction>{PowerAction::kPowerOff, PowerAction::kPowerOff}));
 }
@@ -107,8 +109,9 @@ namespace {
 
 TEST(HelpTab, HoldsItsButtons) {
   testing::TempDir dir;
+  Settings settings;
   TForm1 form;
-  InstallHelpTab(form, dir.path());
+  InstallHelpTab(form, settings, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
@@ -120,8 +123,9 @@ TEST(HelpTab, HoldsItsButtons) {
 
 TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
   testing::TempDir dir;
+  Settings settings;
   TForm1 form;
-  InstallHelpTab(form, dir.path());
+  InstallHelpTab(form, settings, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
@@ -142,8 +146,9 @@ TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
 
 TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
   testing::TempDir dir;
+  Settings settings;
   TForm1 form;
-  InstallHelpTab(form, dir.path());
+  InstallHelpTab(form, settings, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
@@ -166,6 +171,10 @@ TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
 }  // namespace
 }  // namespace orbisal::tools
 
+#include "core/gui/FileOperationsWindow.h"
+#include "core/gui/OptionsPage.h"
+#include "core/gui/ProgramCore.h"
+#include "core/startup/StartupSequence.h"
 #include "tools/ConvertTab.h"
 #include "tools/gui/ConversionWindow.h"
 #include "tools/gui/ToolsInstall.h"
@@ -181,14 +190,27 @@ TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
 namespace orbisal::tools {
 namespace {
 
+// The tools installed as the program's entry installs them: after the
+// Options tab and the Help tab's backup controls, which they add to.
+struct ToolsWindow {
+  ProgramCore core;
+  TForm1 form;
+  ToolsLinks* links = nullptr;
+  ToolsWindow(const std::filesystem::path& programFolder, const std::filesystem::path& factoryFolder) {
+    core.settings.StartCount = 5;  // not a first start: no launcher entry is written
+    OptionsPage& options = InstallOptionsPage(form, core, programFolder, {});
+    QPushButton* backup = InstallHelpBackupControls(form, core, programFolder);
+    links = &InstallTools(form, core, options, *backup, StartupResult{}, programFolder, factoryFolder);
+  }
+};
+
 TEST(ToolsInstall, NewlyWrittenRatesReachTheConverterAndItsCaption) {
   testing::TempDir dir;
   const std::filesystem::path shipped(ORBISAL_SHIPPED_DATA);
   std::filesystem::copy_file(shipped / "EURORATE2.INI", dir.path() / "EURORATE2.INI");
-  TForm1 form;
-  form.startCount = 5;
-  InstallTools(form, dir.path(), shipped);
-  ASSERT_TRUE(form.euroRatesWritten);
+  ToolsWindow tools(dir.path(), shipped);
+  TForm1& form = tools.form;
+  ASSERT_TRUE(tools.links->ratesWritten);
   form.SetActivePage(static_cast<int>(TabPageIndex::Convert));
   form.show();
   auto* open = form.findChild<QAbstractButton*>("CurrencyConverterButton");
@@ -211,7 +233,7 @@ TEST(ToolsInstall, NewlyWrittenRatesReachTheConverterAndItsCaption) {
   file.replace(file.find("USD:=1.1405"), 11, "USD:=2.2810");
   file.replace(file.find("Factory rates of November 2018"), 30, "29/12/2026");
   std::ofstream(dir.path() / "EURORATE2.INI") << file;
-  form.euroRatesWritten("29/12/2026");
+  tools.links->ratesWritten("29/12/2026");
   window->hide();
   window->show();
   EXPECT_NE(texts(), before);
@@ -225,10 +247,8 @@ TEST(ToolsInstall, NewlyWrittenRatesReachTheConverterAndItsCaption) {
 // caption, unit and read-out shows whole: 100 of any unit in every other, at
 // the eight decimals the tab starts with, needs no more than its box.
 TEST(ToolsInstall, TheConvertTabFitsItsPage) {
-  testing::TempDir dir;
-  TForm1 form;
-  form.startCount = 5;  // not a first start: no launcher entry is written
-  InstallTools(form, std::filesystem::path(ORBISAL_SHIPPED_DATA), std::filesystem::path(ORBISAL_SHIPPED_DATA));
+  ToolsWindow tools(std::filesystem::path(ORBISAL_SHIPPED_DATA), std::filesystem::path(ORBISAL_SHIPPED_DATA));
+  TForm1& form = tools.form;
   form.SetActivePage(static_cast<int>(TabPageIndex::Convert));
   form.show();
   QCoreApplication::processEvents();
@@ -343,14 +363,15 @@ TEST(AlarmSessionEnd, GoesThroughThePowerCommands) {
 }
 
 TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
+  ProgramCore core;
   TForm1 form;
-  InstallNewYearCountdown(form);
+  InstallNewYearCountdown(form, core);
   auto* line = form.Sheet(static_cast<int>(TabPageIndex::Clocks))->findChild<QLabel*>("Label83");
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(line->text().contains(" Countdown: "));
   line->clear();
-  ASSERT_TRUE(form.updateAboutCountdown);
-  form.updateAboutCountdown();
+  ASSERT_TRUE(core.timer.links.updateAboutCountdown);
+  core.timer.links.updateAboutCountdown();
   EXPECT_TRUE(line->text().contains(" Countdown: "));
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
   EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
@@ -360,10 +381,11 @@ TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
 // the start) has its line at its foot at once, not at the next tick: it never
 // stands over the first clock's caption.
 TEST(NewYearCountdown, TheLineKeepsToThePagesFootWhenThePageIsSized) {
+  ProgramCore core;
   TForm1 form;
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
   sheet->resize(100, 30);
-  InstallNewYearCountdown(form);
+  InstallNewYearCountdown(form, core);
   auto* line = sheet->findChild<QLabel*>("Label83");
   ASSERT_NE(line, nullptr);
   form.SetActivePage(static_cast<int>(TabPageIndex::Clocks));
@@ -390,11 +412,11 @@ namespace {
 TEST(HelpBackup, TheRightButtonCopiesTheLinksIntoTheFolderOfTheDay) {
   testing::TempDir dir;
   dir.Write("Orbisal 2019 URLs/Sky.url", "[InternetShortcut]\r\nURL=https://example.org/\r\n");
+  ProgramCore core;
   TForm1 form;
-  InstallHelpBackupControls(form, dir.path());
-  InstallToolsAfterCore(form, dir.path());
-  auto* backup = form.findChild<QPushButton*>("HelpBackupButton");
+  QPushButton* backup = InstallHelpBackupControls(form, core, dir.path());
   ASSERT_NE(backup, nullptr);
+  InstallBackupOtherPress(form, *backup, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QString told;
@@ -426,12 +448,14 @@ namespace {
 
 TEST(AboutTab, PressesOnThePictureAndTheLines) {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
+  ToolsLinks links;
   QImage picture(200, 100, QImage::Format_RGB32);
   picture.fill(QColor(30, 60, 90));
-  form.SetAboutPicture(picture);
-  form.SetVersionTexts("v1.06 (Build 1126), 26th November 2018", "help");
-  InstallAboutTab(form, dir.path());
+  ShowAboutPicture(form, picture);
+  ShowVersionTexts(form, "v1.06 (Build 1126), 26th November 2018", "help");
+  InstallAboutTab(form, core, links, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::About));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
@@ -465,11 +489,16 @@ TEST(AboutTab, PressesOnThePictureAndTheLines) {
 
 TEST(AboutTab, TheTitlesShiftRightPressRunsTheForecastDownloadTest) {
   testing::TempDir dir;
+  ProgramCore core;
   TForm1 form;
-  form.settings.WeatherAddress1 = "file:///etc/passwd";  // not a web address: refused before anything is read
-  auto* services = new feeds::FeedsTimerServices(dir.path(), form.settings, &form);
-  form.timerFeeds = services;
-  InstallAboutTab(form, dir.path());
+  core.settings.WeatherAddress1 = "file:///etc/passwd";  // not a web address: refused before anything is read
+  auto* services = new feeds::FeedsTimerServices(dir.path(), core.settings, &form);
+  // As the composition joins the feeds' test to the About tab.
+  ToolsLinks links;
+  links.weatherTest = [services](std::function<void(bool, const std::string&)> done) {
+    services->Button10Click(std::move(done));
+  };
+  InstallAboutTab(form, core, links, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::About));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::About));
@@ -491,9 +520,10 @@ namespace {
 
 TEST(HelpTab, DiagnoseChecksTheConnectionThenWritesTheReport) {
   testing::TempDir dir;
+  Settings settings;
   TForm1 form;
-  form.settings.InternetServer.clear();  // no server: nothing to ping, no reply
-  InstallHelpTab(form, dir.path());
+  settings.InternetServer.clear();  // no server: nothing to ping, no reply
+  InstallHelpTab(form, settings, dir.path());
   form.show();
   QStringList told;
   QTimer closer;

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "core/diagnostics/Logs.h"
-#include "core/entry/MainWindowInstall.h"
+#include "app/MainWindowInstall.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
 #include "core/system/RegistryHelpers.h"
 #include "platform/ProgramFolder.h"
@@ -84,17 +85,18 @@ TEST(StartupRunLog, AStartedWindowLogsEveryStepInOrder) {
   const SeedResult seed = SeedProgramFolder(ORBISAL_INSTALL_TREE_DIR, folder);
   ASSERT_TRUE(seed.ok) << seed.message;
 
+  ProgramCore core;
   TForm1 form;
   MainWindowEntry entry;
   entry.installTree = ORBISAL_INSTALL_TREE_DIR;
-  entry.startWindow = [&form, &folder](const StartupResult&) { form.StartMainTimer(folder); };
+  entry.startWindow = [&form, &core, &folder](const StartupResult&) { core.timer.Start(form, core, folder); };
   StartupInputs inputs;
   inputs.programFolder = folder;
   inputs.executable = "/usr/bin/orbisal";
-  inputs.firstView = [&](const StartupResult& r) { InstallMainWindow(form, r, folder, entry); };
+  inputs.firstView = [&](const StartupResult& r) { InstallMainWindow(form, core, r, folder, entry); };
   const StartupResult started = RunStartupSequence(inputs, host, registry);
   ASSERT_FALSE(started.stopped);
-  form.Timer1->stop();
+  core.timer.Timer1()->stop();
 
   const std::vector<std::string> log = Lines(folder / "Diagnostics" / "ORRUNLOG.TXT");
   ASSERT_GE(log.size(), 3u);

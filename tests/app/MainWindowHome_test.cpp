@@ -1,8 +1,9 @@
-#include "core/entry/MainWindowInstall.h"
+#include "app/MainWindowInstall.h"
 
 #include "calendar/CalendarController.h"
 #include "calendar/gui/CalendarInstall.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/EventsTabs.h"
 #include "locations/CityLists.h"
@@ -23,6 +24,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <deque>
+#include <map>
 #include <mutex>
 #include <algorithm>
 #include <cstdlib>
@@ -73,7 +76,9 @@ struct InstalledWindow {
   ScopedClock scoped{utcClock ? static_cast<const Clock&>(*utcClock) : clock};
   QuietStartupHost host;
   RegistryStore registry{dir.path() / "config"};
+  ProgramCore core;
   TForm1 form;
+  MainWindowParts parts;
   StartupResult started;
   std::vector<std::string> problems;
 
@@ -92,7 +97,7 @@ struct InstalledWindow {
     StartupInputs inputs;
     inputs.programFolder = folder;
     inputs.executable = "/usr/bin/orbisal";
-    inputs.firstView = [this, entry](const StartupResult& r) { InstallMainWindow(form, r, folder, entry); };
+    inputs.firstView = [this, entry](const StartupResult& r) { parts = InstallMainWindow(form, core, r, folder, entry); };
     started = RunStartupSequence(inputs, host, registry);
   }
 };
@@ -108,9 +113,10 @@ struct HomeReading {
   int summerStart = 0, summerEnd = 0;
 };
 
-std::vector<HomeReading> ReadHomes(TForm1& form) {
+std::vector<HomeReading> ReadHomes(InstalledWindow& w) {
+  TForm1& form = w.form;
   std::vector<HomeReading> readings;
-  if (CalendarTabs* calendar = CalendarTabsOf(form)) {
+  if (CalendarTabs* calendar = w.parts.calendar) {
     const RiseSetSettings& p = calendar->calendar->Options().place;
     readings.push_back({"Calendar", p.latitude, -p.longitude, p.timeZone, p.daylightStartDay, p.daylightEndDay});
   }
@@ -123,8 +129,8 @@ std::vector<HomeReading> ReadHomes(TForm1& form) {
     const planets::SkyPlace& h = planets->Home();
     readings.push_back({"Planets", h.latitude, h.eastLongitude, h.zoneHours, h.daylightStartDay, h.daylightEndDay});
   }
-  if (form.reports) {
-    const printing::ReportsHome& h = form.reports->home;
+  if (w.parts.reports) {
+    const printing::ReportsHome& h = w.parts.reports->home;
     readings.push_back({"Reports rise and set", h.riseSet.latitude, -h.riseSet.longitude, h.riseSet.timeZone,
                         h.riseSet.daylightStartDay, h.riseSet.daylightEndDay});
     readings.push_back({"Reports seasons", h.riseSet.latitude, std::nullopt, h.seasons.timeZone,
@@ -133,8 +139,8 @@ std::vector<HomeReading> ReadHomes(TForm1& form) {
   return readings;
 }
 
-void ExpectEveryTabAt(TForm1& form, const FavouriteLocation& place) {
-  const std::vector<HomeReading> readings = ReadHomes(form);
+void ExpectEveryTabAt(InstalledWindow& w, const FavouriteLocation& place) {
+  const std::vector<HomeReading> readings = ReadHomes(w);
   ASSERT_EQ(readings.size(), 5u) << "a tab is missing from the installed window";
   for (const HomeReading& r : readings) {
     SCOPED_TRACE(r.tab + " at " + place.cityName);
@@ -149,13 +155,13 @@ void ExpectEveryTabAt(TForm1& form, const FavouriteLocation& place) {
   // The main timer keeps the home's daylight-saving period (its clock
   // changes and chime follow it); the status texts its name.
   SCOPED_TRACE("main timer at " + place.cityName);
-  const DaylightPeriod& t = form.timerSettings.home;
+  const DaylightPeriod& t = w.core.timer.settings.home;
   EXPECT_EQ(t.startDay, place.dstStartDay);
   EXPECT_EQ(t.endDay, place.dstEndDay);
   EXPECT_DOUBLE_EQ(t.startHour, place.dstStartHour);
   EXPECT_DOUBLE_EQ(t.endHour, place.dstEndHour);
-  EXPECT_TRUE(form.homeCountryText.startsWith(QString::fromStdString(place.cityName)))
-      << form.homeCountryText.toStdString();
+  EXPECT_TRUE(w.form.HomeCountryText().startsWith(QString::fromStdString(place.cityName)))
+      << w.form.HomeCountryText().toStdString();
 }
 
 // A favourite made home with the Location tab's "Use" reaches every tab at
@@ -178,7 +184,7 @@ TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
   ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
   {
     SCOPED_TRACE("as started");
-    ExpectEveryTabAt(w.form, london);
+    ExpectEveryTabAt(w, london);
   }
 
   auto* page = w.form.findChild<LocationPage*>();
@@ -206,10 +212,10 @@ TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
   // The box names the new home with its coordinates.
   EXPECT_EQ(told.toStdString(), "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
 
-  EXPECT_EQ(w.form.timerSettings.homeLocationSlot, 7);
+  EXPECT_EQ(w.core.timer.settings.homeLocationSlot, 7);
   {
     SCOPED_TRACE("after Use");
-    ExpectEveryTabAt(w.form, sydney);
+    ExpectEveryTabAt(w, sydney);
   }
   EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
@@ -322,7 +328,7 @@ void MakeWellingtonHome(TForm1& form) {
     if (Line(page->ChosenCityRecord(), kLocCity) == "Wellington") break;
   }
   page->UseButtonClick();
-  ASSERT_TRUE(form.homeCountryText.startsWith("Wellington")) << form.homeCountryText.toStdString();
+  ASSERT_TRUE(form.HomeCountryText().startsWith("Wellington")) << form.HomeCountryText().toStdString();
 }
 
 // Every clock tells the true time, whatever the system's zone: the home's
@@ -379,16 +385,16 @@ TEST(MainWindowHome, EveryClockTellsTheTrueTimeWhateverTheSystemZone) {
     }
     // A start shows the home's today.
     if (c.home != Home::kWellingtonByUse) {
-      CalendarTabs* calendar = CalendarTabsOf(w.form);
+      CalendarTabs* calendar = w.parts.calendar;
       ASSERT_NE(calendar, nullptr);
       EXPECT_EQ(calendar->calendar->Selected(), DecodeDate(c.homeNow));
     }
     // One tick of the main timer: the minute's texts are the home's now,
     // and its sun stands where it stands then (below the horizon at 03:00
     // in Wellington, high at 13:00 in a London July).
-    w.form.StartMainTimer(w.folder);
-    w.form.Timer1->stop();
-    const MinuteStatusTexts& t = w.form.minuteStatus.texts;
+    w.core.timer.Start(w.form, w.core, w.folder);
+    w.core.timer.Timer1()->stop();
+    const MinuteStatusTexts& t = w.core.timer.status.texts;
     EXPECT_NE(t.AstroLabel4.find(FormatDateTime("hh:nn", c.homeNow)), std::string::npos) << t.AstroLabel4;
     const double altitude = std::atof(t.SaltText_2010.c_str() + t.SaltText_2010.find_first_of("-0123456789"));
     if (wellington) {
@@ -397,6 +403,73 @@ TEST(MainWindowHome, EveryClockTellsTheTrueTimeWhateverTheSystemZone) {
       EXPECT_GT(altitude, 40) << t.SaltText_2010;
     }
   }
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// Within each window of the program (the main window, and each window of
+// its own: the desk clock, the compare window, the clock synchronisation, ...,
+// each with its designer's names) no object name is given twice, so a
+// lookup by a name can never meet another object first. Qt's own parts
+// ("qt_...") keep their names.
+void CollectNames(const QObject& object, std::map<QString, std::vector<std::string>>& names,
+                  std::deque<std::map<QString, std::vector<std::string>>>& windows, const std::string& path) {
+  for (const QObject* child : object.children()) {
+    const auto* widget = qobject_cast<const QWidget*>(child);
+    const Qt::WindowType type = widget ? widget->windowType() : Qt::Widget;
+    const bool window = widget && widget->isWindow() && (type == Qt::Window || type == Qt::Dialog || type == Qt::Tool);
+    const std::string name =
+        child->objectName().isEmpty() ? std::string(child->metaObject()->className()) : child->objectName().toStdString();
+    const std::string where = path + "/" + name;
+    if (window) {
+      windows.emplace_back();
+      windows.back()[child->objectName()].push_back(where);
+      CollectNames(*child, windows.back(), windows, where);
+      continue;
+    }
+    if (!child->objectName().isEmpty() && !child->objectName().startsWith("qt_"))
+      names[child->objectName()].push_back(where);
+    CollectNames(*child, names, windows, where);
+  }
+}
+
+TEST(MainWindowObjects, NoObjectNameIsGivenTwiceInOneWindow) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  std::deque<std::map<QString, std::vector<std::string>>> windows(1);
+  windows[0][w.form.objectName()].push_back("/" + w.form.objectName().toStdString());
+  CollectNames(w.form, windows[0], windows, "/" + w.form.objectName().toStdString());
+  ASSERT_GE(windows.size(), 4u) << "the main window, the desk clock, the compare window, the clock synchronisation";
+  std::size_t named = 0;
+  for (const auto& window : windows) {
+    named += window.size();
+    for (const auto& [name, paths] : window) {
+      if (name.isEmpty() || paths.size() < 2) continue;
+      std::string where;
+      for (const std::string& p : paths) where += "\n  " + p;
+      ADD_FAILURE() << name.toStdString() << " is given " << paths.size() << " times:" << where;
+    }
+  }
+  EXPECT_GT(named, 500u);
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// Shown, the Events tab names the selected date in the window's caption.
+TEST(MainWindowCaption, TheEventsTabNamesTheSelectedDate) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  w.core.selected = {2024, 3, 7};
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Events));
+  EXPECT_EQ(w.form.windowTitle(), "Selected Date: 7 Mar 2024");
 }
 
 }  // namespace

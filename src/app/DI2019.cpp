@@ -2,12 +2,13 @@
 // then the main form and its message loop.
 #include "core/diagnostics/Logs.h"
 #include "core/diagnostics/Stop.h"
-#include "core/entry/MainWindowInstall.h"
+#include "app/MainWindowInstall.h"
 #include "core/gui/DesktopServices.h"
 #include "core/gui/FileOperationsWindow.h"
 #include "core/gui/FormStartupHost.h"
 #include "core/gui/SaveSettings.h"
 #include "core/gui/PagesF.h"
+#include "core/gui/ProgramCore.h"
 #include "core/gui/StartProbe.h"
 #include "core/gui/TrayPictures.h"
 #include "core/startup/RunFirst.h"
@@ -147,6 +148,8 @@ int MainProgram(int argc, char** argv) {
       break;
   }
 
+  // The core outlives the window, whose children hold parts of it.
+  orbisal::ProgramCore core;
   orbisal::TForm1 form;
   // Off unless ORBISAL_PROBE asks for the start-up benchmark's instruments.
   orbisal::InstallStartProbe(form, {orbisal::kTabPageCount, [&form] { return form.ActivePageIndex(); },
@@ -168,14 +171,14 @@ int MainProgram(int argc, char** argv) {
       errors.ReportProblems({text}, heading);
     };
     const orbisal::SaveAllPlaces places{folder, orbisal::AutostartFolder(env.xdgConfigHome, env.home), env.executable};
-    entry.saveAllSettings = [&form, &errors, &host, places, folder](bool silent) {
+    entry.saveAllSettings = [&core, &errors, &host, places, folder](bool silent) {
       const auto playSaveSound = [&host, &folder] {
         if (const auto snap = orbisal::PathResolver(folder).Resolve("Sounds\\SNAP.WAV")) {
           std::error_code ec;
           if (std::filesystem::is_regular_file(*snap, ec)) host.PlaySound(*snap);
         }
       };
-      return orbisal::SaveAllSettingsOnDesktop(places, form.settings, errors, silent, playSaveSound).ok();
+      return orbisal::SaveAllSettingsOnDesktop(places, core.settings, errors, silent, playSaveSound).ok();
     };
     entry.startWindow = [&](const orbisal::StartupResult& started) {
       QObject::connect(&instance, &orbisal::SingleInstance::ShowRequested, &form,
@@ -184,21 +187,21 @@ int MainProgram(int argc, char** argv) {
       if (const QScreen* screen = form.screen()) {
         const QRect area = screen->geometry();
         form.PlaceWindow(area.x() + (area.width() - 536) / 2,
-                         area.y() + (area.height() + form.screenYOffset - 480) / 2);
+                         area.y() + (area.height() + form.ScreenYOffset() - 480) / 2);
       }
       // Where no tray takes the icon yet, the main timer's re-add every 20
       // seconds is the later attempt; the start does not wait for it.
-      form.trayIconAddedLate = !form.AddTrayIcon();
+      form.SetTrayIconAddedLate(!form.AddTrayIcon());
       std::array<orbisal::AlarmClockSlot, 4> alarms;
       for (std::size_t k = 1; k < started.settings.AlarmClocks.size(); ++k) {
         alarms[k - 1] = started.settings.AlarmClocks[k];
       }
-      form.StartMainTimer(folder, alarms);
+      core.timer.Start(form, core, folder, alarms);
     };
-    orbisal::InstallMainWindow(form, r, folder, entry);
+    orbisal::InstallMainWindow(form, core, r, folder, entry);
     form.SetActivePage(r.settings.StartPageIndex);
     // Without "Show at start-up" the program starts in the tray only.
-    form.tabShowGuard = !r.showWindow && form.TrayAvailable();
+    form.SetTabShowGuard(!r.showWindow && form.TrayAvailable());
     form.Details1Click();
   };
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
@@ -212,8 +215,8 @@ int MainProgram(int argc, char** argv) {
     form.Details1Click();
   }
   // Every 21st start backs up the data.
-  if (orbisal::PeriodicBackupDue(form.settings.StartCount)) {
-    orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, folder);
+  if (orbisal::PeriodicBackupDue(core.settings.StartCount)) {
+    orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, core, folder);
     backup.Select(orbisal::FileOperation::BackupToFolder);
     backup.Button2Click();
   }

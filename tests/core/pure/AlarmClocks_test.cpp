@@ -1,4 +1,4 @@
-#include "events/AlarmClocks.h"
+#include "core/timer/AlarmClocks.h"
 
 #include <gtest/gtest.h>
 
