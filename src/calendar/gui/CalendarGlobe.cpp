@@ -21,10 +21,8 @@ namespace {
 GeoPoint SunNow() { return SubSolarPoint(UtcNow() + 1.0 / 1440); }
 
 std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
-  auto layer = std::make_shared<GlobeLayer>();
   std::string error;
-  if (!ReadGlobeLayer(file, *layer, error)) return nullptr;
-  return layer;
+  return SharedGlobeLayer(file, error);
 }
 
 // Keeps the globe on the current home: the marks follow each redraw, and a

@@ -153,9 +153,8 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_->setObjectName("Globe41");
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   earthFolder_ = programFolder / "Earth";
-  auto layer = std::make_shared<GlobeLayer>();
   std::string error;
-  if (ReadGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", *layer, error))
+  if (auto layer = SharedGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
     // The Earth pictures are read when the globe is first drawn, not at start-up.

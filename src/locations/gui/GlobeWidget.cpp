@@ -7,6 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <numbers>
 
 #include "platform/Angles.h"
@@ -50,12 +51,24 @@ void GlobeWidget::SetView(const GlobeView& view) {
 
 void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeLayerStyle& style) {
   if (!layer) return;
-  StyledLayer l{layer, style, {}};
-  if (layer->kind != GlobeLayerKind::kPoint) {
-    for (double tolerance : {0.05, 0.15, 0.5}) l.coarser.emplace_back(tolerance, ThinnedLayer(*layer, tolerance));
-  }
+  StyledLayer l{layer, style, nullptr};
+  if (layer->kind != GlobeLayerKind::kPoint) l.coarser = CoarserCopies(layer);
   layers_.push_back(std::move(l));
   update();
+}
+
+std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
+    const std::shared_ptr<const GlobeLayer>& layer) {
+  // Keyed by the layer itself: while a layer lives its address names it.
+  static std::map<const GlobeLayer*, std::pair<std::weak_ptr<const GlobeLayer>, std::weak_ptr<const CoarserLayers>>>
+      made;
+  auto& [of, copies] = made[layer.get()];
+  if (auto shared = copies.lock(); shared && of.lock() == layer) return shared;
+  auto thin = std::make_shared<CoarserLayers>();
+  for (double tolerance : {0.05, 0.15, 0.5}) thin->emplace_back(tolerance, ThinnedLayer(*layer, tolerance));
+  of = layer;
+  copies = thin;
+  return thin;
 }
 
 void GlobeWidget::ClearLayers() {
@@ -68,7 +81,8 @@ const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProject
                                      ? projection.radius() * kRad
                                      : projection.pixelsPerDegree();
   const GlobeLayer* best = l.layer.get();
-  for (const auto& [tolerance, thin] : l.coarser) {
+  if (!l.coarser) return *best;
+  for (const auto& [tolerance, thin] : *l.coarser) {
     if (tolerance * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = &thin;
   }
   return *best;

@@ -104,11 +104,14 @@ class GlobeWidget : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
+  using CoarserLayers = std::vector<std::pair<double, GlobeLayer>>;  // tolerance in degrees, finest first
+  static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayer> layer;
     GlobeLayerStyle style;
-    // Thinned copies for views where a pixel spans more than the detail.
-    std::vector<std::pair<double, GlobeLayer>> coarser;  // tolerance in degrees, finest first
+    // Thinned copies for views where a pixel spans more than the detail,
+    // shared by every widget that shows the same layer.
+    std::shared_ptr<const CoarserLayers> coarser;
   };
   static const GlobeLayer& LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick);
   void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,

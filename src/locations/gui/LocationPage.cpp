@@ -76,11 +76,9 @@ QString RuleText(const LocationRecord& r, int occurrenceLine) {
       .arg(time);
 }
 
-std::shared_ptr<GlobeLayer> Layer(const std::filesystem::path& file) {
-  auto layer = std::make_shared<GlobeLayer>();
+std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
   std::string error;
-  if (!ReadGlobeLayer(file, *layer, error)) return nullptr;
-  return layer;
+  return SharedGlobeLayer(file, error);
 }
 
 // "51° 28' 40\" N": degrees, minutes and seconds with the hemisphere.

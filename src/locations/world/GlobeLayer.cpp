@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <numbers>
 
 namespace orbisal {
@@ -197,6 +199,18 @@ bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::s
   if (pending && !line.empty()) return fail("the file has more objects than it announces.");
   layer = std::move(read);
   return true;
+}
+
+std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error) {
+  static std::mutex guard;
+  static std::map<std::filesystem::path, std::weak_ptr<const GlobeLayer>> held;
+  const std::filesystem::path key = path.lexically_normal();
+  const std::lock_guard<std::mutex> lock(guard);
+  if (auto shared = held[key].lock()) return shared;
+  auto layer = std::make_shared<GlobeLayer>();
+  if (!ReadGlobeLayer(path, *layer, error)) return nullptr;
+  held[key] = layer;
+  return layer;
 }
 
 }  // namespace orbisal

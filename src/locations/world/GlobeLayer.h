@@ -50,4 +50,10 @@ bool RingContains(const std::vector<GeoPoint>& ring, double latitude, double lon
 // not in the format (the layer is then left empty).
 bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error);
 
+// The layer of a file as every view shares it: read once while any view
+// holds it (the Location tab's globe, the Calendar's and the Sundial's all
+// show the same coastlines and borders), and read again only after the last
+// holder let it go. Null with `error` as ReadGlobeLayer gives it.
+std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error);
+
 }  // namespace orbisal

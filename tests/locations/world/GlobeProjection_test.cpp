@@ -81,6 +81,28 @@ TEST(GlobeLayer, ReadsObjectsAndHoles) {
   EXPECT_NEAR(layer.objects[1].points[2].longitude, 172, 1e-12);
 }
 
+// Two globes asking for the same file share one reading of it; once no view
+// holds it any more, the next asks read the file as it is then.
+TEST(GlobeLayer, SharedLayerIsReadOnceWhileHeld) {
+  testing::TempDir dir;
+  const char* const kOne = "ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 1\nOBJECT 2 a\n0 0\n1 1\n";
+  const auto file = dir.Write("Borders.lyr", kOne);
+  std::string error;
+  auto first = SharedGlobeLayer(file, error);
+  ASSERT_TRUE(first) << error;
+  dir.Write("Borders.lyr", "ORBISAL LAYER 1\nTITLE changed\nKIND LINE\nOBJECTS 0\n");
+  auto second = SharedGlobeLayer(dir.path() / "." / "Borders.lyr", error);
+  EXPECT_EQ(second, first);
+  EXPECT_EQ(second->title, "t");
+  first.reset();
+  second.reset();
+  const auto again = SharedGlobeLayer(file, error);
+  ASSERT_TRUE(again) << error;
+  EXPECT_EQ(again->title, "changed");
+  EXPECT_FALSE(SharedGlobeLayer(dir.path() / "missing.lyr", error));
+  EXPECT_NE(error.find("missing.lyr"), std::string::npos);
+}
+
 TEST(GlobeLayer, DamagedFilesSayWhere) {
   struct Case {
     const char* text;
