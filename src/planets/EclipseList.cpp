@@ -185,4 +185,23 @@ int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTim
   return count;
 }
 
+const EclipseList& EclipseListKeeper::For(int startYear, int kind, const SkyPlace& home, DateTime today) {
+  if (kind < 0 || kind >= static_cast<int>(kept_.size())) return none_;
+  Kept& k = kept_[static_cast<std::size_t>(kind)];
+  const int day = DayNumberOf(DateOf(today));
+  const SkyPlace& h = k.home;
+  const bool sameHome = h.latitude == home.latitude && h.eastLongitude == home.eastLongitude &&
+                        h.zoneHours == home.zoneHours && h.daylightStartDay == home.daylightStartDay &&
+                        h.daylightEndDay == home.daylightEndDay && h.daylightRule == home.daylightRule &&
+                        h.daylightStartHour == home.daylightStartHour && h.daylightEndHour == home.daylightEndHour;
+  if (k.valid && k.startYear == startYear && k.day == day && sameHome) return k.list;
+  k.list.count = PrintAllSolarEclipses(startYear, kind, home, today, k.list.dates, k.list.texts);
+  k.valid = true;
+  k.startYear = startYear;
+  k.home = home;
+  k.day = day;
+  ++computed_;
+  return k.list;
+}
+
 }  // namespace orbisal::planets

@@ -33,6 +33,34 @@ using EclipseTexts = std::array<std::string, kEclipseListSize>;
 int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
                           EclipseTexts& texts);
 
+struct EclipseList {
+  int count = 0;
+  EclipseDates dates{};
+  EclipseTexts texts;
+};
+
+// The lists as a view shows them again and again: each kind's list is worked
+// out once for a start year, home and day and kept, so showing it again
+// costs nothing; a change of any of them works that kind's list out anew.
+class EclipseListKeeper {
+ public:
+  const EclipseList& For(int startYear, int kind, const SkyPlace& home, DateTime today);
+  // How many lists were worked out so far.
+  int Computed() const { return computed_; }
+
+ private:
+  struct Kept {
+    bool valid = false;
+    int startYear = 0;
+    SkyPlace home;
+    int day = 0;
+    EclipseList list;
+  };
+  std::array<Kept, 4> kept_;
+  EclipseList none_;
+  int computed_ = 0;
+};
+
 // How much of the sun's disc area the moon covers at its most while the sun
 // is above the home horizon, in per cent (0 when none of it is seen), for
 // the solar eclipse whose greatest phase is at tdGreatest (date-time, TT).

@@ -120,6 +120,45 @@ TEST(PrintAllSolarEclipses, TheDaysTextCountsFromToday) {
   EXPECT_EQ(Make(2024, kSolarEclipses).texts[0], "Total:  (Not Visible),  98 days");
 }
 
+// A list shown again is the one kept; a new start year, home or day, and
+// each kind on its own, work it out anew, giving what a fresh list gives.
+TEST(EclipseListKeeper, KeepsEachKindsListUntilYearHomeOrDayChange) {
+  EclipseListKeeper keeper;
+  const auto same = [](const EclipseList& kept, const List& fresh) {
+    EXPECT_EQ(kept.count, fresh.count);
+    for (int i = 0; i < fresh.count; ++i) EXPECT_EQ(kept.texts[static_cast<std::size_t>(i)], fresh.texts[static_cast<std::size_t>(i)]);
+  };
+  same(keeper.For(2024, kSolarEclipses, kLondon, kToday), Make(2024, kSolarEclipses));
+  keeper.For(2024, kSolarEclipses, kLondon, kToday + 0.75);  // later the same day
+  EXPECT_EQ(keeper.Computed(), 1);
+  struct Case {
+    const char* change;
+    int year, kind;
+    SkyPlace home;
+    DateTime today;
+  };
+  SkyPlace summer = kLondon;
+  summer.daylightRule = 0;
+  const Case cases[] = {
+      {"the year", 2025, kSolarEclipses, kLondon, kToday},
+      {"the home", 2025, kSolarEclipses, kSydney, kToday},
+      {"the home's summer time", 2025, kSolarEclipses, summer, kToday},
+      {"the day", 2025, kSolarEclipses, summer, kToday + 1},
+      {"the kind", 2025, kLunarEclipses, summer, kToday + 1},
+  };
+  int computed = 1;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.change);
+    same(keeper.For(c.year, c.kind, c.home, c.today), Make(c.year, c.kind, c.home, c.today));
+    EXPECT_EQ(keeper.Computed(), ++computed);
+  }
+  // The solar list of the last inputs is kept beside the lunar one.
+  keeper.For(2025, kSolarEclipses, summer, kToday + 1);
+  keeper.For(2025, kLunarEclipses, summer, kToday + 1);
+  EXPECT_EQ(keeper.Computed(), computed);
+  EXPECT_EQ(keeper.For(2025, 7, kLondon, kToday).count, 0);
+}
+
 TEST(PrintAllSolarEclipses, KeepsTheSpanTheCapAndThe1943Start) {
   // Total solar eclipses from any year after 1943 start in 1943 (4 February).
   const List total = Make(2000, kTotalSolarEclipses);

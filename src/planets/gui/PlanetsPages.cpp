@@ -263,13 +263,23 @@ void AstronomyLists::SetHome(const planets::SkyPlace& home) {
 void AstronomyLists::RefreshLists() {
   const DateTime now = now_();
   const CivilDate today = DecodeDate(now);
-  static planets::EclipseDates dates;
-  static planets::EclipseTexts texts;
-  const int count = planets::PrintAllSolarEclipses(today.year, kindChooser->currentIndex(), home_, DateOf(now), dates, texts);
-  eclipses->clear();
-  for (int i = 0; i < count; ++i)
-    eclipses->addItem(ToQt(dates[static_cast<std::size_t>(i)]).toString("ddd dd MMM yyyy hh:mm  ") +
-                      QString::fromStdString(texts[static_cast<std::size_t>(i)]));
+  // The list is filled again only when the keeper had to work it out anew
+  // (another kind, year, home or day).
+  const int kind = kindChooser->currentIndex();
+  const int computedBefore = keeper_.Computed();
+  const planets::EclipseList& list = keeper_.For(today.year, kind, home_, DateOf(now));
+  if (keeper_.Computed() != computedBefore || kind != shownKind_) {
+    shownKind_ = kind;
+    eclipses->clear();
+    for (int i = 0; i < list.count; ++i)
+      eclipses->addItem(ToQt(list.dates[static_cast<std::size_t>(i)]).toString("ddd dd MMM yyyy hh:mm  ") +
+                        QString::fromStdString(list.texts[static_cast<std::size_t>(i)]));
+  } else {
+    // As a list filled anew: nothing chosen, scrolled to its start.
+    eclipses->setCurrentItem(nullptr);
+    eclipses->clearSelection();
+    eclipses->scrollToTop();
+  }
 
   // The blue moon: months by the home zone's clock.
   const double ut = planets::LocalToUniversal(home_, now);

@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 
+#include "planets/EclipseList.h"
 #include "planets/PlanetsTab.h"
 #include "platform/DateTime.h"
 
@@ -100,6 +101,8 @@ class AstronomyLists : public QWidget {
  private:
   planets::SkyPlace home_;
   std::function<DateTime()> now_;
+  planets::EclipseListKeeper keeper_;
+  int shownKind_ = -1;  // the kind whose kept list the list shows
 };
 
 // A list whose tab-separated fields start at stops given in dialog units
