@@ -92,10 +92,7 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
           static_cast<std::uint16_t>(std::lround(256 * DaylightShare(std::asin(s) / kRad)));
     }
   }
-  if (width == preparedWidth_ && height == preparedHeight_ && view.kind == preparedView_.kind &&
-      view.centreLatitude == preparedView_.centreLatitude && view.centreLongitude == preparedView_.centreLongitude &&
-      view.zoom == preparedView_.zoom)
-    return;
+  if (Prepared(view, width, height)) return;
   const GlobeProjection projection(view, width, height);
   samples_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
   const int w = day_.width, h = day_.height;
@@ -138,9 +135,7 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
         row[x] = {static_cast<float>(cl * cosLon[i]), static_cast<float>(cl * sinLon[i]), r.z, rowStart + px[i]};
       }
     }
-    preparedView_ = view;
-    preparedWidth_ = width;
-    preparedHeight_ = height;
+    Gather(view, width, height);
     return;
   }
   for (int y = 0; y < height; ++y) {
@@ -151,24 +146,46 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
       row[x] = sample(lat, lon);
     }
   }
+  Gather(view, width, height);
+}
+
+void DayNightMap::Gather(const GlobeView& view, int width, int height) {
+  drawn_.resize(samples_.size());
+  const std::uint32_t* day = day_.pixels.data();
+  const std::uint32_t* night = night_.pixels.data();
+  for (std::size_t i = 0; i < samples_.size(); ++i) {
+    const std::int32_t source = samples_[i].source;
+    drawn_[i] = source < 0 ? Drawn{0, 0} : Drawn{day[source], night[source]};
+  }
   preparedView_ = view;
   preparedWidth_ = width;
   preparedHeight_ = height;
 }
 
+bool DayNightMap::Prepared(const GlobeView& view, int width, int height) const {
+  return width == preparedWidth_ && height == preparedHeight_ && view.kind == preparedView_.kind &&
+         view.centreLatitude == preparedView_.centreLatitude && view.centreLongitude == preparedView_.centreLongitude &&
+         view.zoom == preparedView_.zoom;
+}
+
+void DayNightMap::ReleasePictures() {
+  EarthPicture().pixels.swap(day_.pixels);
+  EarthPicture().pixels.swap(night_.pixels);
+  day_.width = day_.height = night_.width = night_.height = 0;
+}
+
 void DayNightMap::Render(const GlobeView& view, int width, int height, const GeoPoint& subSolar, std::uint32_t* out,
                          int stride) {
   if (width <= 0 || height <= 0 || !out) return;
-  if (day_.width == 0) SetPictures({}, {});
+  if (day_.width == 0 && !Prepared(view, width, height)) SetPictures({}, {});
   Prepare(view, width, height);
   const float sx = static_cast<float>(subSolar.x), sy = static_cast<float>(subSolar.y),
               sz = static_cast<float>(subSolar.z);
   const float scale = kShareSteps / 2.0f;
-  const std::uint32_t* day = day_.pixels.data();
-  const std::uint32_t* night = night_.pixels.data();
   const std::uint16_t* share = share_.data();
   for (int y = 0; y < height; ++y) {
     const Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const Drawn* drawn = drawn_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * stride;
     for (int x = 0; x < width; ++x) {
       const Sample& s = row[x];
@@ -178,7 +195,7 @@ void DayNightMap::Render(const GlobeView& view, int width, int height, const Geo
       }
       const float dot = s.x * sx + s.y * sy + s.z * sz;
       const int i = std::clamp(static_cast<int>((dot + 1.0f) * scale + 0.5f), 0, kShareSteps);
-      line[x] = Blend(day[s.source], night[s.source], share[i]);
+      line[x] = Blend(drawn[x].day, drawn[x].night, share[i]);
     }
   }
 }

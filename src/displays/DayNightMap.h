@@ -38,6 +38,17 @@ class DayNightMap {
   void Render(const GlobeView& view, int width, int height, const GeoPoint& subSolar, std::uint32_t* out,
               int stride);
 
+  // Whether Render can draw this view and size without the pictures: it
+  // keeps, for the view last drawn, only the day and night pixel each screen
+  // pixel shows, so the whole pictures can go until the view changes.
+  bool Prepared(const GlobeView& view, int width, int height) const;
+  bool HasPictures() const { return day_.width > 0; }
+  // Lets the whole pictures go (the view last drawn still draws); they must
+  // be set again before another view is drawn.
+  void ReleasePictures();
+  // The pixels held: the pictures' and the view's, for checks.
+  std::size_t HeldPixels() const { return day_.pixels.size() + night_.pixels.size() + 2 * drawn_.size(); }
+
   // The day share drawn at a place for a sub-solar point (what a pixel there
   // is blended with), for checks.
   static double ShareAt(const GeoPoint& place, const GeoPoint& subSolar);
@@ -47,11 +58,16 @@ class DayNightMap {
     float x, y, z;        // the place's unit vector
     std::int32_t source;  // index into the pictures' pixel grid, -1 off the Earth
   };
+  struct Drawn {
+    std::uint32_t day, night;  // the pictures' pixels this screen pixel shows
+  };
   void Prepare(const GlobeView& view, int width, int height);
+  void Gather(const GlobeView& view, int width, int height);
 
   EarthPicture day_, night_;  // the same size once set
   std::vector<std::uint16_t> share_;  // day share 0..256 by the sine of the sun's altitude
   std::vector<Sample> samples_;
+  std::vector<Drawn> drawn_;  // by screen pixel, as samples_
   GlobeView preparedView_{};
   int preparedWidth_ = -1, preparedHeight_ = -1;
 };

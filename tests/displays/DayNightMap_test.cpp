@@ -114,6 +114,38 @@ TEST(DayNightMap, GlobeLeavesTheSkyClearAndNightFacesAway) {
   EXPECT_EQ(out[100 * n + 10], kNight);            // western edge in the dark
 }
 
+// Once drawn, a view keeps only the pixels it shows: without the whole
+// pictures it draws the same again, at any instant, and holds no more than
+// its own size; another view needs the pictures back.
+TEST(DayNightMap, KeepsOnlyThePixelsOfTheViewDrawn) {
+  EarthPicture day = Plain(0, 720, 360), night = Plain(0, 720, 360);
+  for (std::size_t i = 0; i < day.pixels.size(); ++i) {
+    day.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 2654435761u >> 8);
+    night.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 40503u);
+  }
+  const int w = 200, h = 100;
+  const GlobeView view{GlobeProjectionKind::kOrthographic, 30, 10, 1};
+  const DateTime instants[] = {EncodeDateTime(2026, 6, 21, 8, 24, 0), EncodeDateTime(2026, 12, 21, 20, 50, 0)};
+  DayNightMap whole, drawn;
+  whole.SetPictures(day, night);
+  drawn.SetPictures(day, night);
+  std::vector<std::uint32_t> expected(static_cast<std::size_t>(w * h)), out(expected.size());
+  drawn.Render(view, w, h, SubSolarPoint(instants[0]), out.data(), w);
+  drawn.ReleasePictures();
+  EXPECT_FALSE(drawn.HasPictures());
+  EXPECT_TRUE(drawn.Prepared(view, w, h));
+  EXPECT_EQ(drawn.HeldPixels(), 2u * w * h);
+  for (const DateTime utc : instants) {
+    whole.Render(view, w, h, SubSolarPoint(utc), expected.data(), w);
+    drawn.Render(view, w, h, SubSolarPoint(utc), out.data(), w);
+    EXPECT_EQ(out, expected);
+  }
+  GlobeView turned = view;
+  turned.centreLongitude += 1;
+  EXPECT_FALSE(drawn.Prepared(turned, w, h));
+  EXPECT_FALSE(drawn.Prepared(view, w + 1, h));
+}
+
 TEST(DayNightMap, MissingPicturesDrawBlack) {
   DayNightMap map;
   map.SetPictures({}, {3, 1, {1, 2}});  // the night picture's size does not match its pixels

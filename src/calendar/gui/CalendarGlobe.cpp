@@ -121,6 +121,7 @@ GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
   auto* globe = new GlobeWidget;
   globe->setObjectName("Globe43");
   globe->setToolTip("Right click or double click: centre on home");
+  globe->SetKeepFrame(true);
   const std::filesystem::path data = programFolder / "Data";
   if (auto land = Layer(data / "TGWorld_Green.lyr"))
     globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});

@@ -12,6 +12,7 @@
 #include <QSpinBox>
 #include <QTimer>
 #include <cmath>
+#include <malloc.h>
 #include <numbers>
 
 #include "locations/gui/GlobeWidget.h"
@@ -29,6 +30,8 @@ constexpr int kPanelHeight = 64, kPanelStep = 66, kBarHeight = 24, kDateLineHeig
 // view keeps its framing whatever the widget's size.
 constexpr int kDesignWidth = 566, kDesignHeight = 253;
 constexpr double kMetresPerDegree = 111195.0;  // of a great circle
+// How long the whole Earth pictures stay after the view last changed.
+constexpr int kPicturesKeptMs = 3000;
 
 EarthPicture PictureFrom(const QImage& image) {
   EarthPicture p;
@@ -151,14 +154,17 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
 
   globe_ = new GlobeWidget(this);
   globe_->setObjectName("Globe41");
+  globe_->SetKeepFrame(true);
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   earthFolder_ = programFolder / "Earth";
   std::string error;
   if (auto layer = SharedGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
-    // The Earth pictures are read when the globe is first drawn, not at start-up.
-    if (!picturesRead_) {
+    // The Earth pictures are read when the globe is first drawn, not at
+    // start-up, and again when a new view needs them after they went.
+    const GlobeView view = pixels.view();
+    if (!picturesRead_ || (!dayNight_.HasPictures() && !dayNight_.Prepared(view, picture.width(), picture.height()))) {
       picturesRead_ = true;
       EarthPicture day = PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string())));
       // Without the day picture the globe is the scheme's sea, lit and dark.
@@ -166,8 +172,19 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
       dayNight_.SetPictures(std::move(day),
                             PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
     }
-    dayNight_.Render(pixels.view(), picture.width(), picture.height(), subSolar_,
+    dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
+    // Only the pixels of the view drawn are kept once the view has stood
+    // still a while; turning or zooming meanwhile keeps the whole pictures.
+    if (dayNight_.HasPictures()) releasePictures_->start();
+  });
+  releasePictures_ = new QTimer(this);
+  releasePictures_->setSingleShot(true);
+  releasePictures_->setInterval(kPicturesKeptMs);
+  connect(releasePictures_, &QTimer::timeout, this, [this] {
+    dayNight_.ReleasePictures();
+    // Hand the pictures' pages back to the system, not just to the heap.
+    malloc_trim(0);
   });
   overlay_ = new Overlay(this, globe_);
   compass_ = new QLabel(this);
@@ -402,13 +419,13 @@ void SundialPage::SetLook(const QColor& surface, bool graticule) {
     surface_ = sea;
     picturesRead_ = false;  // a missing day picture takes the new sea
   }
-  globe_->update();
+  globe_->SurfaceChanged();
 }
 
 void SundialPage::SetHomeNameWhite(bool white) {
   homeNameWhite_ = white;
   UpdateMarkers();
-  globe_->update();
+  globe_->SurfaceChanged();
 }
 
 void SundialPage::SetEnlarged(bool on) { largeButton_->setChecked(on); }
@@ -439,7 +456,7 @@ void SundialPage::sbChange() {
   subSolar_ = SubSolarPoint(LocalToUtc(globeDateTime_));
   UpdateMarkers();
   title_->setText(QString::fromStdString(TimeTravelCaption(globeDateTime_, timeTravelLongitude_, home_.hour24Clock)));
-  globe_->update();
+  globe_->SurfaceChanged();
 }
 
 GeoPoint SundialPage::SunNow() const {
@@ -451,7 +468,7 @@ void SundialPage::Redraw() {
   if (!timeTravel_) subSolar_ = SunNow();
   UpdateMarkers();
   UpdateDateLine();
-  globe_->update();
+  globe_->SurfaceChanged();
 }
 
 void SundialPage::UpdateMarkers() {

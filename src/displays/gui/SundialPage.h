@@ -140,6 +140,7 @@ class SundialPage : public QWidget {
   QScrollBar* sbdate_ = nullptr;
   QMenu* regions_ = nullptr;
   QTimer* timer_ = nullptr;
+  QTimer* releasePictures_ = nullptr;
 };
 
 // The UTC instant of a local date-time, with the PC zone's offset that

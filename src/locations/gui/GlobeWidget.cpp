@@ -1,8 +1,10 @@
 #include "locations/gui/GlobeWidget.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEngine>
 #include <QPainterPath>
 #include <QWheelEvent>
 #include <algorithm>
@@ -45,7 +47,7 @@ GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
 
 void GlobeWidget::SetView(const GlobeView& view) {
   view_ = GlobeProjection(view, std::max(width(), 1), std::max(height(), 1)).view();
-  update();
+  Changed();
   emit ViewChanged(view_);
 }
 
@@ -54,7 +56,7 @@ void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeL
   StyledLayer l{layer, style, nullptr};
   if (layer->kind != GlobeLayerKind::kPoint) l.coarser = CoarserCopies(layer);
   layers_.push_back(std::move(l));
-  update();
+  Changed();
 }
 
 std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
@@ -73,7 +75,7 @@ std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
 
 void GlobeWidget::ClearLayers() {
   layers_.clear();
-  update();
+  Changed();
 }
 
 const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick) {
@@ -90,7 +92,7 @@ const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProject
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
   colours_ = colours;
-  update();
+  Changed();
 }
 
 void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
@@ -107,30 +109,30 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
     for (double lat = -90; lat <= 90; lat += 2) line.push_back(MakeGeoPoint(lat, lon));
     graticuleLines_.push_back(std::move(line));
   }
-  update();
+  Changed();
 }
 
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
   markers_ = std::move(markers);
-  update();
+  Changed();
 }
 
 void GlobeWidget::SetSubSolarPoint(std::optional<GeoPoint> point) {
   subSolar_ = point;
   globePicture_ = QImage();
-  update();
+  Changed();
 }
 
 void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
   day_ = day.convertToFormat(QImage::Format_RGB32);
   night_ = night.convertToFormat(QImage::Format_RGB32);
   globePicture_ = QImage();
-  update();
+  Changed();
 }
 
 void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
   surfacePainter_ = std::move(painter);
-  update();
+  Changed();
 }
 
 QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
@@ -504,9 +506,51 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
   return boxes;
 }
 
+void GlobeWidget::Changed() {
+  frameStale_ = true;
+  update();
+}
+
+void GlobeWidget::SurfaceChanged() { Changed(); }
+
+void GlobeWidget::changeEvent(QEvent* event) {
+  // The markers' labels are drawn in the widget's font.
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+      event->type() == QEvent::StyleChange)
+    frameStale_ = true;
+  QWidget::changeEvent(event);
+}
+
+// A frame is drawn once into a picture of the window's own pixel format and
+// then only copied, until something it shows changes: showing the tab again,
+// or a window moved across it, costs a copy instead of all the land.
 void GlobeWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  Render(p, dragged_);
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  if (!keepFrame_ || colours_.background.alpha() != 255 || !target || target->devType() != QInternal::Image) {
+    Render(p, dragged_);
+    return;
+  }
+  const QImage::Format format = static_cast<const QImage*>(target)->format();
+  const qreal dpr = devicePixelRatioF();
+  const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
+  if (frameStale_ || frame_.size() != pixels || frame_.devicePixelRatio() != dpr || frame_.format() != format ||
+      frameQuick_ != dragged_ || frameDpi_ != QSize(logicalDpiX(), logicalDpiY())) {
+    frame_ = QImage(pixels, format);
+    frame_.setDevicePixelRatio(dpr);
+    // The widget's dots per inch, so its font measures as on the window.
+    frame_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    frame_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    frameDpi_ = QSize(logicalDpiX(), logicalDpiY());
+    QPainter f(&frame_);
+    f.setFont(font());
+    f.setPen(palette().color(QPalette::WindowText));
+    Render(f, dragged_);
+    f.end();
+    frameStale_ = false;
+    frameQuick_ = dragged_;
+  }
+  p.drawImage(0, 0, frame_);
 }
 
 void GlobeWidget::mousePressEvent(QMouseEvent* e) {

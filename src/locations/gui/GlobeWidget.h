@@ -81,6 +81,16 @@ class GlobeWidget : public QWidget {
   using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
   void SetSurfacePainter(SurfacePainter painter);
 
+  // Keeps the last frame and only copies it while nothing it shows changed.
+  // Off by default: a frame drawn apart can round a few antialiased edge
+  // pixels differently from one drawn on the window, so a view turns it on
+  // where its pictures were checked to be the same.
+  void SetKeepFrame(bool keep) { keepFrame_ = keep; frameStale_ = true; frame_ = QImage(); }
+
+  // What the surface painter draws changed: the next frame is drawn anew
+  // (every other setter here says so itself).
+  void SurfaceChanged();
+
   // The title of the topmost polygon of the layers under a place ("" none).
   QString ObjectTitleAt(double latitude, double longitude) const;
 
@@ -97,6 +107,7 @@ class GlobeWidget : public QWidget {
   void ClickedAt(double latitude, double longitude, Qt::MouseButton button);
 
  protected:
+  void changeEvent(QEvent*) override;
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
@@ -135,6 +146,10 @@ class GlobeWidget : public QWidget {
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;
+  void Changed();  // a setter changed what the frame shows
+  QImage frame_;    // the last frame drawn
+  bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
+  QSize frameDpi_;
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
 };

@@ -42,6 +42,44 @@ TEST(PlaceMarkerLabels, FarMarkersKeepTheirLabelsEast) {
   EXPECT_TRUE(boxes[2].isEmpty());
 }
 
+// A kept frame is drawn once and copied while nothing in it changes; a
+// change of what the surface painter shows, of the markers or of the view
+// draws it anew, and the copy is the frame itself.
+TEST(GlobeWidget, KeptFrameIsDrawnAgainOnlyAfterAChange) {
+  GlobeWidget globe;
+  globe.resize(120, 80);
+  globe.SetKeepFrame(true);
+  int drawn = 0;
+  globe.SetSurfacePainter([&drawn](const GlobeProjection&, QImage& picture) {
+    ++drawn;
+    picture.fill(QColor(10, 20, 200 + drawn));
+  });
+  const auto paint = [&globe] {
+    QImage image(globe.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    globe.render(&image);
+    return image;
+  };
+  const QImage first = paint();
+  const QImage again = paint();
+  EXPECT_EQ(drawn, 1);
+  EXPECT_EQ(again, first);
+  globe.SurfaceChanged();
+  EXPECT_NE(paint(), first);
+  EXPECT_EQ(drawn, 2);
+  globe.SetMarkers({GlobeMarker{}});
+  paint();
+  GlobeView turned = globe.View();
+  turned.centreLongitude += 10;
+  globe.SetView(turned);
+  paint();
+  EXPECT_EQ(drawn, 4);
+  globe.SetKeepFrame(false);
+  paint();
+  paint();
+  EXPECT_EQ(drawn, 6);
+}
+
 const QColor kLand(70, 160, 70), kSea(0, 0, 255);
 
 QImage RenderLand(const std::shared_ptr<const GlobeLayer>& land, const GlobeView& view, QSize size) {
