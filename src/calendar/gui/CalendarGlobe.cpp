@@ -45,6 +45,7 @@ class HomeGlobe : public QObject {
   }
 
   void Redraw() {
+    redrawnAt_ = UtcNow();
     const CalendarOptions& o = tabs_.calendar->Options();
     const double latitude = o.place.latitude, longitude = o.place.longitude;
     if (!centred_ || latitude != homeLatitude_ || longitude != homeLongitude_) {
@@ -54,13 +55,16 @@ class HomeGlobe : public QObject {
     }
     const GeoPoint sun = SunNow();
     globe_.SetSubSolarPoint(sun);
-    globe_.SetMarkers(CalendarGlobeMarkers(latitude, longitude, Line(o.HomeLocationFields, kLocCity), sun));
+    homeCity_ = Line(o.HomeLocationFields, kLocCity);
+    globe_.SetMarkers(CalendarGlobeMarkers(latitude, longitude, homeCity_, sun));
   }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (watched == &globe_) {
-      if (event->type() == QEvent::Show) Redraw();
+      // Shown again soon after the last redraw, the globe is still right
+      // (its timer redraws it no oftener): only a new home redraws it then.
+      if (event->type() == QEvent::Show && (UtcNow() - redrawnAt_ >= kRedrawDays || HomeMoved())) Redraw();
       if (event->type() == QEvent::MouseButtonDblClick) {
         CentreOnHome();
         return true;
@@ -78,8 +82,17 @@ class HomeGlobe : public QObject {
     globe_.SetView(v);
   }
 
+  bool HomeMoved() const {
+    const CalendarOptions& o = tabs_.calendar->Options();
+    return !centred_ || o.place.latitude != homeLatitude_ || o.place.longitude != homeLongitude_ ||
+           Line(o.HomeLocationFields, kLocCity) != homeCity_;
+  }
+
+  static constexpr double kRedrawDays = 40.0 / 86400;  // the timer's interval
   GlobeWidget& globe_;
   CalendarTabs& tabs_;
+  double redrawnAt_ = -1e9;
+  std::string homeCity_;
   bool centred_ = false;
   double homeLatitude_ = 0, homeLongitude_ = 0;
 };
