@@ -21,7 +21,8 @@
 #           scripts (scripts/make-*-reference.py)
 #   --bench also what scripts/bench-start.sh runs the program with: Xvfb,
 #           trayer (a system tray for the hidden window) and valgrind (its
-#           callgrind profiles)
+#           callgrind profiles), and imagemagick, whose compare tells
+#           scripts/window-screens.sh which screenshots differ
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config python3
@@ -37,7 +38,7 @@ for arg in "$@"; do
     --fuzz) packages+=(clang libclang-rt-14-dev) ;;
     --peer) packages+=(nodejs npm) ;;
     --data) packages+=(python3-ephem) ;;
-    --bench) packages+=(xvfb trayer valgrind) ;;
+    --bench) packages+=(xvfb trayer valgrind imagemagick) ;;
   esac
 done
 missing=()

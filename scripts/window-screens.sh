@@ -7,6 +7,10 @@
 #     prints the number of differing pixels of each pair (ImageMagick's
 #     `compare -metric AE`) and the window's captions, and fails when any differ
 set -euo pipefail
+# Xvfb and ImageMagick come with the benchmark tools.
+for tool in xvfb-run compare; do
+  command -v "$tool" >/dev/null || { "$(dirname "$0")/install-deps.sh" --bench; break; }
+done
 case "${1:-}" in
   shoot)
     build=$(cd "$2" && pwd)
