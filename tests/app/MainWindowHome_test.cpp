@@ -100,6 +100,11 @@ struct InstalledWindow {
     inputs.firstView = [this, entry](const StartupResult& r) { parts = InstallMainWindow(form, core, r, folder, entry); };
     started = RunStartupSequence(inputs, host, registry);
   }
+
+  // Every page as its first visit builds it.
+  void BuildEveryPage() {
+    for (int page = 0; page < kTabPageCount; ++page) form.EnsurePageBuilt(page);
+  }
 };
 
 // Where one tab keeps the home it computes for: degrees north, degrees east,
@@ -166,58 +171,66 @@ void ExpectEveryTabAt(InstalledWindow& w, const FavouriteLocation& place) {
 
 // A favourite made home with the Location tab's "Use" reaches every tab at
 // once, not at the next start: each tab's place, zone and daylight saving
-// move from the old home to the new one.
+// move from the old home to the new one, whether the tab was built before
+// the change or is first built after it.
 TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
-  InstalledWindow w;
-  ASSERT_FALSE(w.started.stopped);
-  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
-  const FavouritesLoad& shipped = w.started.locations;
-  ASSERT_EQ(shipped.home.slot, 3);
-  const FavouriteLocation london = shipped.favourites[2];
-  const FavouriteLocation sydney = shipped.favourites[6];
-  ASSERT_EQ(london.cityName, "London");
-  ASSERT_EQ(sydney.cityName, "Sydney");
-  // The two homes differ in every value looked at, so a tab left behind shows.
-  ASSERT_NE(sydney.latitude, london.latitude);
-  ASSERT_NE(sydney.longitude, london.longitude);
-  ASSERT_NE(sydney.utcOffset, london.utcOffset);
-  ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
-  {
-    SCOPED_TRACE("as started");
-    ExpectEveryTabAt(w, london);
-  }
+  for (const bool builtBefore : {true, false}) {
+    SCOPED_TRACE(builtBefore ? "tabs built before Use" : "tabs built after Use");
+    InstalledWindow w;
+    ASSERT_FALSE(w.started.stopped);
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    const FavouritesLoad& shipped = w.started.locations;
+    ASSERT_EQ(shipped.home.slot, 3);
+    const FavouriteLocation london = shipped.favourites[2];
+    const FavouriteLocation sydney = shipped.favourites[6];
+    ASSERT_EQ(london.cityName, "London");
+    ASSERT_EQ(sydney.cityName, "Sydney");
+    // The two homes differ in every value looked at, so a tab left behind shows.
+    ASSERT_NE(sydney.latitude, london.latitude);
+    ASSERT_NE(sydney.longitude, london.longitude);
+    ASSERT_NE(sydney.utcOffset, london.utcOffset);
+    ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
+    if (builtBefore) {
+      w.BuildEveryPage();
+      SCOPED_TRACE("as started");
+      ExpectEveryTabAt(w, london);
+    }
 
-  auto* page = w.form.findChild<LocationPage*>();
-  ASSERT_NE(page, nullptr);
-  page->ChooseList(kMemorisedList);
-  page->ChooseCity(6);
-  ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Sydney");
-  QPushButton* use = nullptr;
-  for (auto* button : page->findChildren<QPushButton*>()) {
-    if (button->text() == "Use") use = button;
-  }
-  ASSERT_NE(use, nullptr);
-  // The PC's zone differs from Sydney's: the offer of the desktop's time
-  // settings is answered No instead of waiting for a user.
-  int asked = 0;
-  page->askYesNo = [&asked](const QString&, const QString&) {
-    ++asked;
-    return false;
-  };
-  page->pcZoneOffset = [] { return 0.0; };
-  QString told;
-  page->showBox = [&told](LocationPage::BoxKind, const QString& text) { told = text; };
-  use->click();
-  EXPECT_EQ(asked, 1);
-  // The box names the new home with its coordinates.
-  EXPECT_EQ(told.toStdString(), "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
+    w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Location));
+    auto* page = w.form.findChild<LocationPage*>();
+    ASSERT_NE(page, nullptr);
+    page->ChooseList(kMemorisedList);
+    page->ChooseCity(6);
+    ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Sydney");
+    QPushButton* use = nullptr;
+    for (auto* button : page->findChildren<QPushButton*>()) {
+      if (button->text() == "Use") use = button;
+    }
+    ASSERT_NE(use, nullptr);
+    // The PC's zone differs from Sydney's: the offer of the desktop's time
+    // settings is answered No instead of waiting for a user.
+    int asked = 0;
+    page->askYesNo = [&asked](const QString&, const QString&) {
+      ++asked;
+      return false;
+    };
+    page->pcZoneOffset = [] { return 0.0; };
+    QString told;
+    page->showBox = [&told](LocationPage::BoxKind, const QString& text) { told = text; };
+    use->click();
+    EXPECT_EQ(asked, 1);
+    // The box names the new home with its coordinates.
+    EXPECT_EQ(told.toStdString(),
+              "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
 
-  EXPECT_EQ(w.core.timer.settings.homeLocationSlot, 7);
-  {
-    SCOPED_TRACE("after Use");
-    ExpectEveryTabAt(w, sydney);
+    EXPECT_EQ(w.core.timer.settings.homeLocationSlot, 7);
+    w.BuildEveryPage();
+    {
+      SCOPED_TRACE("after Use");
+      ExpectEveryTabAt(w, sydney);
+    }
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
   }
-  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 
 // Qt's warnings while it lives, by their text.
@@ -280,6 +293,7 @@ struct ShownClock {
 };
 
 std::vector<ShownClock> ShownClocks(TForm1& form) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Clocks));
   std::vector<ShownClock> shown;
   if (auto* clocks = form.findChild<ClocksPage*>()) {
     for (const WorldClockRow& r : clocks->Rows()) shown.push_back({r.city, r.time, r.date});
@@ -311,6 +325,7 @@ void WellingtonHomeInTheFiles(const fs::path& folder) {
 // Wellington made home through the Location tab: stored over the favourite
 // in slot 2, then "Use", answering No to the time-zone question.
 void MakeWellingtonHome(TForm1& form) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Location));
   auto* page = form.findChild<LocationPage*>();
   ASSERT_NE(page, nullptr);
   page->askYesNo = [](const QString&, const QString&) { return false; };
@@ -440,6 +455,7 @@ void CollectNames(const QObject& object, std::map<QString, std::vector<std::stri
 TEST(MainWindowObjects, NoObjectNameIsGivenTwiceInOneWindow) {
   InstalledWindow w;
   ASSERT_FALSE(w.started.stopped);
+  w.BuildEveryPage();
   std::deque<std::map<QString, std::vector<std::string>>> windows(1);
   windows[0][w.form.objectName()].push_back("/" + w.form.objectName().toStdString());
   CollectNames(w.form, windows[0], windows, "/" + w.form.objectName().toStdString());

@@ -106,6 +106,10 @@ AstronomyStatusPanel* InstallStatusLabels(TForm1& form, ProgramCore& core) {
   labels.Show(StatusLabelTexts(timer.status.texts));
   timer.links.minuteStatusShown.push_back(
       [&labels](const MinuteStatus& status) { labels.Show(StatusLabelTexts(status.texts)); });
+  // A page built later shows the minute's texts from the start, not from
+  // the next minute on.
+  QObject::connect(&form, &TForm1::PageBuilt, &form,
+                   [&labels, &timer](int) { labels.Show(StatusLabelTexts(timer.status.texts)); });
   const int page = static_cast<int>(TabPageIndex::Astronomy);
   form.SetPageShowHook(page, [&labels, &timer, previous = form.PageShowHook(page)] {
     if (previous) previous();
