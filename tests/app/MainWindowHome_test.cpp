@@ -11,6 +11,13 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "displays/gui/MoonPhasesPage.h"
+#include "displays/gui/SunPage.h"
+#include "displays/gui/SundialPage.h"
+#include "core/gui/AstronomyStatusPanel.h"
+#include "locations/gui/LocationsLinks.h"
+#include "printing/qt/ReportsTab.h"
+#include "tools/gui/ConvertTabPage.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/WindowFont.h"
@@ -22,6 +29,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QListWidget>
 #include <QTimer>
 
 #include <deque>
@@ -29,7 +38,9 @@
 #include <mutex>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -486,6 +497,118 @@ TEST(MainWindowCaption, TheEventsTabNamesTheSelectedDate) {
   w.core.selected = {2024, 3, 7};
   w.form.SetActivePage(static_cast<int>(TabPageIndex::Events));
   EXPECT_EQ(w.form.windowTitle(), "Selected Date: 7 Mar 2024");
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The pages made at their first visit, each by a part only it has.
+struct LazyPage {
+  TabPageIndex page;
+  std::function<bool(TForm1&)> made;
+};
+
+template <typename Part>
+std::function<bool(TForm1&)> Has(const char* name = nullptr) {
+  return [name](TForm1& form) { return (name ? form.findChild<Part>(name) : form.findChild<Part>()) != nullptr; };
+}
+
+std::vector<LazyPage> LazyPages() {
+  return {
+      {TabPageIndex::MoonPhases, Has<MoonPhasesPage*>()},
+      {TabPageIndex::Events, Has<QSpinBox*>("UpDown5")},
+      {TabPageIndex::Astronomy, Has<AstronomyStatusPanel*>()},
+      {TabPageIndex::Location, Has<LocationPage*>()},
+      {TabPageIndex::Sundial, Has<SundialPage*>()},
+      {TabPageIndex::Convert, Has<tools::ConvertTabPage*>()},
+      {TabPageIndex::Reports, Has<printing::ReportsTab*>()},
+      {TabPageIndex::EventEditor, Has<QListWidget*>("EventEditorListBox")},
+      {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
+      {TabPageIndex::Planets, Has<PlanetsPage*>()},
+      {TabPageIndex::Sun, Has<SunPage*>()},
+  };
+}
+
+// The installed window has none of these pages; a visit makes its page and
+// no other, once.
+TEST(MainWindowPages, APageIsMadeAtItsFirstVisitOnly) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  const std::vector<LazyPage> pages = LazyPages();
+  for (const LazyPage& p : pages) {
+    EXPECT_FALSE(p.made(w.form)) << kTabPages[static_cast<int>(p.page)].caption;
+    EXPECT_FALSE(w.form.IsPageBuilt(static_cast<int>(p.page)));
+  }
+  w.form.show();
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    const int index = static_cast<int>(pages[k].page);
+    SCOPED_TRACE(std::string(kTabPages[index].caption));
+    w.form.SetActivePage(index);
+    QApplication::processEvents();
+    for (std::size_t n = 0; n < pages.size(); ++n) EXPECT_EQ(pages[n].made(w.form), n <= k) << n;
+  }
+  // Visited again: nothing is made twice.
+  const auto count = w.form.findChildren<QObject*>().size();
+  for (const LazyPage& p : pages) w.form.SetActivePage(static_cast<int>(p.page));
+  EXPECT_EQ(w.form.findChildren<QObject*>().size(), count);
+  w.form.hide();
+}
+
+// The program opens on the start page of the settings: that page is made
+// before the window shows, the others wait.
+TEST(MainWindowPages, TheStartPageIsMadeAtTheStart) {
+  const int start = static_cast<int>(TabPageIndex::Sundial);
+  InstalledWindow w(std::nullopt, [start](const fs::path& folder) {
+    // The start page setting in the settings file.
+    const fs::path file = folder / "OR600.INI";
+    std::string text;
+    {
+      std::ifstream in(file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string key = "Page Index: ";
+    const auto at = text.find(key);
+    if (at == std::string::npos) throw std::runtime_error("no start page in " + file.string());
+    const auto end = text.find_first_of("\r\n", at);
+    text.replace(at, end - at, key + "=" + std::to_string(start));
+    std::ofstream(file, std::ios::binary) << text;
+  });
+  ASSERT_FALSE(w.started.stopped);
+  ASSERT_EQ(w.started.settings.StartPageIndex, start);
+  // The program's entry: the start page chosen, then the window shown.
+  w.form.SetActivePage(w.started.settings.StartPageIndex);
+  w.form.Details1Click();
+  EXPECT_TRUE(w.form.findChild<SundialPage*>() != nullptr);
+  for (const LazyPage& p : LazyPages()) {
+    if (static_cast<int>(p.page) != start) {
+      EXPECT_FALSE(p.made(w.form)) << kTabPages[static_cast<int>(p.page)].caption;
+    }
+  }
+  w.form.hide();
+}
+
+// What the other tabs ask of the locations needs no Location tab; a link
+// that acts on the tab's chosen city makes it.
+TEST(MainWindowPages, TheLocationsLinksMakeTheLocationTabOnlyWhenTheyActOnIt) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  LocationsLinks& links = *w.parts.locations;
+  int reloaded = 0;
+  QObject::connect(&links, &LocationsLinks::FavouritesChanged, [&reloaded] { ++reloaded; });
+  EXPECT_EQ(links.ClockRows()[2].city.rfind("London", 0), 0u) << links.ClockRows()[2].city;
+  links.Look();
+  links.CursorPositionShown();
+  // The display options read the favourites again: the world clocks and
+  // the followers have them, with no Location tab.
+  links.ReloadFavourites();
+  EXPECT_EQ(reloaded, 1);
+  EXPECT_EQ(w.form.findChild<LocationPage*>(), nullptr);
+  EXPECT_FALSE(links.CountryText().isEmpty());
+  EXPECT_NE(w.form.findChild<LocationPage*>(), nullptr);
+  EXPECT_TRUE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Location)));
 }
 
 }  // namespace
