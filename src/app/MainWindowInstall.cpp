@@ -173,9 +173,7 @@ MainWindowParts InstallMainWindow(TForm1& form, ProgramCore& core, const Startup
                                       [editor] {
                                         if (editor) editor->RandomButtonClick();
                                       }});
-  auto* planets = new PlanetsPages(InstallPlanets(form, core, reports, r.locations.home));
-  QObject::connect(&form, &QObject::destroyed, [planets] { delete planets; });
-  parts.planets = planets;
+  parts.planets = &InstallPlanets(form, core, reports, r.locations.home);
   // The status labels of the Astronomy and About tabs, and of every tab that
   // added its own.
   InstallStatusLabels(form, core);

@@ -11,6 +11,13 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "displays/gui/MoonPhasesPage.h"
+#include "displays/gui/SunPage.h"
+#include "displays/gui/SundialPage.h"
+#include "core/gui/AstronomyStatusPanel.h"
+#include "locations/gui/LocationsLinks.h"
+#include "printing/qt/ReportsTab.h"
+#include "tools/gui/ConvertTabPage.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/WindowFont.h"
@@ -22,6 +29,8 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QListWidget>
 #include <QTimer>
 
 #include <deque>
@@ -29,7 +38,9 @@
 #include <mutex>
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -100,6 +111,11 @@ struct InstalledWindow {
     inputs.firstView = [this, entry](const StartupResult& r) { parts = InstallMainWindow(form, core, r, folder, entry); };
     started = RunStartupSequence(inputs, host, registry);
   }
+
+  // Every page as its first visit builds it.
+  void BuildEveryPage() {
+    for (int page = 0; page < kTabPageCount; ++page) form.EnsurePageBuilt(page);
+  }
 };
 
 // Where one tab keeps the home it computes for: degrees north, degrees east,
@@ -166,58 +182,66 @@ void ExpectEveryTabAt(InstalledWindow& w, const FavouriteLocation& place) {
 
 // A favourite made home with the Location tab's "Use" reaches every tab at
 // once, not at the next start: each tab's place, zone and daylight saving
-// move from the old home to the new one.
+// move from the old home to the new one, whether the tab was built before
+// the change or is first built after it.
 TEST(MainWindowHome, UseOnTheLocationTabMovesEveryTabToTheNewHome) {
-  InstalledWindow w;
-  ASSERT_FALSE(w.started.stopped);
-  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
-  const FavouritesLoad& shipped = w.started.locations;
-  ASSERT_EQ(shipped.home.slot, 3);
-  const FavouriteLocation london = shipped.favourites[2];
-  const FavouriteLocation sydney = shipped.favourites[6];
-  ASSERT_EQ(london.cityName, "London");
-  ASSERT_EQ(sydney.cityName, "Sydney");
-  // The two homes differ in every value looked at, so a tab left behind shows.
-  ASSERT_NE(sydney.latitude, london.latitude);
-  ASSERT_NE(sydney.longitude, london.longitude);
-  ASSERT_NE(sydney.utcOffset, london.utcOffset);
-  ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
-  {
-    SCOPED_TRACE("as started");
-    ExpectEveryTabAt(w, london);
-  }
+  for (const bool builtBefore : {true, false}) {
+    SCOPED_TRACE(builtBefore ? "tabs built before Use" : "tabs built after Use");
+    InstalledWindow w;
+    ASSERT_FALSE(w.started.stopped);
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    const FavouritesLoad& shipped = w.started.locations;
+    ASSERT_EQ(shipped.home.slot, 3);
+    const FavouriteLocation london = shipped.favourites[2];
+    const FavouriteLocation sydney = shipped.favourites[6];
+    ASSERT_EQ(london.cityName, "London");
+    ASSERT_EQ(sydney.cityName, "Sydney");
+    // The two homes differ in every value looked at, so a tab left behind shows.
+    ASSERT_NE(sydney.latitude, london.latitude);
+    ASSERT_NE(sydney.longitude, london.longitude);
+    ASSERT_NE(sydney.utcOffset, london.utcOffset);
+    ASSERT_NE(sydney.dstStartDay, london.dstStartDay);
+    if (builtBefore) {
+      w.BuildEveryPage();
+      SCOPED_TRACE("as started");
+      ExpectEveryTabAt(w, london);
+    }
 
-  auto* page = w.form.findChild<LocationPage*>();
-  ASSERT_NE(page, nullptr);
-  page->ChooseList(kMemorisedList);
-  page->ChooseCity(6);
-  ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Sydney");
-  QPushButton* use = nullptr;
-  for (auto* button : page->findChildren<QPushButton*>()) {
-    if (button->text() == "Use") use = button;
-  }
-  ASSERT_NE(use, nullptr);
-  // The PC's zone differs from Sydney's: the offer of the desktop's time
-  // settings is answered No instead of waiting for a user.
-  int asked = 0;
-  page->askYesNo = [&asked](const QString&, const QString&) {
-    ++asked;
-    return false;
-  };
-  page->pcZoneOffset = [] { return 0.0; };
-  QString told;
-  page->showBox = [&told](LocationPage::BoxKind, const QString& text) { told = text; };
-  use->click();
-  EXPECT_EQ(asked, 1);
-  // The box names the new home with its coordinates.
-  EXPECT_EQ(told.toStdString(), "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
+    w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Location));
+    auto* page = w.form.findChild<LocationPage*>();
+    ASSERT_NE(page, nullptr);
+    page->ChooseList(kMemorisedList);
+    page->ChooseCity(6);
+    ASSERT_EQ(Line(page->ChosenCityRecord(), kLocCity), "Sydney");
+    QPushButton* use = nullptr;
+    for (auto* button : page->findChildren<QPushButton*>()) {
+      if (button->text() == "Use") use = button;
+    }
+    ASSERT_NE(use, nullptr);
+    // The PC's zone differs from Sydney's: the offer of the desktop's time
+    // settings is answered No instead of waiting for a user.
+    int asked = 0;
+    page->askYesNo = [&asked](const QString&, const QString&) {
+      ++asked;
+      return false;
+    };
+    page->pcZoneOffset = [] { return 0.0; };
+    QString told;
+    page->showBox = [&told](LocationPage::BoxKind, const QString& text) { told = text; };
+    use->click();
+    EXPECT_EQ(asked, 1);
+    // The box names the new home with its coordinates.
+    EXPECT_EQ(told.toStdString(),
+              "New home location for Orbisal chosen!\nSydney, Australia [33.87\u00b0 S, 151.22\u00b0 E]");
 
-  EXPECT_EQ(w.core.timer.settings.homeLocationSlot, 7);
-  {
-    SCOPED_TRACE("after Use");
-    ExpectEveryTabAt(w, sydney);
+    EXPECT_EQ(w.core.timer.settings.homeLocationSlot, 7);
+    w.BuildEveryPage();
+    {
+      SCOPED_TRACE("after Use");
+      ExpectEveryTabAt(w, sydney);
+    }
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
   }
-  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
 }
 
 // Qt's warnings while it lives, by their text.
@@ -280,6 +304,7 @@ struct ShownClock {
 };
 
 std::vector<ShownClock> ShownClocks(TForm1& form) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Clocks));
   std::vector<ShownClock> shown;
   if (auto* clocks = form.findChild<ClocksPage*>()) {
     for (const WorldClockRow& r : clocks->Rows()) shown.push_back({r.city, r.time, r.date});
@@ -311,6 +336,7 @@ void WellingtonHomeInTheFiles(const fs::path& folder) {
 // Wellington made home through the Location tab: stored over the favourite
 // in slot 2, then "Use", answering No to the time-zone question.
 void MakeWellingtonHome(TForm1& form) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Location));
   auto* page = form.findChild<LocationPage*>();
   ASSERT_NE(page, nullptr);
   page->askYesNo = [](const QString&, const QString&) { return false; };
@@ -440,6 +466,7 @@ void CollectNames(const QObject& object, std::map<QString, std::vector<std::stri
 TEST(MainWindowObjects, NoObjectNameIsGivenTwiceInOneWindow) {
   InstalledWindow w;
   ASSERT_FALSE(w.started.stopped);
+  w.BuildEveryPage();
   std::deque<std::map<QString, std::vector<std::string>>> windows(1);
   windows[0][w.form.objectName()].push_back("/" + w.form.objectName().toStdString());
   CollectNames(w.form, windows[0], windows, "/" + w.form.objectName().toStdString());
@@ -470,6 +497,118 @@ TEST(MainWindowCaption, TheEventsTabNamesTheSelectedDate) {
   w.core.selected = {2024, 3, 7};
   w.form.SetActivePage(static_cast<int>(TabPageIndex::Events));
   EXPECT_EQ(w.form.windowTitle(), "Selected Date: 7 Mar 2024");
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The pages made at their first visit, each by a part only it has.
+struct LazyPage {
+  TabPageIndex page;
+  std::function<bool(TForm1&)> made;
+};
+
+template <typename Part>
+std::function<bool(TForm1&)> Has(const char* name = nullptr) {
+  return [name](TForm1& form) { return (name ? form.findChild<Part>(name) : form.findChild<Part>()) != nullptr; };
+}
+
+std::vector<LazyPage> LazyPages() {
+  return {
+      {TabPageIndex::MoonPhases, Has<MoonPhasesPage*>()},
+      {TabPageIndex::Events, Has<QSpinBox*>("UpDown5")},
+      {TabPageIndex::Astronomy, Has<AstronomyStatusPanel*>()},
+      {TabPageIndex::Location, Has<LocationPage*>()},
+      {TabPageIndex::Sundial, Has<SundialPage*>()},
+      {TabPageIndex::Convert, Has<tools::ConvertTabPage*>()},
+      {TabPageIndex::Reports, Has<printing::ReportsTab*>()},
+      {TabPageIndex::EventEditor, Has<QListWidget*>("EventEditorListBox")},
+      {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
+      {TabPageIndex::Planets, Has<PlanetsPage*>()},
+      {TabPageIndex::Sun, Has<SunPage*>()},
+  };
+}
+
+// The installed window has none of these pages; a visit makes its page and
+// no other, once.
+TEST(MainWindowPages, APageIsMadeAtItsFirstVisitOnly) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  const std::vector<LazyPage> pages = LazyPages();
+  for (const LazyPage& p : pages) {
+    EXPECT_FALSE(p.made(w.form)) << kTabPages[static_cast<int>(p.page)].caption;
+    EXPECT_FALSE(w.form.IsPageBuilt(static_cast<int>(p.page)));
+  }
+  w.form.show();
+  for (std::size_t k = 0; k < pages.size(); ++k) {
+    const int index = static_cast<int>(pages[k].page);
+    SCOPED_TRACE(std::string(kTabPages[index].caption));
+    w.form.SetActivePage(index);
+    QApplication::processEvents();
+    for (std::size_t n = 0; n < pages.size(); ++n) EXPECT_EQ(pages[n].made(w.form), n <= k) << n;
+  }
+  // Visited again: nothing is made twice.
+  const auto count = w.form.findChildren<QObject*>().size();
+  for (const LazyPage& p : pages) w.form.SetActivePage(static_cast<int>(p.page));
+  EXPECT_EQ(w.form.findChildren<QObject*>().size(), count);
+  w.form.hide();
+}
+
+// The program opens on the start page of the settings: that page is made
+// before the window shows, the others wait.
+TEST(MainWindowPages, TheStartPageIsMadeAtTheStart) {
+  const int start = static_cast<int>(TabPageIndex::Sundial);
+  InstalledWindow w(std::nullopt, [start](const fs::path& folder) {
+    // The start page setting in the settings file.
+    const fs::path file = folder / "OR600.INI";
+    std::string text;
+    {
+      std::ifstream in(file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string key = "Page Index: ";
+    const auto at = text.find(key);
+    if (at == std::string::npos) throw std::runtime_error("no start page in " + file.string());
+    const auto end = text.find_first_of("\r\n", at);
+    text.replace(at, end - at, key + "=" + std::to_string(start));
+    std::ofstream(file, std::ios::binary) << text;
+  });
+  ASSERT_FALSE(w.started.stopped);
+  ASSERT_EQ(w.started.settings.StartPageIndex, start);
+  // The program's entry: the start page chosen, then the window shown.
+  w.form.SetActivePage(w.started.settings.StartPageIndex);
+  w.form.Details1Click();
+  EXPECT_TRUE(w.form.findChild<SundialPage*>() != nullptr);
+  for (const LazyPage& p : LazyPages()) {
+    if (static_cast<int>(p.page) != start) {
+      EXPECT_FALSE(p.made(w.form)) << kTabPages[static_cast<int>(p.page)].caption;
+    }
+  }
+  w.form.hide();
+}
+
+// What the other tabs ask of the locations needs no Location tab; a link
+// that acts on the tab's chosen city makes it.
+TEST(MainWindowPages, TheLocationsLinksMakeTheLocationTabOnlyWhenTheyActOnIt) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  LocationsLinks& links = *w.parts.locations;
+  int reloaded = 0;
+  QObject::connect(&links, &LocationsLinks::FavouritesChanged, [&reloaded] { ++reloaded; });
+  EXPECT_EQ(links.ClockRows()[2].city.rfind("London", 0), 0u) << links.ClockRows()[2].city;
+  links.Look();
+  links.CursorPositionShown();
+  // The display options read the favourites again: the world clocks and
+  // the followers have them, with no Location tab.
+  links.ReloadFavourites();
+  EXPECT_EQ(reloaded, 1);
+  EXPECT_EQ(w.form.findChild<LocationPage*>(), nullptr);
+  EXPECT_FALSE(links.CountryText().isEmpty());
+  EXPECT_NE(w.form.findChild<LocationPage*>(), nullptr);
+  EXPECT_TRUE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Location)));
 }
 
 }  // namespace

@@ -34,10 +34,21 @@ TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
   MainTimerHost& timer = core.timer;
   timer.links.minuteStatusShown.push_back([&earlierStatus](const MinuteStatus&) { earlierStatus = true; });
 
-  AstronomyStatusPanel* panel = InstallStatusLabels(form, core);
+  InstallStatusLabels(form, core);
+  // The panel is made with its page; the minute's texts until then reach
+  // the labels that are there.
+  EXPECT_EQ(form.findChild<AstronomyStatusPanel*>(), nullptr);
+  timer.status.texts.AstroLabel6 = "Sunrise: 08:05";
+  timer.status.texts.EventLabel193 = "Tuesday, 29 December 2026 at 07:33";
+  timer.ShowMinuteStatus();
+  EXPECT_EQ(events->text(), "Tuesday, 29 December 2026 at 07:33");
+  // Built, the page shows the latest texts at once.
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Astronomy));
+  auto* panel = form.findChild<AstronomyStatusPanel*>();
   ASSERT_NE(panel, nullptr);
   EXPECT_EQ(layout->indexOf(panel), 0);
   EXPECT_EQ(layout->indexOf(lists), 1);
+  EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:05");
 
   timer.status.texts.AstroLabel6 = "Sunrise: 08:06";
   timer.status.texts.SolarEclipseLabel = "Next Solar Eclipse: 26 Jan 2028";

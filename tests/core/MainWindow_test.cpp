@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QSystemTrayIcon>
@@ -13,6 +14,9 @@
 #include <QTimer>
 
 #include "support/TempDir.h"
+
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -271,6 +275,112 @@ TEST(MainWindow, PreventScreenSaverCopiesShareOneCheckMark) {
   EXPECT_EQ(core.timer.status.ScreenSaverEnabled, 1);
   EXPECT_FALSE(core.timer.settings.screenSaverPrevented);
   form.ScreenSaverHold().UnInhibit();
+}
+
+}  // namespace
+
+namespace {
+
+// What each page's builders did, in order: "page:part".
+struct BuildLog {
+  std::vector<std::string> steps;
+  void Add(TForm1& form, int page, const std::string& part) {
+    form.AddPageBuilder(page, [this, &form, page, part] {
+      steps.push_back(std::to_string(page) + ":" + part);
+      // The content a builder makes appears with its page.
+      auto* label = new QLabel(QString::fromStdString(part), form.Sheet(page));
+      label->setObjectName(QString::fromStdString("built" + std::to_string(page) + part));
+    });
+  }
+};
+
+TEST(MainWindowPages, APageIsBuiltOnceJustBeforeItsFirstShow) {
+  TForm1 form;
+  BuildLog log;
+  log.Add(form, 5, "a");
+  log.Add(form, 5, "b");
+  log.Add(form, 18, "a");
+  QSignalSpy built(&form, &TForm1::PageBuilt);
+  // The page's show handler finds its content there.
+  std::vector<bool> builtAtShow;
+  form.SetPageShowHook(5, [&] { builtAtShow.push_back(form.findChild<QLabel*>("built5a") != nullptr); });
+  EXPECT_TRUE(log.steps.empty());
+  for (int page = 0; page < orbisal::kTabPageCount; ++page) EXPECT_FALSE(form.IsPageBuilt(page)) << page;
+
+  form.show();
+  QApplication::processEvents();
+  // The window opened on page 0: only that one is built.
+  EXPECT_TRUE(form.IsPageBuilt(0));
+  EXPECT_FALSE(form.IsPageBuilt(5));
+  EXPECT_TRUE(log.steps.empty());
+
+  form.SetActivePage(5);
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"5:a", "5:b"}));
+  EXPECT_EQ(builtAtShow, std::vector<bool>{true});
+  QLabel* made = form.findChild<QLabel*>("built5b");
+  ASSERT_NE(made, nullptr);
+  EXPECT_TRUE(made->isVisible());
+  // Shown again, by the program or by a click: built once only.
+  form.SetActivePage(5);
+  form.SetActivePage(0);
+  QTest::mouseClick(form.Tabs(), Qt::LeftButton, {}, form.Tabs()->TabRect(5).center());
+  EXPECT_EQ(log.steps.size(), 2u);
+  EXPECT_EQ(builtAtShow.size(), 3u);
+  // A click builds a page as the program's switch does.
+  QTest::mouseClick(form.Tabs(), Qt::LeftButton, {}, form.Tabs()->TabRect(18).center());
+  EXPECT_EQ(log.steps.back(), "18:a");
+  ASSERT_NE(form.findChild<QLabel*>("built18a"), nullptr);
+  EXPECT_TRUE(form.findChild<QLabel*>("built18a")->isVisible());
+  EXPECT_EQ(built.count(), 3);  // 0, 5 and 18
+  form.hide();
+}
+
+TEST(MainWindowPages, ALinkBuildsAPageWithoutShowingIt) {
+  TForm1 form;
+  BuildLog log;
+  log.Add(form, 9, "a");
+  form.EnsurePageBuilt(9);
+  form.EnsurePageBuilt(9);
+  EXPECT_EQ(log.steps, std::vector<std::string>{"9:a"});
+  EXPECT_TRUE(form.IsPageBuilt(9));
+  EXPECT_EQ(form.ActivePageIndex(), 0);
+  // A part added to a page already built is built at once.
+  log.Add(form, 9, "late");
+  EXPECT_EQ(log.steps, (std::vector<std::string>{"9:a", "9:late"}));
+  // The content made while the page was away from the screen appears with it.
+  form.show();
+  form.SetActivePage(9);
+  QApplication::processEvents();
+  EXPECT_TRUE(form.findChild<QLabel*>("built9late")->isVisible());
+  form.hide();
+}
+
+TEST(MainWindowPages, ThePageOnScreenIsBuiltWithItsContentVisible) {
+  // A page on the screen before it was ever chosen (the window shown on
+  // its first page, builders added afterwards) still shows what it builds.
+  TForm1 form;
+  form.show();
+  QApplication::processEvents();
+  BuildLog log;
+  log.Add(form, 0, "a");  // built at once: the page is built already
+  EXPECT_EQ(log.steps, std::vector<std::string>{"0:a"});
+  EXPECT_TRUE(form.findChild<QLabel*>("built0a")->isVisible());
+  form.hide();
+}
+
+TEST(MainWindowPages, AHiddenStartBuildsTheStartPageOnly) {
+  TForm1 form;
+  BuildLog log;
+  for (int page : {0, 7, 12}) log.Add(form, page, "a");
+  // The program's start: the start page chosen, the window through its
+  // show events without appearing.
+  form.SetActivePage(7);
+  form.SetTabShowGuard(true);
+  form.Details1Click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(log.steps, std::vector<std::string>{"7:a"});
+  EXPECT_FALSE(form.IsPageBuilt(0));
+  EXPECT_FALSE(form.IsPageBuilt(12));
 }
 
 }  // namespace

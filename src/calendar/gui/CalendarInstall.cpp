@@ -304,7 +304,9 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   julianWidget.calendarSideView = [&tab, &calendar] { tab.ShowSidePanel(calendar.Options().MiniCalendarMode); };
   // With the Reports tab's page settings (margins, font, dpi), in its preview.
   julianWidget.printJulianYear = [window, &reports](int julianYear) {
-    if (!window || !reports.tab) return;
+    if (!window) return;
+    window->EnsurePageBuilt(static_cast<int>(TabPageIndex::Reports));
+    if (!reports.tab) return;
     try {
       printing::OneYearJulianCalendar360Click(reports.PreviewPrinter1, reports.tab->Controls(), reports.services,
                                               julianYear);
@@ -359,7 +361,7 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   // other tabs' with them; its month list and year arrows choose the date.
   tab.yearAndMonthShown = [tabs, &reports](int year, int month) {
     for (const auto& follow : tabs->yearAndMonthShown) follow(year, month);
-    if (reports.tab) reports.tab->ShowSelectedYearAndMonth(year, month);
+    reports.ShowSelectedYearAndMonth(year, month);
   };
   reports.chooseDate = [&calendar](int year, int month) {
     if (calendar.SelectedYear() == year && calendar.SelectedMonth() == month) return;

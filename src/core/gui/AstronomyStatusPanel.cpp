@@ -81,37 +81,41 @@ AstronomyStatusPanel::AstronomyStatusPanel(QWidget* parent) : QScrollArea(parent
   setWidget(content);
 }
 
-AstronomyStatusPanel* InstallStatusLabels(TForm1& form, ProgramCore& core) {
-  TTabSheet* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
-  auto* panel = new AstronomyStatusPanel(astronomy);
-  // The lists keep their place below; the status takes the larger share.
-  auto* layout = qobject_cast<QBoxLayout*>(astronomy->layout());
-  if (!layout) {
-    layout = new QVBoxLayout(astronomy);
-    layout->setContentsMargins(0, 0, 0, 0);
-  }
-  layout->insertWidget(0, panel, 3);
-  for (int i = 1; i < layout->count(); ++i) layout->setStretch(i, 2);
-
+void InstallStatusLabels(TForm1& form, ProgramCore& core) {
   StatusLabelSet& labels = core.statusLabels;
-  for (const char* name : AstronomyStatusLabelNames()) labels.Add(name, panel->Labels().Find(name), true);
+  MainTimerHost& timer = core.timer;
+  const int page = static_cast<int>(TabPageIndex::Astronomy);
+  form.AddPageBuilder(page, [&form, &labels, page] {
+    TTabSheet* astronomy = form.Sheet(page);
+    auto* panel = new AstronomyStatusPanel(astronomy);
+    // The lists keep their place below; the status takes the larger share.
+    auto* layout = qobject_cast<QBoxLayout*>(astronomy->layout());
+    if (!layout) {
+      layout = new QVBoxLayout(astronomy);
+      layout->setContentsMargins(0, 0, 0, 0);
+    }
+    layout->insertWidget(0, panel, 3);
+    for (int i = 1; i < layout->count(); ++i) layout->setStretch(i, 2);
+    for (const char* name : AstronomyStatusLabelNames()) labels.Add(name, panel->Labels().Find(name), true);
+  });
   // The About tab's moon line sits above the version line.
   QLabel* moon = StatusLine("Label261", form.Sheet(static_cast<int>(TabPageIndex::About)));
   moon->setWordWrap(false);
   moon->setGeometry(8, 340, 556, 16);
   labels.Add("Label261", moon);
 
-  MainTimerHost& timer = core.timer;
   // The first tick may have run before the labels were there.
   labels.Show(StatusLabelTexts(timer.status.texts));
   timer.links.minuteStatusShown.push_back(
       [&labels](const MinuteStatus& status) { labels.Show(StatusLabelTexts(status.texts)); });
-  const int page = static_cast<int>(TabPageIndex::Astronomy);
+  // A page built later shows the minute's texts from the start, not from
+  // the next minute on.
+  QObject::connect(&form, &TForm1::PageBuilt, &form,
+                   [&labels, &timer](int) { labels.Show(StatusLabelTexts(timer.status.texts)); });
   form.SetPageShowHook(page, [&labels, &timer, previous = form.PageShowHook(page)] {
     if (previous) previous();
     labels.Show(StatusLabelTexts(timer.status.texts));
   });
-  return panel;
 }
 
 }  // namespace orbisal

@@ -27,10 +27,11 @@ class AstronomyStatusPanel : public QScrollArea {
   StatusLabelSet labels_;
 };
 
-// Puts the panel on the Astronomy page above its lists and the About tab's
-// moon line, adds their labels to the core's set, and follows the minute's
-// status and the Astronomy page's show hook so the texts of every label in
-// the set are shown each run and as soon as the page shows.
-AstronomyStatusPanel* InstallStatusLabels(TForm1& form, ProgramCore& core);
+// Puts the panel on the Astronomy page above its lists when the page is
+// built and the About tab's moon line, adds their labels to the core's set,
+// and follows the minute's status, every page's build and the Astronomy
+// page's show hook so the texts of every label in the set are shown each
+// run, as soon as a page is built and as soon as the page shows.
+void InstallStatusLabels(TForm1& form, ProgramCore& core);
 
 }  // namespace orbisal

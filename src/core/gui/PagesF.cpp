@@ -154,6 +154,7 @@ void TForm1::BuildPages() {
   connect(tabs_, &TabStrip::CurrentChanging, this, &TForm1::PageControl1Changing);
   connect(pages_, &QStackedWidget::currentChanged, this, &TForm1::CurrentPageChanged);
   connect(tabs_, &TabStrip::CurrentChanged, this, [this](int index) {
+    EnsurePageBuilt(index);
     pages_->setCurrentIndex(index);
     TabSheetShow(index);
     PageControl1Change(index);
@@ -260,12 +261,48 @@ void TForm1::SetPageShowHook(int index, std::function<void()> hook) {
   if (index >= 0 && index < kTabPageCount) showHooks_[index] = std::move(hook);
 }
 
+void TForm1::AddPageBuilder(int index, std::function<void()> builder) {
+  if (index < 0 || index >= kTabPageCount || !builder) return;
+  if (built_[index]) {
+    RunBuilders(index, {std::move(builder)});
+    return;
+  }
+  builders_[index].push_back(std::move(builder));
+}
+
+void TForm1::EnsurePageBuilt(int index) {
+  if (index < 0 || index >= kTabPageCount || built_[index]) return;
+  // Marked first: a builder that asks for its own page again finds it built,
+  // and one that adds another part to it has that part built at once.
+  built_[index] = true;
+  std::vector<std::function<void()>> builders = std::move(builders_[index]);
+  builders_[index].clear();
+  RunBuilders(index, builders);
+  emit PageBuilt(index);
+}
+
+void TForm1::RunBuilders(int index, const std::vector<std::function<void()>>& builders) {
+  // Children made on a hidden page appear with it; on a page already on the
+  // screen they would stay hidden, so such a page is hidden while it is built.
+  TTabSheet* sheet = sheets_[index];
+  const bool onScreen = sheet->isVisible();
+  if (onScreen) sheet->hide();
+  for (const std::function<void()>& build : builders) build();
+  if (onScreen) sheet->show();
+}
+
+void TForm1::setVisible(bool visible) {
+  if (visible) EnsurePageBuilt(pages_->currentIndex());
+  QMainWindow::setVisible(visible);
+}
+
 void TForm1::SetPageCaption(int index, std::function<QString()> caption) {
   if (index >= 0 && index < kTabPageCount) pageCaptions_[index] = std::move(caption);
 }
 
 void TForm1::SetActivePage(int index) {
   if (index < 0 || index >= kTabPageCount) return;
+  EnsurePageBuilt(index);
   if (index == tabs_->Current()) {
     // Already the current page: it is shown again all the same.
     pages_->setCurrentIndex(index);
@@ -413,6 +450,7 @@ void TForm1::PageControl1Changing(int from, int to) {
 void TForm1::TabSheetShow(int index) {
   TTabSheet* sheet = Sheet(index);
   if (!sheet) return;
+  EnsurePageBuilt(index);
   const TabPage& page = kTabPages[index];
   // 1. The page's own background while it is shown.
   if (page.background == TabBackground::Colour) sheet->SetBackColor(FromBgr(page.colour));

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QImage;
 class QLabel;
@@ -129,6 +130,15 @@ class TForm1 : public QMainWindow {
   std::function<void()> PageShowHook(int index) const {
     return index >= 0 && index < kTabPageCount ? showHooks_[index] : std::function<void()>{};
   }
+  // Pages are filled when first shown, not at the start: each subsystem adds
+  // its part of a page's content as a builder, and the page's builders run
+  // once, in the order they were added, just before the page is first shown
+  // (a click on its tab, SetActivePage, the window's show). A builder added
+  // to a page already built runs at once. EnsurePageBuilt builds a page
+  // without showing it, for a link that must act on the page's widgets.
+  void AddPageBuilder(int index, std::function<void()> builder);
+  void EnsurePageBuilt(int index);
+  bool IsPageBuilt(int index) const { return index >= 0 && index < kTabPageCount && built_[index]; }
 
   // Puts the window's frame (title bar and border included) with its
   // top-left corner at (left, top), whether or not it is shown yet.
@@ -188,6 +198,8 @@ class TForm1 : public QMainWindow {
  signals:
   // A click on a tab is about to leave page `from` for page `to`.
   void PageChanging(int from, int to);
+  // Page `index` has just been built (its builders have run).
+  void PageBuilt(int index);
   // A page's show handler has run, whether the user or the program chose it
   // (its last step).
   void PageShown(int index);
@@ -201,6 +213,8 @@ class TForm1 : public QMainWindow {
   void TimersStopping();
 
  protected:
+  // The page shown with the window is built before the window appears.
+  void setVisible(bool visible) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -209,6 +223,7 @@ class TForm1 : public QMainWindow {
  private:
   friend class TTabSheet;  // a drag on a bare page hands the placement to the user
   void BuildPages();
+  void RunBuilders(int index, const std::vector<std::function<void()>>& builders);
   void BuildMenus();
   void PageControl1Changing(int from, int to);
   void PageControl1Change(int index);
@@ -222,6 +237,8 @@ class TForm1 : public QMainWindow {
   std::array<TTabSheet*, kTabPageCount> sheets_{};
   std::array<std::function<void()>, kTabPageCount> showHooks_;
   std::array<std::function<QString()>, kTabPageCount> pageCaptions_;
+  std::array<std::vector<std::function<void()>>, kTabPageCount> builders_;
+  std::array<bool, kTabPageCount> built_{};
   QSystemTrayIcon* tray_ = nullptr;
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu

@@ -65,7 +65,7 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
     view_->setText(text.trimmed());
   }
   void MoonPhaseDisplayBX(int year, int month) override {
-    if (page) page->MoonPhaseDisplayBX(year, month);
+    if (displays && displays->moonPhases) displays->moonPhases->MoonPhaseDisplayBX(year, month);
   }
   std::string LastNextPhaseTextForDate(CivilDate date) override {
     return orbisal::LastNextPhaseTextForDate(date, *home_);
@@ -73,11 +73,12 @@ class PhaseInstantMoonDisplays : public CalendarMoonDisplays {
 
   // Back to today on the Calendar tab: the Sun tab shows today too.
   void UpdateSunGraphButtonClick(CivilDate) override {
+    SunPage* sunPage = displays ? displays->sun : nullptr;
     if (sunPage && sunPage->isVisible()) sunPage->UpdateSunGraphButtonClick();
   }
 
-  QPointer<MoonPhasesPage> page;
-  QPointer<SunPage> sunPage;
+  // The tabs, once built.
+  const MoonDisplays* displays = nullptr;
 
  private:
   const RiseSetSettings* home_;
@@ -177,13 +178,14 @@ class SmallMoonPicture : public QWidget {
 // layout; ticking it only takes effect when the tab is next shown.
 class SundialOptions : public OptionsEffects {
  public:
-  explicit SundialOptions(SundialPage* page) : page_(page) {}
+  explicit SundialOptions(const MoonDisplays* displays) : displays_(displays) {}
   void SetEnlargedSundialButton(bool down) override {
-    if (page_ && !down && page_->EnlargedSundial()) page_->SetEnlarged(false);
+    SundialPage* page = displays_->sundial;
+    if (page && !down && page->EnlargedSundial()) page->SetEnlarged(false);
   }
 
  private:
-  QPointer<SundialPage> page_;
+  const MoonDisplays* displays_;
 };
 
 // The city before the first comma of a favourite's caption.
@@ -201,50 +203,12 @@ SundialHome SundialHomeFrom(const WorldClockInputs& in, bool hour24Clock) {
   return h;
 }
 
-// The Sundial tab, its world-city panels fed by the world clocks' rows.
-SundialPage* InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& locations, MoonDisplays& displays,
-                            const std::filesystem::path& programFolder) {
-  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Sundial));
-  auto* page = new SundialPage(programFolder);
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(page);
-  Settings& settings = core.settings;
-  QPointer<LocationsLinks> links(&locations);
-  const auto refresh = [page, links, &settings] {
-    if (!links) return;
-    page->SetHome(SundialHomeFrom(links->ClockInputs(), settings.Hour24Clock));
-    page->Panels()->SetRows(links->ClockRows());
-  };
-  refresh();
-  QObject::connect(&locations, &LocationsLinks::ClocksRefreshed, page, refresh);
-  QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
-                   [](const QUrl& address) { QDesktopServices::openUrl(address); });
-  page->Restore(settings.GlobeRegion, settings.SundialGlobe3D, settings.EnlargedSundial);
-  // The Location tab's globe menu colours and grids this globe too, and
-  // "Select Area" shows the home city there; its cursor-position switch
-  // whitens the home's name.
-  const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
-  look(locations.Look());
-  QObject::connect(&locations, &LocationsLinks::LookChanged, page, look);
-  page->SetHomeNameWhite(locations.CursorPositionShown());
-  QObject::connect(&locations, &LocationsLinks::CursorPositionToggled, page, &SundialPage::SetHomeNameWhite);
-  page->selectHomeCity = [links] {
-    if (links) links->SelectRememberedCity();
-  };
-  page->openMagnifier = [page, &displays] {
-    if (displays.openMagnifier) displays.openMagnifier(*page->window());
-  };
-  page->choicesChanged = [page, &core] {
-    core.settings.GlobeRegion = page->GlobeRegion();
-    core.settings.SundialGlobe3D = page->SundialGlobe3D();
-    core.settings.EnlargedSundial = page->EnlargedSundial();
-    // The Options tab's box mirrors the layout.
-    if (core.options.settingsChangedElsewhere) core.options.settingsChangedElsewhere();
-  };
-  auto options = std::make_shared<SundialOptions>(page);
-  core.options.optionFollowers.push_back(options.get());
-  QObject::connect(&form, &QObject::destroyed, [options] {});
+// The Sundial tab, its world-city panels fed by the world clocks' rows; built
+// when first shown (or when the desk clock asks for the full-screen sundial).
+void InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& locations, MoonDisplays& displays,
+                    const std::filesystem::path& programFolder) {
+  const int index = static_cast<int>(TabPageIndex::Sundial);
+  QPointer<TForm1> window(&form);
   // The enlarged layout fills the screen's free area; leaving it, or
   // leaving the tab, puts the window back as it was.
   struct Enlarged {
@@ -253,7 +217,6 @@ SundialPage* InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& loc
     QSize client;
   };
   auto enlarged = std::make_shared<Enlarged>();
-  QPointer<TForm1> window(&form);
   const auto enlargeWindow = [window, enlarged](bool on) {
     if (!window || on == enlarged->on) return;
     QWidget* client = window->centralWidget();
@@ -275,39 +238,93 @@ SundialPage* InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& loc
     }
     enlarged->on = on;
   };
-  page->enlargeWindow = enlargeWindow;
-  QObject::connect(&form, &TForm1::CurrentPageChanged, page, [enlargeWindow](int index) {
-    if (index != static_cast<int>(TabPageIndex::Sundial)) enlargeWindow(false);
-  });
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
+  Settings& settings = core.settings;
+  QPointer<LocationsLinks> links(&locations);
+  const auto refresh = [&displays, links, &settings] {
+    SundialPage* page = displays.sundial;
+    if (!links || !page) return;
+    page->SetHome(SundialHomeFrom(links->ClockInputs(), settings.Hour24Clock));
+    page->Panels()->SetRows(links->ClockRows());
+  };
+  form.AddPageBuilder(index, [&form, &core, &locations, &displays, programFolder, refresh, enlargeWindow, index] {
+    QWidget* sheet = form.Sheet(index);
+    auto* page = new SundialPage(programFolder);
+    displays.sundial = page;
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    Settings& settings = core.settings;
+    QPointer<LocationsLinks> links(&locations);
     refresh();
+    QObject::connect(&locations, &LocationsLinks::ClocksRefreshed, page, refresh);
+    QObject::connect(page->Panels(), &SundialPanels::OpenAddress, page,
+                     [](const QUrl& address) { QDesktopServices::openUrl(address); });
+    page->Restore(settings.GlobeRegion, settings.SundialGlobe3D, settings.EnlargedSundial);
+    // The Location tab's globe menu colours and grids this globe too, and
+    // "Select Area" shows the home city there; its cursor-position switch
+    // whitens the home's name.
+    const auto look = [page](const LocationLook& l) { page->SetLook(GlobeSchemeColour(l.colourScheme), l.graticule); };
+    look(locations.Look());
+    QObject::connect(&locations, &LocationsLinks::LookChanged, page, look);
+    page->SetHomeNameWhite(locations.CursorPositionShown());
+    QObject::connect(&locations, &LocationsLinks::CursorPositionToggled, page, &SundialPage::SetHomeNameWhite);
+    page->selectHomeCity = [links] {
+      if (links) links->SelectRememberedCity();
+    };
+    page->openMagnifier = [page, &displays] {
+      if (displays.openMagnifier) displays.openMagnifier(*page->window());
+    };
+    page->choicesChanged = [page, &core] {
+      core.settings.GlobeRegion = page->GlobeRegion();
+      core.settings.SundialGlobe3D = page->SundialGlobe3D();
+      core.settings.EnlargedSundial = page->EnlargedSundial();
+      // The Options tab's box mirrors the layout.
+      if (core.options.settingsChangedElsewhere) core.options.settingsChangedElsewhere();
+    };
+    page->enlargeWindow = enlargeWindow;
+  });
+  // Before the page is built the setting alone is the layout, read when it is.
+  auto options = std::make_shared<SundialOptions>(&displays);
+  core.options.optionFollowers.push_back(options.get());
+  QObject::connect(&form, &QObject::destroyed, [options] {});
+  QObject::connect(&form, &TForm1::CurrentPageChanged, &form, [enlargeWindow, index](int shown) {
+    if (shown != index) enlargeWindow(false);
+  });
+  form.SetPageShowHook(index, [refresh, &displays] {
+    refresh();
+    SundialPage* page = displays.sundial;
+    if (!page) return;
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
     page->Redraw();
   });
   // The desk clock's full-screen sundial: the enlarged layout, when it is
   // not up already.
-  locations.showFullScreenSundial = [page] {
-    if (!page->EnlargedSundial()) page->SetEnlarged(true);
+  locations.showFullScreenSundial = [window, &displays, index] {
+    if (window) window->EnsurePageBuilt(index);
+    SundialPage* page = displays.sundial;
+    if (page && !page->EnlargedSundial()) page->SetEnlarged(true);
   };
-  return page;
 }
 
 // The Options tab's choice of the Moon Phases picture and its brightness.
+// Before the tab is built the settings hold the choice, read when it is.
 class MoonPhasesAppearance : public AppearanceEffects {
  public:
-  explicit MoonPhasesAppearance(MoonPhasesPage* page) : page_(page) {}
+  explicit MoonPhasesAppearance(const MoonDisplays* displays) : displays_(displays) {}
   void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
-    if (picture != HeaderPicture::MoonPhases || !page_) return;
+    MoonPhasesPage* page = displays_->moonPhases;
+    if (picture != HeaderPicture::MoonPhases || !page) return;
     const QPixmap shown(QString::fromStdString(path));
-    if (!shown.isNull()) page_->SetBackground(shown);
-    page_->SetBrightness(brightness);
+    if (!shown.isNull()) page->SetBackground(shown);
+    page->SetBrightness(brightness);
   }
   void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
-    if (picture == HeaderPicture::MoonPhases && page_) page_->SetBrightness(brightness);
+    MoonPhasesPage* page = displays_->moonPhases;
+    if (picture == HeaderPicture::MoonPhases && page) page->SetBrightness(brightness);
   }
 
  private:
-  QPointer<MoonPhasesPage> page_;
+  const MoonDisplays* displays_;
 };
 
 }  // namespace
@@ -320,20 +337,14 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   CalendarController& calendar = *tabs.calendar;
   Settings& settings = core.settings;
 
-  QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::MoonPhases));
-  auto* page = new MoonPhasesPage(programFolder);
-  displays->moonPhases = page;
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(0, 0, 0, 0);
-  layout->addWidget(page);
-  page->SetHome(calendar.Options().place);
-  page->report = report;
   QPointer<TForm1> window(&form);
   // The chosen picture, else the stock one; looked at again when the tab is
   // shown, since the Options tab may have chosen another. An empty setting
   // or a file that does not decode counts as none.
   auto shownBackground = std::make_shared<std::string>();
-  const auto background = [page, &settings, programFolder, shownBackground] {
+  const auto background = [displays, &settings, programFolder, shownBackground] {
+    MoonPhasesPage* page = displays->moonPhases;
+    if (!page) return;
     const PathResolver files(programFolder);
     for (const std::string& name : {settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
       if (name.empty()) continue;
@@ -348,39 +359,54 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
       return;
     }
   };
-  background();
-  page->SetBrightness(settings.MoonContrast);
-  page->brightnessChanged = [&settings](int value) { settings.MoonContrast = value; };
-  page->brightnessControlsClicked = [displays] {
-    if (displays->hideOtherBrightnessBar) displays->hideOtherBrightnessBar();
-  };
-  auto appearance = std::make_shared<MoonPhasesAppearance>(page);
+  // The Moon Phases tab, built when first shown; until then the settings
+  // keep its picture and brightness.
+  const int phasesIndex = static_cast<int>(TabPageIndex::MoonPhases);
+  form.AddPageBuilder(phasesIndex, [&form, displays, &calendar, &settings, programFolder, report, background,
+                                    window, phasesIndex] {
+    QWidget* sheet = form.Sheet(phasesIndex);
+    auto* page = new MoonPhasesPage(programFolder);
+    displays->moonPhases = page;
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(page);
+    page->SetHome(calendar.Options().place);
+    page->report = report;
+    background();
+    page->SetBrightness(settings.MoonContrast);
+    page->brightnessChanged = [&settings](int value) { settings.MoonContrast = value; };
+    page->brightnessControlsClicked = [displays] {
+      if (displays->hideOtherBrightnessBar) displays->hideOtherBrightnessBar();
+    };
+    page->selectedDate = [&calendar] { return calendar.Selected(); };
+    page->openDate = [window, &calendar](CivilDate date) {
+      calendar.DateTimePicker1Change(date);
+      if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+    };
+    page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
+    page->fridayMessage = [&calendar] {
+      const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
+      return FridayThirteenthMessage(DecodeDate(Now()), calendar.Selected(), shift);
+    };
+    // The month menu: the month of the selected year, shown here too.
+    page->showMonthMenu = [page, &calendar](QPoint at) {
+      QMenu menu;
+      for (int month = 1; month <= 12; ++month) {
+        menu.addAction(QString::fromStdString(FormatDateTime("mmmm", EncodeDate(2000, month, 1))),
+                       [page, &calendar, month] {
+                         calendar.MonthMenu(month);
+                         page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
+                       });
+      }
+      menu.exec(at);
+    };
+  });
+  auto appearance = std::make_shared<MoonPhasesAppearance>(displays);
   core.options.appearanceFollowers.push_back(appearance.get());
   QObject::connect(&form, &QObject::destroyed, [appearance] {});
-
-  page->selectedDate = [&calendar] { return calendar.Selected(); };
-  page->openDate = [window, &calendar](CivilDate date) {
-    calendar.DateTimePicker1Change(date);
-    if (window) window->SetActivePage(static_cast<int>(TabPageIndex::Calendar));
-  };
-  page->returnToToday = [&calendar] { calendar.RightButtonCal(); };
-  page->fridayMessage = [&calendar] {
-    const bool shift = QGuiApplication::keyboardModifiers().testFlag(Qt::ShiftModifier);
-    return FridayThirteenthMessage(DecodeDate(Now()), calendar.Selected(), shift);
-  };
-  // The month menu: the month of the selected year, shown here too.
-  page->showMonthMenu = [page, &calendar](QPoint at) {
-    QMenu menu;
-    for (int month = 1; month <= 12; ++month) {
-      menu.addAction(QString::fromStdString(FormatDateTime("mmmm", EncodeDate(2000, month, 1))),
-                     [page, &calendar, month] {
-                       calendar.MonthMenu(month);
-                       page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
-                     });
-    }
-    menu.exec(at);
-  };
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::MoonPhases), [page, &calendar, background] {
+  form.SetPageShowHook(phasesIndex, [displays, &calendar, background] {
+    MoonPhasesPage* page = displays->moonPhases;
+    if (!page) return;
     background();
     page->SetHome(calendar.Options().place);
     page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
@@ -389,7 +415,7 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   // The Calendar tab's side view; the old displays stay alive for the Julian tab.
   auto moon = std::make_shared<PhaseInstantMoonDisplays>(&calendar.Options().place,
                                                         tabs.calendarWidget->MoonPhasesLabel());
-  moon->page = page;
+  moon->displays = displays;
   CalendarCollaborators services;
   services.moon = moon.get();
   calendar.Connect(services);
@@ -449,34 +475,39 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
     moonPage->UpdateMoonWindow2016();
   });
 
-  // The Sun tab.
-  QWidget* sunSheet = form.Sheet(static_cast<int>(TabPageIndex::Sun));
-  auto* sunPage = new SunPage;
-  displays->sun = sunPage;
-  auto* sunLayout = new QVBoxLayout(sunSheet);
-  sunLayout->setContentsMargins(0, 0, 0, 0);
-  sunLayout->addWidget(sunPage);
-  moon->sunPage = sunPage;
-  sunPage->presentPosition = [&timer] {
-    return std::pair{timer.status.texts.AstroLabel23, timer.status.texts.AstroLabel9};
-  };
-  // The Calendar tab's date band shows this tab's line of the sun now on a press.
-  tabs.calendarWidget->sunTabSunNow = [sunPage] { return sunPage->Label6Text(); };
-  // While the Sun tab is up the caption tells how long the graph took.
-  // Set once the page change has written its own caption.
-  sunPage->drawn = [window](qint64 ms) {
-    QTimer::singleShot(0, window, [window, ms] {
-      if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
-      window->setWindowTitle(QString(kProgramTitle) + " - " + window->HomeCountryText() + " in " +
-                             QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
-    });
-  };
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Sun), [sunPage, &calendar] {
+  // The Sun tab, built when first shown.
+  const int sunIndex = static_cast<int>(TabPageIndex::Sun);
+  form.AddPageBuilder(sunIndex, [&form, displays, &timer, window, sunIndex] {
+    QWidget* sunSheet = form.Sheet(sunIndex);
+    auto* sunPage = new SunPage;
+    displays->sun = sunPage;
+    auto* sunLayout = new QVBoxLayout(sunSheet);
+    sunLayout->setContentsMargins(0, 0, 0, 0);
+    sunLayout->addWidget(sunPage);
+    sunPage->presentPosition = [&timer] {
+      return std::pair{timer.status.texts.AstroLabel23, timer.status.texts.AstroLabel9};
+    };
+    // While the Sun tab is up the caption tells how long the graph took.
+    // Set once the page change has written its own caption.
+    sunPage->drawn = [window](qint64 ms) {
+      QTimer::singleShot(0, window, [window, ms] {
+        if (!window || window->ActivePageIndex() != static_cast<int>(TabPageIndex::Sun)) return;
+        window->setWindowTitle(QString(kProgramTitle) + " - " + window->HomeCountryText() + " in " +
+                               QString("%1").arg(ms, 2, 10, QChar('0')) + " ms");
+      });
+    };
+  });
+  // The Calendar tab's date band shows this tab's line of the sun now on a
+  // press (none before the tab was first shown).
+  tabs.calendarWidget->sunTabSunNow = [displays] { return displays->sun ? displays->sun->Label6Text() : QString(); };
+  form.SetPageShowHook(sunIndex, [displays, &calendar] {
+    SunPage* sunPage = displays->sun;
+    if (!sunPage) return;
     sunPage->SetHome(calendar.Options().place);
     sunPage->UpdateSunGraphButtonClick();
   });
 
-  displays->sundial = InstallSundial(form, core, locations, *displays, programFolder);
+  InstallSundial(form, core, locations, *displays, programFolder);
 
   // The About tab's "Show Moon": the moon window with the Moon tab's picture.
   if (QWidget* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {

@@ -38,9 +38,9 @@ EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsPage& opti
                                   form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
                                   calendar.calendar->LeftButtonCal(date);
                                 });
-  core.statusLabels.Collect(form.Sheet(static_cast<int>(TabPageIndex::Events)));
   // The window's caption while the Events tab is shown names the selected date.
   const int eventsPage = static_cast<int>(TabPageIndex::Events);
+  form.AddPageBuilder(eventsPage, [&form, &core, eventsPage] { core.statusLabels.Collect(form.Sheet(eventsPage)); });
   form.SetPageShowHook(eventsPage, [&form, &core] {
     std::string month;
     if (MonthName(core.selected.month, month)) {
@@ -54,10 +54,13 @@ EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsPage& opti
   EventsInstalled installed;
   installed.events = events;
   installed.diary = &LinkEventsAndDiaryToCalendar(form, core, calendar, programFolder, *events, std::move(reportDiary));
-  const int contactFilter = core.settings.FavouriteContact;
-  installed.pim = new PimTab(form, core, programFolder,
-                             static_cast<ContactKindFilter>(contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
-  installed.pim->Start();
+  // The PIM tab, with its contacts read, when first shown.
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Pim), [&form, &core, programFolder] {
+    const int contactFilter = core.settings.FavouriteContact;
+    auto* pim = new PimTab(form, core, programFolder,
+                           static_cast<ContactKindFilter>(contactFilter >= 0 && contactFilter <= 2 ? contactFilter : 2));
+    pim->Start();
+  });
   installed.onThisDay = new OnThisDayTab(form, core, programFolder);
   // "USA" means what the Location tab's country field reads now.
   QPointer<LocationsLinks> where(&locations);

@@ -33,7 +33,6 @@ EventsHome EventsHomeOf(const HomeLocationState& home, const Settings& s);
 struct EventsInstalled {
   EventsTabs* events = nullptr;
   CalendarDiaryPages* diary = nullptr;
-  PimTab* pim = nullptr;
   OnThisDayTab* onThisDay = nullptr;
 };
 

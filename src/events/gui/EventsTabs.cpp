@@ -114,12 +114,24 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
                        std::function<void(CivilDate)> selectDate)
     : QObject(&form), form_(form), core_(core), folder_(programFolder), model_(std::move(programFolder), home),
       selectDate_(std::move(selectDate)) {
-  BuildEventsTab(form_.Sheet(static_cast<int>(TabPageIndex::Events)));
-  BuildEditorTab(form_.Sheet(static_cast<int>(TabPageIndex::EventEditor)));
-  categoryIcons_ = LoadCategoryIcons(folder_);
+  // The model serves the calendar from the start; each tab is made when
+  // first shown, with the model's year, scheme and picture as they are then.
+  pictureFile_ = core_.settings.EventsImagePath;
+  brightness_ = core_.settings.EventsContrast;
+  const int events = static_cast<int>(TabPageIndex::Events);
+  form_.AddPageBuilder(events, [this, events] {
+    BuildEventsTab(form_.Sheet(events));
+    SetPicture(pictureFile_, brightness_);
+    FillEventRows();
+  });
+  const int editor = static_cast<int>(TabPageIndex::EventEditor);
+  form_.AddPageBuilder(editor, [this, editor] {
+    BuildEditorTab(form_.Sheet(editor));
+    FillSchemes();
+    FillEditor();
+  });
   appearance_ = std::make_unique<EventsAppearance>(*this);
   core_.options.appearanceFollowers.push_back(appearance_.get());
-  SetPicture(core_.settings.EventsImagePath, core_.settings.EventsContrast);
 }
 
 EventsTabs::~EventsTabs() {
@@ -200,6 +212,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
 
 void EventsTabs::BuildEditorTab(QWidget* sheet) {
   if (!sheet) return;
+  categoryIcons_ = LoadCategoryIcons(folder_);
   auto* schemeLabel = new QLabel("Event Scheme:", sheet);
   schemeLabel->setGeometry(8, 8, 90, 22);
   SchemeBox = new QComboBox(sheet);
@@ -303,12 +316,17 @@ bool EventsTabs::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void EventsTabs::SetPicture(const std::string& path, int brightness) {
+  pictureFile_ = path;
+  brightness_ = brightness;
+  // Read when the tab that shows it is there.
+  if (!EventsImage) return;
   picture_ = path.empty() ? QImage()
                           : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
   SetBrightness(brightness);
 }
 
 void EventsTabs::SetBrightness(int brightness) {
+  brightness_ = brightness;
   if (!TrackBar1) return;
   const QSignalBlocker block(TrackBar1);
   TrackBar1->setValue(std::clamp(brightness, -75, 75));
@@ -337,6 +355,7 @@ void EventsTabs::Image24Click() {
 }
 
 void EventsTabs::HideBrightnessBar() {
+  if (!TrackBar1) return;
   TrackBar1->hide();
   dxfLabel15->hide();
 }
@@ -352,6 +371,7 @@ void EventsTabs::ShowYear(int year) {
 
 void EventsTabs::TrackBar1Change(int position) {
   core_.settings.EventsContrast = position;
+  brightness_ = position;
   dxfLabel15->setText(QString("[%1]").arg(position));
   ShowPicture();
 }

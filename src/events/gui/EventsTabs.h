@@ -37,8 +37,8 @@ class TForm1;
 class EventsTabs : public QObject {
   Q_OBJECT
  public:
-  // Builds both tabs into the form's sheets; `selectDate` takes the
-  // Calendar tab to a date (a row click).
+  // Builds each tab into its sheet when the tab is first shown; `selectDate`
+  // takes the Calendar tab to a date (a row click).
   EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path programFolder, EventsHome home,
              std::function<void(CivilDate)> selectDate);
   ~EventsTabs() override;
@@ -118,6 +118,8 @@ class EventsTabs : public QObject {
   QSlider* TrackBar1 = nullptr;
   QLabel* dxfLabel15 = nullptr;
   QImage picture_;  // as read, before the brightness
+  std::string pictureFile_;  // the picture chosen, read once the tab is built
+  int brightness_ = 0;
   std::array<QIcon, 20> categoryIcons_;
   std::unique_ptr<class EventsAppearance> appearance_;
   // Event Editor tab.

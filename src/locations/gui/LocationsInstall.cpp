@@ -184,16 +184,45 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Progra
   });
 }
 
-// The Location tab: lists, the chosen city on the globe, Store and Use.
-// A favourite stored or a new home made there reaches the world clocks, the
-// main timer and the status texts at once, not at the next start.
+// The favourites and the home read again from their files (a favourite
+// stored or a new home made on the Location tab, a display option changed):
+// they reach the world clocks, the main timer and the status texts at once,
+// not at the next start, and the Location tab when it is built. `loaded`
+// keeps the favourites as last loaded.
+std::function<void()> FavouritesReload(const std::filesystem::path& folder, TForm1& form, ProgramCore& core,
+                                       ClocksPage* clocks, std::shared_ptr<FavouritesLoad> loaded,
+                                       std::function<LocationPage*()> page) {
+  return [folder, &form, &core, clocks, loaded, page] {
+    // A new home brings its own clock: every Now() reads the new home's time
+    // from here on, and the main timer takes the move for no jump of the PC's.
+    const Settings& s = core.settings;
+    const DateTime utc = UtcNow();
+    const DateTime before = CivilFromUtc(utc);
+    const FavouritesLoad locations = LoadLocationsFollowingHome(folder, s, [] { return Now(); });
+    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->CivilClockMoved(CivilFromUtc(utc) - before);
+    *loaded = locations;
+    ApplyLocations(locations, form, core);
+    for (const auto& follow : core.homeChanged) follow(locations.home);
+    if (LocationPage* shown = page()) {
+      shown->SetHome(ChosenCityHomeOf(locations, s));
+      ShowFavouriteCaptions(locations, *shown);
+      ShowBlockPlaces(locations, s, *shown->Blocks());
+      shown->SetDegreesMinutes(s.ShowDegreesMinutes);
+    }
+    clocks->SetInputs(WorldClockInputsFrom(locations, s));
+    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->forceRefresh = true;
+  };
+}
+
+// The Location tab: lists, the chosen city on the globe, Store and Use, for
+// the favourites as last loaded.
 LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, ClocksPage* clocks,
-                               const FavouritesLoad& start) {
+                               std::shared_ptr<FavouritesLoad> loaded) {
   Settings& settings = core.settings;
+  const FavouritesLoad& start = *loaded;
   auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
   page->show();
-  // The favourites as last loaded: the box that tells of a new home names it.
-  auto loaded = std::make_shared<FavouritesLoad>(start);
+  // The box that tells of a new home names it.
   page->newHomeDetails = [&settings, loaded] {
     return QString::fromStdString(NewHomeDetailsText(*loaded, settings.ShowDegreesMinutes, ClockModesOf(settings)))
         .replace('\r', '\n');
@@ -213,24 +242,6 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
     }
-  });
-  QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, &core, clocks, page, loaded] {
-    // A new home brings its own clock: every Now() reads the new home's time
-    // from here on, and the main timer takes the move for no jump of the PC's.
-    const Settings& s = core.settings;
-    const DateTime utc = UtcNow();
-    const DateTime before = CivilFromUtc(utc);
-    const FavouritesLoad locations = LoadLocationsFollowingHome(folder, s, [] { return Now(); });
-    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->CivilClockMoved(CivilFromUtc(utc) - before);
-    *loaded = locations;
-    ApplyLocations(locations, form, core);
-    for (const auto& follow : core.homeChanged) follow(locations.home);
-    page->SetHome(ChosenCityHomeOf(locations, s));
-    ShowFavouriteCaptions(locations, *page);
-    ShowBlockPlaces(locations, s, *page->Blocks());
-    page->SetDegreesMinutes(s.ShowDegreesMinutes);
-    clocks->SetInputs(WorldClockInputsFrom(locations, s));
-    if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->forceRefresh = true;
   });
   ShowFavouriteCaptions(start, *page);
   // The favourite blocks follow the world clocks; their lines open pages,
@@ -296,12 +307,22 @@ LocationsLinks& InstallLocations(TForm1& form, ProgramCore& core, const StartupR
   ClocksPage* clocks = BuildClocksTab(started, form, core);
   links->SetClocks(clocks);
   BuildClockWindows(programFolder, form, core, clocks, *links);
-  LocationPage* page = BuildLocationTab(programFolder, form, core, clocks, started.locations);
-  // After the tab's own followers, so the other tabs see the favourites as reloaded.
-  links->SetLocationPage(page);
-  QObject::connect(page, &LocationPage::DateTimeSettingsRequested, links, [links] {
-    if (links->openDateTimeSettings) links->openDateTimeSettings();
+  // The Location tab is built when first shown, or when a link needs its
+  // chosen city or its favourites menu.
+  auto loaded = std::make_shared<FavouritesLoad>(started.locations);
+  QPointer<LocationsLinks> guarded(links);
+  links->SetFavouritesReload(FavouritesReload(programFolder, form, core, clocks, loaded, [guarded] {
+    return guarded ? guarded->BuiltLocationPage() : nullptr;
+  }));
+  const int locationTab = static_cast<int>(TabPageIndex::Location);
+  form.AddPageBuilder(locationTab, [programFolder, &form, &core, clocks, loaded, links] {
+    LocationPage* page = BuildLocationTab(programFolder, form, core, clocks, loaded);
+    links->SetLocationPage(page);
+    QObject::connect(page, &LocationPage::DateTimeSettingsRequested, links, [links] {
+      if (links->openDateTimeSettings) links->openDateTimeSettings();
+    });
   });
+  links->SetLocationPageBuilder([&form, locationTab] { form.EnsurePageBuilt(locationTab); });
   return *links;
 }
 

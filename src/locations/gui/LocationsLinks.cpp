@@ -19,7 +19,7 @@ void LocationsLinks::SetClocks(ClocksPage* clocks) {
 void LocationsLinks::SetLocationPage(LocationPage* page) {
   page_ = page;
   if (!page) return;
-  connect(page, &LocationPage::FavouritesChanged, this, &LocationsLinks::FavouritesChanged);
+  connect(page, &LocationPage::FavouritesChanged, this, &LocationsLinks::ReloadFavourites);
   connect(page, &LocationPage::HomeChosenFromMenu, this, &LocationsLinks::HomeChosenFromMenu);
   connect(page, &LocationPage::LookChanged, this, &LocationsLinks::LookChanged);
   connect(page, &LocationPage::CursorPositionToggled, this, &LocationsLinks::CursorPositionToggled);
@@ -41,16 +41,30 @@ LocationLook LocationsLinks::Look() const { return page_ ? page_->Look() : defau
 
 bool LocationsLinks::CursorPositionShown() const { return page_ && page_->CursorPositionShown(); }
 
-QString LocationsLinks::CountryText() const { return page_ ? page_->CountryText() : QString(); }
+LocationPage* LocationsLinks::Page() const {
+  if (!page_ && buildPage_) buildPage_();
+  return page_.data();
+}
 
-QMenu* LocationsLinks::FavouritesMenu() const { return page_ ? page_->FavouritesMenu() : nullptr; }
+QString LocationsLinks::CountryText() const {
+  LocationPage* page = Page();
+  return page ? page->CountryText() : QString();
+}
+
+QMenu* LocationsLinks::FavouritesMenu() const {
+  LocationPage* page = Page();
+  return page ? page->FavouritesMenu() : nullptr;
+}
 
 void LocationsLinks::SelectRememberedCity() {
-  if (page_) page_->SelectRememberedCity();
+  if (LocationPage* page = Page()) page->SelectRememberedCity();
 }
 
 void LocationsLinks::ReloadFavourites() {
-  if (page_) emit page_->FavouritesChanged();
+  // The tab's own followers first, so the other tabs see the favourites as
+  // reloaded.
+  if (reload_) reload_();
+  emit FavouritesChanged();
 }
 
 void LocationsLinks::OpenAtomicClock() {

@@ -41,9 +41,16 @@ class LocationsLinks : public QObject {
  public:
   explicit LocationsLinks(QObject* parent = nullptr);
 
-  // The parts, as the locations' installer makes them.
+  // The parts, as the locations' installer makes them. The Location tab is
+  // made when first shown; `build` makes it for a link that needs it (its
+  // chosen city, its favourites menu). `reload` reads the favourites and the
+  // home again and passes them on (ReloadFavourites, the tab's changes).
   void SetClocks(ClocksPage* clocks);
   void SetLocationPage(LocationPage* page);
+  void SetLocationPageBuilder(std::function<void()> build) { buildPage_ = std::move(build); }
+  void SetFavouritesReload(std::function<void()> reload) { reload_ = std::move(reload); }
+  // The Location tab if it is made, without making it.
+  LocationPage* BuiltLocationPage() const { return page_.data(); }
   void SetDeskClock(TForm6* desk);
   TForm6* DeskClock() const;
   void SetAtomicClock(TAtomicForm* atomic);
@@ -56,13 +63,15 @@ class LocationsLinks : public QObject {
   std::array<WorldClockRow, 8> ClockRows() const;
 
   // The Location tab's globe look (LookChanged), its cursor-position switch
-  // (CursorPositionToggled), the country field of the chosen city.
+  // (CursorPositionToggled), the country field of the chosen city (the tab
+  // is made for it).
   LocationLook Look() const;
   bool CursorPositionShown() const;
   QString CountryText() const;
   // The favourites menu, whose items make a favourite the home
-  // (HomeChosenFromMenu); null without the Location tab. SelectRememberedCity
-  // shows the home's place among the favourites first.
+  // (HomeChosenFromMenu); null without the Location tab, which is made for
+  // it. SelectRememberedCity shows the home's place among the favourites
+  // first.
   QMenu* FavouritesMenu() const;
   void SelectRememberedCity();
   // The home and the favourites read again from their files, as after a
@@ -100,6 +109,10 @@ class LocationsLinks : public QObject {
   QPointer<TForm6> desk_;
   QPointer<TAtomicForm> atomic_;
   LocationLook defaultLook_;
+  std::function<void()> buildPage_;
+  std::function<void()> reload_;
+  // The Location tab, made first if it is not yet.
+  LocationPage* Page() const;
 };
 
 // The Calendar tab's "Select Home Location" button (`JvToolButton52`), put

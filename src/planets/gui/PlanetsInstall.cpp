@@ -17,12 +17,14 @@ planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s) {
           home.dstStartHour, home.dstEndHour};
 }
 
-PlanetsPages InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
-                            const HomeLocationState& home) {
-  const PlanetsPages pages = InstallPlanetsPages(form, core.timer.links, SkyPlaceOf(home, core.settings));
-  // The perigee page puts the Planets tab back to now; the phenomena
-  // reports first fill that tab's list.
-  reports.refreshPlanets = [p = pages.planets] {
+PlanetsPages& InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
+                             const HomeLocationState& home) {
+  PlanetsPages& pages = InstallPlanetsPages(form, core.timer.links, SkyPlaceOf(home, core.settings));
+  // The perigee page puts the Planets tab back to now (a tab not made yet
+  // shows now when it is); the phenomena reports first fill that tab's list.
+  reports.refreshPlanets = [&pages] {
+    PlanetsPage* p = pages.planets;
+    if (!p) return;
     p->DateTimePicker6->setDate(CivilToday());
     p->DateTimePicker7->setTime(CivilTimeOfDay());
     p->DisplayPlanetsClick();
@@ -33,13 +35,12 @@ PlanetsPages InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEng
     p->ComboBox19->setCurrentIndex(kind);
     p->Button29Click();
   };
-  core.homeChanged.push_back([&core, pages](const HomeLocationState& newHome) {
-    const planets::SkyPlace sky = SkyPlaceOf(newHome, core.settings);
-    pages.planets->SetHome(sky);
-    pages.planets->DisplayPlanetsClick();
-    pages.planets->DisplayPlanets2016();
-    pages.astronomy->SetHome(sky);
-    pages.phenomena->SetHome(sky);
+  core.homeChanged.push_back([&core, &pages](const HomeLocationState& newHome) {
+    pages.SetHome(SkyPlaceOf(newHome, core.settings));
+    if (PlanetsPage* p = pages.planets) {
+      p->DisplayPlanetsClick();
+      p->DisplayPlanets2016();
+    }
   });
   return pages;
 }

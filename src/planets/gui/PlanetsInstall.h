@@ -19,7 +19,7 @@ struct ReportEngines;
 // The home's sky place the planets read (longitude counted east).
 planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s);
 
-PlanetsPages InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
-                            const HomeLocationState& home);
+PlanetsPages& InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
+                             const HomeLocationState& home);
 
 }  // namespace orbisal

@@ -398,46 +398,67 @@ void PhenomenaControls::RefillListBox3() {
 
 // ---- the install ----
 
-PlanetsPages InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home) {
-  PlanetsPages pages;
+void PlanetsPages::SetHome(const planets::SkyPlace& place) {
+  home = place;
+  if (planets) planets->SetHome(place);
+  if (astronomy) astronomy->SetHome(place);
+  if (phenomena) phenomena->SetHome(place);
+}
+
+PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home) {
+  auto* pages = new PlanetsPages;
+  QObject::connect(&form, &QObject::destroyed, [pages] { delete pages; });
+  pages->home = home;
   auto place = [](QWidget* sheet, QWidget* content) {
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(content);
   };
-  pages.planets = new PlanetsPage(home);
-  place(form.Sheet(static_cast<int>(TabPageIndex::Planets)), pages.planets);
-  pages.astronomy = new AstronomyLists(home, [] { return Now(); });
-  place(form.Sheet(static_cast<int>(TabPageIndex::Astronomy)), pages.astronomy);
+  const int planetsIndex = static_cast<int>(TabPageIndex::Planets);
+  form.AddPageBuilder(planetsIndex, [&form, pages, place, planetsIndex] {
+    pages->planets = new PlanetsPage(pages->home);
+    place(form.Sheet(planetsIndex), pages->planets);
+    if (!pages->homeCaption.empty()) pages->planets->Label11->setText(QString::fromStdString(pages->homeCaption));
+  });
+  const int astronomyIndex = static_cast<int>(TabPageIndex::Astronomy);
+  form.AddPageBuilder(astronomyIndex, [&form, pages, place, astronomyIndex] {
+    pages->astronomy = new AstronomyLists(pages->home, [] { return Now(); });
+    place(form.Sheet(astronomyIndex), pages->astronomy);
+  });
   // The About page places its parts by position; the developer controls sit
   // below its picture, hidden until asked for.
-  pages.phenomena = new PhenomenaControls(home, form.Sheet(static_cast<int>(TabPageIndex::About)));
-  pages.phenomena->setGeometry(8, 150, 556, 200);
-  pages.phenomena->setVisible(false);
+  pages->phenomena = new PhenomenaControls(home, form.Sheet(static_cast<int>(TabPageIndex::About)));
+  pages->phenomena->setGeometry(8, 150, 556, 200);
+  pages->phenomena->setVisible(false);
 
-  PlanetsPage* planets = pages.planets;
-  AstronomyLists* astronomy = pages.astronomy;
-  PhenomenaControls* phenomena = pages.phenomena;
-  timer.displayPlanets2016 = [planets](DateTime now, bool withSeconds) { planets->Refresh(now, withSeconds); };
-  timer.planetsPickersShown = [planets] { return !planets->DateTimePicker6->isHidden(); };
-  timer.planetsHomeCaptionShown = [planets](const std::string& caption) {
-    planets->Label11->setText(QString::fromStdString(caption));
+  PhenomenaControls* phenomena = pages->phenomena;
+  timer.displayPlanets2016 = [pages](DateTime now, bool withSeconds) {
+    if (pages->planets) pages->planets->Refresh(now, withSeconds);
   };
-  timer.refreshAstronomyLists = [astronomy](bool refreshTick) {
-    if (refreshTick) astronomy->RefreshLists();
-    astronomy->RefreshPositions();
+  timer.planetsPickersShown = [pages] { return pages->planets && !pages->planets->DateTimePicker6->isHidden(); };
+  timer.planetsHomeCaptionShown = [pages](const std::string& caption) {
+    pages->homeCaption = caption;
+    if (pages->planets) pages->planets->Label11->setText(QString::fromStdString(caption));
   };
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Planets), [planets] { planets->Refresh(Now(), false); });
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Astronomy), [astronomy] {
-    astronomy->RefreshLists();
-    astronomy->RefreshPositions();
+  timer.refreshAstronomyLists = [pages](bool refreshTick) {
+    if (!pages->astronomy) return;
+    if (refreshTick) pages->astronomy->RefreshLists();
+    pages->astronomy->RefreshPositions();
+  };
+  form.SetPageShowHook(planetsIndex, [pages] {
+    if (pages->planets) pages->planets->Refresh(Now(), false);
+  });
+  form.SetPageShowHook(astronomyIndex, [pages] {
+    if (!pages->astronomy) return;
+    pages->astronomy->RefreshLists();
+    pages->astronomy->RefreshPositions();
   });
   const int about = static_cast<int>(TabPageIndex::About);
   form.SetPageShowHook(about, [phenomena, previous = form.PageShowHook(about)] {
     if (previous) previous();
     if (phenomena->isVisible() && phenomena->Button29->isVisible()) phenomena->RefillListBox3();
   });
-  return pages;
+  return *pages;
 }
 
 }  // namespace orbisal

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <string>
 
 #include "planets/EclipseList.h"
 #include "planets/PlanetsTab.h"
@@ -141,15 +142,24 @@ class PhenomenaControls : public QWidget {
   planets::SkyPlace home_;
 };
 
+// The planets' pages. The Planets tab and the Astronomy tab's lists are made
+// when first shown (null until then), for the home and with the Planets
+// tab's home line as they are then; the phenomena generator sits on the
+// About page.
 struct PlanetsPages {
   PlanetsPage* planets = nullptr;
   AstronomyLists* astronomy = nullptr;
   PhenomenaControls* phenomena = nullptr;
+  planets::SkyPlace home;
+  std::string homeCaption;
+  // The home of every page, made or still to be made.
+  void SetHome(const planets::SkyPlace& place);
 };
 
-// Puts the pages on the form, with their show hooks, and sets the main
-// timer's planets step (`displayPlanets2016`, `refreshAstronomyLists` and
-// the pickers' and caption's hooks).
-PlanetsPages InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home);
+// Puts the pages on the form (kept until the form goes), with their show
+// hooks, and sets the main timer's planets step (`displayPlanets2016`,
+// `refreshAstronomyLists` and the pickers' and caption's hooks), which
+// passes over a page not made yet.
+PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home);
 
 }  // namespace orbisal

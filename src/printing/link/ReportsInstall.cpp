@@ -46,14 +46,20 @@ ReportEngines& InstallReports(TForm1& form, ProgramCore& core, const StartupResu
     core.selected.month = month;
     if (engines.chooseDate) engines.chooseDate(year, month);
   };
-  const ReportsHome reportsHome = ReportsHomeOf(home, started.settings);
-  wiring.seasons = reportsHome.seasons;
-  wiring.seasons.selectedYear = started.selected.year;
-  wiring.riseSet = reportsHome.riseSet;
-  wiring.homeTimeZoneText = reportsHome.homeTimeZoneText;
+  ReportsHome reportsHome = ReportsHomeOf(home, started.settings);
+  reportsHome.seasons.selectedYear = started.selected.year;
+  engines.home = reportsHome;
   wiring.homeLocationText6 = home.text6;
   wiring.homeDaylightText = home.daylightText;
-  InstallReportsTab(engines, form.Sheet(static_cast<int>(TabPageIndex::Reports)), core.settings, std::move(wiring));
+  // The tab is made when first shown (or when another tab prints with its
+  // page settings), for the home as it is then.
+  const int reportsTab = static_cast<int>(TabPageIndex::Reports);
+  form.AddPageBuilder(reportsTab, [&form, &core, &engines, wiring, reportsTab]() mutable {
+    wiring.seasons = engines.home.seasons;
+    wiring.riseSet = engines.home.riseSet;
+    wiring.homeTimeZoneText = engines.home.homeTimeZoneText;
+    InstallReportsTab(engines, form.Sheet(reportsTab), core.settings, wiring);
+  });
   core.homeChanged.push_back([&core, &engines](const HomeLocationState& newHome) {
     ReportsHome reports = ReportsHomeOf(newHome, core.settings);
     reports.seasons.selectedYear = core.selected.year;

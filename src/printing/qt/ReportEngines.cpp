@@ -412,6 +412,12 @@ void InstallReportsTab(ReportEngines& engines, QWidget* sheet, Settings& setting
   RegisterMonthPicturePages(engines, tab, settings, wiring);
   RegisterPlannerPages(engines, tab);
   tab->PressFavourite();
+  if (const auto& shown = engines.shownYearAndMonth) tab->ShowSelectedYearAndMonth(shown->first, shown->second);
+}
+
+void ReportEngines::ShowSelectedYearAndMonth(int year, int month) {
+  shownYearAndMonth = std::pair(year, month);
+  if (tab) tab->ShowSelectedYearAndMonth(year, month);
 }
 
 }  // namespace orbisal::printing

@@ -16,6 +16,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <utility>
 #include <optional>
 #include <vector>
 
@@ -67,8 +68,12 @@ struct ReportEngines {
     // The whole program back to today.
     std::function<void()> returnToToday;
   } inputs;
-  ReportsTab* tab = nullptr;
+  ReportsTab* tab = nullptr;  // made when the Reports tab is first shown
   ReportsHome home;  // from the wiring at the install
+  // The selected date's year and month on the tab (ReportsTab's
+  // ShowSelectedYearAndMonth), kept for the tab until it is made.
+  void ShowSelectedYearAndMonth(int year, int month);
+  std::optional<std::pair<int, int>> shownYearAndMonth;
   // The tab's month list and year arrows chose a month of a year: the
   // calendar follows (set by the calendar's install).
   std::function<void(int year, int month)> chooseDate;

@@ -244,13 +244,17 @@ ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsPage& options, 
   }
 
   links.showCurrencyConverter = actions.currencyConverter;
-  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Convert));
-  auto* page = new ConvertTabPage(std::move(actions), sheet);
-  if (!sheet->layout()) {
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-  }
-  sheet->layout()->addWidget(page);
+  // The Convert tab's page, made when the tab is first shown.
+  const int convert = static_cast<int>(TabPageIndex::Convert);
+  form.AddPageBuilder(convert, [&form, actions, convert] {
+    TTabSheet* sheet = form.Sheet(convert);
+    auto* page = new ConvertTabPage(actions, sheet);
+    if (!sheet->layout()) {
+      auto* layout = new QVBoxLayout(sheet);
+      layout->setContentsMargins(0, 0, 0, 0);
+    }
+    sheet->layout()->addWidget(page);
+  });
   const HelpTabNews news = InstallHelpTab(form, settings, programFolder);
   links.showNewsPane = news.show;
   links.revealNewsPane = news.reveal;

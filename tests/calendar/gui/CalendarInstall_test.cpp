@@ -132,6 +132,7 @@ TEST(CalendarYearControls, TheEventsAndReportsYearAndMonthFollowTheDate) {
   CalendarWindow w({2026, 3, 10});
   std::vector<int> years;
   w.tabs->yearAndMonthShown.push_back([&years](int year, int) { years.push_back(year); });
+  w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Reports));
   printing::ReportsTab& reports = *w.reports->tab;
   int reportYearChanges = 0;
   QObject::connect(reports.yearEdit(), &QLineEdit::textChanged, [&reportYearChanges] { ++reportYearChanges; });
@@ -151,11 +152,30 @@ TEST(CalendarYearControls, TheEventsAndReportsYearAndMonthFollowTheDate) {
   EXPECT_EQ(reports.monthList()->currentIndex(), 6);
 }
 
+// The Reports tab is made when first shown; made after the calendar moved,
+// it shows the year and month a tab made at the start shows.
+TEST(CalendarYearControls, TheReportsTabBuiltLaterShowsTheSelectedYearAndMonth) {
+  CalendarWindow early({2026, 3, 10});
+  early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Reports));
+  CalendarWindow late({2026, 3, 10});
+  for (CalendarWindow* w : {&early, &late}) {
+    w->Calendar().DateTimePicker1Change({2031, 7, 4});
+    w->Calendar().DateTimePicker1Change({2032, 9, 4});
+  }
+  EXPECT_EQ(late.reports->tab, nullptr);
+  late.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Reports));
+  ASSERT_NE(late.reports->tab, nullptr);
+  EXPECT_EQ(late.reports->tab->yearEdit()->text(), "2032");
+  EXPECT_EQ(late.reports->tab->yearEdit()->text(), early.reports->tab->yearEdit()->text());
+  EXPECT_EQ(late.reports->tab->monthList()->currentIndex(), early.reports->tab->monthList()->currentIndex());
+}
+
 // The Reports tab's month list chooses the program's selected month and
 // year: the calendar follows, the day kept where the month has it.
 TEST(CalendarReportsDate, TheCalendarFollowsTheReportsMonthAndYear) {
   CalendarWindow w({2026, 1, 31});
   CalendarController& calendar = w.Calendar();
+  w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Reports));
   w.core.selected.year = 2027;
   emit w.reports->tab->monthList()->activated(1);  // February
   EXPECT_EQ(calendar.Selected(), (CivilDate{2027, 2, 28}));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 
@@ -35,7 +36,8 @@ struct LinkedWindow {
   CalendarTabs* tabs = nullptr;
   std::vector<std::string> problems;
 
-  LinkedWindow() {
+  // `built`: the Events and Event Editor tabs are built (shown once).
+  explicit LinkedWindow(bool built = true) {
     fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
     StartupResult started;
     started.selected = {2026, 3, 10};
@@ -47,6 +49,11 @@ struct LinkedWindow {
     events->Start();
     LinkEventsAndDiaryToCalendar(form, core, *tabs, dir.path(), *events,
                                  [this](const std::string& text) { problems.push_back(text); });
+    if (built) BuildEventsTabs();
+  }
+  void BuildEventsTabs() {
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Events));
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::EventEditor));
   }
   CalendarController& Calendar() { return *tabs->calendar; }
   CalendarTab& Tab() { return *tabs->calendarWidget; }
@@ -74,6 +81,34 @@ TEST(CalendarLink, TheEventsFollowTheCalendarsYearAndTheDayTextsEveryDate) {
   year->setValue(2027);
   EXPECT_EQ(w.Calendar().Selected(), (CivilDate{2027, 12, 25}));
   EXPECT_EQ(w.events->Model().Year(), 2027);
+}
+
+// The Events tabs are made when first shown; made after the calendar moved,
+// they show what they would have shown had they been there all along.
+TEST(CalendarLink, TheEventsTabsBuiltLaterShowTheCalendarsDate) {
+  LinkedWindow w(false);
+  ASSERT_NE(w.tabs, nullptr);
+  EXPECT_EQ(w.form.findChild<QSpinBox*>("UpDown5"), nullptr);
+  EXPECT_EQ(w.form.findChild<QListWidget*>("EventEditorListBox"), nullptr);
+  w.Calendar().DateTimePicker1Change({2027, 1, 15});
+  w.BuildEventsTabs();
+  auto* year = w.form.findChild<QSpinBox*>("UpDown5");
+  ASSERT_NE(year, nullptr);
+  EXPECT_EQ(year->value(), 2027);
+  EXPECT_EQ(w.form.findChild<QLabel*>("Label195")->text(), "2027");
+  auto* eventsCountdown = w.form.findChild<QLabel*>("RXEventlabel368");
+  ASSERT_NE(eventsCountdown, nullptr);
+  EXPECT_TRUE(eventsCountdown->text().startsWith("Next event in 10 days >> Burns Night"))
+      << eventsCountdown->text().toStdString();
+  auto* editor = w.form.findChild<QListWidget*>("EventEditorListBox");
+  ASSERT_NE(editor, nullptr);
+  EXPECT_EQ(editor->count(), static_cast<int>(w.events->Model().Records().size()));
+  EXPECT_GT(editor->count(), 0);
+  // Built once: the same widgets stay as the calendar moves on.
+  w.BuildEventsTabs();
+  w.Calendar().DateTimePicker1Change({2027, 2, 12});
+  EXPECT_EQ(w.form.findChild<QSpinBox*>("UpDown5"), year);
+  EXPECT_EQ(eventsCountdown->text().toStdString(), w.Tab().CountdownLine()->text().toStdString());
 }
 
 // Both countdown lines hold the same text on every date, within a year too.

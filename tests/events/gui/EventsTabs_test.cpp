@@ -36,6 +36,8 @@ struct Editor {
     core.selected = {2026, 3, 10};
     tabs = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
     tabs->Start();
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Events));
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::EventEditor));
     list = form.findChild<QListWidget*>("EventEditorListBox");
     QObject::connect(&closer, &QTimer::timeout, [this] {
       if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {

@@ -90,8 +90,21 @@ TEST(InstallPlanetsPages, TheAboutPagesShowRunsTheHooksBeforeIt) {
 TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
   TForm1 form;
   MainTimerLinks timer;
-  const PlanetsPages pages = InstallPlanetsPages(form, timer, kLondon);
+  const PlanetsPages& pages = InstallPlanetsPages(form, timer, kLondon);
   ASSERT_TRUE(timer.displayPlanets2016);
+  // The tabs are made when first shown; the timer's steps pass over them
+  // until then, and the home line waits for the Planets tab.
+  EXPECT_EQ(pages.planets, nullptr);
+  EXPECT_EQ(pages.astronomy, nullptr);
+  timer.displayPlanets2016(EncodeDateTime(2024, 6, 21, 21, 0, 0), true);
+  timer.refreshAstronomyLists(true);
+  EXPECT_FALSE(timer.planetsPickersShown());
+  timer.planetsHomeCaptionShown("Paris, France");
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Planets));
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Astronomy));
+  ASSERT_NE(pages.planets, nullptr);
+  ASSERT_NE(pages.astronomy, nullptr);
+  EXPECT_EQ(pages.planets->Label11->text(), "Paris, France");
   ASSERT_TRUE(timer.refreshAstronomyLists);
   ASSERT_TRUE(timer.planetsPickersShown);
   EXPECT_FALSE(timer.planetsPickersShown());

@@ -71,6 +71,8 @@ struct ReportWindow {
     tabs = &InstallCalendarTabs(form, core, locations, *reports, started, dir.path(), {});
     events = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
     events->Start();
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Events));
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::EventEditor));
     diary = &LinkEventsAndDiaryToCalendar(form, core, *tabs, dir.path(), *events, {});
     LinkReportsToTabs(*reports, core, *tabs, *events, diary);
     // The Planets tab's phenomena generator, as the program hands it over.
