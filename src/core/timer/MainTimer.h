@@ -183,6 +183,16 @@ class MainTimerSchedule {
   // a slow download lets the event loop run).
   void Tick();
   bool Ticking() const { return ticking_; }
+  // The next instant a tick has work, a whole second of the civil clock
+  // after `now`. The next second while `everySecond` (something shown shows
+  // the tick's seconds), a refresh or an asked-for weather is pending, or a
+  // download or the weather is out (its answer is taken up by the next tick).
+  // Else the first of: the next minute's start (the minute's texts, the
+  // chime, the tray picture, the day change, the daylight states), this
+  // minute's second 45 while the downloads have work, its second 50 while
+  // the weather has, and the next alarm. Never after the next minute's
+  // start, so that a jump of the PC clock is still seen.
+  DateTime NextTickDue(DateTime now, bool everySecond) const;
   // The second-45 downloads or the weather are out on the network.
   bool DownloadsRunning() const { return downloadsRunning_ || newsRunning_; }
   bool WeatherRunning() const { return weatherRunning_; }

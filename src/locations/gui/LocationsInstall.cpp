@@ -213,6 +213,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
     }
+    timer.Poke();
   });
   QObject::connect(page, &LocationPage::FavouritesChanged, &form, [folder, &form, &core, clocks, page, loaded] {
     // A new home brings its own clock: every Now() reads the new home's time
@@ -231,6 +232,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
     page->SetDegreesMinutes(s.ShowDegreesMinutes);
     clocks->SetInputs(WorldClockInputsFrom(locations, s));
     if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->forceRefresh = true;
+    core.timer.Poke();
   });
   ShowFavouriteCaptions(start, *page);
   // The favourite blocks follow the world clocks; their lines open pages,
