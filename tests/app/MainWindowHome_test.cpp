@@ -4,6 +4,7 @@
 #include "calendar/gui/CalendarInstall.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "core/timer/MinuteStatus.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/EventsTabs.h"
 #include "locations/CityLists.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTimer>
 
@@ -470,6 +472,42 @@ TEST(MainWindowCaption, TheEventsTabNamesTheSelectedDate) {
   w.core.selected = {2024, 3, 7};
   w.form.SetActivePage(static_cast<int>(TabPageIndex::Events));
   EXPECT_EQ(w.form.windowTitle(), "Selected Date: 7 Mar 2024");
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Calendar tab's small moon: the minute's status gives it the same moon
+// again (it moved less than a pixel), and the picture shown stays as it is,
+// no scaling again and no new pixmap; another moon is drawn.
+TEST(MainWindowMoon, TheSameMoonIsNotDrawnAgain) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  QWidget* small = w.form.findChild<QWidget*>("Shape13");
+  ASSERT_NE(small, nullptr);
+  auto* image = small->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(w.core.timer.statusHooks.moonPicture);
+  MoonPictureState state;
+  state.waxing = true;
+  state.illuminatedPercent = 40.0;
+  state.tilt = 20;
+  w.core.timer.statusHooks.moonPicture(state);
+  const qint64 first = image->pixmap().cacheKey();
+  ASSERT_FALSE(image->pixmap().isNull());
+  state.illuminatedPercent = 40.0001;  // a minute later: the same picture
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_EQ(image->pixmap().cacheKey(), first);
+  auto* fraction = small->findChild<QLabel*>("MoonFraction_2010");
+  ASSERT_NE(fraction, nullptr);
+  EXPECT_EQ(fraction->text(), "40.000%");
+  state.illuminatedPercent = 75.0;
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_NE(image->pixmap().cacheKey(), first);
+  EXPECT_EQ(fraction->text(), "75.000%");
 }
 
 }  // namespace

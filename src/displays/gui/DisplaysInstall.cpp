@@ -42,6 +42,7 @@
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -132,12 +133,22 @@ class SmallMoonPicture : public QWidget {
     const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
     QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
+    const QString fraction = QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent));
+    // From one minute to the next the moon mostly moves less than a pixel:
+    // the same picture is not scaled and shown again, here or on the desk
+    // clock.
+    if (picture == drawn_ && scheme == drawnScheme_) {
+      SetTextIfChanged(lines_[0], fraction);
+      return;
+    }
+    drawn_ = picture;
+    drawnScheme_ = scheme;
     // The desk clock's column shows the same moon.
     if (locations_) locations_->ShowDeskClockMoon(picture);
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);
-    lines_[0]->setText(QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent)));
+    SetTextIfChanged(lines_[0], fraction);
   }
 
  protected:
@@ -171,6 +182,9 @@ class SmallMoonPicture : public QWidget {
   QPointer<MoonPage> page_;
   QLabel* image_ = nullptr;
   std::vector<QLabel*> lines_;
+  // The moon last drawn, before its scaling, and its colour scheme.
+  QImage drawn_;
+  int drawnScheme_ = -1;
 };
 
 // The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged
