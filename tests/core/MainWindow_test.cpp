@@ -326,3 +326,32 @@ TEST(MainWindow, TheMainTimerSleepsToTheNextInstantDueUnlessSecondsAreShown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main timer's re-add gives the tray nothing to repaint while its
+// picture is the one shown; a new picture, or another that took its place,
+// is set.
+TEST(MainWindow, TheTimersTrayReAddSetsNoPictureAlreadyShown) {
+  TForm1 form;
+  QSystemTrayIcon* tray = form.TrayIcon();
+  ASSERT_NE(tray, nullptr);
+  form.AddTrayIcon();
+  const qint64 shown = tray->icon().cacheKey();
+  form.KeepTrayIcon();
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), shown);
+  form.SetTrayPicture("PADDAY");
+  const qint64 day = tray->icon().cacheKey();
+  EXPECT_NE(day, shown);
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), day);
+  tray->setIcon(QIcon());  // another picture took its place
+  form.KeepTrayIcon();
+  EXPECT_FALSE(tray->icon().isNull());
+  const qint64 again = tray->icon().cacheKey();
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), again);
+}
+
+}  // namespace

@@ -82,7 +82,7 @@ DateTime FormTimerServices::Now() { return orbisal::Now(); }
 void FormTimerServices::RunLog(const char* marker) { WriteRunLog(marker); }
 DateTime FormTimerServices::UtcNow() { return orbisal::UtcNow(); }
 
-void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
+void FormTimerServices::AddTrayIcon() { form_.KeepTrayIcon(); }
 
 void FormTimerServices::UpdateAboutCountdown() {
   if (timer_.links.updateAboutCountdown) timer_.links.updateAboutCountdown();
