@@ -280,6 +280,8 @@ void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
 
 #undef ORBISAL_FEEDS_OR
 
+void FormTimerServices::TickDueSoon() { timer_.Poke(); }
+
 std::string FormTimerServices::SynchronisePcClock() {
   return timer_.links.synchronisePcClock ? timer_.links.synchronisePcClock() : std::string();
 }

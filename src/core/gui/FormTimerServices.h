@@ -68,6 +68,7 @@ class FormTimerServices : public MainTimerServices {
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;
+  void TickDueSoon() override;
   void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
   std::string SynchronisePcClock() override;
 

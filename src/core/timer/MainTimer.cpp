@@ -84,6 +84,12 @@ std::string MainTimerSchedule::ChimeSound(int choice) {
   return present[static_cast<std::size_t>(pick) % present.size()];
 }
 
+void MainTimerSchedule::WeatherChainEnded() {
+  weatherRunning_ = false;
+  weatherEnded_ = true;
+  services_.TickDueSoon();
+}
+
 void MainTimerSchedule::RunTick() {
   services_.UpdateAboutCountdown();
   services_.RunLog("Timer1Time: TASKBAR ICON ADDED");
@@ -158,7 +164,7 @@ DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
   const long long nowMs = std::llround(now * kMillisecondsPerDay);
   const long long nextSecond = (floorDiv(nowMs, 1000) + 1) * 1000;
   const bool weatherAsked = weatherFetchRequested && !weatherDone && !settings_.preventWeather;
-  if (everySecond || forceRefresh || weatherAsked || DownloadsRunning() || weatherRunning_) return days(nextSecond);
+  if (everySecond || forceRefresh || weatherEnded_ || (weatherAsked && !weatherRunning_)) return days(nextSecond);
 
   const long long minuteStart = floorDiv(nowMs, 60000) * 60000;
   long long due = minuteStart + 60000;
@@ -300,20 +306,20 @@ void MainTimerSchedule::FetchWeather(bool first) {
 
 void MainTimerSchedule::WeatherPinged(bool available, bool first) {
   if (!available || (!first && settings_.preventWeather)) {
-    weatherRunning_ = false;
+    WeatherChainEnded();
     services_.WeatherFailed(0, first);
     weatherDone = false;
     return;
   }
   const std::string kind = first ? services_.InternetConnectionKind() : std::string();
   if (first && !ConnectedKind(kind)) {
-    weatherRunning_ = false;
+    WeatherChainEnded();
     return;
   }
   const DateTime start = services_.Now();
   services_.ReadWeatherSlots(weatherFeedYahoo,
                              std::function<void(int)>(Guard([this, first, kind, start](int failed) {
-                               weatherRunning_ = false;
+                               WeatherChainEnded();
                                WeatherRead(failed, first, kind, start);
                              })));
 }
@@ -409,6 +415,7 @@ void MainTimerSchedule::TrayPicture(const ClockTime& time) {
   forceRefresh = false;
   if (!settings_.nightDayIcon) trayIconName = "NADICON";
   if (!settings_.moonRealTime) services_.SetTrayPicture(weatherRunning_ ? "WEBICON" : trayIconName);
+  weatherEnded_ = false;
 }
 
 bool MainTimerSchedule::CheckAlarmClocks() {

@@ -124,6 +124,9 @@ class MainTimerServices {
   virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
   // `failedSlot` 0: the ping failed; else the first slot that failed.
   virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
+  // The weather chain ended between two ticks: the next second has work
+  // (the tray's download picture goes), see NextTickDue.
+  virtual void TickDueSoon() {}
 
   // Sounds (paths relative to the program folder, or the user's own).
   virtual bool SoundExists(const std::string& /*path*/) { return false; }
@@ -185,8 +188,8 @@ class MainTimerSchedule {
   bool Ticking() const { return ticking_; }
   // The next instant a tick has work, a whole second of the civil clock
   // after `now`. The next second while `everySecond` (something shown shows
-  // the tick's seconds), a refresh or an asked-for weather is pending, or a
-  // download or the weather is out (its answer is taken up by the next tick).
+  // the tick's seconds), a refresh or an asked-for weather is pending, or
+  // once the weather chain ended (the tray's download picture goes).
   // Else the first of: the next minute's start (the minute's texts, the
   // chime, the tray picture, the day change, the daylight states), this
   // minute's second 45 while the downloads have work, its second 50 while
@@ -257,6 +260,9 @@ class MainTimerSchedule {
   double civilShift_ = 0;  // days the civil clock moved since the last tick
   // A weather chain is running: no second one starts until it reports.
   bool weatherRunning_ = false;
+  // It reported since the last tick, which has its picture to put back.
+  bool weatherEnded_ = false;
+  void WeatherChainEnded();
   // The second-45 chain, and a news download of either chain, are out.
   bool downloadsRunning_ = false;
   bool newsRunning_ = false;

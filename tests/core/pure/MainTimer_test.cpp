@@ -933,3 +933,40 @@ TEST(MainTimerNextTick, SleepingToTheDueInstantsDecidesAsTickingEverySecond) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DueSoonServices : AsyncWeatherServices {
+  int dueSoon = 0;
+  void TickDueSoon() override { ++dueSoon; }
+};
+
+// While the weather is out on the network the timer sleeps as before; its
+// answer asks for the next second, whose tick puts the tray picture back.
+TEST(MainTimerNextTick, TheWeathersAnswerBringsTheNextSecondForTheTrayPicture) {
+  DueSoonServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  const DateTime start = At(2024, 5, 1, 12, 0, 49);
+  services.now = start;
+  schedule.Start();
+  schedule.newsCheckCount = 1;
+  schedule.newsDownloaded = true;
+  schedule.weatherArmed = true;
+  services.now = Seconds(start, 1);  // 12:00:50: the weather goes out
+  schedule.Tick();
+  ASSERT_EQ(services.pendingChains.size(), 1u);
+  ASSERT_EQ(services.trayPictures.back(), "WEBICON");
+  services.now = Seconds(start, 3);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 0), 1e-3 / 86400);
+
+  services.pendingChains[0](0);  // it answers at 12:00:52
+  EXPECT_EQ(services.dueSoon, 1);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), Seconds(start, 4), 1e-3 / 86400);
+  services.now = Seconds(start, 4) + 0.005 / 86400;
+  schedule.Tick();
+  EXPECT_NE(services.trayPictures.back(), "WEBICON");
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 0), 1e-3 / 86400);
+}
+
+}  // namespace
