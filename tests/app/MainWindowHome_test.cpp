@@ -482,10 +482,14 @@ namespace {
 
 // The Calendar tab's small moon: the minute's status gives it the same moon
 // again (it moved less than a pixel), and the picture shown stays as it is,
-// no scaling again and no new pixmap; another moon is drawn.
+// no scaling again and no new pixmap; another moon is drawn. Hidden (and no
+// desk clock open) it waits for its next show.
 TEST(MainWindowMoon, TheSameMoonIsNotDrawnAgain) {
   InstalledWindow w;
   ASSERT_FALSE(w.started.stopped);
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+  w.form.show();
+  QApplication::processEvents();
   QWidget* small = w.form.findChild<QWidget*>("Shape13");
   ASSERT_NE(small, nullptr);
   auto* image = small->findChild<QLabel*>("Image1");
@@ -506,8 +510,56 @@ TEST(MainWindowMoon, TheSameMoonIsNotDrawnAgain) {
   EXPECT_EQ(fraction->text(), "40.000%");
   state.illuminatedPercent = 75.0;
   w.core.timer.statusHooks.moonPicture(state);
-  EXPECT_NE(image->pixmap().cacheKey(), first);
+  const qint64 second = image->pixmap().cacheKey();
+  EXPECT_NE(second, first);
   EXPECT_EQ(fraction->text(), "75.000%");
+
+  w.form.hide();  // to the tray
+  QApplication::processEvents();
+  state.illuminatedPercent = 90.0;
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_EQ(image->pixmap().cacheKey(), second);
+  EXPECT_EQ(fraction->text(), "75.000%");
+  w.form.show();
+  QApplication::processEvents();
+  EXPECT_NE(image->pixmap().cacheKey(), second);
+  EXPECT_EQ(fraction->text(), "90.000%");
+  w.form.hide();
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Planets tab hidden (another tab, or the window in the tray), the
+// minute's planets step leaves it alone; its show brings it to the time, and
+// shown it follows each minute.
+TEST(MainWindowPlanets, AHiddenPlanetsTabSkipsTheMinutesAndCatchesUpWhenShown) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  ASSERT_NE(w.parts.planets, nullptr);
+  w.core.timer.Start(w.form, w.core, w.folder);
+  w.core.timer.Timer1()->stop();  // the test's own ticks
+  QLabel* caption = w.parts.planets->planets->Label12;
+  ASSERT_TRUE(w.core.timer.statusHooks.planets);
+  const QString before = caption->text();
+
+  w.clock.Set(EncodeDateTime(2026, 3, 2, 21, 30, 0));
+  w.core.timer.statusHooks.planets(Now(), true);  // hidden: skipped
+  EXPECT_EQ(caption->text(), before);
+
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Planets));
+  w.form.show();
+  QApplication::processEvents();
+  const QString shown = caption->text();
+  EXPECT_NE(shown, before);  // its show caught up
+
+  w.clock.Set(EncodeDateTime(2026, 4, 9, 8, 15, 0));
+  w.core.timer.statusHooks.planets(Now(), false);  // shown: it follows
+  EXPECT_NE(caption->text(), shown);
+  w.form.hide();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 // are linked in, their calls keep the defaults of MainTimerServices (nothing
 // connected, nothing to show), so the schedule runs idle for them.
 
+#include "core/pages/TabPages.h"
 #include "core/timer/MainTimer.h"
 
 #include <QPointer>
@@ -74,6 +75,7 @@ class FormTimerServices : public MainTimerServices {
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;
+  bool PageShown(TabPageIndex page) const;
 
   TForm1& form_;
   ProgramCore& core_;

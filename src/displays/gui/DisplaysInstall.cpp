@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "astronomy/calendar/DaylightSaving.h"
@@ -37,6 +38,7 @@
 #include "core/options/OptionsTab.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationsLinks.h"
 #include "locations/gui/SundialPanels.h"
 #include "platform/ClassicFormat.h"
@@ -126,10 +128,18 @@ class SmallMoonPicture : public QWidget {
     {
     }
     SetScheme(0);
+    if (QWidget* desk = locations.DeskClock()) desk->installEventFilter(this);
   }
 
   void Show(const MoonPictureState& state) {
     if (!page_) return;
+    // Neither here nor on the desk clock in sight: drawn at the next show.
+    QWidget* desk = locations_ ? locations_->DeskClock() : nullptr;
+    if (!isVisible() && !(desk && desk->isVisible())) {
+      pending_ = state;
+      return;
+    }
+    pending_.reset();
     const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
     QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
@@ -152,6 +162,14 @@ class SmallMoonPicture : public QWidget {
   }
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (pending_) Show(*pending_);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && pending_) Show(*pending_);
+    return QWidget::eventFilter(watched, event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton || !image_->geometry().contains(event->position().toPoint())) return;
     const MinuteStatus& m = status_;
@@ -185,6 +203,8 @@ class SmallMoonPicture : public QWidget {
   // The moon last drawn, before its scaling, and its colour scheme.
   QImage drawn_;
   int drawnScheme_ = -1;
+  // The minute's moon that came while nobody could see it.
+  std::optional<MoonPictureState> pending_;
 };
 
 // The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged
