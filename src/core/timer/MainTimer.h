@@ -1,10 +1,13 @@
 #pragma once
 
-// The main timer's schedule: what the program does in each one-second tick.
-// A tick keeps the clock texts current, notices a jump of the PC clock and the
-// change of day, runs the downloads at second 45 and the weather at second 50,
-// refreshes the minute-bound texts at second 0, sounds the hourly chime, keeps
-// the tray picture in step with the sun and rings the four alarm clocks.
+// The main timer's schedule: what the program does in each tick, a tick
+// for each second that has work. A tick keeps the clock texts current,
+// notices a jump of the PC clock and the change of day, runs the downloads
+// at second 45 and the weather at second 50, refreshes the minute-bound
+// texts at second 0, sounds the hourly chime, keeps the tray picture in step
+// with the sun and rings the four alarm clocks. NextTickDue says which
+// second next has work, so that a timer with nothing shown to keep current
+// sleeps until then.
 //
 // The schedule is a plain class: the clock and every outside effect come in
 // through MainTimerServices, so a test drives it second by second. The
