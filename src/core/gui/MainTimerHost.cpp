@@ -9,7 +9,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 
 namespace orbisal {
 namespace {
