@@ -17,6 +17,7 @@
 #include "core/system/RegistryHelpers.h"
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/CaretBlink.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
@@ -88,6 +89,9 @@ int MainProgram(int argc, char** argv) {
   // command or with the session.
   QApplication::setQuitOnLastWindowClosed(false);
   orbisal::QuitOnTerminationSignals();
+  // An idle program wakes for nothing: not even a text cursor blinking on
+  // with nobody at the keyboard.
+  orbisal::StopCaretBlinkWhenIdle(app);
 
   const orbisal::StartParameter parameter =
       orbisal::ParseStartParameter(argc > 1 ? std::string_view(argv[1]) : std::string_view());

@@ -4,6 +4,7 @@
 #include "calendar/gui/CalendarInstall.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "core/timer/MinuteStatus.h"
 #include "core/startup/StartupSequence.h"
 #include "events/gui/EventsTabs.h"
 #include "locations/CityLists.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QListWidget>
@@ -609,6 +611,92 @@ TEST(MainWindowPages, TheLocationsLinksMakeTheLocationTabOnlyWhenTheyActOnIt) {
   EXPECT_FALSE(links.CountryText().isEmpty());
   EXPECT_NE(w.form.findChild<LocationPage*>(), nullptr);
   EXPECT_TRUE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Location)));
+}
+
+
+// The Calendar tab's small moon: the minute's status gives it the same moon
+// again (it moved less than a pixel), and the picture shown stays as it is,
+// no scaling again and no new pixmap; another moon is drawn. Hidden (and no
+// desk clock open) it waits for its next show.
+TEST(MainWindowMoon, TheSameMoonIsNotDrawnAgain) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+  w.form.show();
+  QApplication::processEvents();
+  QWidget* small = w.form.findChild<QWidget*>("Shape13");
+  ASSERT_NE(small, nullptr);
+  auto* image = small->findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  ASSERT_TRUE(w.core.timer.statusHooks.moonPicture);
+  MoonPictureState state;
+  state.waxing = true;
+  state.illuminatedPercent = 40.0;
+  state.tilt = 20;
+  w.core.timer.statusHooks.moonPicture(state);
+  const qint64 first = image->pixmap().cacheKey();
+  ASSERT_FALSE(image->pixmap().isNull());
+  state.illuminatedPercent = 40.0001;  // a minute later: the same picture
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_EQ(image->pixmap().cacheKey(), first);
+  auto* fraction = small->findChild<QLabel*>("MoonFraction_2010");
+  ASSERT_NE(fraction, nullptr);
+  EXPECT_EQ(fraction->text(), "40.000%");
+  state.illuminatedPercent = 75.0;
+  w.core.timer.statusHooks.moonPicture(state);
+  const qint64 second = image->pixmap().cacheKey();
+  EXPECT_NE(second, first);
+  EXPECT_EQ(fraction->text(), "75.000%");
+
+  w.form.hide();  // to the tray
+  QApplication::processEvents();
+  state.illuminatedPercent = 90.0;
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_EQ(image->pixmap().cacheKey(), second);
+  EXPECT_EQ(fraction->text(), "75.000%");
+  w.form.show();
+  QApplication::processEvents();
+  EXPECT_NE(image->pixmap().cacheKey(), second);
+  EXPECT_EQ(fraction->text(), "90.000%");
+  w.form.hide();
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Planets tab hidden (another tab, or the window in the tray), the
+// minute's planets step leaves it alone; its show brings it to the time, and
+// shown it follows each minute.
+TEST(MainWindowPlanets, AHiddenPlanetsTabSkipsTheMinutesAndCatchesUpWhenShown) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  ASSERT_NE(w.parts.planets, nullptr);
+  w.core.timer.Start(w.form, w.core, w.folder);
+  w.core.timer.Timer1()->stop();  // the test's own ticks
+  // Built, as after a visit, and then left for another tab.
+  w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Planets));
+  ASSERT_NE(w.parts.planets->planets, nullptr);
+  QLabel* caption = w.parts.planets->planets->Label12;
+  ASSERT_TRUE(w.core.timer.statusHooks.planets);
+  const QString before = caption->text();
+
+  w.clock.Set(EncodeDateTime(2026, 3, 2, 21, 30, 0));
+  w.core.timer.statusHooks.planets(Now(), true);  // hidden: skipped
+  EXPECT_EQ(caption->text(), before);
+
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Planets));
+  w.form.show();
+  QApplication::processEvents();
+  const QString shown = caption->text();
+  EXPECT_NE(shown, before);  // its show caught up
+
+  w.clock.Set(EncodeDateTime(2026, 4, 9, 8, 15, 0));
+  w.core.timer.statusHooks.planets(Now(), false);  // shown: it follows
+  EXPECT_NE(caption->text(), shown);
+  w.form.hide();
 }
 
 }  // namespace

@@ -383,4 +383,81 @@ TEST(MainWindowPages, AHiddenStartBuildsTheStartPageOnly) {
   EXPECT_FALSE(form.IsPageBuilt(12));
 }
 
+// The main timer aims at the next instant with work: hidden, the minute's
+// second 45 (the first downloads' count) and then the next minute; a shown
+// line with seconds brings back a tick every second, and taking it away
+// again the sleep.
+TEST(MainWindow, TheMainTimerSleepsToTheNextInstantDueUnlessSecondsAreShown) {
+  orbisal::testing::TempDir dir;
+  orbisal::FixedClock clock(orbisal::EncodeDateTime(2026, 1, 15, 12, 0, 30));
+  orbisal::ScopedClock scoped(clock);
+  orbisal::ProgramCore core;
+  TForm1 form;
+  bool seconds = false;
+  core.timer.links.secondsShown.push_back([&seconds] { return seconds; });
+  core.timer.Start(form, core, dir.path());
+  QTimer* timer = core.timer.Timer1();
+  ASSERT_TRUE(timer->isActive());
+  EXPECT_TRUE(timer->isSingleShot());
+  EXPECT_EQ(timer->interval(), 15000 + 5);  // 12:00:45, and a little
+
+  // Shown, with a line of seconds on it: the next second.
+  seconds = true;
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(core.timer.SecondsShown());
+  EXPECT_EQ(timer->interval(), 1000 + 5);
+
+  // The second 45 ticked: then the minute.
+  core.timer.Schedule()->newsCheckCount = 1;
+  core.timer.Schedule()->newsDownloaded = true;
+  core.timer.Schedule()->weatherDone = true;
+  seconds = false;
+  form.hide();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(timer->interval(), 30000 + 5);
+
+  // A refresh asked for comes at the next second.
+  core.timer.Schedule()->forceRefresh = true;
+  core.timer.Poke();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(timer->interval(), 1000 + 5);
+
+  // Stopped (the harness's own ticks, the program's end), a poke starts
+  // nothing.
+  timer->stop();
+  core.timer.Poke();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(timer->isActive());
+}
+
+}  // namespace
+
+namespace {
+
+// The main timer's re-add gives the tray nothing to repaint while its
+// picture is the one shown; a new picture, or another that took its place,
+// is set.
+TEST(MainWindow, TheTimersTrayReAddSetsNoPictureAlreadyShown) {
+  TForm1 form;
+  QSystemTrayIcon* tray = form.TrayIcon();
+  ASSERT_NE(tray, nullptr);
+  form.AddTrayIcon();
+  const qint64 shown = tray->icon().cacheKey();
+  form.KeepTrayIcon();
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), shown);
+  form.SetTrayPicture("PADDAY");
+  const qint64 day = tray->icon().cacheKey();
+  EXPECT_NE(day, shown);
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), day);
+  tray->setIcon(QIcon());  // another picture took its place
+  form.KeepTrayIcon();
+  EXPECT_FALSE(tray->icon().isNull());
+  const qint64 again = tray->icon().cacheKey();
+  form.KeepTrayIcon();
+  EXPECT_EQ(tray->icon().cacheKey(), again);
+}
+
 }  // namespace

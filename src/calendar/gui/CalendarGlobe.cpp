@@ -11,6 +11,7 @@
 #include "calendar/gui/CalendarTab.h"
 #include "locations/gui/LocationsLinks.h"
 #include "platform/DateTime.h"
+#include "platform/qt/QuietWidgets.h"
 #include "locations/world/SubSolarPoint.h"
 
 namespace orbisal {
@@ -40,7 +41,8 @@ class HomeGlobe : public QObject {
     connect(timer, &QTimer::timeout, this, [this] {
       if (globe_.isVisible()) Redraw();
     });
-    timer->start();
+    // Each show redraws (below): the timer only keeps a shown globe current.
+    RunWhileShown(globe_, *timer);
     Redraw();
   }
 

@@ -338,6 +338,7 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   // the tabs that show the chosen moment follow.
   tab.forceRefresh = [&timer] {
     if (timer.Schedule()) timer.Schedule()->forceRefresh = true;
+    timer.Poke();
   };
   tab.moonChooserMoved = [tabs](DateTime when, bool dateAndTime) {
     for (const auto& follow : tabs->moonChooserMoved) follow(when, dateAndTime);

@@ -65,24 +65,31 @@ FormTimerServices::FormTimerServices(TForm1& form, ProgramCore& core, std::files
   timer_.statusHooks.runLog = [](const char* marker) { WriteRunLog(marker); };
   // The planets step of each real-time tick: the Planets tab and the
   // Astronomy tab's places and lists, as their subsystem installed them.
+  // A page nobody sees skips it: each page's show (a tab chosen, the window
+  // back from the tray) draws it afresh.
   timer_.statusHooks.planets = [this](DateTime now, bool refresh) {
     const MainTimerLinks& links = timer_.links;
     const bool pickersShown = links.planetsPickersShown && links.planetsPickersShown();
     const PlanetsStep step = PlanetsStepOf(refresh, pickersShown, timer_.statusSettings.realTimeAstronomy);
-    if (step.display && links.displayPlanets2016) links.displayPlanets2016(now, step.withSeconds);
+    if (step.display && links.displayPlanets2016 && PageShown(TabPageIndex::Planets))
+      links.displayPlanets2016(now, step.withSeconds);
     if (links.planetsHomeCaptionShown) links.planetsHomeCaptionShown(timer_.statusSettings.homeCaption);
-    if (links.refreshAstronomyLists) links.refreshAstronomyLists(refresh);
+    if (links.refreshAstronomyLists && PageShown(TabPageIndex::Astronomy)) links.refreshAstronomyLists(refresh);
   };
 }
 
 FormTimerServices::~FormTimerServices() = default;
+
+bool FormTimerServices::PageShown(TabPageIndex page) const {
+  return form_.isVisible() && form_.ActivePageIndex() == static_cast<int>(page);
+}
 
 DateTime FormTimerServices::Now() { return orbisal::Now(); }
 
 void FormTimerServices::RunLog(const char* marker) { WriteRunLog(marker); }
 DateTime FormTimerServices::UtcNow() { return orbisal::UtcNow(); }
 
-void FormTimerServices::AddTrayIcon() { form_.AddTrayIcon(); }
+void FormTimerServices::AddTrayIcon() { form_.KeepTrayIcon(); }
 
 void FormTimerServices::UpdateAboutCountdown() {
   if (timer_.links.updateAboutCountdown) timer_.links.updateAboutCountdown();
@@ -279,6 +286,8 @@ void FormTimerServices::WeatherFailed(int failedSlot, bool firstFetch) {
 }
 
 #undef ORBISAL_FEEDS_OR
+
+void FormTimerServices::TickDueSoon() { timer_.Poke(); }
 
 std::string FormTimerServices::SynchronisePcClock() {
   return timer_.links.synchronisePcClock ? timer_.links.synchronisePcClock() : std::string();

@@ -7,6 +7,7 @@
 // are linked in, their calls keep the defaults of MainTimerServices (nothing
 // connected, nothing to show), so the schedule runs idle for them.
 
+#include "core/pages/TabPages.h"
 #include "core/timer/MainTimer.h"
 
 #include <QPointer>
@@ -68,11 +69,13 @@ class FormTimerServices : public MainTimerServices {
   void ReadWeatherSlots(bool yahooFirst, std::function<void(int failedSlot)> done) override;
   void WeatherSucceeded(DateTime when, double elapsedMs) override;
   void WeatherFailed(int failedSlot, bool firstFetch) override;
+  void TickDueSoon() override;
   void DaylightStatesChanged(const std::array<bool, 8>& favourites, bool home) override;
   std::string SynchronisePcClock() override;
 
  private:
   std::filesystem::path Resolve(const std::string& path) const;
+  bool PageShown(TabPageIndex page) const;
 
   TForm1& form_;
   ProgramCore& core_;

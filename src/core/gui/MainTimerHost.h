@@ -1,8 +1,11 @@
 #pragma once
 
-// The window's main timer: the once-a-second tick of its schedule, the
-// settings and the minute's sun and moon status it keeps, and the hooks by
-// which a tick reaches the subsystems that installed them. A hook left unset
+// The window's main timer: the ticks of its schedule, the settings and the
+// minute's sun and moon status it keeps, and the hooks by which a tick
+// reaches the subsystems that installed them. It ticks every second while
+// something shown shows the tick's seconds; otherwise (another tab, the
+// window in the tray) it sleeps to the next instant the schedule has work
+// for (MainTimerSchedule::NextTickDue) and wakes just after it. A hook left unset
 // leaves its part of the tick idle (nothing connected, nothing shown), so a
 // window with only some subsystems installed ticks all the same.
 
@@ -60,6 +63,10 @@ struct MainTimerLinks {
   // After each run of the minute's status, in the order they were added:
   // the tabs take their texts.
   std::vector<std::function<void(const MinuteStatus&)>> minuteStatusShown;
+  // Whether something shown now shows a text the tick changes every second
+  // (the main timer then ticks every second; else it sleeps to the next
+  // instant with work). Each subsystem adds its own.
+  std::vector<std::function<bool()>> secondsShown;
 };
 
 class MainTimerHost {
@@ -70,8 +77,8 @@ class MainTimerHost {
   MainTimerHost& operator=(const MainTimerHost&) = delete;
 
   // Makes the schedule with the four alarm clocks, runs its first tick by
-  // hand and starts `Timer1` (once a second, a child of the window, so it
-  // stops with it). The window's stop ends the ticking.
+  // hand and starts `Timer1` (a child of the window, so it stops with it),
+  // aimed at the next tick. The window's stop ends the ticking.
   void Start(TForm1& window, ProgramCore& core, const std::filesystem::path& programFolder,
              const std::array<AlarmClockSlot, 4>& alarms = {});
   // One tick (`TForm1::Timer1Timer`); nothing before the start or once the
@@ -82,6 +89,13 @@ class MainTimerHost {
   QTimer* Timer1() const { return timer1_; }
   // Runs every follower of the minute's status with `status`.
   void ShowMinuteStatus() const;
+  // Something the next tick reads changed (a refresh or the weather asked
+  // for, an alarm set, a page or the window shown or hidden): once the
+  // present event is handled, `Timer1` is aimed again. Nothing while it is
+  // stopped.
+  void Poke();
+  // Whether a tick every second is wanted now (see secondsShown).
+  bool SecondsShown() const;
 
   MainTimerSettings settings;
   // The sun and moon status of each tick: its inputs (the home location and
@@ -96,6 +110,13 @@ class MainTimerHost {
   std::unique_ptr<FormTimerServices> services_;
   std::unique_ptr<MainTimerSchedule> schedule_;
   QTimer* timer1_ = nullptr;
+  DateTime aimedAt_ = 0;
+  bool pokeQueued_ = false;
+  bool stopped_ = false;
+
+  // Starts `Timer1` for the next tick due after now.
+  void Aim();
+  void Timer1Fired();
 };
 
 }  // namespace orbisal

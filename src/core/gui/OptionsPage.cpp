@@ -348,9 +348,11 @@ class FormOptionsEffects final : public OptionsEffects {
     t.chimeSoundPath = s.ChimeSoundPath;
     ApplyStatusOptions(s, core_.timer.statusSettings);
     for (const auto& follow : core_.options.settingsChanged) follow(s);
+    core_.timer.Poke();
   }
   void ForceRefresh() override {
     if (MainTimerSchedule* schedule = core_.timer.Schedule()) schedule->forceRefresh = true;
+    core_.timer.Poke();
   }
   void SetAlwaysOnTop(bool onTop) override {
     const bool shown = form_.isVisible();

@@ -198,10 +198,24 @@ void TForm1::BuildMenus() {
 bool TForm1::TrayAvailable() const { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
 bool TForm1::AddTrayIcon() {
-  tray_->setIcon(TrayPicture(trayPictureName_));
+  trayIconName_.clear();  // drawn afresh
+  ShowTrayPicture();
   tray_->setToolTip(windowTitle());
   if (!tray_->isVisible()) tray_->show();
   return TrayAvailable();
+}
+
+bool TForm1::KeepTrayIcon() {
+  if (trayIconName_ != trayPictureName_ || tray_->icon().cacheKey() != trayIcon_.cacheKey()) ShowTrayPicture();
+  if (tray_->toolTip() != windowTitle()) tray_->setToolTip(windowTitle());
+  if (!tray_->isVisible()) tray_->show();
+  return TrayAvailable();
+}
+
+void TForm1::ShowTrayPicture() {
+  trayIcon_ = TrayPicture(trayPictureName_);
+  trayIconName_ = trayPictureName_;
+  tray_->setIcon(trayIcon_);
 }
 
 void TForm1::ResetTaskBarIcon1Click() { AddTrayIcon(); }
@@ -246,7 +260,7 @@ void TForm1::mouseDoubleClickEvent(QMouseEvent* event) {
 void TForm1::SetTrayPicture(const QString& name) {
   if (name != trayPictureName_) {
     trayPictureName_ = name;
-    tray_->setIcon(TrayPicture(name));
+    ShowTrayPicture();
   }
   if (tray_->toolTip() != windowTitle()) tray_->setToolTip(windowTitle());
 }

@@ -10,6 +10,7 @@
 #include "core/pages/TabPages.h"
 #include "platform/qt/ScreenSaver.h"
 
+#include <QIcon>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -77,6 +78,10 @@ class TForm1 : public QMainWindow {
   // a tray took the icon.
   bool AddTrayIcon();
   void SetTrayPicture(const QString& name);
+  // The main timer's re-add: the icon shown again where it is gone, its
+  // picture set again only when another took its place; otherwise nothing,
+  // not even a repaint.
+  bool KeepTrayIcon();
   bool TrayAvailable() const;
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // Set by the start-up when no tray took the icon at the first attempt.
@@ -243,6 +248,10 @@ class TForm1 : public QMainWindow {
   QMenu* trayMenu_ = nullptr;   // PopupMenu1
   QMenu* mainMenu_ = nullptr;   // MainMenu1, shown as the window's context menu
   QString trayPictureName_ = "NADICON";
+  // The picture last given to the tray icon, and the name it shows.
+  QIcon trayIcon_;
+  QString trayIconName_;
+  void ShowTrayPicture();
   bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow
   QPoint placed_;             // the frame position last asked for
   bool placePending_ = false;  // ... and not yet reported by the desktop

@@ -19,6 +19,7 @@ void InstallCore(TForm1& window, ProgramCore& core) {
     status.preventScreenSaverChecked = prevent;
     timer.settings.screenSaverPrevented = prevent;
     window.ShowScreenSaverChecks(prevent);
+    timer.Poke();  // the tray picture shows the hold
   });
 }
 

@@ -1,5 +1,6 @@
 #include "core/timer/AlarmClocks.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -87,6 +88,34 @@ bool AlarmDue(const AlarmMoment& alarm, DateTime lastChecked, DateTime now) {
     }
   }
   return false;
+}
+
+std::optional<DateTime> NextAlarmRinging(const AlarmMoment& alarm, DateTime after) {
+  const Seconds last = ToSeconds(after);
+  const auto days = [](Seconds at) { return static_cast<double>(at) / static_cast<double>(kDay); };
+  switch (alarm.kind) {
+    case AlarmKind::kNever: return std::nullopt;
+    case AlarmKind::kDay: {
+      DateTime date = 0;
+      if (!TryEncodeDate(alarm.year, alarm.month, alarm.day, date)) return std::nullopt;
+      const Seconds start = ToSeconds(date), end = start + kDay;
+      if (last + 1 >= end) return std::nullopt;
+      return days(std::max(last + 1, start));
+    }
+    case AlarmKind::kDated: {
+      Seconds at = 0;
+      if (!MomentSeconds(alarm, at) || at <= last) return std::nullopt;
+      return days(at);
+    }
+    case AlarmKind::kDaily: {
+      const Seconds timeOfDay = alarm.hour * 3600LL + alarm.minute * 60LL + alarm.second;
+      if (timeOfDay < 0 || timeOfDay >= kDay) return std::nullopt;
+      Seconds at = FloorDiv(last, kDay) * kDay + timeOfDay;
+      if (at <= last) at += kDay;
+      return days(at);
+    }
+  }
+  return std::nullopt;
 }
 
 AlarmMoment SnoozeAlarm(const AlarmMoment& alarm, int minutes) {

@@ -14,6 +14,7 @@
 // whose sound exists but carries each entry's identifier.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,12 @@ struct AlarmMoment {
 // day alarm rings whenever now's date is its date. An alarm whose date is no
 // date never rings.
 bool AlarmDue(const AlarmMoment& alarm, DateTime lastChecked, DateTime now);
+
+// The first whole second t after `after` for which a check covering
+// (after, t] rings the alarm (AlarmDue), in days like `after`; none when no
+// later check rings it. A day alarm on today's date rings at the next
+// second, one on a later date at its midnight.
+std::optional<DateTime> NextAlarmRinging(const AlarmMoment& alarm, DateTime after);
 
 // The alarm moved on by `minutes`: a dated alarm on its full date and time
 // (23:58 on 31 December + 5 is 00:03 on 1 January), a daily one on its time

@@ -2,7 +2,9 @@
 
 #include "astronomy/calendar/DaylightSaving.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <cstdlib>
 #include <tuple>
 #include <vector>
@@ -82,6 +84,12 @@ std::string MainTimerSchedule::ChimeSound(int choice) {
   return present[static_cast<std::size_t>(pick) % present.size()];
 }
 
+void MainTimerSchedule::WeatherChainEnded() {
+  weatherRunning_ = false;
+  weatherEnded_ = true;
+  services_.TickDueSoon();
+}
+
 void MainTimerSchedule::RunTick() {
   services_.UpdateAboutCountdown();
   services_.RunLog("Timer1Time: TASKBAR ICON ADDED");
@@ -148,6 +156,45 @@ void MainTimerSchedule::RunTick() {
 
   if (!CheckAlarmClocks()) return;
   if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
+}
+
+DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
+  const auto floorDiv = [](long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
+  const auto days = [](long long ms) { return static_cast<double>(ms) / kMillisecondsPerDay; };
+  const long long nowMs = std::llround(now * kMillisecondsPerDay);
+  const long long nextSecond = (floorDiv(nowMs, 1000) + 1) * 1000;
+  const bool weatherAsked = weatherFetchRequested && !weatherDone && !settings_.preventWeather;
+  if (everySecond || forceRefresh || weatherEnded_ || (weatherAsked && !weatherRunning_)) return days(nextSecond);
+
+  const long long minuteStart = floorDiv(nowMs, 60000) * 60000;
+  long long due = minuteStart + 60000;
+  const auto consider = [&](long long at) {
+    if (at > nowMs && at < due) due = at;
+  };
+  const ClockTime time = DecodeTime(days(minuteStart));
+  // Second 45: the first one after the start is counted; then every minute
+  // until the news is in, and at the clock checks.
+  const bool resync = settings_.syncPcClock && time.minute == 0 &&
+                      (time.hour == 10 || time.hour == 15 || time.hour == 20);
+  if (newsCheckCount < 1 || !newsDownloaded || resync) consider(minuteStart + 45000);
+  // Second 50: until the first weather is in it arms and then fetches every
+  // minute; then at minutes 7, 27 and 47.
+  const bool weather = weatherDone ? time.minute == 7 || time.minute == 27 || time.minute == 47
+                                   : !weatherArmed || !settings_.preventWeather;
+  if (weather) consider(minuteStart + 50000);
+  // An alarm rings at the first check after its moment; one set to a moment
+  // since its last check rings at the next second.
+  for (std::size_t k = 0; k < alarms.size(); ++k) {
+    const AlarmClockSlot& alarm = alarms[k];
+    if (!alarm.on) continue;
+    const AlarmMoment moment{KindOfAlarm(alarm.dateEnabled, alarm.timeEnabled), alarm.year, alarm.month, alarm.day,
+                             alarm.hour, alarm.minute, alarm.second};
+    const DateTime checked = alarmsCheckedAt[k] != 0 ? alarmsCheckedAt[k] : now;
+    if (const std::optional<DateTime> at = NextAlarmRinging(moment, checked)) {
+      consider(std::max(std::llround(*at * kMillisecondsPerDay), nextSecond));
+    }
+  }
+  return days(std::max(due, nextSecond));
 }
 
 template <typename F>
@@ -259,20 +306,20 @@ void MainTimerSchedule::FetchWeather(bool first) {
 
 void MainTimerSchedule::WeatherPinged(bool available, bool first) {
   if (!available || (!first && settings_.preventWeather)) {
-    weatherRunning_ = false;
+    WeatherChainEnded();
     services_.WeatherFailed(0, first);
     weatherDone = false;
     return;
   }
   const std::string kind = first ? services_.InternetConnectionKind() : std::string();
   if (first && !ConnectedKind(kind)) {
-    weatherRunning_ = false;
+    WeatherChainEnded();
     return;
   }
   const DateTime start = services_.Now();
   services_.ReadWeatherSlots(weatherFeedYahoo,
                              std::function<void(int)>(Guard([this, first, kind, start](int failed) {
-                               weatherRunning_ = false;
+                               WeatherChainEnded();
                                WeatherRead(failed, first, kind, start);
                              })));
 }
@@ -368,6 +415,7 @@ void MainTimerSchedule::TrayPicture(const ClockTime& time) {
   forceRefresh = false;
   if (!settings_.nightDayIcon) trayIconName = "NADICON";
   if (!settings_.moonRealTime) services_.SetTrayPicture(weatherRunning_ ? "WEBICON" : trayIconName);
+  weatherEnded_ = false;
 }
 
 bool MainTimerSchedule::CheckAlarmClocks() {

@@ -1,10 +1,13 @@
 #pragma once
 
-// The main timer's schedule: what the program does in each one-second tick.
-// A tick keeps the clock texts current, notices a jump of the PC clock and the
-// change of day, runs the downloads at second 45 and the weather at second 50,
-// refreshes the minute-bound texts at second 0, sounds the hourly chime, keeps
-// the tray picture in step with the sun and rings the four alarm clocks.
+// The main timer's schedule: what the program does in each tick, a tick
+// for each second that has work. A tick keeps the clock texts current,
+// notices a jump of the PC clock and the change of day, runs the downloads
+// at second 45 and the weather at second 50, refreshes the minute-bound
+// texts at second 0, sounds the hourly chime, keeps the tray picture in step
+// with the sun and rings the four alarm clocks. NextTickDue says which
+// second next has work, so that a timer with nothing shown to keep current
+// sleeps until then.
 //
 // The schedule is a plain class: the clock and every outside effect come in
 // through MainTimerServices, so a test drives it second by second. The
@@ -124,6 +127,9 @@ class MainTimerServices {
   virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
   // `failedSlot` 0: the ping failed; else the first slot that failed.
   virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
+  // The weather chain ended between two ticks: the next second has work
+  // (the tray's download picture goes), see NextTickDue.
+  virtual void TickDueSoon() {}
 
   // Sounds (paths relative to the program folder, or the user's own).
   virtual bool SoundExists(const std::string& /*path*/) { return false; }
@@ -183,6 +189,16 @@ class MainTimerSchedule {
   // a slow download lets the event loop run).
   void Tick();
   bool Ticking() const { return ticking_; }
+  // The next instant a tick has work, a whole second of the civil clock
+  // after `now`. The next second while `everySecond` (something shown shows
+  // the tick's seconds), a refresh or an asked-for weather is pending, or
+  // once the weather chain ended (the tray's download picture goes).
+  // Else the first of: the next minute's start (the minute's texts, the
+  // chime, the tray picture, the day change, the daylight states), this
+  // minute's second 45 while the downloads have work, its second 50 while
+  // the weather has, and the next alarm. Never after the next minute's
+  // start, so that a jump of the PC clock is still seen.
+  DateTime NextTickDue(DateTime now, bool everySecond) const;
   // The second-45 downloads or the weather are out on the network.
   bool DownloadsRunning() const { return downloadsRunning_ || newsRunning_; }
   bool WeatherRunning() const { return weatherRunning_; }
@@ -247,6 +263,9 @@ class MainTimerSchedule {
   double civilShift_ = 0;  // days the civil clock moved since the last tick
   // A weather chain is running: no second one starts until it reports.
   bool weatherRunning_ = false;
+  // It reported since the last tick, which has its picture to put back.
+  bool weatherEnded_ = false;
+  void WeatherChainEnded();
   // The second-45 chain, and a news download of either chain, are out.
   bool downloadsRunning_ = false;
   bool newsRunning_ = false;

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "astronomy/calendar/DaylightSaving.h"
@@ -37,11 +38,13 @@
 #include "core/options/OptionsTab.h"
 #include "core/startup/StartupSequence.h"
 #include "displays/MoonTabTexts.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationsLinks.h"
 #include "locations/gui/SundialPanels.h"
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -126,22 +129,48 @@ class SmallMoonPicture : public QWidget {
     {
     }
     SetScheme(0);
+    if (QWidget* desk = locations.DeskClock()) desk->installEventFilter(this);
   }
 
   void Show(const MoonPictureState& state) {
     if (!page_) return;
+    // Neither here nor on the desk clock in sight: drawn at the next show.
+    QWidget* desk = locations_ ? locations_->DeskClock() : nullptr;
+    if (!isVisible() && !(desk && desk->isVisible())) {
+      pending_ = state;
+      return;
+    }
+    pending_.reset();
     const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
     QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
+    const QString fraction = QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent));
+    // From one minute to the next the moon mostly moves less than a pixel:
+    // the same picture is not scaled and shown again, here or on the desk
+    // clock.
+    if (picture == drawn_ && scheme == drawnScheme_) {
+      SetTextIfChanged(lines_[0], fraction);
+      return;
+    }
+    drawn_ = picture;
+    drawnScheme_ = scheme;
     // The desk clock's column shows the same moon.
     if (locations_) locations_->ShowDeskClockMoon(picture);
     if (!ResizeGraphicByPercent(picture, -75)) return;
     image_->setPixmap(QPixmap::fromImage(picture));
     SetScheme(scheme);
-    lines_[0]->setText(QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent)));
+    SetTextIfChanged(lines_[0], fraction);
   }
 
  protected:
+  void showEvent(QShowEvent* event) override {
+    QWidget::showEvent(event);
+    if (pending_) Show(*pending_);
+  }
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && pending_) Show(*pending_);
+    return QWidget::eventFilter(watched, event);
+  }
   void mousePressEvent(QMouseEvent* event) override {
     if (event->button() != Qt::LeftButton || !image_->geometry().contains(event->position().toPoint())) return;
     const MinuteStatus& m = status_;
@@ -172,6 +201,11 @@ class SmallMoonPicture : public QWidget {
   QPointer<MoonPage> page_;
   QLabel* image_ = nullptr;
   std::vector<QLabel*> lines_;
+  // The moon last drawn, before its scaling, and its colour scheme.
+  QImage drawn_;
+  int drawnScheme_ = -1;
+  // The minute's moon that came while nobody could see it.
+  std::optional<MoonPictureState> pending_;
 };
 
 // The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged

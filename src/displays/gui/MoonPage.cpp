@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/PathResolver.h"
+#include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -173,12 +174,13 @@ MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
 
   minute_ = new QTimer(this);
   minute_->setInterval(60 * 1000);
-  connect(minute_, &QTimer::timeout, this, [this] {
+  const auto minuteWork = [this] {
     if (!isVisible()) return;
     UpdateMoonWindow();
     if (!ChosenInstant()) UpdateMoonImage();
-  });
-  minute_->start();
+  };
+  connect(minute_, &QTimer::timeout, this, minuteWork);
+  RunWhileShown(*this, *minute_, minuteWork);
 }
 
 bool MoonPage::ChosenInstant() const { return switch_->isChecked(); }

@@ -19,6 +19,7 @@
 
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
+#include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -280,7 +281,7 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
   });
   auto* minute = new QTimer(this);
   minute->setInterval(60 * 1000);
-  connect(minute, &QTimer::timeout, this, [this] {
+  const auto minuteWork = [this] {
     if (!isVisible()) return;
     // A new day draws the new day's graph; otherwise the time line moves on.
     const CivilDate today = DecodeDate(now());
@@ -290,8 +291,9 @@ SunPage::SunPage(QWidget* parent) : QWidget(parent), now([] { return orbisal::No
       view_->update();
     }
     ShowClock();
-  });
-  minute->start();
+  };
+  connect(minute, &QTimer::timeout, this, minuteWork);
+  RunWhileShown(*this, *minute, minuteWork);
   ShowClock();
 }
 

@@ -20,6 +20,7 @@
 #include "platform/DateTime.h"
 #include "locations/world/SubSolarPoint.h"
 #include "platform/DateTimeFormat.h"
+#include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -240,7 +241,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   connect(timer_, &QTimer::timeout, this, [this] {
     if (isVisible()) Redraw();
   });
-  timer_->start();
+  RunWhileShown(*this, *timer_, [this] { Redraw(); });
   Redraw();
   Layout();
 }

@@ -264,7 +264,12 @@ void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::
   MainTimerSchedule* schedule = core.timer.Schedule();
   if (!schedule) return;
   AlarmClockPlaces places;
-  places.live = [schedule](int k) { return &schedule->alarms[static_cast<std::size_t>(k - 1)]; };
+  // The controls write the alarm through the pointer: the main timer aims
+  // again once they are done.
+  places.live = [schedule, &timer = core.timer](int k) {
+    timer.Poke();
+    return &schedule->alarms[static_cast<std::size_t>(k - 1)];
+  };
   Settings& settings = core.settings;
   places.stored = [&settings](int k) { return &settings.AlarmClocks[static_cast<std::size_t>(k)]; };
   places.single = &settings.AlarmClocks[0];

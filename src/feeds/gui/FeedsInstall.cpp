@@ -237,6 +237,7 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
     settings.PreventWeather = false;
     timer.settings.preventWeather = false;
     if (MainTimerSchedule* schedule = timer.Schedule()) schedule->weatherFetchRequested = true;
+    timer.Poke();
     weather->SetWeatherPrevented(false);
     WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
   });
@@ -249,6 +250,7 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
     }
+    timer.Poke();
   };
   weather->OnFeedChosen([weather, &settings, programFolder, fetchAgain](int feed) {
     if (feed == 2 && settings.WeatherAddress2.empty()) {

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "locations/gui/TMorvikAnalogClock.h"
+#include "platform/qt/QuietWidgets.h"
 
 namespace orbisal {
 namespace {
@@ -66,11 +67,12 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
   Layout();
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
-  connect(timer_, &QTimer::timeout, this, [this] {
+  const auto minuteChanged = [this] {
     const int minute = static_cast<int>(now_() * 1440);
     if (minute != lastMinute_) Refresh();
-  });
-  timer_->start();
+  };
+  connect(timer_, &QTimer::timeout, this, minuteChanged);
+  RunWhileShown(*this, *timer_, minuteChanged);
 }
 
 bool ClocksPage::eventFilter(QObject* watched, QEvent* event) {

@@ -25,6 +25,7 @@
 
 #include "core/pages/TabPages.h"
 #include "platform/IniFile.h"
+#include "platform/qt/QuietWidgets.h"
 
 namespace orbisal {
 namespace {
@@ -80,7 +81,8 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, &TForm6::Timer1Timer);
-  timer_->start();
+  // Closed, the clock is idle; opened again, it shows the time at once.
+  RunWhileShown(*this, *timer_, [this] { Timer1Timer(); });
   information_ = new QWidget(this);
   information_->setObjectName("Panel11");
   information_->setAutoFillBackground(true);

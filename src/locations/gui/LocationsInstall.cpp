@@ -211,6 +211,7 @@ std::function<void()> FavouritesReload(const std::filesystem::path& folder, TFor
     }
     clocks->SetInputs(WorldClockInputsFrom(locations, s));
     if (MainTimerSchedule* schedule = core.timer.Schedule()) schedule->forceRefresh = true;
+    core.timer.Poke();
   };
 }
 
@@ -242,6 +243,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
       schedule->weatherDone = false;
       schedule->weatherFetchRequested = true;
     }
+    timer.Poke();
   });
   ShowFavouriteCaptions(start, *page);
   // The favourite blocks follow the world clocks; their lines open pages,

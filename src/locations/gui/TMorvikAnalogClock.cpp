@@ -1,5 +1,7 @@
 #include "locations/gui/TMorvikAnalogClock.h"
 
+#include "platform/qt/QuietWidgets.h"
+
 #include <QBitmap>
 #include <QEvent>
 #include <QFontMetrics>
@@ -23,7 +25,8 @@ TMorvikAnalogClock::TMorvikAnalogClock(QWidget* parent, std::function<DateTime()
   MeasureDigits();
   timer_.setInterval(1000);
   connect(&timer_, &QTimer::timeout, this, &TMorvikAnalogClock::TimerTick);
-  timer_.start();
+  // A face nobody sees (another tab, the window in the tray) does not tick.
+  RunWhileShown(*this, timer_, [this] { TimerTick(); });
 }
 
 void TMorvikAnalogClock::SetTextFont(const QFont& font) {

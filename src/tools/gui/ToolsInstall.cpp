@@ -1,5 +1,7 @@
 #include "tools/gui/ToolsInstall.h"
 
+#include "platform/qt/QuietWidgets.h"
+
 #include <functional>
 #include <memory>
 
@@ -100,19 +102,23 @@ void InstallNewYearCountdown(TForm1& form, ProgramCore& core) {
       line->raise();
     }
   };
-  sheet->installEventFilter(new PlaceOnResize(label, place));
-  auto& countdown = core.timer.links.updateAboutCountdown;
-  countdown = [line, page, place] {
+  // The countdown's seconds run only while the page is shown; shown again,
+  // it is brought up to the second at once.
+  const auto show = [line, page, place](bool hiddenToo) {
     if (!line || !page) return;
     place();
+    if (!hiddenToo && !line->isVisible()) return;
     // The New Year of the home's clock.
     CivilDate d;
     ClockTime t;
     DecodeDateTime(Now(), d, t);
-    line->setText(QString::fromStdString(
-        NewYearCountdownText({d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond})));
+    SetTextIfChanged(line, QString::fromStdString(NewYearCountdownText(
+                               {d.year, d.month, d.day, t.hour, t.minute, t.second, t.millisecond})));
   };
-  countdown();
+  sheet->installEventFilter(new PlaceOnResize(label, [show] { show(false); }));
+  core.timer.links.updateAboutCountdown = [show] { show(false); };
+  core.timer.links.secondsShown.push_back([line] { return line && line->isVisible(); });
+  show(true);
 }
 
 void HideDesktopIconsInMenuClick(ProgramCore& core) {

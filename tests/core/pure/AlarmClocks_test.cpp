@@ -18,6 +18,42 @@ TEST(AlarmClocks, KindsFollowTheDateAndTimeSwitches) {
   EXPECT_EQ(KindOfAlarm(false, false), AlarmKind::kNever);
 }
 
+// The instant a main timer that sleeps between its due instants must wake
+// for an alarm: the check there rings it, a check one second earlier does
+// not.
+TEST(AlarmClocks, TheNextRingingIsTheFirstSecondWhoseCheckRingsTheAlarm) {
+  struct Case {
+    const char* what;
+    AlarmMoment alarm;
+    DateTime after;
+    std::optional<DateTime> next;
+  } const cases[] = {
+      {"daily, later today", Daily(7, 30, 15), At(2024, 5, 3, 7, 29, 0), At(2024, 5, 3, 7, 30, 15)},
+      {"daily, the second before", Daily(7, 30, 15), At(2024, 5, 3, 7, 30, 14), At(2024, 5, 3, 7, 30, 15)},
+      {"daily, just rung: tomorrow", Daily(7, 30, 15), At(2024, 5, 3, 7, 30, 15), At(2024, 5, 4, 7, 30, 15)},
+      {"daily, a fraction into its second", Daily(7, 30, 15), At(2024, 5, 3, 7, 30, 14) + 0.4 / 86400,
+       At(2024, 5, 3, 7, 30, 15)},
+      {"daily, midnight", Daily(0, 0, 0), At(2024, 12, 31, 23, 59, 30), At(2025, 1, 1, 0, 0, 0)},
+      {"dated, ahead", Dated(2024, 5, 9, 6, 0, 5), At(2024, 5, 3, 7, 0, 0), At(2024, 5, 9, 6, 0, 5)},
+      {"dated, passed", Dated(2024, 5, 3, 6, 0, 5), At(2024, 5, 3, 7, 0, 0), std::nullopt},
+      {"day alarm, today: the next second", DayAlarm(2024, 5, 3), At(2024, 5, 3, 7, 0, 0), At(2024, 5, 3, 7, 0, 1)},
+      {"day alarm, a later day: its midnight", DayAlarm(2024, 5, 5), At(2024, 5, 3, 7, 0, 0),
+       At(2024, 5, 5, 0, 0, 0)},
+      {"day alarm, its last second gone", DayAlarm(2024, 5, 3), At(2024, 5, 3, 23, 59, 59), std::nullopt},
+      {"day alarm, passed", DayAlarm(2024, 5, 1), At(2024, 5, 3, 7, 0, 0), std::nullopt},
+      {"never", AlarmMoment{}, At(2024, 5, 3, 7, 0, 0), std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::optional<DateTime> next = NextAlarmRinging(c.alarm, c.after);
+    ASSERT_EQ(next.has_value(), c.next.has_value());
+    if (!next) continue;
+    EXPECT_NEAR(*next, *c.next, 1e-3 / 86400);
+    EXPECT_TRUE(AlarmDue(c.alarm, c.after, *next));
+    EXPECT_FALSE(AlarmDue(c.alarm, c.after, *next - 1.0 / 86400));
+  }
+}
+
 TEST(AlarmClocks, AnAlarmRingsWhenItsMomentLiesSinceTheLastCheck) {
   struct Case {
     const char* what;

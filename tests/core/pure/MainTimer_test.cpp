@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <set>
@@ -720,6 +721,252 @@ TEST(MainTimer, ATickInsideATickDoesNothing) {
   EXPECT_EQ(h.services.asked, 1);
   EXPECT_EQ(innerTrayPictures, 0);
   EXPECT_FALSE(h.schedule.Ticking());
+}
+
+}  // namespace
+
+namespace {
+
+DateTime Seconds(DateTime t, int s) { return t + s / 86400.0; }
+
+// The instant the sleeping main timer wakes for, by the schedule's state.
+TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
+  struct Case {
+    const char* what;
+    std::function<void(MainTimerSchedule&, MainTimerSettings&)> state;
+    DateTime now;
+    bool everySecond;
+    DateTime due;
+  };
+  // News and weather in, no alarm: only the minutes.
+  const auto settled = [](MainTimerSchedule& s, MainTimerSettings&) {
+    s.newsCheckCount = 3;
+    s.newsDownloaded = true;
+    s.weatherDone = true;
+  };
+  const auto with = [settled](std::function<void(MainTimerSchedule&, MainTimerSettings&)> more) {
+    return [settled, more](MainTimerSchedule& s, MainTimerSettings& t) {
+      settled(s, t);
+      more(s, t);
+    };
+  };
+  const DateTime noon = At(2024, 5, 3, 12, 0, 0);
+  const Case cases[] = {
+      {"settled: the next minute", settled, Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"a fraction into a second", settled, Seconds(noon, 12) + 0.3 / 86400, false, Seconds(noon, 60)},
+      {"the last second of a minute", settled, Seconds(noon, 59), false, Seconds(noon, 60)},
+      {"a shown second: the next second", settled, Seconds(noon, 12) + 0.3 / 86400, true, Seconds(noon, 13)},
+      {"just after midnight's tick", settled, At(2024, 5, 4, 0, 0, 0) + 0.01 / 86400, false,
+       At(2024, 5, 4, 0, 1, 0)},
+      {"a refresh pending", with([](MainTimerSchedule& s, MainTimerSettings&) { s.forceRefresh = true; }),
+       Seconds(noon, 12), false, Seconds(noon, 13)},
+      {"weather asked for",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.weatherDone = false;
+         s.weatherFetchRequested = true;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 13)},
+      {"weather asked for but prevented",
+       with([](MainTimerSchedule& s, MainTimerSettings& t) {
+         s.weatherDone = false;
+         s.weatherArmed = true;
+         s.weatherFetchRequested = true;
+         t.preventWeather = true;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"the first second 45 is counted", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsCheckCount = 0; }),
+       Seconds(noon, 12), false, Seconds(noon, 45)},
+      {"news not in: second 45", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
+       Seconds(noon, 12), false, Seconds(noon, 45)},
+      {"news not in, second 45 passed", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
+       Seconds(noon, 45) + 0.01 / 86400, false, Seconds(noon, 60)},
+      {"the 10:00 clock check", with([](MainTimerSchedule&, MainTimerSettings& t) { t.syncPcClock = true; }),
+       At(2024, 5, 3, 10, 0, 3), false, At(2024, 5, 3, 10, 0, 45)},
+      {"no clock check at 11:00", with([](MainTimerSchedule&, MainTimerSettings& t) { t.syncPcClock = true; }),
+       At(2024, 5, 3, 11, 0, 3), false, At(2024, 5, 3, 11, 1, 0)},
+      {"weather not in: second 50", with([](MainTimerSchedule& s, MainTimerSettings&) { s.weatherDone = false; }),
+       Seconds(noon, 46), false, Seconds(noon, 50)},
+      {"weather prevented once armed",
+       with([](MainTimerSchedule& s, MainTimerSettings& t) {
+         s.weatherDone = false;
+         s.weatherArmed = true;
+         t.preventWeather = true;
+       }),
+       Seconds(noon, 46), false, Seconds(noon, 60)},
+      {"weather refresh at minute 27", settled, At(2024, 5, 3, 12, 27, 10), false, At(2024, 5, 3, 12, 27, 50)},
+      {"a daily alarm within the minute",
+       with([](MainTimerSchedule& s, MainTimerSettings&) { s.alarms[1] = Alarm(false, true, 12, 0, 33); }),
+       Seconds(noon, 12), false, Seconds(noon, 33)},
+      {"a daily alarm in an hour: the minute first",
+       with([](MainTimerSchedule& s, MainTimerSettings&) { s.alarms[1] = Alarm(false, true, 13, 0, 33); }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"an alarm moved behind its last check",
+       with([noon](MainTimerSchedule& s, MainTimerSettings&) {
+         s.alarms[2] = Alarm(false, true, 12, 0, 10);
+         s.alarmsCheckedAt[2] = Seconds(noon, 5);
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 13)},
+      {"a switched-off alarm",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.alarms[0] = Alarm(false, true, 12, 0, 33);
+         s.alarms[0].on = false;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Harness h(c.now);
+    c.state(h.schedule, h.settings);
+    EXPECT_NEAR(h.schedule.NextTickDue(c.now, c.everySecond), c.due, 1e-3 / 86400);
+  }
+}
+
+// A fake world whose downloads fail and then succeed at fixed times, with
+// every decision the schedule takes noted with its second.
+struct WorldServices : FakeServices {
+  DateTime newsFrom = 0, weatherFrom = 0;
+  std::string lastTray;
+  bool DownloadNewsFile() override {
+    Note("news");
+    return now >= newsFrom;
+  }
+  bool PingWebsite() override {
+    Note("ping");
+    return ping;
+  }
+  bool ReadWeatherDarkSky(int slot) override {
+    if (slot == 1) Note("weather");
+    return now >= weatherFrom;
+  }
+  void WeatherFailed(int slot, bool first) override { Note("weather failed " + std::to_string(slot) + (first ? " first" : "")); }
+  void PlaySound(const std::string& path, bool) override { Note("sound " + path); }
+  void SetTrayPicture(const std::string& name) override {
+    if (name != lastTray) Note("tray " + name);
+    lastTray = name;
+  }
+  void MinuteStatus(DateTime, bool minuteTick, bool) override {
+    if (minuteTick) Note("minute");
+  }
+  void DayChanged() override { Note("day"); }
+  void ReturnToToday() override { Note("jump"); }
+  void UpdateExchangeRates() override { Note("rates"); }
+  void DownloadFeeds() override { Note("feeds"); }
+  void RefreshFeed() override { Note("feed"); }
+  std::string SynchronisePcClock() override {
+    Note("clock check");
+    return {};
+  }
+  void DaylightStatesChanged(const std::array<bool, 8>&, bool home) override {
+    Note(home ? "daylight on" : "daylight off");
+  }
+};
+
+struct World {
+  WorldServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  World(DateTime start) {
+    services.now = start;
+    services.newsFrom = start + 3.5 / 24;       // the news server answers after three and a half hours
+    services.weatherFrom = start + 25.0 / 1440;  // the weather after 25 minutes
+    services.sounds = {"Sounds\\CHIME.WAV"};
+    settings.chimeChoice = 0;
+    settings.syncPcClock = true;
+    settings.dawn = 0.2;
+    settings.sunrise = 0.25;
+    settings.sunset = 0.8;
+    settings.dusk = 0.85;
+    // The home's daylight saving starts at 01:00 on 31 March.
+    settings.home = orbisal::DaylightPeriod{91, 300, 1, 1, 0};
+    schedule.alarms[0] = Alarm(false, true, 7, 30, 17);  // daily
+    schedule.alarms[1] = Alarm(true, true, 9, 0, 41, 2024, 3, 31);  // dated
+    schedule.alarms[2] = Alarm(true, false, 0, 0, 0, 2024, 3, 31);  // a day alarm
+    schedule.Start();
+  }
+};
+
+// Whether the main timer ticks every second or sleeps to the instant
+// NextTickDue names, it takes the same decisions at the same seconds: the
+// downloads, the weather, the feeds, the clock checks, the chimes, the
+// alarms, the tray picture, the minute's status, the daylight change and
+// the change of day. Sixteen hours across midnight and 10:00.
+TEST(MainTimerNextTick, SleepingToTheDueInstantsDecidesAsTickingEverySecond) {
+  const DateTime start = At(2024, 3, 30, 20, 14, 37) + 0.42 / 86400;
+  const DateTime end = At(2024, 3, 31, 12, 20, 0);
+  World every(start), sleeping(start);
+  for (DateTime t = start; t < end; t += 1.0 / 86400) {
+    every.services.now = t;
+    every.schedule.Tick();
+  }
+  // The start's own tick, as the host runs it.
+  sleeping.schedule.Tick();
+  int ticks = 0;
+  for (;;) {
+    const DateTime due = sleeping.schedule.NextTickDue(sleeping.services.now, false);
+    if (due >= end) break;
+    ASSERT_GT(due, sleeping.services.now);
+    ASSERT_LE(due - sleeping.services.now, 60.0 / 86400 + 1e-9);
+    // The host wakes a few milliseconds after the instant.
+    sleeping.services.now = due + 0.005 / 86400;
+    sleeping.schedule.Tick();
+    ++ticks;
+  }
+  const std::vector<std::string>& slept = sleeping.services.log;
+  const std::vector<std::string>& ticked = every.services.log;
+  const auto [a, b] = std::mismatch(slept.begin(), slept.end(), ticked.begin(), ticked.end());
+  EXPECT_TRUE(a == slept.end() && b == ticked.end())
+      << "first difference: " << (a != slept.end() ? *a : "(end)") << " sleeping, "
+      << (b != ticked.end() ? *b : "(end)") << " every second";
+  // The log holds each kind of decision.
+  const std::string all = [&] {
+    std::string s;
+    for (const std::string& line : every.services.log) s += line + "\n";
+    return s;
+  }();
+  for (const char* what : {"news@", "weather@", "weather failed", "feed@", "clock check@10:00:45", "sound Sounds\\CHIME.WAV@00:00:00",
+                           "alarm:Your Orbisal alarm call is ready!@07:30:17", "@09:00:41", "@00:00:00", "tray PADDAY",
+                           "minute@", "day@00:00:00"}) {
+    EXPECT_NE(all.find(what), std::string::npos) << what;
+  }
+  // Far fewer wakes than seconds.
+  EXPECT_LT(ticks, 16 * 60 * 3);
+}
+
+}  // namespace
+
+namespace {
+
+struct DueSoonServices : AsyncWeatherServices {
+  int dueSoon = 0;
+  void TickDueSoon() override { ++dueSoon; }
+};
+
+// While the weather is out on the network the timer sleeps as before; its
+// answer asks for the next second, whose tick puts the tray picture back.
+TEST(MainTimerNextTick, TheWeathersAnswerBringsTheNextSecondForTheTrayPicture) {
+  DueSoonServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  const DateTime start = At(2024, 5, 1, 12, 0, 49);
+  services.now = start;
+  schedule.Start();
+  schedule.newsCheckCount = 1;
+  schedule.newsDownloaded = true;
+  schedule.weatherArmed = true;
+  services.now = Seconds(start, 1);  // 12:00:50: the weather goes out
+  schedule.Tick();
+  ASSERT_EQ(services.pendingChains.size(), 1u);
+  ASSERT_EQ(services.trayPictures.back(), "WEBICON");
+  services.now = Seconds(start, 3);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 0), 1e-3 / 86400);
+
+  services.pendingChains[0](0);  // it answers at 12:00:52
+  EXPECT_EQ(services.dueSoon, 1);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), Seconds(start, 4), 1e-3 / 86400);
+  services.now = Seconds(start, 4) + 0.005 / 86400;
+  schedule.Tick();
+  EXPECT_NE(services.trayPictures.back(), "WEBICON");
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 0), 1e-3 / 86400);
 }
 
 }  // namespace

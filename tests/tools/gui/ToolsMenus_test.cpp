@@ -369,12 +369,40 @@ TEST(NewYearCountdown, TheClocksTabLineFollowsEveryTick) {
   auto* line = form.Sheet(static_cast<int>(TabPageIndex::Clocks))->findChild<QLabel*>("Label83");
   ASSERT_NE(line, nullptr);
   EXPECT_TRUE(line->text().contains(" Countdown: "));
+  form.SetActivePage(static_cast<int>(TabPageIndex::Clocks));
+  form.show();
+  QCoreApplication::processEvents();
   line->clear();
   ASSERT_TRUE(core.timer.links.updateAboutCountdown);
   core.timer.links.updateAboutCountdown();
   EXPECT_TRUE(line->text().contains(" Countdown: "));
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Clocks));
   EXPECT_EQ(line->geometry().bottom(), sheet->height() - 1);
+  // Its seconds are the reason for a tick every second while it is shown.
+  ASSERT_EQ(core.timer.links.secondsShown.size(), 1u);
+  EXPECT_TRUE(core.timer.links.secondsShown[0]());
+}
+
+// Another tab current, the line skips the ticks and wants none every
+// second; shown again, it is brought up to date at once.
+TEST(NewYearCountdown, AHiddenLineSkipsTheTicksAndCatchesUpWhenShown) {
+  ProgramCore core;
+  TForm1 form;
+  InstallNewYearCountdown(form, core);
+  auto* line = form.Sheet(static_cast<int>(TabPageIndex::Clocks))->findChild<QLabel*>("Label83");
+  ASSERT_NE(line, nullptr);
+  form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+  form.show();
+  QCoreApplication::processEvents();
+  line->clear();
+  core.timer.links.updateAboutCountdown();
+  EXPECT_TRUE(line->text().isEmpty());
+  ASSERT_EQ(core.timer.links.secondsShown.size(), 1u);
+  EXPECT_FALSE(core.timer.links.secondsShown[0]());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Clocks));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(line->text().contains(" Countdown: "));
+  EXPECT_TRUE(core.timer.links.secondsShown[0]());
 }
 
 // A page that gets its size only when first shown (as every page does after
