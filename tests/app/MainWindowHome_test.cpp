@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTimer>
 
 #include <deque>
@@ -609,6 +611,49 @@ TEST(MainWindowPages, TheLocationsLinksMakeTheLocationTabOnlyWhenTheyActOnIt) {
   EXPECT_FALSE(links.CountryText().isEmpty());
   EXPECT_NE(w.form.findChild<LocationPage*>(), nullptr);
   EXPECT_TRUE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Location)));
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// What the Options tab's thumbnails and the Nature tab's picture show: the
+// pixels of each, or empty while none is shown.
+std::vector<QImage> OptionsAndNaturePictures(TForm1& form) {
+  std::vector<QImage> shown;
+  for (const char* name : {"ThumbNail0", "Thumbnail2", "ThumbNail1", "Thumbnail3"}) {
+    auto* thumb = form.findChild<QToolButton*>(name);
+    shown.push_back(thumb ? thumb->icon().pixmap(144, 96).toImage() : QImage());
+  }
+  auto* nature = form.findChild<QLabel*>("CatalogImg");
+  shown.push_back(nature ? nature->pixmap().toImage() : QImage());
+  return shown;
+}
+
+// The Options tab's thumbnails and the Nature tab's picture are read at the
+// page's first visit, and show then what they would have shown from the start.
+TEST(MainWindowPages, TheOptionsAndNaturePicturesAreReadAtTheirPagesFirstVisit) {
+  InstalledWindow late;
+  ASSERT_FALSE(late.started.stopped);
+  for (const QImage& picture : OptionsAndNaturePictures(late.form)) EXPECT_TRUE(picture.isNull());
+  late.form.SetActivePage(static_cast<int>(TabPageIndex::Options));
+  late.form.SetActivePage(static_cast<int>(TabPageIndex::Nature));
+  const std::vector<QImage> shown = OptionsAndNaturePictures(late.form);
+
+  InstalledWindow early;
+  ASSERT_FALSE(early.started.stopped);
+  early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Options));
+  early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Nature));
+  const std::vector<QImage> atStart = OptionsAndNaturePictures(early.form);
+  ASSERT_EQ(shown.size(), atStart.size());
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k], atStart[k]) << k;
+  }
+  // The calendar's own picture (the nature pack's template) and the Nature tab's.
+  EXPECT_FALSE(shown[0].isNull());
+  EXPECT_FALSE(shown.back().isNull());
 }
 
 }  // namespace
