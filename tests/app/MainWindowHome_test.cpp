@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QLabel>
@@ -523,6 +524,7 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::MoonPhases, Has<MoonPhasesPage*>()},
       {TabPageIndex::Events, Has<QSpinBox*>("UpDown5")},
       {TabPageIndex::Astronomy, Has<AstronomyStatusPanel*>()},
+      {TabPageIndex::OnThisDay, Has<QDateEdit*>("OnThisDayPicker")},
       {TabPageIndex::Location, Has<LocationPage*>()},
       {TabPageIndex::Sundial, Has<SundialPage*>()},
       {TabPageIndex::Convert, Has<tools::ConvertTabPage*>()},
