@@ -533,6 +533,7 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
       {TabPageIndex::Planets, Has<PlanetsPage*>()},
       {TabPageIndex::Sun, Has<SunPage*>()},
+      {TabPageIndex::About, Has<QLabel*>("Label645")},
   };
 }
 
@@ -656,6 +657,43 @@ TEST(MainWindowPages, TheOptionsAndNaturePicturesAreReadAtTheirPagesFirstVisit) 
   // The calendar's own picture (the nature pack's template) and the Nature tab's.
   EXPECT_FALSE(shown[0].isNull());
   EXPECT_FALSE(shown.back().isNull());
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The About page's parts, made at its first visit by the subsystems that
+// place them, stack as they were added: the picture under everything, the
+// moon window's button, the version line and the page's own lines, the
+// hidden phenomena generator and the moon line; the minute's moon line shows
+// the latest text at once.
+TEST(MainWindowPages, TheAboutPagesPartsStackInTheOrderTheirSubsystemsAddThem) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  QWidget* about = w.form.Sheet(static_cast<int>(TabPageIndex::About));
+  EXPECT_EQ(about->findChild<QLabel*>("AboutImg"), nullptr);
+  EXPECT_EQ(about->findChild<QLabel*>("Label645"), nullptr);
+  w.core.timer.status.texts.Label261 = "Moonrise: 23:28";
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  std::vector<std::string> order;
+  for (QObject* child : about->children()) {
+    if (child->isWidgetType() && !child->objectName().isEmpty()) order.push_back(child->objectName().toStdString());
+  }
+  const auto at = [&order](const char* name) {
+    return std::distance(order.begin(), std::find(order.begin(), order.end(), name));
+  };
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), "AboutImg");
+  for (const char* name : {"BitBtn1", "About83", "Label645", "ProgressBar2", "Label261"}) {
+    EXPECT_LT(at(name), static_cast<std::ptrdiff_t>(order.size())) << name;
+  }
+  EXPECT_LT(at("BitBtn1"), at("About83"));
+  EXPECT_LT(at("ProgressBar2"), at("Label261"));
+  EXPECT_NE(w.form.findChild<PhenomenaControls*>(), nullptr);
+  EXPECT_EQ(about->findChild<QLabel*>("Label261")->text(), "Moonrise: 23:28");
 }
 
 }  // namespace
