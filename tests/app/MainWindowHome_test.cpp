@@ -29,10 +29,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QLabel>
 #include <QListWidget>
+#include <QToolButton>
 #include <QTimer>
 
 #include <deque>
@@ -523,6 +526,7 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::MoonPhases, Has<MoonPhasesPage*>()},
       {TabPageIndex::Events, Has<QSpinBox*>("UpDown5")},
       {TabPageIndex::Astronomy, Has<AstronomyStatusPanel*>()},
+      {TabPageIndex::OnThisDay, Has<QDateEdit*>("OnThisDayPicker")},
       {TabPageIndex::Location, Has<LocationPage*>()},
       {TabPageIndex::Sundial, Has<SundialPage*>()},
       {TabPageIndex::Convert, Has<tools::ConvertTabPage*>()},
@@ -531,6 +535,7 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
       {TabPageIndex::Planets, Has<PlanetsPage*>()},
       {TabPageIndex::Sun, Has<SunPage*>()},
+      {TabPageIndex::About, Has<QLabel*>("Label645")},
   };
 }
 
@@ -697,6 +702,86 @@ TEST(MainWindowPlanets, AHiddenPlanetsTabSkipsTheMinutesAndCatchesUpWhenShown) {
   w.core.timer.statusHooks.planets(Now(), false);  // shown: it follows
   EXPECT_NE(caption->text(), shown);
   w.form.hide();
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// What the Options tab's thumbnails and the Nature tab's picture show: the
+// pixels of each, or empty while none is shown.
+std::vector<QImage> OptionsAndNaturePictures(TForm1& form) {
+  std::vector<QImage> shown;
+  for (const char* name : {"ThumbNail0", "Thumbnail2", "ThumbNail1", "Thumbnail3"}) {
+    auto* thumb = form.findChild<QToolButton*>(name);
+    shown.push_back(thumb ? thumb->icon().pixmap(144, 96).toImage() : QImage());
+  }
+  auto* nature = form.findChild<QLabel*>("CatalogImg");
+  shown.push_back(nature ? nature->pixmap().toImage() : QImage());
+  return shown;
+}
+
+// The Options tab's thumbnails and the Nature tab's picture are read at the
+// page's first visit, and show then what they would have shown from the start.
+TEST(MainWindowPages, TheOptionsAndNaturePicturesAreReadAtTheirPagesFirstVisit) {
+  InstalledWindow late;
+  ASSERT_FALSE(late.started.stopped);
+  for (const QImage& picture : OptionsAndNaturePictures(late.form)) EXPECT_TRUE(picture.isNull());
+  late.form.SetActivePage(static_cast<int>(TabPageIndex::Options));
+  late.form.SetActivePage(static_cast<int>(TabPageIndex::Nature));
+  const std::vector<QImage> shown = OptionsAndNaturePictures(late.form);
+
+  InstalledWindow early;
+  ASSERT_FALSE(early.started.stopped);
+  early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Options));
+  early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Nature));
+  const std::vector<QImage> atStart = OptionsAndNaturePictures(early.form);
+  ASSERT_EQ(shown.size(), atStart.size());
+  for (std::size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k], atStart[k]) << k;
+  }
+  // The calendar's own picture (the nature pack's template) and the Nature tab's.
+  EXPECT_FALSE(shown[0].isNull());
+  EXPECT_FALSE(shown.back().isNull());
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The About page's parts, made at its first visit by the subsystems that
+// place them, stack as they were added: the picture under everything, the
+// moon window's button, the version line and the page's own lines, the
+// hidden phenomena generator and the moon line; the minute's moon line shows
+// the latest text at once.
+TEST(MainWindowPages, TheAboutPagesPartsStackInTheOrderTheirSubsystemsAddThem) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  QWidget* about = w.form.Sheet(static_cast<int>(TabPageIndex::About));
+  EXPECT_EQ(about->findChild<QLabel*>("AboutImg"), nullptr);
+  EXPECT_EQ(about->findChild<QLabel*>("Label645"), nullptr);
+  w.core.timer.status.texts.Label261 = "Moonrise: 23:28";
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::About));
+  std::vector<std::string> order;
+  for (QObject* child : about->children()) {
+    if (child->isWidgetType() && !child->objectName().isEmpty()) order.push_back(child->objectName().toStdString());
+  }
+  const auto at = [&order](const char* name) {
+    return std::distance(order.begin(), std::find(order.begin(), order.end(), name));
+  };
+  ASSERT_FALSE(order.empty());
+  EXPECT_EQ(order.front(), "AboutImg");
+  for (const char* name : {"BitBtn1", "About83", "Label645", "ProgressBar2", "Label261"}) {
+    EXPECT_LT(at(name), static_cast<std::ptrdiff_t>(order.size())) << name;
+  }
+  EXPECT_LT(at("BitBtn1"), at("About83"));
+  EXPECT_LT(at("ProgressBar2"), at("Label261"));
+  EXPECT_NE(w.form.findChild<PhenomenaControls*>(), nullptr);
+  EXPECT_EQ(about->findChild<QLabel*>("Label261")->text(), "Moonrise: 23:28");
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
   EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:06");
   EXPECT_EQ(TextOf(astronomy, "SolarEclipseLabel"), "Next Solar Eclipse: 26 Jan 2028");
   EXPECT_EQ(events->text(), "Tuesday, 29 December 2026 at 07:34");
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::About));
   EXPECT_EQ(TextOf(form.Sheet(static_cast<int>(TabPageIndex::About)), "Label261"), "Moonrise: 23:28");
   // A line with no text leaves no gap in the column.
   EXPECT_FALSE(astronomy->findChild<QLabel*>("AstroLabel6")->isHidden());

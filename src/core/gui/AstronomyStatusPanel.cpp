@@ -99,10 +99,13 @@ void InstallStatusLabels(TForm1& form, ProgramCore& core) {
     for (const char* name : AstronomyStatusLabelNames()) labels.Add(name, panel->Labels().Find(name), true);
   });
   // The About tab's moon line sits above the version line.
-  QLabel* moon = StatusLine("Label261", form.Sheet(static_cast<int>(TabPageIndex::About)));
-  moon->setWordWrap(false);
-  moon->setGeometry(8, 340, 556, 16);
-  labels.Add("Label261", moon);
+  const int about = static_cast<int>(TabPageIndex::About);
+  form.AddPageBuilder(about, [&form, &labels, about] {
+    QLabel* moon = StatusLine("Label261", form.Sheet(about));
+    moon->setWordWrap(false);
+    moon->setGeometry(8, 340, 556, 16);
+    labels.Add("Label261", moon);
+  });
 
   // The first tick may have run before the labels were there.
   labels.Show(StatusLabelTexts(timer.status.texts));

@@ -35,8 +35,11 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace orbisal {
 
@@ -434,6 +437,29 @@ class FormAppearanceEffects final : public AppearanceEffects {
   QLabel* natureCaption = nullptr;  // dxfLabel14 on the Nature tab
   QLabel* natureImage = nullptr;    // CatalogImg on the Nature tab
 
+  // The Options tab's thumbnails and the Nature tab's picture are read from
+  // their files when that page is first built; until then only the latest
+  // showing of each place waits.
+  void OnPage(TabPageIndex page, int place, std::function<void()> show) {
+    if (form_.IsPageBuilt(static_cast<int>(page))) {
+      show();
+      return;
+    }
+    waiting_[{static_cast<int>(page), place}] = std::move(show);
+  }
+  void ShowWaiting(TabPageIndex page) {
+    const int index = static_cast<int>(page);
+    for (auto it = waiting_.begin(); it != waiting_.end();) {
+      if (it->first.first != index) {
+        ++it;
+        continue;
+      }
+      const std::function<void()> show = std::move(it->second);
+      it = waiting_.erase(it);
+      show();
+    }
+  }
+
   template <typename Call>
   void ForEachFollower(Call call) {
     for (AppearanceEffects* follower : core_.options.appearanceFollowers) call(*follower);
@@ -470,14 +496,19 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderPicture(picture, path, brightness); });
-    if (panel) panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+    if (!panel) return;
+    OnPage(TabPageIndex::Options, static_cast<int>(picture), [this, picture, path, brightness] {
+      panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+    });
   }
   void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderBrightness(picture, brightness); });
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetOwnCalendarPicture(path); });
-    if (panel && !path.empty()) panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true);
+    if (!panel || path.empty()) return;
+    OnPage(TabPageIndex::Options, kOwnPicturePlace,
+           [this, path] { panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true); });
   }
   bool FileExists(const std::string& path) override {
     std::error_code ec;
@@ -485,9 +516,18 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void ShowNaturePack(int pack, const std::string& templatePath) override {
     ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
-    const QImage picture(QString::fromStdString(Full(templatePath).string()));
-    if (panel) panel->ShowOwnPicture(picture, false);
-    ShowNatureTab(pack, picture);
+    const std::string full = Full(templatePath).string();
+    if (panel) {
+      OnPage(TabPageIndex::Options, kOwnPicturePlace,
+             [this, full] { panel->ShowOwnPicture(QImage(QString::fromStdString(full)), false); });
+    }
+    ShowNatureTab(pack, full);
+  }
+  // The template picture at `path` (none when empty) under the pack's name.
+  void ShowNatureTab(int pack, const std::string& path) {
+    OnPage(TabPageIndex::Nature, 0, [this, pack, path] {
+      ShowNatureTab(pack, path.empty() ? QImage() : QImage(QString::fromStdString(path)));
+    });
   }
   void ShowNatureTab(int pack, const QImage& picture) {
     if (natureCaption) natureCaption->setText(QStringLiteral("Nature %1").arg(pack));
@@ -515,9 +555,11 @@ class FormAppearanceEffects final : public AppearanceEffects {
     if (given.is_absolute()) return given;
     return PathResolver(folder_).Resolve(path).value_or(folder_ / given);
   }
+  static constexpr int kOwnPicturePlace = -1;  // ThumbNail0
   TForm1& form_;
   ProgramCore& core_;
   std::filesystem::path folder_;
+  std::map<std::pair<int, int>, std::function<void()>> waiting_;
 };
 
 // The tab's decisions and their effects live as long as the page.
@@ -641,12 +683,15 @@ OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::file
     installed->appearanceEffects.SetOwnCalendarPicture(core.settings.OwnCalendarImagePath);
     const int pack = installed->appearance.NaturePack();
     const auto path = PathResolver(programFolder).Resolve(NatureTemplatePath(pack));
-    installed->appearanceEffects.ShowNatureTab(pack, path ? QImage(QString::fromStdString(path->string())) : QImage());
+    installed->appearanceEffects.ShowNatureTab(pack, path ? path->string() : std::string());
   } else {
     const int pack = installed->appearance.NaturePack();
     installed->appearanceEffects.ShowNaturePack(pack, NatureTemplatePath(pack));
   }
   installed->appearance.ApplyAll();
+  FormAppearanceEffects& effects = installed->appearanceEffects;
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Options), [&effects] { effects.ShowWaiting(TabPageIndex::Options); });
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Nature), [&effects] { effects.ShowWaiting(TabPageIndex::Nature); });
   return *page;
 }
 

@@ -544,7 +544,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   InstallSundial(form, core, locations, *displays, programFolder);
 
   // The About tab's "Show Moon": the moon window with the Moon tab's picture.
-  if (QWidget* about = form.Sheet(static_cast<int>(TabPageIndex::About))) {
+  const int aboutIndex = static_cast<int>(TabPageIndex::About);
+  form.AddPageBuilder(aboutIndex, [&form, &core, window, displays, aboutIndex] {
+    QWidget* about = form.Sheet(aboutIndex);
     auto* show = new QPushButton("Show Moon", about);
     show->setObjectName("BitBtn1");
     show->adjustSize();
@@ -552,7 +554,7 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
     QObject::connect(show, &QPushButton::clicked, &form, [window, &core, displays] {
       if (window) ShowMoonWindow(*window, core, *displays);
     });
-  }
+  });
   return *displays;
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSignalBlocker>
+#include <QTextDocument>
 #include <QUrl>
 #include <QUrlQuery>
 #include <QMenu>
@@ -59,7 +60,31 @@ OnThisDayTab::OnThisDayTab(TForm1& form, ProgramCore& core, std::filesystem::pat
     : QObject(&form), form_(form), core_(core), folder_(std::move(programFolder)),
       quotes_(PathResolver(folder_).Resolve("Data\\QUOTES.DAT").value_or(folder_ / "Data/QUOTES.DAT")),
       sound_(folder_) {
-  Build(form_.Sheet(static_cast<int>(TabPageIndex::OnThisDay)));
+  // The page's widgets are made at its first visit; until then the tab keeps
+  // what they would show (the date, the day's text, the quotation, whether
+  // the editor is up) and answers the other tabs from it.
+  const int page = static_cast<int>(TabPageIndex::OnThisDay);
+  form_.AddPageBuilder(page, [this, page] {
+    Build(form_.Sheet(page));
+    ShowState();
+  });
+}
+
+void OnThisDayTab::ShowState() {
+  if (!OnThisDayPicker) return;
+  {
+    const QSignalBlocker block(RxQuoteBut2010);
+    RxQuoteBut2010->setChecked(editorShown_);
+  }
+  QuotePanel->setVisible(editorShown_);
+  OnThisDayImg->setVisible(!editorShown_);
+  ShowQuote();
+  {
+    const QSignalBlocker block(OnThisDayPicker);
+    OnThisDayPicker->setDate(date_);
+  }
+  Memo1->setPlainText(dayText_);
+  for (const std::function<void()>& shown : quotationShown_) ConnectQuotationShown(shown);
 }
 
 QWidget* OnThisDayTab::Owner() const { return form_.isVisible() ? &form_ : nullptr; }
@@ -208,10 +233,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
       ShowQuote();
     });
   }
-  connect(quoteButton("RandomButton", "Random", 150, 98, 64), &QPushButton::clicked, this, [this] {
-    quotes_.Random([](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); });
-    ShowQuote();
-  });
+  connect(quoteButton("RandomButton", "Random", 150, 98, 64), &QPushButton::clicked, this, &OnThisDayTab::DrawRandom);
   newQuote_ = quoteButton("Button18", "New", 226, 98, 52);
   connect(newQuote_, &QPushButton::clicked, this, [this] {
     quotes_.New();
@@ -257,6 +279,7 @@ void OnThisDayTab::Build(QWidget* sheet) {
 }
 
 void OnThisDayTab::ShowQuoteEditor(bool shown) {
+  editorShown_ = shown;
   QuotePanel->setVisible(shown);
   OnThisDayImg->setVisible(!shown);
   core_.settings.QuoteEditorHidden = !shown;
@@ -321,34 +344,47 @@ bool OnThisDayTab::eventFilter(QObject* watched, QEvent* event) {
 void OnThisDayTab::Start() {
   // Pressing the Options page's Save Settings button brings the quotation
   // editor back (pressed, so the settings it saves already say so).
-  QPointer<QPushButton> quoteButton(RxQuoteBut2010);
-  core_.options.savePressed.push_back([quoteButton] {
-    if (quoteButton) quoteButton->setChecked(true);
+  QPointer<OnThisDayTab> self(this);
+  core_.options.savePressed.push_back([self] {
+    if (!self) return;
+    if (self->RxQuoteBut2010) {
+      self->RxQuoteBut2010->setChecked(true);
+    } else if (!self->editorShown_) {
+      self->editorShown_ = true;
+      self->core_.settings.QuoteEditorHidden = false;
+    }
   });
-  {
-    const QSignalBlocker block(RxQuoteBut2010);
-    RxQuoteBut2010->setChecked(!core_.settings.QuoteEditorHidden);
-  }
-  QuotePanel->setVisible(!core_.settings.QuoteEditorHidden);
-  OnThisDayImg->setVisible(core_.settings.QuoteEditorHidden);
+  editorShown_ = !core_.settings.QuoteEditorHidden;
   // A damaged file was named in the start-up's one box already.
   if ((!quotes_.Load() || !quotes_.LastMessage().empty()) && !quotes_.Damaged())
     QMessageBox::warning(Owner(), "Quotations", Show(quotes_.LastMessage()));
   ShowQuote();
   const QDate selected(core_.selected.year, core_.selected.month, core_.selected.day);
-  {
-    const QSignalBlocker block(OnThisDayPicker);
-    OnThisDayPicker->setDate(selected.isValid() ? selected : CivilToday());
-  }
-  OnThisDayPickerChange();
+  ShowDate(selected.isValid() ? selected : CivilToday());
 }
 
 std::optional<std::pair<QString, QString>> OnThisDayTab::EditorQuotation() const {
-  if (Memo3->toPlainText().isEmpty() && AuthorEdit->text().isEmpty()) return std::nullopt;
-  return std::pair(Memo3->toPlainText(), AuthorEdit->text());
+  QString quotation, author;
+  if (Memo3) {
+    quotation = Memo3->toPlainText();
+    author = AuthorEdit->text();
+  } else if (const QuoteRecord* q = quotes_.Shown()) {
+    // As the editor would give it back: its document's plain text.
+    QTextDocument document;
+    document.setPlainText(Show(q->quotation));
+    quotation = document.toPlainText();
+    author = Show(q->author);
+  }
+  if (quotation.isEmpty() && author.isEmpty()) return std::nullopt;
+  return std::pair(quotation, author);
 }
 
 void OnThisDayTab::OnQuotationShown(std::function<void()> shown) {
+  quotationShown_.push_back(shown);
+  if (QuotePanel) ConnectQuotationShown(shown);
+}
+
+void OnThisDayTab::ConnectQuotationShown(const std::function<void()>& shown) {
   auto* panel = QuotePanel;
   for (const char* name : {"RandomButton", "JvImgBtn27", "JvImgBtn28", "JvImgBtn29", "JvImgBtn30", "Button20"}) {
     if (auto* button = panel->findChild<QPushButton*>(name)) connect(button, &QPushButton::clicked, this, shown);
@@ -359,18 +395,32 @@ void OnThisDayTab::OnQuotationShown(std::function<void()> shown) {
 }
 
 void OnThisDayTab::RandomButtonClick() {
-  if (auto* random = QuotePanel->findChild<QPushButton*>("RandomButton")) random->click();
+  if (QuotePanel) {
+    if (auto* random = QuotePanel->findChild<QPushButton*>("RandomButton")) random->click();
+    return;
+  }
+  // The button's own draw, then its followers, as a click would run them.
+  DrawRandom();
+  for (const std::function<void()>& shown : quotationShown_) shown();
 }
 
-void OnThisDayTab::OnThisDayPickerChange() {
-  const QDate date = OnThisDayPicker->date();
+void OnThisDayTab::DrawRandom() {
+  quotes_.Random([](int n) { return static_cast<int>(QRandomGenerator::global()->bounded(n)); });
+  ShowQuote();
+}
+
+void OnThisDayTab::OnThisDayPickerChange() { ShowDate(OnThisDayPicker->date()); }
+
+void OnThisDayTab::ShowDate(const QDate& date) {
+  date_ = date;
   core_.selected.year = date.year();
   core_.selected.month = date.month();
   core_.selected.day = date.day();
   base_ = OnThisDayBase(date.year(), date.month(), date.day());
   const OnThisDayText day = LoadOnThisDay(folder_, base_);
   if (!day.error.empty()) QMessageBox::warning(Owner(), "On This Day", Show(day.error));
-  Memo1->setPlainText(MemoText(day.text));
+  dayText_ = MemoText(day.text);
+  if (Memo1) Memo1->setPlainText(dayText_);
 }
 
 void OnThisDayTab::Save() {
@@ -394,6 +444,7 @@ void OnThisDayTab::Restore() {
 }
 
 void OnThisDayTab::ShowQuote() {
+  if (!Memo3) return;
   const QuoteRecord* q = quotes_.Shown();
   Memo3->setPlainText(q ? Show(q->quotation) : QString());
   AuthorEdit->setText(q ? Show(q->author) : QString());

@@ -5,13 +5,16 @@
 
 #include <QObject>
 
+#include <QDate>
 #include <QSize>
+#include <QString>
 
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <utility>
 #include <string>
+#include <vector>
 
 #include "events/OnThisDay.h"
 #include "events/QuoteBook.h"
@@ -53,6 +56,12 @@ class OnThisDayTab : public QObject {
 
  private:
   void Build(QWidget* sheet);
+  // The kept state on the page just built.
+  void ShowState();
+  // The date's day text, shown when the page is built; `core_.selected` follows.
+  void ShowDate(const QDate& date);
+  void ConnectQuotationShown(const std::function<void()>& shown);
+  void DrawRandom();
   void Save();
   void Restore();
   void ShowQuote();
@@ -91,6 +100,11 @@ class OnThisDayTab : public QObject {
   QWidget* QuotePanel = nullptr;
   QLabel* OnThisDayImg = nullptr;
   QSize pictureSize_;  // of the picture file, whose pixels the frames count
+  // Kept while the page is not built, and after: what its widgets show.
+  QDate date_;
+  QString dayText_;
+  bool editorShown_ = false;
+  std::vector<std::function<void()>> quotationShown_;
 };
 
 }  // namespace orbisal

@@ -426,12 +426,14 @@ PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const pla
     place(form.Sheet(astronomyIndex), pages->astronomy);
   });
   // The About page places its parts by position; the developer controls sit
-  // below its picture, hidden until asked for.
-  pages->phenomena = new PhenomenaControls(home, form.Sheet(static_cast<int>(TabPageIndex::About)));
-  pages->phenomena->setGeometry(8, 150, 556, 200);
-  pages->phenomena->setVisible(false);
+  // below its picture, hidden until asked for, made with the page.
+  const int about = static_cast<int>(TabPageIndex::About);
+  form.AddPageBuilder(about, [&form, pages, about] {
+    pages->phenomena = new PhenomenaControls(pages->home, form.Sheet(about));
+    pages->phenomena->setGeometry(8, 150, 556, 200);
+    pages->phenomena->setVisible(false);
+  });
 
-  PhenomenaControls* phenomena = pages->phenomena;
   timer.displayPlanets2016 = [pages](DateTime now, bool withSeconds) {
     if (pages->planets) pages->planets->Refresh(now, withSeconds);
   };
@@ -453,10 +455,10 @@ PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const pla
     pages->astronomy->RefreshLists();
     pages->astronomy->RefreshPositions();
   });
-  const int about = static_cast<int>(TabPageIndex::About);
-  form.SetPageShowHook(about, [phenomena, previous = form.PageShowHook(about)] {
+  form.SetPageShowHook(about, [pages, previous = form.PageShowHook(about)] {
     if (previous) previous();
-    if (phenomena->isVisible() && phenomena->Button29->isVisible()) phenomena->RefillListBox3();
+    PhenomenaControls* phenomena = pages->phenomena;
+    if (phenomena && phenomena->isVisible() && phenomena->Button29->isVisible()) phenomena->RefillListBox3();
   });
   return *pages;
 }

@@ -12,7 +12,12 @@
 
 namespace orbisal::printing {
 
-QtPrintHost::QtPrintHost(QWidget* parent) : parent_(parent) {
+QtPrintHost::QtPrintHost(QWidget* parent) : parent_(parent) {}
+
+// The system's queues are asked for (the print system's plugin loaded) only
+// when a report first needs the printer, not when the program starts.
+QPrinter& QtPrintHost::Opened() const {
+  if (printer_) return *printer_;
   hasQueue_ = !QPrinterInfo::availablePrinters().isEmpty();
   if (hasQueue_) {
     printer_ = std::make_unique<QPrinter>(QPrinterInfo::defaultPrinter().isNull() ? QPrinterInfo::availablePrinters().first()
@@ -23,8 +28,17 @@ QtPrintHost::QtPrintHost(QWidget* parent) : parent_(parent) {
     printer_->setOutputFormat(QPrinter::PdfFormat);
     const bool us = QLocale::system().measurementSystem() == QLocale::ImperialUSSystem;
     pdfDefault_ = us ? kPaperLetter : kPaperA4;
-    SetPaper(pdfDefault_);
+    printer_->setPageSize(QPageSize(QSizeF(pdfDefault_.widthMm, pdfDefault_.heightMm), QPageSize::Millimeter, QString(),
+                                    QPageSize::FuzzyMatch));
   }
+  return *printer_;
+}
+
+QPrinter& QtPrintHost::Printer() { return Opened(); }
+
+bool QtPrintHost::HasQueue() const {
+  Opened();
+  return hasQueue_;
 }
 
 QtPrintHost::~QtPrintHost() = default;
@@ -32,7 +46,7 @@ QtPrintHost::~QtPrintHost() = default;
 bool QtPrintHost::HasPrinter() const { return !noPrinterAtAll; }
 
 PaperSize QtPrintHost::CurrentPaper() const {
-  QSizeF mm = printer_->pageLayout().pageSize().size(QPageSize::Millimeter);
+  QSizeF mm = Opened().pageLayout().pageSize().size(QPageSize::Millimeter);
   return PaperSize{mm.width(), mm.height()};
 }
 
@@ -44,65 +58,65 @@ PaperSize PaperOf(const QPageSize& size) {
 }  // namespace
 
 SheetBorder QtPrintHost::CurrentBorder(Orientation orientation) const {
-  QPageLayout layout = printer_->pageLayout();
+  QPageLayout layout = Opened().pageLayout();
   layout.setOrientation(orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
   const QMarginsF m = layout.margins(QPageLayout::Millimeter);
   return SheetBorder{m.left(), m.top(), m.right(), m.bottom()};
 }
 
 std::vector<PaperSize> QtPrintHost::OfferedPapers() const {
-  if (!hasQueue_) return {kPaperA3, kPaperA4, kPaperLetter};
+  if (!HasQueue()) return {kPaperA3, kPaperA4, kPaperLetter};
   std::vector<PaperSize> papers;
-  for (const QPageSize& size : QPrinterInfo(*printer_).supportedPageSizes()) papers.push_back(PaperOf(size));
+  for (const QPageSize& size : QPrinterInfo(Opened()).supportedPageSizes()) papers.push_back(PaperOf(size));
   return papers;
 }
 
 PaperSize QtPrintHost::DefaultPaper() const {
-  if (!hasQueue_) return pdfDefault_;
-  const QPageSize size = QPrinterInfo(*printer_).defaultPageSize();
+  if (!HasQueue()) return pdfDefault_;
+  const QPageSize size = QPrinterInfo(Opened()).defaultPageSize();
   return size.isValid() ? PaperOf(size) : CurrentPaper();
 }
 
 void QtPrintHost::SetPaper(const PaperSize& paper) {
   // A queue's own size keeps its name for the printer; otherwise the
   // nearest standard size.
-  if (hasQueue_) {
-    for (const QPageSize& size : QPrinterInfo(*printer_).supportedPageSizes()) {
+  if (HasQueue()) {
+    for (const QPageSize& size : QPrinterInfo(Opened()).supportedPageSizes()) {
       if (SamePaper(PaperOf(size), paper)) {
-        printer_->setPageSize(size);
+        Opened().setPageSize(size);
         return;
       }
     }
   }
-  printer_->setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString(),
+  Opened().setPageSize(QPageSize(QSizeF(paper.widthMm, paper.heightMm), QPageSize::Millimeter, QString(),
                                   QPageSize::FuzzyMatch));
 }
 
 std::optional<PrintChoice> QtPrintHost::RunPrintDialog(Orientation orientation, int pageCount) {
-  printer_->setPageOrientation(orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
-  printer_->setFromTo(1, std::max(1, pageCount));
+  Opened().setPageOrientation(orientation == Orientation::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+  Opened().setFromTo(1, std::max(1, pageCount));
   bool accepted = false;
   if (printDialog) {
-    accepted = printDialog(*printer_);
+    accepted = printDialog(Opened());
   } else {
-    QPrintDialog dialog(printer_.get(), parent_);
+    QPrintDialog dialog(&Opened(), parent_);
     dialog.setMinMax(1, std::max(1, pageCount));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     accepted = dialog.exec() == QDialog::Accepted;
   }
   if (!accepted) return std::nullopt;
-  return PrintChoice{CurrentPaper(), CurrentBorder(orientation), printer_->copyCount()};
+  return PrintChoice{CurrentPaper(), CurrentBorder(orientation), Opened().copyCount()};
 }
 
 void QtPrintHost::PrintPages(const std::vector<RecordedPage>& pages, const PrintChoice& choice, Orientation) {
   // A queue makes the copies itself; the PDF printer gets each copy drawn.
-  if (choice.copies <= 1 || printer_->supportsMultipleCopies()) {
-    PaintPages(*printer_, pages);
+  if (choice.copies <= 1 || Opened().supportsMultipleCopies()) {
+    PaintPages(Opened(), pages);
     return;
   }
   std::vector<RecordedPage> copies;
   for (int copy = 0; copy < choice.copies; ++copy) copies.insert(copies.end(), pages.begin(), pages.end());
-  PaintPages(*printer_, copies);
+  PaintPages(Opened(), copies);
 }
 
 void QtPrintHost::ShowPreview(TPreviewPrinter& printer) {

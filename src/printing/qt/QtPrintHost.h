@@ -36,10 +36,10 @@ class QtPrintHost : public PrintHost {
   void ShowPreview(TPreviewPrinter& printer) override;
   void Warn(const std::string& text, const std::string& caption) override;
 
-  QPrinter& Printer() { return *printer_; }
+  QPrinter& Printer();
   // True when the system has a printer queue; otherwise the PDF printer is
   // the reference.
-  bool HasQueue() const { return hasQueue_; }
+  bool HasQueue() const;
   // Replaced in tests: the print dialog (true when accepted), the message box,
   // and the preview window.
   std::function<bool(QPrinter&)> printDialog;
@@ -49,10 +49,12 @@ class QtPrintHost : public PrintHost {
   bool noPrinterAtAll = false;
 
  private:
+  // The printer, opened at its first use.
+  QPrinter& Opened() const;
   QWidget* parent_;
-  std::unique_ptr<QPrinter> printer_;
-  bool hasQueue_ = false;
-  PaperSize pdfDefault_ = kPaperA4;
+  mutable std::unique_ptr<QPrinter> printer_;
+  mutable bool hasQueue_ = false;
+  mutable PaperSize pdfDefault_ = kPaperA4;
 };
 
 }  // namespace orbisal::printing

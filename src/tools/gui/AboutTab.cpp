@@ -365,8 +365,9 @@ void ShowAboutPicture(TForm1& form, const QImage& picture) {
   image->adjustSize();
 }
 
-void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19) {
-  auto place = [](QWidget* sheet, const char* name, const QString& text, int top) {
+namespace {
+
+void PlaceVersionText(QWidget* sheet, const char* name, const QString& text, int top) {
     auto* label = sheet->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
     if (!label) {
       label = new QLabel(sheet);
@@ -376,16 +377,61 @@ void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help1
     label->adjustSize();
     // Right-aligned to end at x = 564.
     label->move(564 - label->width(), top);
-  };
-  place(AboutSheet(form), "About83", about83, 360);
-  place(form.Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
 }
+
+}  // namespace
+
+void ShowAboutVersionText(TForm1& form, const QString& about83) {
+  PlaceVersionText(AboutSheet(form), "About83", about83, 360);
+}
+
+void ShowHelpVersionText(TForm1& form, const QString& help19) {
+  PlaceVersionText(form.Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
+}
+
+void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19) {
+  ShowAboutVersionText(form, about83);
+  ShowHelpVersionText(form, help19);
+}
+
+namespace {
+// The page's lines, its controls and its presses.
+void BuildAboutPage(TForm1& form, About& shared, QWidget* sheet);
+}  // namespace
 
 void InstallAboutTab(TForm1& form, ProgramCore& core, ToolsLinks& tools, const std::filesystem::path& programFolder) {
   QWidget* sheet = AboutSheet(form);
   auto about = std::make_shared<About>(form, core, tools, programFolder, sheet);
-  TheAbout() = about;
+  // The page's lines and controls are made at its first visit.
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::About), [&form, about, sheet] {
+    TheAbout() = about;
+    BuildAboutPage(form, *about, sheet);
+  });
 
+  // The About box: the program's About picture, its name and release.
+  form.SetAboutBox([&form, icon = programFolder / "Icons/ABOUTICON.png"] {
+    QMessageBox box(QMessageBox::NoIcon, "About Orbisal",
+                    QString("%1\nv%2, made by the Orbisal developers. Build %3.")
+                        .arg(kProgramTitle, kVersionText, kBuildText),
+                    QMessageBox::Ok, &form);
+    const QPixmap picture(QString::fromStdString(icon.string()));
+    if (!picture.isNull()) box.setIconPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    box.exec();
+  });
+  // The system lines follow the minute (the uptime moves on) once the page is built.
+  core.timer.links.minuteStatusShown.push_back([about](const MinuteStatus&) {
+    if (!about->about274) return;
+    const qint64 minute = QDateTime::currentSecsSinceEpoch() / 60;
+    if (minute == about->lastMinute) return;
+    about->lastMinute = minute;
+    about->SystemLines();
+  });
+}
+
+namespace {
+
+void BuildAboutPage(TForm1& form, About& shared, QWidget* sheet) {
+  About* about = &shared;
   QLabel* title = Line(sheet, "Label645");
   title->setText(kProgramTitle);
   QFont big("Serif");
@@ -430,25 +476,9 @@ void InstallAboutTab(TForm1& form, ProgramCore& core, ToolsLinks& tools, const s
   about->progress->hide();
   MakeDeveloperControls(sheet);
 
-  sheet->installEventFilter(new PagePresses(sheet, about));
-
-  // The About box: the program's About picture, its name and release.
-  form.SetAboutBox([&form, icon = programFolder / "Icons/ABOUTICON.png"] {
-    QMessageBox box(QMessageBox::NoIcon, "About Orbisal",
-                    QString("%1\nv%2, made by the Orbisal developers. Build %3.")
-                        .arg(kProgramTitle, kVersionText, kBuildText),
-                    QMessageBox::Ok, &form);
-    const QPixmap picture(QString::fromStdString(icon.string()));
-    if (!picture.isNull()) box.setIconPixmap(picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
-    box.exec();
-  });
-  // The system lines follow the minute (the uptime moves on).
-  core.timer.links.minuteStatusShown.push_back([about](const MinuteStatus&) {
-    const qint64 minute = QDateTime::currentSecsSinceEpoch() / 60;
-    if (minute == about->lastMinute) return;
-    about->lastMinute = minute;
-    about->SystemLines();
-  });
+  sheet->installEventFilter(new PagePresses(sheet, TheAbout()));
 }
+
+}  // namespace
 
 }  // namespace orbisal::tools

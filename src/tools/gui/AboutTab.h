@@ -25,8 +25,12 @@ struct ToolsLinks;
 void ShowAboutPicture(TForm1& form, const QImage& picture);
 // The version lines of the About and Help pages (`About83`, `Help19`).
 void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19);
+void ShowAboutVersionText(TForm1& form, const QString& about83);
+void ShowHelpVersionText(TForm1& form, const QString& help19);
 
-// The developers' weather test asks `tools.weatherTest`.
+// The page's lines and controls are made when it is first shown (after the
+// parts placed on it before this call); the About box and the minute's
+// follower at once. The developers' weather test asks `tools.weatherTest`.
 void InstallAboutTab(TForm1& form, ProgramCore& core, ToolsLinks& tools, const std::filesystem::path& programFolder);
 
 // `TForm1.Benchmark`: the rise-time test of `mode` (0, 1, other) for the

@@ -278,12 +278,17 @@ ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsPage& options, 
     GenerateXPShortcuts(applications, QCoreApplication::applicationFilePath().toStdString());
 
   InstallBackupOtherPress(form, helpBackupButton, programFolder);
-  // The About page's picture and the version lines, then its own lines.
-  if (const auto picture = PathResolver(programFolder).Resolve("Backgrounds\\Orbisal 2001 About.JPG")) {
-    const QImage image(QString::fromStdString(picture->string()));
-    if (!image.isNull()) ShowAboutPicture(form, image);
-  }
-  ShowVersionTexts(form, QString::fromStdString(started.about83), QString::fromStdString(started.help19));
+  // The Help page's version line; the About page's picture and version line,
+  // then its own lines, when it is first shown.
+  ShowHelpVersionText(form, QString::fromStdString(started.help19));
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::About),
+                      [&form, programFolder, about83 = QString::fromStdString(started.about83)] {
+                        if (const auto picture = PathResolver(programFolder).Resolve("Backgrounds\\Orbisal 2001 About.JPG")) {
+                          const QImage image(QString::fromStdString(picture->string()));
+                          if (!image.isNull()) ShowAboutPicture(form, image);
+                        }
+                        ShowAboutVersionText(form, about83);
+                      });
   InstallAboutTab(form, core, links, programFolder);
   InstallOptionsControls(form, core, options);
   return links;

@@ -8,6 +8,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <optional>
+#include <utility>
+#include <vector>
+
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
 #include "events/TextLines.h"
@@ -33,6 +37,7 @@ struct Tab {
     core.settings.QuoteEditorHidden = editorHidden;
     tab = new OnThisDayTab(form, core, dir.path());
     tab->Start();
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
   }
   template <class T>
   T* Find(const char* name) const { return form.findChild<T*>(name); }
@@ -89,6 +94,7 @@ TEST(OnThisDayTab, PressingTheOptionsSaveButtonShowsTheQuotationEditor) {
   core.settings.QuoteEditorHidden = true;
   auto* tab = new OnThisDayTab(form, core, dir.path());
   tab->Start();
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
   auto* q = form.findChild<QPushButton*>("RxQuoteBut2010");
   auto* panel = form.findChild<QGroupBox*>("QuotePanel");
   ASSERT_TRUE(q && panel);
@@ -121,6 +127,87 @@ TEST(OnThisDayTab, TheRebuildOverwritesEditedDaysOnlyWhenConfirmedAndKeepsTheTex
   }
   EXPECT_EQ(testing::ReadFile(backup), "kept\r\n");
   EXPECT_EQ(memo->toPlainText(), "typed");
+}
+
+// The tab before its page is built: no widgets, and the page built late
+// shows what one built at the start shows.
+struct LateTab {
+  testing::TempDir dir;
+  ProgramCore core;
+  TForm1 form;
+  OnThisDayTab* tab = nullptr;
+
+  explicit LateTab(bool editorHidden) {
+    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+    core.selected = {2026, 12, 29};
+    core.settings.QuoteEditorHidden = editorHidden;
+    tab = new OnThisDayTab(form, core, dir.path());
+    tab->Start();
+  }
+  // What the page shows: the date, the day's text, the quotation and its
+  // author, the counter, the Q button and which of the editor and picture is up.
+  std::vector<QString> Shown() const {
+    auto* q = form.findChild<QPushButton*>("RxQuoteBut2010");
+    return {form.findChild<QDateEdit*>("OnThisDayPicker")->date().toString(Qt::ISODate),
+            form.findChild<QPlainTextEdit*>("Memo1")->toPlainText(),
+            form.findChild<QPlainTextEdit*>("Memo3")->toPlainText(),
+            form.findChild<QLabel*>("Label333")->text(),
+            q->isChecked() ? "Q down" : "Q up",
+            form.findChild<QGroupBox*>("QuotePanel")->isHidden() ? "editor hidden" : "editor shown",
+            form.findChild<QLabel*>("OnThisDayImg")->isHidden() ? "picture hidden" : "picture shown"};
+  }
+};
+
+TEST(OnThisDayTab, APageBuiltAtItsFirstVisitShowsWhatOneBuiltAtTheStartShows) {
+  for (const bool hidden : {true, false}) {
+    LateTab early(hidden), late(hidden);
+    early.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
+    EXPECT_EQ(late.form.findChild<QPlainTextEdit*>("Memo1"), nullptr);
+    // The quotation the Calendar tab reads is the editor's, built or not.
+    const auto quotation = late.tab->EditorQuotation();
+    ASSERT_TRUE(quotation.has_value());
+    EXPECT_EQ(quotation, early.tab->EditorQuotation());
+    // The selected date follows the tab's date at the start, built or not.
+    EXPECT_EQ(late.core.selected.year, 2026);
+    late.core.selected = {2027, 1, 2};
+    early.core.selected = {2027, 1, 2};
+    late.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
+    EXPECT_EQ(late.Shown(), early.Shown());
+    EXPECT_EQ(late.tab->EditorQuotation(), quotation);
+    // Built once: a second call makes nothing more.
+    const auto count = late.form.findChildren<QObject*>().size();
+    late.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
+    EXPECT_EQ(late.form.findChildren<QObject*>().size(), count);
+  }
+}
+
+// The Calendar tab's Random and the Options tab's Save Settings act on the
+// tab before its page is built as on the page; the page then shows their
+// outcome.
+TEST(OnThisDayTab, TheOtherTabsActOnThePageBeforeItIsBuilt) {
+  LateTab t(true);
+  int shown = 0;
+  std::optional<std::pair<QString, QString>> drawn;
+  t.tab->OnQuotationShown([&] {
+    ++shown;
+    drawn = t.tab->EditorQuotation();
+  });
+  for (int draw = 0; draw < 5; ++draw) t.tab->RandomButtonClick();
+  EXPECT_EQ(shown, 5);
+  ASSERT_TRUE(drawn.has_value());
+  for (const auto& pressed : t.core.options.savePressed) pressed();
+  EXPECT_FALSE(t.core.settings.QuoteEditorHidden);
+  EXPECT_EQ(t.form.findChild<QPlainTextEdit*>("Memo3"), nullptr);
+  t.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::OnThisDay));
+  EXPECT_EQ(t.tab->EditorQuotation(), drawn);
+  EXPECT_EQ(t.form.findChild<QPlainTextEdit*>("Memo3")->toPlainText(), drawn->first);
+  EXPECT_TRUE(t.form.findChild<QPushButton*>("RxQuoteBut2010")->isChecked());
+  EXPECT_FALSE(t.form.findChild<QGroupBox*>("QuotePanel")->isHidden());
+  // The hook now follows the page's own buttons.
+  t.form.findChild<QPushButton*>("RandomButton")->click();
+  EXPECT_EQ(shown, 6);
+  t.tab->RandomButtonClick();
+  EXPECT_EQ(shown, 7);
 }
 
 }  // namespace

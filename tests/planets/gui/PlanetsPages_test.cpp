@@ -123,6 +123,10 @@ TEST(InstallPlanetsPages, GivesTheMainTimerItsEntries) {
   timer.refreshAstronomyLists(true);
   EXPECT_GT(pages.astronomy->eclipses->count(), 0);
   EXPECT_FALSE(pages.astronomy->sunPlace->text().isEmpty());
+  // The phenomena generator is made with the About page, hidden.
+  EXPECT_EQ(pages.phenomena, nullptr);
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::About));
+  ASSERT_NE(pages.phenomena, nullptr);
   EXPECT_FALSE(pages.phenomena->isVisible());
 }
 
