@@ -549,6 +549,7 @@ void GlobeWidget::paintEvent(QPaintEvent*) {
     f.end();
     frameStale_ = false;
     frameQuick_ = dragged_;
+    ++framesDrawn_;
   }
   p.drawImage(0, 0, frame_);
 }

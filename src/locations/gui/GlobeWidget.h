@@ -86,6 +86,8 @@ class GlobeWidget : public QWidget {
   // pixels differently from one drawn on the window, so a view turns it on
   // where its pictures were checked to be the same.
   void SetKeepFrame(bool keep) { keepFrame_ = keep; frameStale_ = true; frame_ = QImage(); }
+  // How many kept frames were drawn (for checks).
+  int FramesDrawn() const { return framesDrawn_; }
 
   // What the surface painter draws changed: the next frame is drawn anew
   // (every other setter here says so itself).
@@ -150,6 +152,7 @@ class GlobeWidget : public QWidget {
   QImage frame_;    // the last frame drawn
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;
+  int framesDrawn_ = 0;
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
 };
