@@ -282,7 +282,7 @@ SundialPage* InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& loc
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Sundial), [refresh, page] {
     refresh();
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
-    page->Redraw();
+    page->RedrawWhenDue();
   });
   // The desk clock's full-screen sundial: the enlarged layout, when it is
   // not up already.

@@ -32,6 +32,8 @@ constexpr int kDesignWidth = 566, kDesignHeight = 253;
 constexpr double kMetresPerDegree = 111195.0;  // of a great circle
 // How long the whole Earth pictures stay after the view last changed.
 constexpr int kPicturesKeptMs = 3000;
+// The tab's timer redraws day and night this often while it is shown.
+constexpr int kRedrawMs = 40000;
 
 EarthPicture PictureFrom(const QImage& image) {
   EarthPicture p;
@@ -236,7 +238,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globeDateTime_ = Now();
   globeYearStart_ = EncodeDate(DecodeDate(globeDateTime_).year, 1, 1);
   timer_ = new QTimer(this);
-  timer_->setInterval(40000);
+  timer_->setInterval(kRedrawMs);
   connect(timer_, &QTimer::timeout, this, [this] {
     if (isVisible()) Redraw();
   });
@@ -465,10 +467,15 @@ GeoPoint SundialPage::SunNow() const {
 }
 
 void SundialPage::Redraw() {
+  redrawnAt_ = UtcNow();
   if (!timeTravel_) subSolar_ = SunNow();
   UpdateMarkers();
   UpdateDateLine();
   globe_->SurfaceChanged();
+}
+
+void SundialPage::RedrawWhenDue() {
+  if (UtcNow() - redrawnAt_ >= kRedrawMs / 86400000.0) Redraw();
 }
 
 void SundialPage::UpdateMarkers() {

@@ -113,6 +113,7 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
 }
 
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
+  if (markers == markers_) return;
   markers_ = std::move(markers);
   Changed();
 }

@@ -36,6 +36,7 @@ struct GlobeMarker {
   QColor colour = Qt::red;
   std::vector<double> circlesKm;       // circles around the point, radii in kilometres
   bool whiteText = false;              // white on a dark halo instead of black on a light one
+  friend bool operator==(const GlobeMarker&, const GlobeMarker&) = default;
 };
 
 // Where each marker's label goes: east of its dot, unless that box would
@@ -67,7 +68,7 @@ class GlobeWidget : public QWidget {
   const GlobeColours& Colours() const { return colours_; }
   void SetGraticule(bool shown, double stepDegrees = 15);
   bool GraticuleShown() const { return graticule_; }
-  void SetMarkers(std::vector<GlobeMarker> markers);
+  void SetMarkers(std::vector<GlobeMarker> markers);  // the same markers change nothing
   const std::vector<GlobeMarker>& Markers() const { return markers_; }
   // Day and night: the sub-solar point, or none for no shading.
   void SetSubSolarPoint(std::optional<GeoPoint> point);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -11,6 +13,7 @@
 #include <memory>
 
 #include "locations/gui/GlobeWidget.h"
+#include "platform/DateTime.h"
 
 namespace orbisal {
 namespace {
@@ -132,6 +135,41 @@ TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
   page.SetHomeNameWhite(true);
   EXPECT_TRUE(homeMarker().whiteText);
   EXPECT_EQ(homeMarker().circlesKm, (std::vector<double>{150, 10}));
+}
+
+// Shown again within its timer's interval of the last redraw, the tab keeps
+// its picture (the same home sets the same markers); once the interval has
+// passed, the show draws day and night anew.
+TEST(SundialPage, ShownAgainItRedrawsOnlyOnceTheTimersIntervalPassed) {
+  const DateTime noon = EncodeDateTime(2026, 6, 21, 12, 0, 0);
+  FixedUtcClock first(noon);
+  ScopedClock clock(first);
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  page.SetHome(London());
+  page.show();
+  QApplication::processEvents();
+  auto* globe = page.findChild<GlobeWidget*>("Globe41");
+  ASSERT_NE(globe, nullptr);
+  const auto paint = [globe] {
+    QImage image(globe->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    globe->render(&image);
+    return image;
+  };
+  const QImage shown = paint();
+  const int drawn = globe->FramesDrawn();
+  FixedUtcClock soon(noon + 30.0 / 86400);
+  ScopedClock soonClock(soon);
+  page.SetHome(London());
+  page.RedrawWhenDue();
+  EXPECT_EQ(paint(), shown);
+  EXPECT_EQ(globe->FramesDrawn(), drawn);
+  FixedUtcClock later(noon + 41.0 / 86400);
+  ScopedClock laterClock(later);
+  page.RedrawWhenDue();
+  paint();
+  EXPECT_EQ(globe->FramesDrawn(), drawn + 1);
 }
 
 }  // namespace
