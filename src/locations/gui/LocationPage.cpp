@@ -228,8 +228,6 @@ QGridLayout* LocationPage::BuildCityPickers() {
 QStackedWidget* LocationPage::BuildMapArea() {
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(240, 160);
-  // Shown again with the same city, the tab copies its last frame.
-  globe_->SetKeepFrame(true);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
     globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data_ / "TGStates_Green.lyr"))

@@ -66,34 +66,6 @@ TEST(LocationPage, ChoosingACityCentresTheGlobeOnIt) {
   EXPECT_NEAR(page.Globe()->View().centreLatitude, lat, 1e-9);
 }
 
-// Painted again with the same city the globe copies its frame; another city
-// draws it anew.
-TEST(LocationPage, TheGlobeIsDrawnAgainOnlyForAnotherCity) {
-  testing::TempDir dir;
-  CopyData(dir.path());
-  LocationPage page(dir.path());
-  page.ChooseList(1);  // Europe
-  page.ChooseCity(0);
-  page.resize(900, 600);
-  page.show();
-  QApplication::processEvents();
-  GlobeWidget& globe = *page.Globe();
-  const auto paint = [&globe] {
-    QImage image(globe.size(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    globe.render(&image);
-    return image;
-  };
-  const QImage first = paint();
-  const int drawn = globe.FramesDrawn();
-  EXPECT_GE(drawn, 1);
-  EXPECT_EQ(paint(), first);
-  EXPECT_EQ(globe.FramesDrawn(), drawn);
-  page.ChooseCity(1);
-  EXPECT_NE(paint(), first);
-  EXPECT_EQ(globe.FramesDrawn(), drawn + 1);
-}
-
 // A favourites file holding more than its eight records (a ninth the count
 // leaves out, text after them) is left as it is by Memorise and Use.
 TEST(LocationPage, AFavouritesFileReadOnlyInPartIsNeverWrittenOver) {
