@@ -20,6 +20,7 @@
 #include "platform/DateTime.h"
 #include "locations/world/SubSolarPoint.h"
 #include "platform/DateTimeFormat.h"
+#include "displays/EarthPixels.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -47,6 +48,13 @@ EarthPicture PictureFrom(const QImage& image) {
     std::copy(line, line + p.width, p.pixels.begin() + static_cast<std::ptrdiff_t>(y) * p.width);
   }
   return p;
+}
+
+// The pixels the build decoded from the picture, else the picture itself.
+EarthPicture EarthPictureIn(const std::filesystem::path& folder, const std::string& name) {
+  EarthPicture decoded = ReadEarthPixels(folder / (name + ".pixels"));
+  if (decoded.width > 0) return decoded;
+  return PictureFrom(QImage(QString::fromStdString((folder / (name + ".jpg")).string())));
 }
 
 QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool checkable, const char* name) {
@@ -168,11 +176,10 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     const GlobeView view = pixels.view();
     if (!picturesRead_ || (!dayNight_.HasPictures() && !dayNight_.Prepared(view, picture.width(), picture.height()))) {
       picturesRead_ = true;
-      EarthPicture day = PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string())));
+      EarthPicture day = EarthPictureIn(earthFolder_, "EarthDay");
       // Without the day picture the globe is the scheme's sea, lit and dark.
       if (day.width == 0) day = {1, 1, {surface_}};
-      dayNight_.SetPictures(std::move(day),
-                            PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
+      dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
     }
     dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));

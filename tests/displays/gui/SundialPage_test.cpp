@@ -14,6 +14,7 @@
 
 #include "locations/gui/GlobeWidget.h"
 #include "platform/DateTime.h"
+#include "displays/EarthPixels.h"
 
 namespace orbisal {
 namespace {
@@ -170,6 +171,27 @@ TEST(SundialPage, ShownAgainItRedrawsOnlyOnceTheTimersIntervalPassed) {
   page.RedrawWhenDue();
   paint();
   EXPECT_EQ(globe->FramesDrawn(), drawn + 1);
+}
+
+// The pixels the build decoded are those Qt's JPEG reader gives the
+// pictures, so the Sundial draws the same globe from either.
+TEST(SundialPage, TheShippedEarthPixelsAreThePicturesDecoded) {
+  const std::filesystem::path earth = std::filesystem::path(ORBISAL_INSTALL_TREE) / "Earth";
+  for (const char* name : {"EarthDay", "EarthNight"}) {
+    SCOPED_TRACE(name);
+    const EarthPicture pixels = ReadEarthPixels(earth / (std::string(name) + ".pixels"));
+    const QImage jpeg = QImage(QString::fromStdString((earth / (std::string(name) + ".jpg")).string()))
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(jpeg.isNull());
+    ASSERT_EQ(pixels.width, jpeg.width());
+    ASSERT_EQ(pixels.height, jpeg.height());
+    for (int y = 0; y < jpeg.height(); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(jpeg.constScanLine(y));
+      ASSERT_TRUE(std::equal(line, line + jpeg.width(),
+                             pixels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width))
+          << "row " << y;
+    }
+  }
 }
 
 }  // namespace
