@@ -82,6 +82,7 @@ struct SkyPlace {
   int daylightStartDay = 0, daylightEndDay = 0;
   int daylightRule = 2;
   double daylightStartHour = 2, daylightEndHour = 3;
+  friend bool operator==(const SkyPlace&, const SkyPlace&) = default;
 };
 
 struct Horizontal {

@@ -21,6 +21,7 @@ struct RiseSetSettings {
   int distanceUnit = 1;  // 0 miles, 1 km, 2 Earth radii, 3 AU
   int twilightKind = 0;  // 0 civil, 1 nautical, 2 astronomical
   std::uint8_t homeDstNow = 0;
+  friend bool operator==(const RiseSetSettings&, const RiseSetSettings&) = default;
 };
 
 // Elements of the sun on the epoch 1900, for a Julian day (T in centuries

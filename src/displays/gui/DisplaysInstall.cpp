@@ -329,7 +329,7 @@ void InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& locations, 
     SundialPage* page = displays.sundial;
     if (!page) return;
     if (page->EnlargedSundial() && page->enlargeWindow) page->enlargeWindow(true);
-    page->Redraw();
+    page->RedrawWhenDue();
   });
   // The desk clock's full-screen sundial: the enlarged layout, when it is
   // not up already.

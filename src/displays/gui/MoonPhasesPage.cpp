@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -15,6 +14,7 @@
 #include "core/options/Appearance.h"
 #include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/LabelShadowEffect.h"
 
 namespace orbisal {
 
@@ -40,11 +40,7 @@ QLabel* RowLabel(QWidget* parent) {
   font.setPixelSize(11);
   label->setFont(font);
   label->setStyleSheet("color: white; background: transparent;");
-  auto* shadow = new QGraphicsDropShadowEffect(label);
-  shadow->setOffset(1, 1);
-  shadow->setBlurRadius(0);
-  shadow->setColor(Qt::black);
-  label->setGraphicsEffect(shadow);
+  new LabelShadowEffect(label, QPointF(1, 1), 0, Qt::black);
   label->setCursor(Qt::PointingHandCursor);
   return label;
 }

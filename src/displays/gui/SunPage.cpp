@@ -390,7 +390,12 @@ void SunPage::UpdateSunGraphButtonClick(bool redraw) {
     date_->setDate(QDate(date.year, date.month, date.day));
     filling_ = false;
   }
-  graph_ = ComputeSunGraph(date, home_);
+  if (!computedFor_ || computedFor_->first != date || !(computedFor_->second == home_)) {
+    computed_ = ComputeSunGraph(date, home_);
+    computedFor_ = {date, home_};
+    ++graphsComputed_;
+  }
+  graph_ = computed_;
   planetShown_ = switch_->isChecked() && !planets_->isHidden() && planetChoice_ >= 0 && planetChoice_ < 8;
   if (planetShown_) {
     planet_ = CalculateAltitudeCurve(planetChoice_, date, home_);

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -42,6 +43,8 @@ class SunPage : public QWidget {
   // Today's date, or the chosen one while the switch is on.
   CivilDate ShownDate() const;
   const SunGraph& Graph() const { return graph_; }
+  // How many times the day's sun and moon curves were worked out (for checks).
+  int GraphsComputed() const { return graphsComputed_; }
   // The day panel's texts of the last drawing.
   const SunMoonDayTexts& DayTexts() const { return day_; }
   // The short altitude-at-transit text other displays show.
@@ -76,6 +79,11 @@ class SunPage : public QWidget {
   void ShowClock();
   RiseSetSettings home_;
   SunGraph graph_;
+  // The curves last worked out and their day and home: the tab shown again
+  // for the same day draws them without working them out again.
+  SunGraph computed_;
+  std::optional<std::pair<CivilDate, RiseSetSettings>> computedFor_;
+  int graphsComputed_ = 0;
   SunMoonDayTexts day_;
   int daylightActive_ = 0;
   std::array<QLabel*, 6> dayTexts_{};

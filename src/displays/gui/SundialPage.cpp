@@ -21,6 +21,7 @@
 #include "locations/world/SubSolarPoint.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/qt/QuietWidgets.h"
+#include "displays/EarthPixels.h"
 #include "platform/qt/WindowFont.h"
 
 namespace orbisal {
@@ -33,6 +34,8 @@ constexpr int kDesignWidth = 566, kDesignHeight = 253;
 constexpr double kMetresPerDegree = 111195.0;  // of a great circle
 // How long the whole Earth pictures stay after the view last changed.
 constexpr int kPicturesKeptMs = 3000;
+// The tab's timer redraws day and night this often while it is shown.
+constexpr int kRedrawMs = 40000;
 
 EarthPicture PictureFrom(const QImage& image) {
   EarthPicture p;
@@ -46,6 +49,13 @@ EarthPicture PictureFrom(const QImage& image) {
     std::copy(line, line + p.width, p.pixels.begin() + static_cast<std::ptrdiff_t>(y) * p.width);
   }
   return p;
+}
+
+// The pixels the build decoded from the picture, else the picture itself.
+EarthPicture EarthPictureIn(const std::filesystem::path& folder, const std::string& name) {
+  EarthPicture decoded = ReadEarthPixels(folder / (name + ".pixels"));
+  if (decoded.width > 0) return decoded;
+  return PictureFrom(QImage(QString::fromStdString((folder / (name + ".jpg")).string())));
 }
 
 QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool checkable, const char* name) {
@@ -167,11 +177,10 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     const GlobeView view = pixels.view();
     if (!picturesRead_ || (!dayNight_.HasPictures() && !dayNight_.Prepared(view, picture.width(), picture.height()))) {
       picturesRead_ = true;
-      EarthPicture day = PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthDay.jpg").string())));
+      EarthPicture day = EarthPictureIn(earthFolder_, "EarthDay");
       // Without the day picture the globe is the scheme's sea, lit and dark.
       if (day.width == 0) day = {1, 1, {surface_}};
-      dayNight_.SetPictures(std::move(day),
-                            PictureFrom(QImage(QString::fromStdString((earthFolder_ / "EarthNight.jpg").string()))));
+      dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
     }
     dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
@@ -237,7 +246,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globeDateTime_ = Now();
   globeYearStart_ = EncodeDate(DecodeDate(globeDateTime_).year, 1, 1);
   timer_ = new QTimer(this);
-  timer_->setInterval(40000);
+  timer_->setInterval(kRedrawMs);
   connect(timer_, &QTimer::timeout, this, [this] {
     if (isVisible()) Redraw();
   });
@@ -466,10 +475,15 @@ GeoPoint SundialPage::SunNow() const {
 }
 
 void SundialPage::Redraw() {
+  redrawnAt_ = UtcNow();
   if (!timeTravel_) subSolar_ = SunNow();
   UpdateMarkers();
   UpdateDateLine();
   globe_->SurfaceChanged();
+}
+
+void SundialPage::RedrawWhenDue() {
+  if (UtcNow() - redrawnAt_ >= kRedrawMs / 86400000.0) Redraw();
 }
 
 void SundialPage::UpdateMarkers() {

@@ -85,6 +85,9 @@ class SundialPage : public QWidget {
   DateTime GlobeDateTime() const { return globeDateTime_; }
   // Redraws day and night for now (the tab's own timer does it every 40 seconds).
   void Redraw();
+  // The tab shown again: redraws when the timer's interval has passed since
+  // the last redraw; sooner the picture is as right as the timer keeps it.
+  void RedrawWhenDue();
 
   // The region or the layouts' choices changed (for the settings).
   std::function<void()> choicesChanged;
@@ -116,6 +119,7 @@ class SundialPage : public QWidget {
   GeoPoint subSolar_{};
   int region_ = 0;
   bool globe3D_ = false, enlarged_ = false, timeTravel_ = false, showCursor_ = false;
+  DateTime redrawnAt_ = -1e9;  // UTC of the last Redraw
   DateTime globeDateTime_ = 0, globeYearStart_ = 0;
   double timeTravelLongitude_ = 0;  // degrees east
   int lastZoomPosition_ = 50;

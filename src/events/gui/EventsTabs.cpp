@@ -5,7 +5,6 @@
 #include <QDate>
 #include <QCursor>
 #include <QInputDialog>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -27,6 +26,7 @@
 #include "events/gui/CategoryIcons.h"
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
+#include "platform/qt/LabelShadowEffect.h"
 #include "events/gui/NewEventForm.h"
 
 namespace orbisal {
@@ -53,11 +53,7 @@ class ClickLabel : public QLabel {
 // The Events tab's bold white texts on its picture. A thin dark shadow keeps
 // them readable where the user's picture is light (sand, clouds, a sun).
 QLabel* WhiteLabel(QLabel* label, int x, int y, int w, Qt::Alignment align) {
-  auto* shadow = new QGraphicsDropShadowEffect(label);
-  shadow->setBlurRadius(4);
-  shadow->setOffset(1, 1);
-  shadow->setColor(QColor(0, 0, 0, 220));
-  label->setGraphicsEffect(shadow);
+  new LabelShadowEffect(label, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
   QFont font = label->font();
   font.setPointSize(8);
   font.setBold(true);

@@ -113,6 +113,7 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
 }
 
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
+  if (markers == markers_) return;
   markers_ = std::move(markers);
   Changed();
 }
@@ -549,6 +550,7 @@ void GlobeWidget::paintEvent(QPaintEvent*) {
     f.end();
     frameStale_ = false;
     frameQuick_ = dragged_;
+    ++framesDrawn_;
   }
   p.drawImage(0, 0, frame_);
 }

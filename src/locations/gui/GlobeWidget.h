@@ -36,6 +36,7 @@ struct GlobeMarker {
   QColor colour = Qt::red;
   std::vector<double> circlesKm;       // circles around the point, radii in kilometres
   bool whiteText = false;              // white on a dark halo instead of black on a light one
+  friend bool operator==(const GlobeMarker&, const GlobeMarker&) = default;
 };
 
 // Where each marker's label goes: east of its dot, unless that box would
@@ -67,7 +68,7 @@ class GlobeWidget : public QWidget {
   const GlobeColours& Colours() const { return colours_; }
   void SetGraticule(bool shown, double stepDegrees = 15);
   bool GraticuleShown() const { return graticule_; }
-  void SetMarkers(std::vector<GlobeMarker> markers);
+  void SetMarkers(std::vector<GlobeMarker> markers);  // the same markers change nothing
   const std::vector<GlobeMarker>& Markers() const { return markers_; }
   // Day and night: the sub-solar point, or none for no shading.
   void SetSubSolarPoint(std::optional<GeoPoint> point);
@@ -86,6 +87,8 @@ class GlobeWidget : public QWidget {
   // pixels differently from one drawn on the window, so a view turns it on
   // where its pictures were checked to be the same.
   void SetKeepFrame(bool keep) { keepFrame_ = keep; frameStale_ = true; frame_ = QImage(); }
+  // How many kept frames were drawn (for checks).
+  int FramesDrawn() const { return framesDrawn_; }
 
   // What the surface painter draws changed: the next frame is drawn anew
   // (every other setter here says so itself).
@@ -150,6 +153,7 @@ class GlobeWidget : public QWidget {
   QImage frame_;    // the last frame drawn
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;
+  int framesDrawn_ = 0;
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
 };

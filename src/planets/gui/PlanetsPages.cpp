@@ -68,13 +68,18 @@ QString MonthName(int month) {
 PlanetAltitudeCurve::PlanetAltitudeCurve(QWidget* parent) : QWidget(parent) { setMinimumHeight(90); }
 
 void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction) {
+  mark_ = markFraction;
+  const double day = std::floor(localDate);
+  if (dayOf_ && dayOf_->first == home && dayOf_->second == day) {
+    update();
+    return;
+  }
   // The day's altitudes from the astronomy object's cheap planet elements.
   TAstronomy a;
   TCoordinatePair place;
   place.First = home.eastLongitude;
   place.Second = home.latitude;
   a.SetLocation(place);
-  const double day = std::floor(localDate);
   for (int k = 0; k < kSamples; ++k) {
     const double local = day + k / 48.0;
     const double ut = planets::LocalToUniversal(home, local);
@@ -88,7 +93,8 @@ void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDa
           planets::ToHorizontal(home, ut, r.Equatorial.First * 15.0, r.Equatorial.Second).altitude;
     }
   }
-  mark_ = markFraction;
+  dayOf_ = {home, day};
+  ++daysComputed_;
   update();
 }
 

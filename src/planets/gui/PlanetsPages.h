@@ -9,6 +9,8 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <optional>
+#include <utility>
 
 #include "planets/EclipseList.h"
 #include "planets/PlanetsTab.h"
@@ -37,6 +39,8 @@ class PlanetAltitudeCurve : public QWidget {
   double AltitudeAt(int planet, int sample) const {
     return altitude_[static_cast<std::size_t>(planet)][static_cast<std::size_t>(sample)];
   }
+  // How many days' altitudes were worked out (for checks).
+  int DaysComputed() const { return daysComputed_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -45,6 +49,9 @@ class PlanetAltitudeCurve : public QWidget {
   static constexpr int kSamples = 49;
   std::array<std::array<double, kSamples>, 8> altitude_{};
   double mark_ = 0;
+  // The home and day the altitudes are of: the same again only moves the mark.
+  std::optional<std::pair<planets::SkyPlace, double>> dayOf_;
+  int daysComputed_ = 0;
 };
 
 class PlanetsPage : public QWidget {

@@ -5,7 +5,6 @@
 #include <QCursor>
 #include <QDateTime>
 #include <QFile>
-#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QImage>
 #include <QTimer>
@@ -32,6 +31,7 @@
 #include "tools/gui/ToolsInstall.h"
 #include "platform/IniFile.h"
 #include "platform/Version.h"
+#include "platform/qt/LabelShadowEffect.h"
 #include "tools/AboutTexts.h"
 #include "tools/RiseTimeBenchmark.h"
 #include "tools/SystemInfo.h"
@@ -448,13 +448,7 @@ void BuildAboutPage(TForm1& form, About& shared, QWidget* sheet) {
   maker->move(20, 8 + title->height());
   // White on a sky with white clouds drifting by: a soft dark edge keeps
   // the two lines readable over a cloud.
-  for (QLabel* line : {title, maker}) {
-    auto* shadow = new QGraphicsDropShadowEffect(line);
-    shadow->setOffset(1, 1);
-    shadow->setBlurRadius(4);
-    shadow->setColor(QColor(0, 0, 0, 160));
-    line->setGraphicsEffect(shadow);
-  }
+  for (QLabel* line : {title, maker}) new LabelShadowEffect(line, QPointF(1, 1), 4, QColor(0, 0, 0, 160));
   RightAligned(Line(sheet, "About273"), kProgramTitle, 565, 280);
   QLabel* screenLine = Line(sheet, "About209");
   if (const QScreen* screen = form.screen())

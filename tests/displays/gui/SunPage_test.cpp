@@ -53,6 +53,30 @@ TEST(SunPage, DayPanelAndThePlanetOfAChosenDate) {
 
 // "Current Date" goes back to today from a chosen date; the date beside it
 // does too and shows where the sun and moon stand now.
+// Shown again for the same day and home the tab draws the curves it has;
+// another day or another home works them out anew.
+TEST(SunPage, TheDaysCurvesAreWorkedOutOncePerDayAndHome) {
+  SunPage page;
+  page.SetHome(London());
+  DateTime now = EncodeDateTime(2026, 12, 29, 9, 30);
+  page.now = [&now] { return now; };
+  page.UpdateSunGraphButtonClick();
+  const SunGraph first = page.Graph();
+  now += 1.0 / 24;
+  page.UpdateSunGraphButtonClick();
+  EXPECT_EQ(page.GraphsComputed(), 1);
+  EXPECT_EQ(page.Graph().sun[100].altitude, first.sun[100].altitude);
+  now += 1;
+  page.UpdateSunGraphButtonClick();
+  EXPECT_EQ(page.GraphsComputed(), 2);
+  EXPECT_NE(page.Graph().sun[100].altitude, first.sun[100].altitude);
+  RiseSetSettings north = London();
+  north.latitude = 60;
+  page.SetHome(north);
+  page.UpdateSunGraphButtonClick();
+  EXPECT_EQ(page.GraphsComputed(), 3);
+}
+
 TEST(SunPage, CurrentDateAndTimeGoBackToToday) {
   SunPage page;
   page.SetHome(London());

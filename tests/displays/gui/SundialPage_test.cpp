@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -11,6 +13,8 @@
 #include <memory>
 
 #include "locations/gui/GlobeWidget.h"
+#include "platform/DateTime.h"
+#include "displays/EarthPixels.h"
 
 namespace orbisal {
 namespace {
@@ -132,6 +136,62 @@ TEST(SundialPage, ButtonsAndTheSharedGlobeLook) {
   page.SetHomeNameWhite(true);
   EXPECT_TRUE(homeMarker().whiteText);
   EXPECT_EQ(homeMarker().circlesKm, (std::vector<double>{150, 10}));
+}
+
+// Shown again within its timer's interval of the last redraw, the tab keeps
+// its picture (the same home sets the same markers); once the interval has
+// passed, the show draws day and night anew.
+TEST(SundialPage, ShownAgainItRedrawsOnlyOnceTheTimersIntervalPassed) {
+  const DateTime noon = EncodeDateTime(2026, 6, 21, 12, 0, 0);
+  FixedUtcClock first(noon);
+  ScopedClock clock(first);
+  SundialPage page(ORBISAL_INSTALL_TREE);
+  page.resize(576, 390);
+  page.SetHome(London());
+  page.show();
+  QApplication::processEvents();
+  auto* globe = page.findChild<GlobeWidget*>("Globe41");
+  ASSERT_NE(globe, nullptr);
+  const auto paint = [globe] {
+    QImage image(globe->size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    globe->render(&image);
+    return image;
+  };
+  const QImage shown = paint();
+  const int drawn = globe->FramesDrawn();
+  FixedUtcClock soon(noon + 30.0 / 86400);
+  ScopedClock soonClock(soon);
+  page.SetHome(London());
+  page.RedrawWhenDue();
+  EXPECT_EQ(paint(), shown);
+  EXPECT_EQ(globe->FramesDrawn(), drawn);
+  FixedUtcClock later(noon + 41.0 / 86400);
+  ScopedClock laterClock(later);
+  page.RedrawWhenDue();
+  paint();
+  EXPECT_EQ(globe->FramesDrawn(), drawn + 1);
+}
+
+// The pixels the build decoded are those Qt's JPEG reader gives the
+// pictures, so the Sundial draws the same globe from either.
+TEST(SundialPage, TheShippedEarthPixelsAreThePicturesDecoded) {
+  const std::filesystem::path earth = std::filesystem::path(ORBISAL_INSTALL_TREE) / "Earth";
+  for (const char* name : {"EarthDay", "EarthNight"}) {
+    SCOPED_TRACE(name);
+    const EarthPicture pixels = ReadEarthPixels(earth / (std::string(name) + ".pixels"));
+    const QImage jpeg = QImage(QString::fromStdString((earth / (std::string(name) + ".jpg")).string()))
+                            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(jpeg.isNull());
+    ASSERT_EQ(pixels.width, jpeg.width());
+    ASSERT_EQ(pixels.height, jpeg.height());
+    for (int y = 0; y < jpeg.height(); ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(jpeg.constScanLine(y));
+      ASSERT_TRUE(std::equal(line, line + jpeg.width(),
+                             pixels.pixels.begin() + static_cast<std::ptrdiff_t>(y) * pixels.width))
+          << "row " << y;
+    }
+  }
 }
 
 }  // namespace

@@ -42,6 +42,24 @@ TEST(PlanetsPage, FollowsNowUntilADateIsChosen) {
   EXPECT_FALSE(page.DateTimePicker6->isVisible());
 }
 
+// Refreshed again on the same day (the tab shown again, the minute's
+// refresh) the curve keeps the day's altitudes and only moves its mark;
+// another day or home works them out anew.
+TEST(PlanetAltitudeCurve, TheDaysAltitudesAreWorkedOutOncePerDayAndHome) {
+  PlanetAltitudeCurve curve;
+  curve.SetDay(kLondon, EncodeDateTime(2024, 6, 21, 9, 0, 0), 0.375);
+  const double jupiter = curve.AltitudeAt(3, 44);
+  curve.SetDay(kLondon, EncodeDateTime(2024, 6, 21, 22, 0, 0), 0.9);
+  EXPECT_EQ(curve.DaysComputed(), 1);
+  EXPECT_EQ(curve.AltitudeAt(3, 44), jupiter);
+  curve.SetDay(kLondon, EncodeDateTime(2024, 6, 22, 9, 0, 0), 0.375);
+  EXPECT_EQ(curve.DaysComputed(), 2);
+  EXPECT_NE(curve.AltitudeAt(3, 44), jupiter);
+  planets::SkyPlace sydney{-33.87, 151.21, 10};
+  curve.SetDay(sydney, EncodeDateTime(2024, 6, 22, 9, 0, 0), 0.375);
+  EXPECT_EQ(curve.DaysComputed(), 3);
+}
+
 TEST(PhenomenaControls, GeneratesIntoTheSharedTableAndTheList) {
   PhenomenaControls c(kLondon);
   c.Edit2->setText("2024");

@@ -1,0 +1,63 @@
+#include "displays/EarthPixels.h"
+
+#include <bit>
+#include <cstdint>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+#include "platform/AtomicFileWriter.h"
+
+namespace orbisal {
+
+namespace {
+
+constexpr std::uint32_t kLargestSide = 16384;
+
+std::uint32_t LittleEndian(const unsigned char* b) {
+  return static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+         static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+}
+
+void PutLittleEndian(std::string& out, std::uint32_t v) {
+  for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<char>((v >> shift) & 0xFF));
+}
+
+}  // namespace
+
+EarthPicture ReadEarthPixels(const std::filesystem::path& file) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(file, ec);
+  if (ec || size < 8) return {};
+  std::ifstream in(file, std::ios::binary);
+  unsigned char header[8];
+  if (!in.read(reinterpret_cast<char*>(header), sizeof header)) return {};
+  const std::uint32_t width = LittleEndian(header), height = LittleEndian(header + 4);
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return {};
+  const std::uintmax_t count = static_cast<std::uintmax_t>(width) * height;
+  if (size != 8 + count * 4) return {};
+  EarthPicture picture;
+  picture.width = static_cast<int>(width);
+  picture.height = static_cast<int>(height);
+  picture.pixels.resize(static_cast<std::size_t>(count));
+  // Read straight into the pixels; on a big-endian machine each is turned.
+  if (!in.read(reinterpret_cast<char*>(picture.pixels.data()), static_cast<std::streamsize>(count * 4))) return {};
+  if constexpr (std::endian::native == std::endian::big) {
+    for (std::uint32_t& p : picture.pixels) p = LittleEndian(reinterpret_cast<const unsigned char*>(&p));
+  }
+  return picture;
+}
+
+bool WriteEarthPixels(const std::filesystem::path& file, const EarthPicture& picture) {
+  if (picture.width <= 0 || picture.height <= 0 ||
+      picture.pixels.size() != static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height))
+    return false;
+  std::string out;
+  out.reserve(8 + picture.pixels.size() * 4);
+  PutLittleEndian(out, static_cast<std::uint32_t>(picture.width));
+  PutLittleEndian(out, static_cast<std::uint32_t>(picture.height));
+  for (std::uint32_t p : picture.pixels) PutLittleEndian(out, p);
+  return WriteFileAtomically(file, out);
+}
+
+}  // namespace orbisal

@@ -1,0 +1,87 @@
+#pragma once
+
+// A drop shadow under a label's text that is worked out once and kept.
+//
+// Qt's QGraphicsDropShadowEffect renders its widget into a pixmap, blurs the
+// pixmap's alpha and tints it on every paint, whether or not the widget
+// changed; a page with a hundred shadowed labels spends nearly all of its
+// paint there. This effect draws the same pixels (the same steps as Qt's,
+// with the same arguments) but keeps the label's rendering and its tinted
+// shadow until something the label's paint reads changes: its text, font,
+// size, palette, style sheet, alignment, margins, enabled or active state,
+// or where and at what pixel ratio it is painted. Each paint in between only
+// draws the two kept pictures.
+
+#include <QColor>
+#include <QFont>
+#include <QGraphicsEffect>
+#include <QImage>
+#include <QMargins>
+#include <QPalette>
+#include <QPixmap>
+#include <QPoint>
+#include <QPointF>
+#include <QSize>
+#include <QString>
+#include <QTransform>
+
+class QLabel;
+
+namespace orbisal {
+
+class LabelShadowEffect : public QGraphicsEffect {
+  Q_OBJECT
+
+ public:
+  // Set on `label` as its graphics effect (the label owns it). `offset` and
+  // `blurRadius` are in the label's own (logical) pixels, as Qt's effect has
+  // them.
+  LabelShadowEffect(QLabel* label, QPointF offset, qreal blurRadius, QColor color);
+
+  QRectF boundingRectFor(const QRectF& rect) const override;
+
+  // How many times the label's rendering and shadow were worked out.
+  int Renderings() const { return renderings_; }
+
+ protected:
+  void draw(QPainter* painter) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // What the label's paint reads, and where it is painted.
+  struct Key {
+    QString text;
+    QString styleSheet;
+    QFont font;
+    QPalette palette;
+    QSize size;
+    QMargins contents;
+    int alignment = 0;
+    int margin = 0;
+    int indent = 0;
+    int textFormat = 0;
+    qint64 pixmap = 0;
+    bool wordWrap = false;
+    bool enabled = false;
+    bool active = false;
+    bool underMouse = false;
+    int direction = 0;
+    QTransform transform;
+    qreal pixelRatio = 1.0;
+    bool operator==(const Key& other) const;
+  };
+  Key CurrentKey(const QPainter& painter) const;
+
+  QLabel* label_;
+  QPointF offset_;
+  qreal blurRadius_;
+  QColor color_;
+  bool valid_ = false;
+  Key key_;
+  QPoint at_;        // the kept pictures' place, in device coordinates
+  QPixmap source_;   // the label as Qt's effect renders it
+  QImage shadow_;    // its blurred and tinted alpha
+  int renderings_ = 0;
+};
+
+}  // namespace orbisal

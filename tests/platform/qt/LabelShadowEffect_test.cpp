@@ -1,0 +1,138 @@
+#include "platform/qt/LabelShadowEffect.h"
+
+#include <gtest/gtest.h>
+
+#include <QFont>
+#include <QGraphicsDropShadowEffect>
+#include <QImage>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QWidget>
+
+#include <memory>
+
+namespace orbisal {
+namespace {
+
+// A light and dark backdrop, so a shadow drawn wrongly anywhere shows.
+class Backdrop : public QWidget {
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QLinearGradient gradient(0, 0, width(), height());
+    gradient.setColorAt(0, QColor(250, 240, 200));
+    gradient.setColorAt(1, QColor(20, 60, 120));
+    painter.fillRect(rect(), gradient);
+  }
+};
+
+struct ShadowCase {
+  qreal pixelRatio;
+  qreal blurRadius;
+  QColor color;
+};
+
+// A backdrop with one white label on it, shadowed by Qt's effect or by ours.
+struct Scene {
+  Backdrop backdrop;
+  QLabel* label = nullptr;
+  LabelShadowEffect* kept = nullptr;
+
+  Scene(const ShadowCase& c, bool ours) {
+    backdrop.resize(160, 40);
+    label = new QLabel("Full Moon 13 Mar", &backdrop);
+    QFont font = label->font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    label->setFont(font);
+    label->setStyleSheet("color: white; background: transparent;");
+    label->setGeometry(12, 10, 120, 16);
+    if (ours) {
+      kept = new LabelShadowEffect(label, QPointF(1, 1), c.blurRadius, c.color);
+    } else {
+      auto* shadow = new QGraphicsDropShadowEffect(label);
+      shadow->setOffset(1, 1);
+      shadow->setBlurRadius(c.blurRadius);
+      shadow->setColor(c.color);
+      label->setGraphicsEffect(shadow);
+    }
+  }
+
+  QImage Picture(qreal pixelRatio) {
+    QImage image(backdrop.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(0);
+    backdrop.render(&image);
+    return image;
+  }
+};
+
+class LabelShadowEffectPixels : public ::testing::TestWithParam<ShadowCase> {};
+
+// The kept shadow gives Qt's pixels, at the first paint and at a repaint.
+TEST_P(LabelShadowEffectPixels, EqualToQtsDropShadow) {
+  const ShadowCase c = GetParam();
+  Scene qt(c, false);
+  Scene ours(c, true);
+  const QImage expected = qt.Picture(c.pixelRatio);
+  EXPECT_EQ(ours.Picture(c.pixelRatio), expected);
+  EXPECT_EQ(ours.Picture(c.pixelRatio), expected);
+  EXPECT_EQ(ours.kept->Renderings(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LabelShadowEffectPixels,
+                         ::testing::Values(ShadowCase{1.0, 4, QColor(0, 0, 0, 220)},
+                                           ShadowCase{2.0, 4, QColor(0, 0, 0, 220)},
+                                           ShadowCase{1.0, 0, Qt::black},
+                                           ShadowCase{2.0, 0, Qt::black},
+                                           ShadowCase{1.0, 4, QColor(0, 0, 0, 160)}));
+
+// Each change the label's paint reads renews the kept rendering, which then
+// again equals Qt's; a repaint with nothing changed keeps it.
+TEST(LabelShadowEffect, RenewedWhenTheLabelChanges) {
+  const ShadowCase c{1.0, 4, QColor(0, 0, 0, 220)};
+  Scene qt(c, false);
+  Scene ours(c, true);
+  struct Change {
+    const char* what;
+    void (*apply)(QLabel*);
+  };
+  const Change changes[] = {
+      {"text", [](QLabel* l) { l->setText("New Moon 29 Mar"); }},
+      {"font", [](QLabel* l) {
+         QFont f = l->font();
+         f.setPixelSize(12);
+         l->setFont(f);
+       }},
+      {"size", [](QLabel* l) { l->resize(140, 18); }},
+      {"colour", [](QLabel* l) { l->setStyleSheet("color: yellow; background: transparent;"); }},
+      {"alignment", [](QLabel* l) { l->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+      {"place", [](QLabel* l) { l->move(20, 14); }},
+  };
+  ours.Picture(1.0);
+  int renderings = ours.kept->Renderings();
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.what);
+    change.apply(qt.label);
+    change.apply(ours.label);
+    EXPECT_EQ(ours.Picture(1.0), qt.Picture(1.0));
+    EXPECT_EQ(ours.kept->Renderings(), renderings + 1);
+    ours.Picture(1.0);
+    EXPECT_EQ(ours.kept->Renderings(), renderings + 1);
+    renderings = ours.kept->Renderings();
+  }
+}
+
+// Painted at another pixel ratio the label is rendered again for it.
+TEST(LabelShadowEffect, RenewedForAnotherPixelRatio) {
+  const ShadowCase c{1.0, 4, QColor(0, 0, 0, 220)};
+  Scene qt(c, false);
+  Scene ours(c, true);
+  EXPECT_EQ(ours.Picture(1.0), qt.Picture(1.0));
+  EXPECT_EQ(ours.Picture(2.0), qt.Picture(2.0));
+  EXPECT_EQ(ours.kept->Renderings(), 2);
+}
+
+}  // namespace
+}  // namespace orbisal
