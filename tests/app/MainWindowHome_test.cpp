@@ -24,6 +24,7 @@
 #include "platform/qt/WindowFont.h"
 #include "printing/qt/ReportEngines.h"
 #include "support/ScopedSystemZone.h"
+#include "QuietStartupHost.h"
 #include "support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -56,27 +57,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The start-up's window side: every question answered No, every box noted.
-struct QuietStartupHost : StartupHost {
-  std::vector<std::string> boxes;
-  void SetProgramStopping() override {}
-  void StopTimers() override {}
-  void ShowErrorBox(const std::string& text) override { boxes.push_back(text); }
-  void ShowWarningBox(const std::string& text) override { boxes.push_back(text); }
-  void ReleaseAstronomyLibrary() override {}
-  void Halt(int) override {}
-  DateTime Now() override { return orbisal::Now(); }
-  void ShowInformation(const std::string& text) override { boxes.push_back(text); }
-  bool AskYesNo(const std::string& text) override {
-    boxes.push_back(text);
-    return false;
-  }
-  void PlaySound(const fs::path&) override {}
-  double PcTimeZoneOffset() override { return 0; }
-  std::string SystemVersionText() override { return "Debian GNU/Linux 12"; }
-  bool Is64Bit() override { return true; }
-  bool PictureDecodes(const fs::path&) override { return true; }
-};
+using testing::QuietStartupHost;
 
 // The main window as the program's entry builds it: a program folder seeded
 // from the install tree, the real start-up sequence, and the installs run as

@@ -16,30 +16,13 @@
 #include "core/startup/StartupSequence.h"
 #include "core/system/RegistryHelpers.h"
 #include "platform/ProgramFolder.h"
+#include "QuietStartupHost.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Every question answered No, every box noted.
-struct QuietHost : StartupHost {
-  void SetProgramStopping() override {}
-  void StopTimers() override {}
-  void ShowErrorBox(const std::string&) override {}
-  void ShowWarningBox(const std::string&) override {}
-  void ReleaseAstronomyLibrary() override {}
-  void Halt(int) override {}
-  DateTime Now() override { return orbisal::Now(); }
-  void ShowInformation(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  void PlaySound(const fs::path&) override {}
-  double PcTimeZoneOffset() override { return 0; }
-  std::string SystemVersionText() override { return "Debian GNU/Linux 12"; }
-  bool Is64Bit() override { return true; }
-  bool PictureDecodes(const fs::path&) override { return true; }
-};
 
 std::vector<std::string> Lines(const fs::path& file) {
   std::ifstream in(file);
@@ -79,7 +62,7 @@ TEST(StartupRunLog, AStartedWindowLogsEveryStepInOrder) {
   setenv("XDG_DATA_HOME", (dir.path() / "share").c_str(), 1);
   FixedClock clock{EncodeDateTime(2026, 1, 15, 12, 0, 30)};
   ScopedClock scoped{clock};
-  QuietHost host;
+  testing::QuietStartupHost host;
   RegistryStore registry{dir.path() / "config"};
   RegWriteMachineString(registry, kProgramStateKey, kRunLogSwitchValue, "1");
   const SeedResult seed = SeedProgramFolder(ORBISAL_INSTALL_TREE_DIR, folder);

@@ -10,6 +10,7 @@
 // each in captions.txt; the work folder holds the
 // program folder and the registry stand-in.
 
+#include "../QuietStartupHost.h"
 #include "app/MainWindowInstall.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
@@ -34,24 +35,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Every question answered No, every box left unshown.
-struct QuietHost : StartupHost {
-  void SetProgramStopping() override {}
-  void StopTimers() override {}
-  void ShowErrorBox(const std::string& text) override { std::fprintf(stderr, "box: %s\n", text.c_str()); }
-  void ShowWarningBox(const std::string& text) override { std::fprintf(stderr, "box: %s\n", text.c_str()); }
-  void ReleaseAstronomyLibrary() override {}
-  void Halt(int) override {}
-  DateTime Now() override { return orbisal::Now(); }
-  void ShowInformation(const std::string&) override {}
-  bool AskYesNo(const std::string&) override { return false; }
-  void PlaySound(const fs::path&) override {}
-  double PcTimeZoneOffset() override { return 0; }
-  std::string SystemVersionText() override { return "Debian GNU/Linux 12"; }
-  bool Is64Bit() override { return true; }
-  bool PictureDecodes(const fs::path&) override { return true; }
-};
-
 // Lets queued work (layouts, paints, short timers such as a fade) run for
 // `ms` milliseconds.
 void Settle(int ms) {
@@ -66,7 +49,7 @@ int Run(const fs::path& out, const fs::path& work) {
   const fs::path folder = work / "program";
   FixedClock clock{EncodeDateTime(2026, 1, 15, 12, 0, 30)};
   ScopedClock scoped{clock};
-  QuietHost host;
+  testing::QuietStartupHost host;
   RegistryStore registry{work / "config"};
   const SeedResult seed = SeedProgramFolder(ORBISAL_INSTALL_TREE_DIR, folder);
   if (!seed.ok) {
@@ -90,6 +73,7 @@ int Run(const fs::path& out, const fs::path& work) {
   inputs.executable = "/usr/bin/orbisal";
   inputs.firstView = [&](const StartupResult& r) { InstallMainWindow(form, core, r, folder, entry); };
   const StartupResult started = RunStartupSequence(inputs, host, registry);
+  for (const std::string& box : host.boxes) std::fprintf(stderr, "box: %s\n", box.c_str());
   if (started.stopped) return 1;
   // The ticks are the harness's own, one before each picture, so every
   // page shows the same second whatever the machine's speed.
