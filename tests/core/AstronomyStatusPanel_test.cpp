@@ -2,6 +2,7 @@
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,24 @@ TEST(AstronomyStatusPanel, StatusTextsReachTheirLabelsEachRunAndOnShow) {
   form.SetActivePage(static_cast<int>(TabPageIndex::Astronomy));
   EXPECT_EQ(earlierShows, 1);
   EXPECT_EQ(TextOf(astronomy, "AstroLabel6"), "Sunrise: 08:07");
+}
+
+// The ticks before the Astronomy tab is built leave its apsis texts out;
+// building the tab makes them at once.
+TEST(AstronomyStatusPanel, ApsisTextsLeftOutUntilTheTabIsBuiltCatchUp) {
+  ProgramCore core;
+  TForm1 form;
+  MainTimerHost& timer = core.timer;
+  InstallStatusLabels(form, core);
+  timer.statusSettings.apsidesWanted = false;
+  timer.status.Run(Now(), true, true, timer.statusSettings);
+  EXPECT_TRUE(timer.status.texts.AstroLabel642.empty());
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Astronomy));
+  EXPECT_TRUE(timer.statusSettings.apsidesWanted);
+  QWidget* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
+  const QString perihelion = TextOf(astronomy, "AstroLabel642"), perigee = TextOf(astronomy, "AstroLabel528");
+  EXPECT_TRUE(perihelion.startsWith("Next Perihelion: ")) << perihelion.toStdString();
+  EXPECT_TRUE(perigee.startsWith("Next Perigee: ")) << perigee.toStdString();
 }
 
 TEST(AstronomyStatusPanel, HoldsEveryAstronomyLabelInOrder) {

@@ -115,12 +115,16 @@ void ExpectIni(const ShippedFile& file) {
   EXPECT_TRUE(ini.LastError().empty()) << file.path << ": " << ini.LastError();
 }
 
-// The program's own layer reader takes it whole, with at least one object.
+// The program's own layer reader takes it whole, with at least one object,
+// and the build's prepared copy of it holds the same layer.
 void ExpectLayer(const ShippedFile& file) {
-  GlobeLayer layer;
+  GlobeLayer layer, prepared;
   std::string error;
   EXPECT_TRUE(ReadGlobeLayer(OnDisk(file.path), layer, error)) << file.path << ": " << error;
   EXPECT_FALSE(layer.objects.empty()) << file.path;
+  EXPECT_TRUE(ReadPreparedGlobeLayer(PreparedLayerPath(OnDisk(file.path)), ReadBytes(OnDisk(file.path)), prepared))
+      << file.path << ": no prepared copy of this text";
+  EXPECT_TRUE(prepared == layer) << file.path << ": the prepared copy differs from the text";
 }
 
 TEST(ShippedTree, EveryManifestFileIsThereAndReadsAsItsKind) {

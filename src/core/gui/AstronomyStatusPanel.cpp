@@ -2,6 +2,7 @@
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "platform/DateTime.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -113,8 +114,14 @@ void InstallStatusLabels(TForm1& form, ProgramCore& core) {
       [&labels](const MinuteStatus& status) { labels.Show(StatusLabelTexts(status.texts)); });
   // A page built later shows the minute's texts from the start, not from
   // the next minute on.
-  QObject::connect(&form, &TForm1::PageBuilt, &form,
-                   [&labels, &timer](int) { labels.Show(StatusLabelTexts(timer.status.texts)); });
+  QObject::connect(&form, &TForm1::PageBuilt, &form, [&labels, &timer, page](int built) {
+    // The apsis texts the ticks left out while the Astronomy tab was not built.
+    if (built == page) {
+      timer.statusSettings.apsidesWanted = true;
+      timer.status.CatchUpApsides(Now(), timer.statusSettings, timer.statusHooks);
+    }
+    labels.Show(StatusLabelTexts(timer.status.texts));
+  });
   form.SetPageShowHook(page, [&labels, &timer, previous = form.PageShowHook(page)] {
     if (previous) previous();
     labels.Show(StatusLabelTexts(timer.status.texts));

@@ -111,6 +111,9 @@ void FormTimerServices::MinuteStatus(DateTime now, bool minuteTick, bool forceRe
   inputs.selected = core_.selected;
   // The screen saver may start unless this program holds it off.
   inputs.screenSaverActive = !form_.ScreenSaverHold().Inhibited();
+  // The apsis texts wait for the Astronomy tab (InstallStatusLabels catches
+  // them up when it is built).
+  inputs.apsidesWanted = form_.IsPageBuilt(static_cast<int>(TabPageIndex::Astronomy));
   orbisal::MinuteStatus& status = timer_.status;
   status.Run(now, minuteTick, forceRefresh, inputs, timer_.statusHooks);
   // The tray picture that follows in this tick reads today's real sun.

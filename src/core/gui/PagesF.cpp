@@ -84,7 +84,11 @@ void TTabSheet::mouseDoubleClickEvent(QMouseEvent* event) {
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName("Form1");
   setWindowTitle(kProgramTitle);
-  setWindowIcon(TrayPicture("NADICON"));
+  // The application's icon, when the program's entry gave it one, is the
+  // same picture: taken rather than drawn and looked up again.
+  const QIcon programIcon = QGuiApplication::windowIcon();
+  programIcon_ = programIcon.isNull() ? TrayPicture("NADICON") : programIcon;
+  setWindowIcon(programIcon_);
 
   auto* client = new QWidget(this);
   auto* layout = new QVBoxLayout(client);
@@ -102,7 +106,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   BuildMenus();
   tabs_->SetHighlighted(static_cast<int>(TabPageIndex::OnThisDay), true);
 
-  tray_ = new QSystemTrayIcon(TrayPicture(trayPictureName_), this);
+  tray_ = new QSystemTrayIcon(TrayPictureOf(trayPictureName_), this);
   tray_->setObjectName("TrayIcon");
   tray_->setToolTip(windowTitle());
   tray_->setContextMenu(trayMenu_);
@@ -212,8 +216,12 @@ bool TForm1::KeepTrayIcon() {
   return TrayAvailable();
 }
 
+QIcon TForm1::TrayPictureOf(const QString& name) const {
+  return name == "NADICON" ? programIcon_ : TrayPicture(name);
+}
+
 void TForm1::ShowTrayPicture() {
-  trayIcon_ = TrayPicture(trayPictureName_);
+  trayIcon_ = TrayPictureOf(trayPictureName_);
   trayIconName_ = trayPictureName_;
   tray_->setIcon(trayIcon_);
 }

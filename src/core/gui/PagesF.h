@@ -251,6 +251,10 @@ class TForm1 : public QMainWindow {
   // The picture last given to the tray icon, and the name it shows.
   QIcon trayIcon_;
   QString trayIconName_;
+  // The program's icon, which is also the tray's night picture: made once
+  // (its icon theme lookup is the costly part of a tray picture).
+  QIcon programIcon_;
+  QIcon TrayPictureOf(const QString& name) const;
   void ShowTrayPicture();
   bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow
   QPoint placed_;             // the frame position last asked for

@@ -502,8 +502,79 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     }
   }
 
-  // 16. Perihelion and perigee, recomputed once one of them has passed.
+  // 16. Perihelion and perigee, recomputed once one of them has passed;
+  // only the Astronomy tab shows them, so they wait while it is not built.
   log("Timer1Time: 03012016 - 12");
+  if (s.apsidesWanted) {
+    Apsides(now, refresh || apsidesBehind_, minuteTick, s, hooks);
+    apsidesBehind_ = false;
+  } else {
+    // The run log keeps the step's markers where a run that made them has
+    // them, so a log reads the same whichever tabs were built.
+    if (!apsidesBehind_) {
+      if (!s.preventPerihelion) log("Timer1Time: 03012016 - 24B");
+      log("Timer1Time: MOON IMAGE UPDATED 2");
+    }
+    apsidesBehind_ = true;
+  }
+
+  // 17. The rest once a minute.
+  if (!minuteTick) return;
+
+  const DateTime todayDate = DateOf(now);
+  // 18. Next solar eclipse.
+  if (s.preventSolar) {
+    texts.SolarEclipseLabel = "Next Solar Eclipse: Disabled";
+  } else {
+    log("Timer1Time: MOON IMAGE UPDATED 2A");
+    NextEclipseText(true, todayDate, s, solarCache_, texts.SolarEclipseLabel);
+  }
+  log("Timer1Time: MOON IMAGE UPDATED 2B");
+
+  // 19. Week, days gone and left, star sign (of today's own date).
+  {
+    const MonthGridData grid = GetMonthGrid(today.month, today.year, s.weekStartsSunday);
+    const int lead = grid.FirstWeekday + (s.weekStartsSunday ? 1 : 0);
+    const int row = std::min(5, (lead + today.day - 1) / 7);
+    const int gone = DayNumberOfYear(today.day, today.month, today.year);
+    const int left = DaysRemainingInYear(gone, today.year);
+    const std::string sign = hooks.starSignName ? hooks.starSignName(today.year, gone) : std::string();
+    texts.Label490_2010 = "Week: " + std::to_string(grid.WeekNumbers[static_cast<std::size_t>(row)]) + ", " +
+                          "Days Gone: " + std::to_string(gone) + ", " + "Days Left: " + std::to_string(left) +
+                          "; " + "Star Sign: " + sign;
+    texts.EventLabel194 = texts.MoonLabel197 = texts.Label490_2010;
+  }
+
+  // 20. Moon phases and age.
+  if (hooks.moonPhases) {
+    const MinuteStatusHooks::MoonPhases phases = hooks.moonPhases(now);
+    texts.AstroLabel644 = "\r" + std::string("Age of Moon: ") + Plural(phases.days, " day ", " days ") +
+                          Plural(phases.hours, " hour ", " hours ") + Plural(phases.minutes, " min ", " mins ");
+    texts.AstroLabel17 = phases.last;
+    texts.RXAstroLabel22 = texts.RXMoonLabel198 = phases.next;
+  }
+
+  // 21. Next lunar eclipse.
+  if (s.preventLunar) {
+    texts.LunarEclipseLabel = "Next Lunar Eclipse: Disabled";
+  } else {
+    NextEclipseText(false, todayDate, s, lunarCache_, texts.LunarEclipseLabel);
+  }
+}
+
+void MinuteStatus::CatchUpApsides(DateTime now, const MinuteStatusSettings& s, const MinuteStatusHooks& hooks) {
+  if (!apsidesBehind_ || !s.apsidesWanted) return;
+  Apsides(now, true, true, s, hooks);
+  apsidesBehind_ = false;
+}
+
+void MinuteStatus::Apsides(DateTime now, bool refresh, bool minuteTick, const MinuteStatusSettings& s,
+                           const MinuteStatusHooks& hooks) {
+  auto log = [&](const char* marker) {
+    if (hooks.runLog) hooks.runLog(marker);
+  };
+  const RiseSetSettings& p = s.place;
+  const CivilDate today = DecodeDate(now);
   // Their searches are the costliest part of a refresh; the same day with the
   // same place and display settings gives the same texts, so a refresh that
   // changed none of them keeps what it has.
@@ -564,49 +635,6 @@ void MinuteStatus::Run(DateTime now, bool minuteTickIn, bool forceRefresh, const
     // An event the texts show as already passed waits for the next hour.
     for (DateTime& t : nextEvents) t = std::max(t, now + 1.0 / 24.0);
     log("Timer1Time: MOON IMAGE UPDATED 2");
-  }
-
-  // 17. The rest once a minute.
-  if (!minuteTick) return;
-
-  const DateTime todayDate = DateOf(now);
-  // 18. Next solar eclipse.
-  if (s.preventSolar) {
-    texts.SolarEclipseLabel = "Next Solar Eclipse: Disabled";
-  } else {
-    log("Timer1Time: MOON IMAGE UPDATED 2A");
-    NextEclipseText(true, todayDate, s, solarCache_, texts.SolarEclipseLabel);
-  }
-  log("Timer1Time: MOON IMAGE UPDATED 2B");
-
-  // 19. Week, days gone and left, star sign (of today's own date).
-  {
-    const MonthGridData grid = GetMonthGrid(today.month, today.year, s.weekStartsSunday);
-    const int lead = grid.FirstWeekday + (s.weekStartsSunday ? 1 : 0);
-    const int row = std::min(5, (lead + today.day - 1) / 7);
-    const int gone = DayNumberOfYear(today.day, today.month, today.year);
-    const int left = DaysRemainingInYear(gone, today.year);
-    const std::string sign = hooks.starSignName ? hooks.starSignName(today.year, gone) : std::string();
-    texts.Label490_2010 = "Week: " + std::to_string(grid.WeekNumbers[static_cast<std::size_t>(row)]) + ", " +
-                          "Days Gone: " + std::to_string(gone) + ", " + "Days Left: " + std::to_string(left) +
-                          "; " + "Star Sign: " + sign;
-    texts.EventLabel194 = texts.MoonLabel197 = texts.Label490_2010;
-  }
-
-  // 20. Moon phases and age.
-  if (hooks.moonPhases) {
-    const MinuteStatusHooks::MoonPhases phases = hooks.moonPhases(now);
-    texts.AstroLabel644 = "\r" + std::string("Age of Moon: ") + Plural(phases.days, " day ", " days ") +
-                          Plural(phases.hours, " hour ", " hours ") + Plural(phases.minutes, " min ", " mins ");
-    texts.AstroLabel17 = phases.last;
-    texts.RXAstroLabel22 = texts.RXMoonLabel198 = phases.next;
-  }
-
-  // 21. Next lunar eclipse.
-  if (s.preventLunar) {
-    texts.LunarEclipseLabel = "Next Lunar Eclipse: Disabled";
-  } else {
-    NextEclipseText(false, todayDate, s, lunarCache_, texts.LunarEclipseLabel);
   }
 }
 

@@ -47,6 +47,10 @@ struct MinuteStatusSettings {
   std::optional<DateTime> pickerTime;
   // Whether the screen saver may start (no hold keeps it off).
   bool screenSaverActive = true;
+  // Whether the perihelion, perigee and closest perigee texts are wanted:
+  // only the Astronomy tab shows them, so while it is not built their
+  // searches wait, and CatchUpApsides makes them when it is.
+  bool apsidesWanted = true;
 };
 
 // The texts, by the label that shows them.
@@ -143,6 +147,9 @@ class MinuteStatus {
 
   void Run(DateTime now, bool minuteTick, bool forceRefresh, const MinuteStatusSettings& settings,
            const MinuteStatusHooks& hooks = {});
+  // The apsis texts a run left out while they were not wanted, made now as
+  // the skipped runs would have made them; nothing when none was left out.
+  void CatchUpApsides(DateTime now, const MinuteStatusSettings& settings, const MinuteStatusHooks& hooks = {});
 
   MinuteStatusTexts texts;
   // Today's sun as fractions of the day, for the tray picture.
@@ -186,7 +193,11 @@ class MinuteStatus {
     bool preventPerihelion, preventPerigee, preventClosest;
     friend bool operator==(const ApsisKey&, const ApsisKey&) = default;
   };
+  void Apsides(DateTime now, bool refresh, bool minuteTick, const MinuteStatusSettings& s,
+               const MinuteStatusHooks& hooks);
   std::optional<ApsisKey> apsisKey_;
+  // A run left the apsis texts out (they were not wanted).
+  bool apsidesBehind_ = false;
   // The Sun's next apsides change once a year; they are searched again only
   // once the earlier has passed (or the clock went back before the search).
   std::optional<SunApsides> sunApsides_;

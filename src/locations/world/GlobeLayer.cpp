@@ -2,10 +2,14 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <mutex>
 #include <numbers>
+
+#include "platform/AtomicFileWriter.h"
 
 namespace orbisal {
 namespace {
@@ -201,6 +205,158 @@ bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::s
   return true;
 }
 
+namespace {
+
+// The prepared file: the magic, a byte-order mark, the text's size and
+// FNV-1a hash, then the layer: title, kind, objects (title, points, holes),
+// every count and length a 64-bit number, every point its five doubles.
+constexpr char kPreparedMagic[8] = {'O', 'R', 'B', 'L', 'A', 'Y', 'P', '1'};
+constexpr std::uint64_t kByteOrderMark = 0x0102030405060708ULL;
+
+std::uint64_t TextHash(std::string_view text) {
+  std::uint64_t h = 14695981039346656037ULL;
+  for (const char c : text) {
+    h ^= static_cast<unsigned char>(c);
+    h *= 1099511628211ULL;
+  }
+  return h;
+}
+
+class PreparedWriter {
+ public:
+  void Number(std::uint64_t n) { Raw(&n, sizeof n); }
+  void Text(const std::string& s) {
+    Number(s.size());
+    out_ += s;
+  }
+  void Points(const std::vector<GeoPoint>& points) {
+    Number(points.size());
+    for (const GeoPoint& g : points) {
+      const double v[5] = {g.latitude, g.longitude, g.x, g.y, g.z};
+      Raw(v, sizeof v);
+    }
+  }
+  void Raw(const void* p, std::size_t n) { out_.append(static_cast<const char*>(p), n); }
+  const std::string& bytes() const { return out_; }
+
+ private:
+  std::string out_;
+};
+
+// Every read checks the room left, so a damaged file ends the read instead
+// of running past its end or asking for more memory than the file could fill.
+class PreparedReader {
+ public:
+  explicit PreparedReader(std::string_view bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  bool Raw(void* to, std::size_t n) {
+    if (static_cast<std::size_t>(end_ - p_) < n) return false;
+    std::memcpy(to, p_, n);
+    p_ += n;
+    return true;
+  }
+  bool Number(std::uint64_t& n) { return Raw(&n, sizeof n); }
+  bool Count(std::size_t& n, std::size_t eachBytes) {
+    std::uint64_t v = 0;
+    if (!Number(v) || v > static_cast<std::uint64_t>(end_ - p_) / eachBytes) return false;
+    n = static_cast<std::size_t>(v);
+    return true;
+  }
+  bool Text(std::string& s) {
+    std::size_t n = 0;
+    if (!Count(n, 1)) return false;
+    s.assign(p_, n);
+    p_ += n;
+    return true;
+  }
+  bool Points(std::vector<GeoPoint>& points) {
+    constexpr std::size_t kPointBytes = 5 * sizeof(double);
+    std::size_t n = 0;
+    if (!Count(n, kPointBytes)) return false;
+    points.resize(n);
+    for (GeoPoint& g : points) {
+      double v[5];
+      Raw(v, sizeof v);
+      g.latitude = v[0];
+      g.longitude = v[1];
+      g.x = v[2];
+      g.y = v[3];
+      g.z = v[4];
+    }
+    return true;
+  }
+  bool AtEnd() const { return p_ == end_; }
+
+ private:
+  const char* p_;
+  const char* end_;
+};
+
+// The whole file in one read.
+bool ReadAll(const std::filesystem::path& path, std::string& bytes) {
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  bytes.resize(static_cast<std::size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(bytes.data(), size));
+}
+
+}  // namespace
+
+std::filesystem::path PreparedLayerPath(const std::filesystem::path& textFile) {
+  std::filesystem::path p = textFile;
+  p += ".points";
+  return p;
+}
+
+bool WritePreparedGlobeLayer(const std::filesystem::path& file, const GlobeLayer& layer, std::string_view text) {
+  PreparedWriter w;
+  w.Raw(kPreparedMagic, sizeof kPreparedMagic);
+  w.Number(kByteOrderMark);
+  w.Number(text.size());
+  w.Number(TextHash(text));
+  w.Text(layer.title);
+  w.Number(static_cast<std::uint64_t>(layer.kind));
+  w.Number(layer.objects.size());
+  for (const GlobeObject& o : layer.objects) {
+    w.Text(o.title);
+    w.Points(o.points);
+    w.Number(o.holes.size());
+    for (const auto& hole : o.holes) w.Points(hole);
+  }
+  return WriteFileAtomically(file, w.bytes());
+}
+
+bool ReadPreparedGlobeLayer(const std::filesystem::path& file, std::string_view text, GlobeLayer& layer) {
+  layer = GlobeLayer{};
+  std::string bytes;
+  if (!ReadAll(file, bytes)) return false;
+  PreparedReader r(bytes);
+  char magic[sizeof kPreparedMagic];
+  std::uint64_t mark = 0, size = 0, hash = 0, kind = 0;
+  if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kPreparedMagic, sizeof magic) != 0) return false;
+  if (!r.Number(mark) || mark != kByteOrderMark) return false;
+  if (!r.Number(size) || size != text.size() || !r.Number(hash) || hash != TextHash(text)) return false;
+  GlobeLayer read;
+  if (!r.Text(read.title) || !r.Number(kind) || kind > static_cast<std::uint64_t>(GlobeLayerKind::kPoint)) return false;
+  read.kind = static_cast<GlobeLayerKind>(kind);
+  std::size_t objects = 0;
+  // An object takes at least its three counts.
+  if (!r.Count(objects, 3 * sizeof(std::uint64_t))) return false;
+  read.objects.resize(objects);
+  for (GlobeObject& o : read.objects) {
+    std::size_t holes = 0;
+    if (!r.Text(o.title) || !r.Points(o.points) || !r.Count(holes, sizeof(std::uint64_t))) return false;
+    o.holes.resize(holes);
+    for (auto& hole : o.holes)
+      if (!r.Points(hole)) return false;
+  }
+  if (!r.AtEnd()) return false;
+  layer = std::move(read);
+  return true;
+}
+
 std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error) {
   static std::mutex guard;
   static std::map<std::filesystem::path, std::weak_ptr<const GlobeLayer>> held;
@@ -208,7 +364,9 @@ std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& 
   const std::lock_guard<std::mutex> lock(guard);
   if (auto shared = held[key].lock()) return shared;
   auto layer = std::make_shared<GlobeLayer>();
-  if (!ReadGlobeLayer(path, *layer, error)) return nullptr;
+  std::string text;
+  const bool prepared = ReadAll(path, text) && ReadPreparedGlobeLayer(PreparedLayerPath(path), text, *layer);
+  if (!prepared && !ReadGlobeLayer(path, *layer, error)) return nullptr;
   held[key] = layer;
   return layer;
 }

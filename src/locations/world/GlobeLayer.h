@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orbisal {
@@ -17,6 +18,7 @@ struct GeoPoint {
   double longitude = 0;  // degrees, east positive
   // Unit vector: x towards 0°N 0°E, y towards 0°N 90°E, z towards the north pole.
   double x = 0, y = 0, z = 0;
+  friend bool operator==(const GeoPoint&, const GeoPoint&) = default;
 };
 GeoPoint MakeGeoPoint(double latitude, double longitude);
 
@@ -26,12 +28,14 @@ struct GlobeObject {
   std::string title;
   std::vector<GeoPoint> points;              // a polygon closes by itself
   std::vector<std::vector<GeoPoint>> holes;  // polygons only
+  friend bool operator==(const GlobeObject&, const GlobeObject&) = default;
 };
 
 struct GlobeLayer {
   std::string title;
   GlobeLayerKind kind = GlobeLayerKind::kPoint;
   std::vector<GlobeObject> objects;
+  friend bool operator==(const GlobeLayer&, const GlobeLayer&) = default;
 };
 
 // The layer with each ring thinned: a point closer than `toleranceDegrees`
@@ -50,10 +54,25 @@ bool RingContains(const std::vector<GeoPoint>& ring, double latitude, double lon
 // not in the format (the layer is then left empty).
 bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::string& error);
 
+// The prepared copy of a layer file, which the build writes beside it
+// (`<file>.points`): the layer as ReadGlobeLayer gives it, points with their
+// unit vectors, stored as they lie in memory so the start reads it without
+// parsing or trigonometry. It names the size and a hash of the text it was
+// made from, so a text file the user changed or restored is read as text.
+std::filesystem::path PreparedLayerPath(const std::filesystem::path& textFile);
+// Writes `layer`, made from the text `text`, atomically; false when it could not.
+bool WritePreparedGlobeLayer(const std::filesystem::path& file, const GlobeLayer& layer, std::string_view text);
+// The layer of a prepared file made from `text`; false (the layer left
+// empty) when the file is missing, damaged, made from another text or on a
+// machine of the other byte order.
+bool ReadPreparedGlobeLayer(const std::filesystem::path& file, std::string_view text, GlobeLayer& layer);
+
 // The layer of a file as every view shares it: read once while any view
 // holds it (the Location tab's globe, the Calendar's and the Sundial's all
 // show the same coastlines and borders), and read again only after the last
-// holder let it go. Null with `error` as ReadGlobeLayer gives it.
+// holder let it go. The text file is read first; its prepared copy stands in
+// for parsing it when it was made from that text. Null with `error` as
+// ReadGlobeLayer gives it.
 std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error);
 
 }  // namespace orbisal

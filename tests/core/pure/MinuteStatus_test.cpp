@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace orbisal {
 namespace {
@@ -352,6 +353,41 @@ TEST(MinuteStatus, DailyRefreshesKeepTheApsisTextsOfAFreshSearch) {
     EXPECT_EQ(status.texts.AstroLabel643, fresh.secondText);
     double nextApogee = 0;
     EXPECT_EQ(status.texts.AstroLabel800, ClosestPerigeeText(season, now, nextApogee).closestText);
+  }
+}
+
+// While no built tab shows the apsis texts their searches wait; the catch-up
+// (or the first run that wants them, refresh or not) makes what a status
+// that always wanted them has.
+TEST(MinuteStatus, ApsisTextsWaitUntilWantedAndCatchUp) {
+  const DateTime now = At(2024, 6, 20, 12, 0);
+  MinuteStatusSettings wanted = London();
+  MinuteStatusSettings waiting = wanted;
+  waiting.apsidesWanted = false;
+  MinuteStatus always;
+  always.Run(now, true, true, wanted);
+  ASSERT_FALSE(always.texts.AstroLabel642.empty());
+  ASSERT_FALSE(always.texts.AstroLabel528.empty());
+
+  const auto apsides = [](const MinuteStatus& m) {
+    const MinuteStatusTexts& t = m.texts;
+    return std::vector<std::string>{t.AstroLabel642, t.AstroLabel643, t.AstroLabel528, t.AstroLabel641,
+                                    t.AstroLabel800};
+  };
+  for (const bool byCatchUp : {true, false}) {
+    SCOPED_TRACE(byCatchUp ? "caught up" : "next minute");
+    MinuteStatus status;
+    status.Run(now, true, true, waiting);
+    EXPECT_EQ(apsides(status), std::vector<std::string>(5));
+    EXPECT_EQ(status.texts.AstroLabel6, always.texts.AstroLabel6);
+    status.CatchUpApsides(now, waiting);  // still not wanted
+    EXPECT_EQ(apsides(status), std::vector<std::string>(5));
+    if (byCatchUp) {
+      status.CatchUpApsides(now, wanted);
+    } else {
+      status.Run(now + 1.0 / 1440, true, false, wanted);
+    }
+    EXPECT_EQ(apsides(status), apsides(always));
   }
 }
 

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <numbers>
+#include <string>
 
 #include "support/TempDir.h"
 
@@ -101,6 +104,65 @@ TEST(GlobeLayer, SharedLayerIsReadOnceWhileHeld) {
   EXPECT_EQ(again->title, "changed");
   EXPECT_FALSE(SharedGlobeLayer(dir.path() / "missing.lyr", error));
   EXPECT_NE(error.find("missing.lyr"), std::string::npos);
+}
+
+// The prepared copy holds the layer exactly as the text reads (every bit of
+// every point), and stands only for the text it was made from.
+TEST(GlobeLayer, PreparedCopyEqualsTheTextAndFollowsIt) {
+  const std::string kText =
+      "ORBISAL LAYER 1\nTITLE World\nKIND POLYGON\nOBJECTS 2\n"
+      "OBJECT 3 Land\n0.1 0.2\n10.33 -0.7\n0 10\nHOLE 3\n1 1\n2 1\n1 2\n"
+      "OBJECT 3 Island\n-5 170\n-6 171.123456789\n-5 -180\n";
+  testing::TempDir dir;
+  const auto file = dir.Write("Land.lyr", kText);
+  GlobeLayer text, prepared;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, text, error)) << error;
+  const auto copy = PreparedLayerPath(file);
+  EXPECT_EQ(copy.filename(), "Land.lyr.points");
+  ASSERT_TRUE(WritePreparedGlobeLayer(copy, text, kText));
+  ASSERT_TRUE(ReadPreparedGlobeLayer(copy, kText, prepared));
+  EXPECT_TRUE(prepared == text);
+
+  // Another text of the same length, or a damaged copy, is not taken.
+  std::string other = kText;
+  other[other.find("0.2")] = '5';
+  EXPECT_FALSE(ReadPreparedGlobeLayer(copy, other, prepared));
+  EXPECT_TRUE(prepared.objects.empty());
+  std::string bytes;
+  {
+    std::ifstream in(copy, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  for (const std::size_t cut : {std::size_t{0}, std::size_t{20}, bytes.size() / 2, bytes.size() - 1}) {
+    dir.Write("Cut.points", bytes.substr(0, cut));
+    EXPECT_FALSE(ReadPreparedGlobeLayer(dir.path() / "Cut.points", kText, prepared)) << cut;
+  }
+  dir.Write("Long.points", bytes + "x");
+  EXPECT_FALSE(ReadPreparedGlobeLayer(dir.path() / "Long.points", kText, prepared));
+  EXPECT_FALSE(ReadPreparedGlobeLayer(dir.path() / "missing.points", kText, prepared));
+}
+
+// The shared layer takes the prepared copy of its text, and reads the text
+// itself once the user changed it.
+TEST(GlobeLayer, SharedLayerTakesTheCopyOfItsTextOnly) {
+  const std::string kText = "ORBISAL LAYER 1\nTITLE t\nKIND LINE\nOBJECTS 1\nOBJECT 2 a\n0 0\n1 1\n";
+  testing::TempDir dir;
+  const auto file = dir.Write("Rivers.lyr", kText);
+  GlobeLayer marked;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, marked, error)) << error;
+  marked.title = "from the copy";
+  ASSERT_TRUE(WritePreparedGlobeLayer(PreparedLayerPath(file), marked, kText));
+  {
+    const auto layer = SharedGlobeLayer(file, error);
+    ASSERT_TRUE(layer) << error;
+    EXPECT_EQ(layer->title, "from the copy");
+  }
+  dir.Write("Rivers.lyr", "ORBISAL LAYER 1\nTITLE edited\nKIND LINE\nOBJECTS 0\n");
+  const auto layer = SharedGlobeLayer(file, error);
+  ASSERT_TRUE(layer) << error;
+  EXPECT_EQ(layer->title, "edited");
 }
 
 TEST(GlobeLayer, DamagedFilesSayWhere) {
