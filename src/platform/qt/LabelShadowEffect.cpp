@@ -128,7 +128,7 @@ void LabelShadowEffect::draw(QPainter* painter) {
     key.transform = QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
   }
   const QPoint at = origin.toPoint();
-  if (!valid_ || !(key == key_) || at != origin_ || !whole) {
+  if (!valid_ || !(key == key_) || at != origin_) {
     struct Shared {
       Key key;
       QPointF offset;
@@ -137,7 +137,8 @@ void LabelShadowEffect::draw(QPainter* painter) {
       unsigned generation;
       std::weak_ptr<const Rendering> rendering;
     };
-    static std::unordered_multimap<std::size_t, Shared> shared;
+    // Never destroyed: its fonts and palettes must not outlive the application.
+    static auto& shared = *new std::unordered_multimap<std::size_t, Shared>;
     static int sharedSinceSweep = 0;
     std::shared_ptr<const Rendering> rendering;
     if (whole) {
