@@ -1,10 +1,14 @@
 #include "planets/EclipseList.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <sstream>
 
 #include "astronomy/formulas/Eclipses.h"
 #include "astronomy/formulas/SunMoonPositions.h"
+#include "platform/AtomicFileWriter.h"
 
 namespace orbisal::planets {
 
@@ -143,8 +147,8 @@ std::string DaysText(DateTime today, DateTime local) {
 
 }  // namespace
 
-int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
-                          EclipseTexts& texts) {
+EclipseSightings ListEclipses(int startYear, int kind, const SkyPlace& home) {
+  EclipseSightings list;
   const bool solar = kind == kSolarEclipses || kind == kTotalSolarEclipses;
   const bool totalOnly = kind == kTotalSolarEclipses || kind == kTotalLunarEclipses;
   if (kind == kTotalSolarEclipses && startYear > 1943) startYear = 1943;
@@ -174,28 +178,137 @@ int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTim
     } else {
       visibility = MoonAboveHorizon(home, ut) ? " (Visible), " : " (Not Visible), ";
     }
-    dates[count] = local;
-    texts[count] = type + visibility + DaysText(today, local);
+    list.dates[static_cast<std::size_t>(count)] = local;
+    list.sights[static_cast<std::size_t>(count)] = type + visibility;
     ++count;
   }
-  for (int i = count; i < kEclipseListSize; ++i) {
-    dates[i] = 0;
-    texts[i].clear();
+  list.count = count;
+  return list;
+}
+
+int CountDays(const EclipseSightings& sightings, DateTime today, EclipseDates& dates, EclipseTexts& texts) {
+  const int count = std::clamp(sightings.count, 0, kEclipseListSize);
+  for (int i = 0; i < kEclipseListSize; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    if (i < count) {
+      dates[n] = sightings.dates[n];
+      texts[n] = sightings.sights[n] + DaysText(today, sightings.dates[n]);
+    } else {
+      dates[n] = 0;
+      texts[n].clear();
+    }
   }
   return count;
+}
+
+int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
+                          EclipseTexts& texts) {
+  return CountDays(ListEclipses(startYear, kind, home), today, dates, texts);
+}
+
+namespace {
+
+constexpr std::string_view kCacheTitle = "Orbisal eclipse list 1";
+
+void AppendNumber(std::string& out, double value) {
+  char buffer[32];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, ec == std::errc() ? end : buffer);
+}
+
+// The inputs a list depends on, as the cache file's second line.
+std::string CacheInputs(int startYear, int kind, const SkyPlace& home) {
+  std::string line = "kind " + std::to_string(kind) + " year " + std::to_string(startYear) + " home";
+  for (const double v : {home.latitude, home.eastLongitude, home.zoneHours, home.daylightStartHour,
+                         home.daylightEndHour}) {
+    line += ' ';
+    AppendNumber(line, v);
+  }
+  for (const int v : {home.daylightStartDay, home.daylightEndDay, home.daylightRule}) line += ' ' + std::to_string(v);
+  return line;
+}
+
+}  // namespace
+
+std::string EclipseCacheText(int startYear, int kind, const SkyPlace& home, const EclipseSightings& sightings) {
+  std::string text(kCacheTitle);
+  text += '\n' + CacheInputs(startYear, kind, home) + "\ncount " + std::to_string(sightings.count) + '\n';
+  for (int i = 0; i < sightings.count && i < kEclipseListSize; ++i) {
+    AppendNumber(text, sightings.dates[static_cast<std::size_t>(i)]);
+    text += '\t' + sightings.sights[static_cast<std::size_t>(i)] + '\n';
+  }
+  return text;
+}
+
+bool ReadEclipseCache(std::string_view text, int startYear, int kind, const SkyPlace& home,
+                      EclipseSightings& sightings) {
+  const auto nextLine = [&text](std::string_view& line) {
+    const std::size_t end = text.find('\n');
+    if (end == std::string_view::npos) return false;
+    line = text.substr(0, end);
+    text.remove_prefix(end + 1);
+    return true;
+  };
+  std::string_view line;
+  if (!nextLine(line) || line != kCacheTitle) return false;
+  if (!nextLine(line) || line != CacheInputs(startYear, kind, home)) return false;
+  if (!nextLine(line) || !line.starts_with("count ")) return false;
+  int count = -1;
+  line.remove_prefix(6);
+  const auto [countEnd, countError] = std::from_chars(line.data(), line.data() + line.size(), count);
+  if (countError != std::errc() || countEnd != line.data() + line.size() || count < 0 || count > kEclipseListSize)
+    return false;
+  EclipseSightings read;
+  read.count = count;
+  for (int i = 0; i < count; ++i) {
+    if (!nextLine(line)) return false;
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return false;
+    double date = 0;
+    const auto [dateEnd, dateError] = std::from_chars(line.data(), line.data() + tab, date);
+    if (dateError != std::errc() || dateEnd != line.data() + tab) return false;
+    read.dates[static_cast<std::size_t>(i)] = date;
+    read.sights[static_cast<std::size_t>(i)] = std::string(line.substr(tab + 1));
+  }
+  if (!text.empty()) return false;
+  sightings = std::move(read);
+  return true;
+}
+
+EclipseListKeeper::EclipseListKeeper(std::filesystem::path cacheFolder) : cacheFolder_(std::move(cacheFolder)) {}
+
+std::filesystem::path EclipseListKeeper::CacheFile(int kind) const {
+  return cacheFolder_ / ("EclipseList" + std::to_string(kind) + ".cache");
 }
 
 const EclipseList& EclipseListKeeper::For(int startYear, int kind, const SkyPlace& home, DateTime today) {
   if (kind < 0 || kind >= static_cast<int>(kept_.size())) return none_;
   Kept& k = kept_[static_cast<std::size_t>(kind)];
   const int day = DayNumberOf(DateOf(today));
-  const SkyPlace& h = k.home;
-  const bool sameHome = h.latitude == home.latitude && h.eastLongitude == home.eastLongitude &&
-                        h.zoneHours == home.zoneHours && h.daylightStartDay == home.daylightStartDay &&
-                        h.daylightEndDay == home.daylightEndDay && h.daylightRule == home.daylightRule &&
-                        h.daylightStartHour == home.daylightStartHour && h.daylightEndHour == home.daylightEndHour;
-  if (k.valid && k.startYear == startYear && k.day == day && sameHome) return k.list;
-  k.list.count = PrintAllSolarEclipses(startYear, kind, home, today, k.list.dates, k.list.texts);
+  const bool sameInputs = k.valid && k.startYear == startYear && k.home == home;
+  if (sameInputs && k.day == day) return k.list;
+  if (!sameInputs) {
+    // The eclipses seen from home depend on the start year, kind and home
+    // alone: read from the cache file when it holds them for these inputs,
+    // else searched and saved there for the next start.
+    bool read = false;
+    if (!cacheFolder_.empty()) {
+      std::ifstream in(CacheFile(kind), std::ios::binary);
+      if (in) {
+        std::ostringstream text;
+        text << in.rdbuf();
+        read = ReadEclipseCache(text.str(), startYear, kind, home, k.sightings);
+      }
+    }
+    if (!read) {
+      k.sightings = ListEclipses(startYear, kind, home);
+      ++searched_;
+      // A cache that cannot be saved is only searched again next time.
+      if (!cacheFolder_.empty())
+        WriteFileAtomically(CacheFile(kind), EclipseCacheText(startYear, kind, home, k.sightings));
+    }
+  }
+  k.list.count = CountDays(k.sightings, today, k.list.dates, k.list.texts);
   k.valid = true;
   k.startYear = startYear;
   k.home = home;

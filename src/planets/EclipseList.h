@@ -6,7 +6,9 @@
 // place and the days from today.
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "planets/PlanetAstronomy.h"
 #include "platform/DateTime.h"
@@ -33,6 +35,28 @@ using EclipseTexts = std::array<std::string, kEclipseListSize>;
 int PrintAllSolarEclipses(int startYear, int kind, const SkyPlace& home, DateTime today, EclipseDates& dates,
                           EclipseTexts& texts);
 
+// The same eclipses without the day counts, as seen from home: each one's
+// local date-time of greatest eclipse and its type and visibility text
+// ("Total:  (Visible - 85%), "). They depend on the start year, kind and home
+// only.
+struct EclipseSightings {
+  int count = 0;
+  EclipseDates dates{};
+  EclipseTexts sights;
+};
+EclipseSightings ListEclipses(int startYear, int kind, const SkyPlace& home);
+// Fills dates and texts as PrintAllSolarEclipses does from the sightings,
+// each text counting the days from today. Returns the number listed.
+int CountDays(const EclipseSightings& sightings, DateTime today, EclipseDates& dates, EclipseTexts& texts);
+
+// A cache file of the sightings: a title, the inputs they were worked out
+// for, the count, and one line for each ("date-time<TAB>text", the date-time
+// written so that it reads back exactly). Reading gives false, leaving
+// `sightings` alone, for another file, other inputs or a damaged file.
+std::string EclipseCacheText(int startYear, int kind, const SkyPlace& home, const EclipseSightings& sightings);
+bool ReadEclipseCache(std::string_view text, int startYear, int kind, const SkyPlace& home,
+                      EclipseSightings& sightings);
+
 struct EclipseList {
   int count = 0;
   EclipseDates dates{};
@@ -41,12 +65,20 @@ struct EclipseList {
 
 // The lists as a view shows them again and again: each kind's list is worked
 // out once for a start year, home and day and kept, so showing it again
-// costs nothing; a change of any of them works that kind's list out anew.
+// costs nothing; a change of any of them makes that kind's list anew. With
+// a cache folder the sightings of each kind are kept in a file there too,
+// so a start that lists the same year and home reads them rather than
+// searching 250 years of eclipses again.
 class EclipseListKeeper {
  public:
+  explicit EclipseListKeeper(std::filesystem::path cacheFolder = {});
   const EclipseList& For(int startYear, int kind, const SkyPlace& home, DateTime today);
-  // How many lists were worked out so far.
+  // How many lists were made anew so far.
   int Computed() const { return computed_; }
+  // How many of them searched the eclipses (not kept, nor in the cache).
+  int Searched() const { return searched_; }
+  // The cache file of a kind's sightings.
+  std::filesystem::path CacheFile(int kind) const;
 
  private:
   struct Kept {
@@ -54,11 +86,14 @@ class EclipseListKeeper {
     int startYear = 0;
     SkyPlace home;
     int day = 0;
+    EclipseSightings sightings;
     EclipseList list;
   };
+  std::filesystem::path cacheFolder_;
   std::array<Kept, 4> kept_;
   EclipseList none_;
   int computed_ = 0;
+  int searched_ = 0;
 };
 
 // How much of the sun's disc area the moon covers at its most while the sun

@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "platform/DateTime.h"
+#include "support/TempDir.h"
 
 namespace orbisal::planets {
 namespace {
@@ -157,6 +160,110 @@ TEST(EclipseListKeeper, KeepsEachKindsListUntilYearHomeOrDayChange) {
   keeper.For(2025, kLunarEclipses, summer, kToday + 1);
   EXPECT_EQ(keeper.Computed(), computed);
   EXPECT_EQ(keeper.For(2025, 7, kLondon, kToday).count, 0);
+}
+
+void ExpectSameSightings(const EclipseSightings& a, const EclipseSightings& b) {
+  ASSERT_EQ(a.count, b.count);
+  for (int i = 0; i < a.count; ++i) {
+    const auto n = static_cast<std::size_t>(i);
+    EXPECT_EQ(a.dates[n], b.dates[n]) << i;
+    EXPECT_EQ(a.sights[n], b.sights[n]) << i;
+  }
+}
+
+// The cache file reads back exactly what was written, for the inputs it
+// was written for only; a damaged file reads as none and changes nothing.
+TEST(EclipseCache, ReadsBackItsInputsListOnly) {
+  const EclipseSightings solar = ListEclipses(2024, kSolarEclipses, kLondon);
+  ASSERT_GT(solar.count, 100);
+  const std::string text = EclipseCacheText(2024, kSolarEclipses, kLondon, solar);
+  EclipseSightings read;
+  ASSERT_TRUE(ReadEclipseCache(text, 2024, kSolarEclipses, kLondon, read));
+  ExpectSameSightings(read, solar);
+
+  SkyPlace moved = kLondon;
+  moved.latitude += 1e-9;
+  SkyPlace ruled = kLondon;
+  ruled.daylightRule = 0;
+  SkyPlace later = kLondon;
+  later.daylightEndHour = 4;
+  const struct {
+    const char* other;
+    int year, kind;
+    SkyPlace home;
+  } others[] = {{"year", 2025, kSolarEclipses, kLondon}, {"kind", 2024, kTotalSolarEclipses, kLondon},
+                {"latitude", 2024, kSolarEclipses, moved},  {"summer time rule", 2024, kSolarEclipses, ruled},
+                {"summer time end", 2024, kSolarEclipses, later}, {"home", 2024, kSolarEclipses, kSydney}};
+  for (const auto& o : others) {
+    SCOPED_TRACE(o.other);
+    EclipseSightings untouched;
+    EXPECT_FALSE(ReadEclipseCache(text, o.year, o.kind, o.home, untouched));
+    EXPECT_EQ(untouched.count, 0);
+  }
+  const std::size_t firstRow = text.find("count ");
+  const struct {
+    const char* damage;
+    std::string text;
+  } damaged[] = {{"cut short", text.substr(0, text.size() / 2)},
+                 {"no last line end", text.substr(0, text.size() - 1)},
+                 {"a line too many", text + "45000\tTotal: \n"},
+                 {"count too large", text.substr(0, firstRow) + "count 151" + text.substr(text.find('\n', firstRow))},
+                 {"bad date", [&] {
+                    std::string t = text;
+                    t[text.find('\n', firstRow) + 1] = 'x';
+                    return t;
+                  }()},
+                 {"another title", "Orbisal eclipse list 0" + text.substr(text.find('\n'))},
+                 {"empty", ""}};
+  for (const auto& d : damaged) {
+    SCOPED_TRACE(d.damage);
+    EclipseSightings untouched;
+    EXPECT_FALSE(ReadEclipseCache(d.text, 2024, kSolarEclipses, kLondon, untouched));
+    EXPECT_EQ(untouched.count, 0);
+  }
+}
+
+// A keeper with a cache folder searches a list once: a later start reads
+// it, giving what a fresh list gives, and new inputs or a damaged file
+// search again and renew the file.
+TEST(EclipseListKeeper, KeepsTheSightingsInTheCacheFolderBetweenStarts) {
+  const orbisal::testing::TempDir folder;
+  const auto same = [](const EclipseList& kept, const List& fresh) {
+    ASSERT_EQ(kept.count, fresh.count);
+    for (int i = 0; i < fresh.count; ++i) {
+      const auto n = static_cast<std::size_t>(i);
+      EXPECT_EQ(kept.dates[n], fresh.dates[n]);
+      EXPECT_EQ(kept.texts[n], fresh.texts[n]);
+    }
+  };
+  {
+    EclipseListKeeper first(folder.path());
+    same(first.For(2024, kSolarEclipses, kLondon, kToday), Make(2024, kSolarEclipses));
+    same(first.For(2024, kLunarEclipses, kLondon, kToday), Make(2024, kLunarEclipses));
+    EXPECT_EQ(first.Searched(), 2);
+  }
+  EclipseListKeeper next(folder.path());
+  // Another day counts from the new today without a search.
+  same(next.For(2024, kSolarEclipses, kLondon, kToday + 40), Make(2024, kSolarEclipses, kLondon, kToday + 40));
+  same(next.For(2024, kLunarEclipses, kLondon, kToday), Make(2024, kLunarEclipses));
+  EXPECT_EQ(next.Searched(), 0);
+  same(next.For(2024, kSolarEclipses, kSydney, kToday), Make(2024, kSolarEclipses, kSydney));
+  EXPECT_EQ(next.Searched(), 1);
+  // The file now holds Sydney's list, read by the start after.
+  EclipseListKeeper third(folder.path());
+  same(third.For(2024, kSolarEclipses, kSydney, kToday), Make(2024, kSolarEclipses, kSydney));
+  EXPECT_EQ(third.Searched(), 0);
+
+  folder.Write(third.CacheFile(kLunarEclipses).filename().string(), "Orbisal eclipse list 1\nkind 1");
+  EclipseListKeeper damaged(folder.path());
+  same(damaged.For(2024, kLunarEclipses, kLondon, kToday), Make(2024, kLunarEclipses));
+  EXPECT_EQ(damaged.Searched(), 1);
+  std::ifstream in(damaged.CacheFile(kLunarEclipses), std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  EclipseSightings read;
+  EXPECT_TRUE(ReadEclipseCache(text.str(), 2024, kLunarEclipses, kLondon, read));
+  ExpectSameSightings(read, ListEclipses(2024, kLunarEclipses, kLondon));
 }
 
 TEST(PrintAllSolarEclipses, KeepsTheSpanTheCapAndThe1943Start) {

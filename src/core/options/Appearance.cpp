@@ -4,6 +4,7 @@
 #include "platform/AsciiCase.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orbisal {
 
@@ -28,6 +29,11 @@ ColourGroup GroupOfTarget(int target) {
 }
 
 void ApplyBrightness(const std::uint8_t* source, std::uint8_t* target, std::size_t bytes, int value) {
+  // The usual brightness, at each first show of a picture.
+  if (value == 0) {
+    std::memcpy(target, source, bytes);
+    return;
+  }
   for (std::size_t i = 0; i < bytes; ++i) target[i] = static_cast<std::uint8_t>(std::clamp(source[i] + value, 0, 255));
 }
 

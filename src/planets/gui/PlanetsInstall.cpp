@@ -18,8 +18,8 @@ planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s) {
 }
 
 PlanetsPages& InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
-                             const HomeLocationState& home) {
-  PlanetsPages& pages = InstallPlanetsPages(form, core.timer.links, SkyPlaceOf(home, core.settings));
+                             const HomeLocationState& home, const std::filesystem::path& programFolder) {
+  PlanetsPages& pages = InstallPlanetsPages(form, core.timer.links, SkyPlaceOf(home, core.settings), programFolder);
   // The perigee page puts the Planets tab back to now (a tab not made yet
   // shows now when it is); the phenomena reports first fill that tab's list.
   reports.refreshPlanets = [&pages] {

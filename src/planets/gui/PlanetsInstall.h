@@ -19,7 +19,9 @@ struct ReportEngines;
 // The home's sky place the planets read (longitude counted east).
 planets::SkyPlace SkyPlaceOf(const HomeLocationState& home, const Settings& s);
 
+// programFolder: the per-user program folder, where the Astronomy tab keeps
+// its eclipse lists between starts.
 PlanetsPages& InstallPlanets(TForm1& form, ProgramCore& core, printing::ReportEngines& reports,
-                             const HomeLocationState& home);
+                             const HomeLocationState& home, const std::filesystem::path& programFolder);
 
 }  // namespace orbisal

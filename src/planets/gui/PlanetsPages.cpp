@@ -240,8 +240,9 @@ void PlanetsPage::Refresh(DateTime now, bool withSeconds) {
 
 // ---- the Astronomy tab's lists ----
 
-AstronomyLists::AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now, QWidget* parent)
-    : QWidget(parent), home_(home), now_(std::move(now)) {
+AstronomyLists::AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now,
+                               const std::filesystem::path& cacheFolder, QWidget* parent)
+    : QWidget(parent), home_(home), now_(std::move(now)), keeper_(cacheFolder) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(8, 8, 8, 8);
   auto* row = new QHBoxLayout;
@@ -411,7 +412,8 @@ void PlanetsPages::SetHome(const planets::SkyPlace& place) {
   if (phenomena) phenomena->SetHome(place);
 }
 
-PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home) {
+PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home,
+                                  const std::filesystem::path& cacheFolder) {
   auto* pages = new PlanetsPages;
   QObject::connect(&form, &QObject::destroyed, [pages] { delete pages; });
   pages->home = home;
@@ -427,8 +429,8 @@ PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const pla
     if (!pages->homeCaption.empty()) pages->planets->Label11->setText(QString::fromStdString(pages->homeCaption));
   });
   const int astronomyIndex = static_cast<int>(TabPageIndex::Astronomy);
-  form.AddPageBuilder(astronomyIndex, [&form, pages, place, astronomyIndex] {
-    pages->astronomy = new AstronomyLists(pages->home, [] { return Now(); });
+  form.AddPageBuilder(astronomyIndex, [&form, pages, place, astronomyIndex, cacheFolder] {
+    pages->astronomy = new AstronomyLists(pages->home, [] { return Now(); }, cacheFolder);
     place(form.Sheet(astronomyIndex), pages->astronomy);
   });
   // The About page places its parts by position; the developer controls sit

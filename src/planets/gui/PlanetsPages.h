@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QWidget>
 #include <array>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <optional>
@@ -92,7 +93,10 @@ class PlanetsPage : public QWidget {
 class AstronomyLists : public QWidget {
   Q_OBJECT
  public:
-  explicit AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now, QWidget* parent = nullptr);
+  // cacheFolder: where the eclipse lists are kept between starts (none when
+  // empty).
+  explicit AstronomyLists(const planets::SkyPlace& home, std::function<DateTime()> now,
+                          const std::filesystem::path& cacheFolder = {}, QWidget* parent = nullptr);
   // The eclipse list of the chosen kind, the next blue moon and Friday the 13th.
   void RefreshLists();
   // The sun's and the moon's right ascension and declination now.
@@ -167,6 +171,7 @@ struct PlanetsPages {
 // hooks, and sets the main timer's planets step (`displayPlanets2016`,
 // `refreshAstronomyLists` and the pickers' and caption's hooks), which
 // passes over a page not made yet.
-PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home);
+PlanetsPages& InstallPlanetsPages(TForm1& form, MainTimerLinks& timer, const planets::SkyPlace& home,
+                                  const std::filesystem::path& cacheFolder = {});
 
 }  // namespace orbisal

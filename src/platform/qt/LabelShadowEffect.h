@@ -10,7 +10,10 @@
 // shadow until something the label's paint reads changes: its text, font,
 // size, palette, style sheet, alignment, margins, enabled or active state,
 // or where and at what pixel ratio it is painted. Each paint in between only
-// draws the two kept pictures.
+// draws the two kept pictures. Labels that would render alike (the same
+// text, font, size, colours and shadow, painted at whole device pixels at
+// the same scale) share one rendering wherever they stand: a page of rows
+// with the same weekdays or empty slots works each picture out once.
 
 #include <QColor>
 #include <QFont>
@@ -24,6 +27,8 @@
 #include <QSize>
 #include <QString>
 #include <QTransform>
+
+#include <memory>
 
 class QLabel;
 
@@ -40,8 +45,11 @@ class LabelShadowEffect : public QGraphicsEffect {
 
   QRectF boundingRectFor(const QRectF& rect) const override;
 
-  // How many times the label's rendering and shadow were worked out.
+  // How many times the label's kept rendering and shadow were renewed
+  // (worked out, or taken from a label that renders alike).
   int Renderings() const { return renderings_; }
+  // How many renderings all labels worked out so far.
+  static int WorkedOut();
 
  protected:
   void draw(QPainter* painter) override;
@@ -72,15 +80,23 @@ class LabelShadowEffect : public QGraphicsEffect {
   };
   Key CurrentKey(const QPainter& painter) const;
 
+  // The label's pictures; `at` is their place from the label's device
+  // origin.
+  struct Rendering {
+    QPoint at;
+    QPixmap source;  // the label as Qt's effect renders it
+    QImage shadow;   // its blurred and tinted alpha
+  };
+  std::shared_ptr<const Rendering> WorkOut(QPoint origin) const;
+
   QLabel* label_;
   QPointF offset_;
   qreal blurRadius_;
   QColor color_;
   bool valid_ = false;
   Key key_;
-  QPoint at_;        // the kept pictures' place, in device coordinates
-  QPixmap source_;   // the label as Qt's effect renders it
-  QImage shadow_;    // its blurred and tinted alpha
+  QPoint origin_;    // the label's device origin when kept
+  std::shared_ptr<const Rendering> kept_;
   int renderings_ = 0;
 };
 

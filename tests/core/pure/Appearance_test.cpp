@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -122,6 +123,9 @@ TEST(Appearance, BrightnessIsHeldToTheByteRange) {
   EXPECT_EQ(darker[1], 0);
   EXPECT_EQ(darker[3], 180);
   EXPECT_EQ(darker[4], 53);
+  std::uint8_t same[5];
+  ApplyBrightness(source, same, 5, 0);
+  EXPECT_TRUE(std::equal(source, source + 5, same));
 }
 
 // A missing nature pack is reported and the pack in use stays.

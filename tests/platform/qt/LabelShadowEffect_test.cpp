@@ -134,5 +134,57 @@ TEST(LabelShadowEffect, RenewedForAnotherPixelRatio) {
   EXPECT_EQ(ours.kept->Renderings(), 2);
 }
 
+// Labels that render alike, wherever they stand, share one rendering; one
+// that differs in anything its paint reads works out its own. Every label
+// still shows Qt's pixels.
+TEST(LabelShadowEffect, SharedAmongLabelsThatRenderAlike) {
+  const auto scene = [](bool ours) {
+    auto backdrop = std::make_unique<Backdrop>();
+    backdrop->resize(200, 90);
+    const struct {
+      const char* text;
+      int x, y, w;
+    } labels[] = {{"Tue", 10, 8, 34}, {"Tue", 90, 30, 34}, {"Tue", 130, 52, 34}, {"Wed", 10, 52, 34},
+                  {"Tue", 40, 70, 40}, {"", 150, 8, 34}, {"", 150, 30, 34}};
+    for (const auto& l : labels) {
+      auto* label = new QLabel(l.text, backdrop.get());
+      QFont font = label->font();
+      font.setPointSize(8);
+      font.setBold(true);
+      label->setFont(font);
+      label->setStyleSheet("color: white; background: transparent;");
+      label->setGeometry(l.x, l.y, l.w, 13);
+      if (ours) {
+        new LabelShadowEffect(label, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
+      } else {
+        auto* shadow = new QGraphicsDropShadowEffect(label);
+        shadow->setOffset(1, 1);
+        shadow->setBlurRadius(4);
+        shadow->setColor(QColor(0, 0, 0, 220));
+        label->setGraphicsEffect(shadow);
+      }
+    }
+    return backdrop;
+  };
+  const auto picture = [](QWidget& w, qreal ratio) {
+    QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
+    w.render(&image);
+    return image;
+  };
+  for (const qreal ratio : {1.0, 2.0}) {
+    SCOPED_TRACE(ratio);
+    auto qt = scene(false);
+    auto ours = scene(true);
+    const int before = LabelShadowEffect::WorkedOut();
+    EXPECT_EQ(picture(*ours, ratio), picture(*qt, ratio));
+    // "Tue" at 34 pixels, "Wed", "Tue" at 40 pixels and the empty label.
+    EXPECT_EQ(LabelShadowEffect::WorkedOut() - before, 4);
+    EXPECT_EQ(picture(*ours, ratio), picture(*qt, ratio));
+    EXPECT_EQ(LabelShadowEffect::WorkedOut() - before, 4);
+  }
+}
+
 }  // namespace
 }  // namespace orbisal
