@@ -19,6 +19,7 @@ if ((sanitize)); then
   build=${build:-$here/build-sanitize}
   "$here/scripts/build.sh" "$build" -DORBISAL_SANITIZE=ON -DORBISAL_BUILD_BENCH=OFF
   export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+  export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_suppressions=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
   build=${build:-$here/build}
