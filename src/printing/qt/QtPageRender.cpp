@@ -7,6 +7,10 @@
 #include <QPdfWriter>
 
 #include <cmath>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 #include <variant>
 
 namespace orbisal::printing {
@@ -64,26 +68,68 @@ QFont MeasuringFont(const Font& font) {
 }
 }  // namespace
 
+// The kept answers, by font and text; a font's metrics are made once.
+struct QtTextMeasurer::Memo {
+  // Far more than any page asks; past it the answers start again.
+  static constexpr std::size_t kMostAnswers = 200000;
+  std::mutex mutex;
+  std::unordered_map<std::string, std::unique_ptr<QFontMetricsF>> metrics;
+  std::unordered_map<std::string, int> widths;
+  std::unordered_map<std::string, InkBand> inks;
+
+  // What the measuring font depends on: its name, em, weight and slant.
+  static std::string FontKey(const Font& font) {
+    return font.name + '\0' + std::to_string(font.EmHeight()) + (font.bold ? 'b' : '-') + (font.italic ? 'i' : '-');
+  }
+  const QFontMetricsF& Metrics(const Font& font, const std::string& key) {
+    auto& m = metrics[key];
+    if (!m) m = std::make_unique<QFontMetricsF>(MeasuringFont(font));
+    return *m;
+  }
+  void Bound() {
+    if (widths.size() + inks.size() > kMostAnswers) {
+      widths.clear();
+      inks.clear();
+    }
+  }
+};
+
+QtTextMeasurer::QtTextMeasurer() : memo_(std::make_shared<Memo>()) {}
+
 int QtTextMeasurer::TextWidth(const Font& font, std::string_view text) const {
-  QFontMetricsF metrics(MeasuringFont(font));
-  double w = metrics.horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  return static_cast<int>(std::lround(w / kMeasureScale));
+  const std::string fontKey = Memo::FontKey(font);
+  std::string key = fontKey + '\0';
+  key.append(text);
+  std::lock_guard lock(memo_->mutex);
+  if (auto it = memo_->widths.find(key); it != memo_->widths.end()) return it->second;
+  const double w = memo_->Metrics(font, fontKey)
+                       .horizontalAdvance(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+  memo_->Bound();
+  return memo_->widths[key] = static_cast<int>(std::lround(w / kMeasureScale));
 }
 
 int QtTextMeasurer::TextHeight(const Font& font) const {
-  QFontMetricsF metrics(MeasuringFont(font));
+  const std::string fontKey = Memo::FontKey(font);
+  std::lock_guard lock(memo_->mutex);
+  const QFontMetricsF& metrics = memo_->Metrics(font, fontKey);
   return static_cast<int>(std::lround((metrics.ascent() + metrics.descent()) / kMeasureScale));
 }
 
 InkBand QtTextMeasurer::Ink(const Font& font, std::string_view text) const {
-  QFontMetricsF metrics(MeasuringFont(font));
+  const std::string fontKey = Memo::FontKey(font);
+  std::string key = fontKey + '\0';
+  key.append(text);
+  std::lock_guard lock(memo_->mutex);
+  if (auto it = memo_->inks.find(key); it != memo_->inks.end()) return it->second;
+  const QFontMetricsF& metrics = memo_->Metrics(font, fontKey);
   // Relative to the baseline, y down; the cell's top is the ascent above it.
   const QRectF ink =
       metrics.tightBoundingRect(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
-  return {static_cast<int>(std::floor((metrics.ascent() + ink.top()) / kMeasureScale)),
-          static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale)),
-          static_cast<int>(std::floor(ink.left() / kMeasureScale)),
-          static_cast<int>(std::ceil(ink.right() / kMeasureScale))};
+  memo_->Bound();
+  return memo_->inks[key] = {static_cast<int>(std::floor((metrics.ascent() + ink.top()) / kMeasureScale)),
+                             static_cast<int>(std::ceil((metrics.ascent() + ink.bottom()) / kMeasureScale)),
+                             static_cast<int>(std::floor(ink.left() / kMeasureScale)),
+                             static_cast<int>(std::ceil(ink.right() / kMeasureScale))};
 }
 
 namespace {

@@ -18,6 +18,8 @@
 class QPainter;
 class QPagedPaintDevice;
 
+#include <memory>
+
 namespace orbisal::printing {
 
 QColor ToQColor(Colour bgr);
@@ -27,11 +29,18 @@ QImage ToQImage(const Picture& picture);
 PictureRef FromQImage(const QImage& image);
 
 // Measures with the real fonts (fontconfig maps "Arial" to Liberation Sans).
+// Pages ask for the same texts in the same fonts many times over (every
+// year of a grid, each size a fitting tries), so each answer is kept.
 class QtTextMeasurer : public TextMeasurer {
  public:
+  QtTextMeasurer();
   int TextWidth(const Font& font, std::string_view text) const override;
   int TextHeight(const Font& font) const override;
   InkBand Ink(const Font& font, std::string_view text) const override;
+
+ private:
+  struct Memo;
+  std::shared_ptr<Memo> memo_;
 };
 
 // Draws `page` with `painter` at `pixelsPerUnit` device pixels per 0.1 mm,
