@@ -18,7 +18,10 @@ done
 if ((sanitize)); then
   build=${build:-$here/build-sanitize}
   "$here/scripts/build.sh" "$build" -DORBISAL_SANITIZE=ON -DORBISAL_BUILD_BENCH=OFF
-  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1}
+  # intercept_tls_get_addr=0: up to GCC 13 the runtime can take a dynamic TLS
+  # block that happens to sit at one offset of a page for an old glibc header,
+  # and the leak checker's tracer then crashes after the test has passed.
+  export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:intercept_tls_get_addr=0}
   export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$here/scripts/lsan.supp:print_suppressions=0}
   export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 else
