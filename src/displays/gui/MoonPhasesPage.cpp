@@ -177,6 +177,14 @@ const QPixmap& MoonPhasesPage::Picture(const std::string& path) {
   return pictures_.emplace(path, picture).first->second;
 }
 
+const QPixmap& MoonPhasesPage::RowPicture(const std::string& path) {
+  auto found = rowPictures_.find(path);
+  if (found != rowPictures_.end()) return found->second;
+  const QPixmap picture =
+      Picture(path).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return rowPictures_.emplace(path, picture).first->second;
+}
+
 void MoonPhasesPage::Show(View view) {
   view_ = view;
   const CivilDate date = selectedDate ? selectedDate() : DecodeDate(Date());
@@ -227,8 +235,7 @@ void MoonPhasesPage::FillRows(bool yearList) {
     if (r.picture == kEmptyRowPicture)
       row.picture->clear();
     else
-      row.picture->setPixmap(
-          Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      row.picture->setPixmap(RowPicture(r.picture));
     Place(row.name, r.phaseName, y, kNameRight, 0);
     // The yearly lists align their dates on the left.
     Place(row.weekday, r.weekday, y, kWeekdayRight, yearList ? 1 : 0);
