@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
@@ -90,6 +92,12 @@ constexpr const char* kRowLabels[kMaxActiveEvents][3] = {
     {"Label465", "Label470", "Label460"}, {"Label466", "Label471", "Label461"},
 };
 
+// The Events picture as the tab keeps it, before its brightness (none for
+// no file or one that does not read). Reads no widget: any thread may.
+QImage ReadPicture(const std::string& path) {
+  return path.empty() ? QImage() : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+}
+
 }  // namespace
 
 // The Options tab's choice of the Events picture and its brightness.
@@ -117,9 +125,16 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
   brightness_ = core_.settings.EventsContrast;
   const int events = static_cast<int>(TabPageIndex::Events);
   form_.AddPageBuilder(events, [this, events] {
+    // The picture is read and decoded beside the making of the page.
+    std::future<QImage> picture;
+    try {
+      picture = std::async(std::launch::async, ReadPicture, pictureFile_);
+    } catch (const std::system_error&) {
+      picture = std::async(std::launch::deferred, ReadPicture, pictureFile_);
+    }
     BuildEventsTab(form_.Sheet(events));
-    SetPicture(pictureFile_, brightness_);
     FillEventRows();
+    ShowPicture(picture.get(), brightness_);
   });
   const int editor = static_cast<int>(TabPageIndex::EventEditor);
   form_.AddPageBuilder(editor, [this, editor] {
@@ -318,8 +333,12 @@ void EventsTabs::SetPicture(const std::string& path, int brightness) {
   brightness_ = brightness;
   // Read when the tab that shows it is there.
   if (!EventsImage) return;
-  picture_ = path.empty() ? QImage()
-                          : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+  ShowPicture(ReadPicture(path), brightness);
+}
+
+void EventsTabs::ShowPicture(QImage picture, int brightness) {
+  if (!EventsImage) return;
+  picture_ = std::move(picture);
   SetBrightness(brightness);
 }
 
