@@ -15,6 +15,7 @@
 #include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/LabelShadowEffect.h"
+#include "platform/qt/SheetLookLabels.h"
 
 namespace orbisal {
 
@@ -33,13 +34,13 @@ constexpr int kDateRight = 332;
 constexpr int kYearRight = 446;
 constexpr int kListDateLeft = 284;
 
-QLabel* RowLabel(QWidget* parent) {
+QLabel* RowLabel(SheetLookLabels& white, QWidget* parent) {
   auto* label = new QLabel(parent);
   QFont font = label->font();
   font.setBold(true);
   font.setPixelSize(11);
   label->setFont(font);
-  label->setStyleSheet("color: white; background: transparent;");
+  white.Apply(label);
   new LabelShadowEffect(label, QPointF(1, 1), 0, Qt::black);
   label->setCursor(Qt::PointingHandCursor);
   return label;
@@ -60,15 +61,16 @@ int Place(QLabel* label, const std::string& text, int y, int right, int extra, i
 
 MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidget* parent)
     : QWidget(parent), folder_(programFolder) {
+  auto& white = *new SheetLookLabels(this, Qt::white);
   for (int n = 0; n < 15; ++n) {
     Row& row = rows_[static_cast<std::size_t>(n)];
     row.picture = new QLabel(this);
     row.picture->setObjectName(QString("Moon%1Img").arg(n + 1));
     row.picture->setCursor(Qt::PointingHandCursor);
-    row.name = RowLabel(this);
-    row.weekday = RowLabel(this);
-    row.date = RowLabel(this);
-    row.yearAndTime = RowLabel(this);
+    row.name = RowLabel(white, this);
+    row.weekday = RowLabel(white, this);
+    row.date = RowLabel(white, this);
+    row.yearAndTime = RowLabel(white, this);
     for (QLabel* label : {row.picture, row.name, row.weekday, row.date, row.yearAndTime}) {
       label->setProperty("moonRow", n + 1);
       label->installEventFilter(this);
@@ -92,7 +94,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
   todayPicture_->setCursor(Qt::PointingHandCursor);
   todayPicture_->installEventFilter(this);
 
-  information_ = RowLabel(this);
+  information_ = RowLabel(white, this);
   information_->setText("Coming Moons");
   information_->setAlignment(Qt::AlignCenter);
   information_->setGeometry(458, 186, 104, 22);
@@ -175,6 +177,14 @@ const QPixmap& MoonPhasesPage::Picture(const std::string& path) {
   return pictures_.emplace(path, picture).first->second;
 }
 
+const QPixmap& MoonPhasesPage::RowPicture(const std::string& path) {
+  auto found = rowPictures_.find(path);
+  if (found != rowPictures_.end()) return found->second;
+  const QPixmap picture =
+      Picture(path).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  return rowPictures_.emplace(path, picture).first->second;
+}
+
 void MoonPhasesPage::Show(View view) {
   view_ = view;
   const CivilDate date = selectedDate ? selectedDate() : DecodeDate(Date());
@@ -225,8 +235,7 @@ void MoonPhasesPage::FillRows(bool yearList) {
     if (r.picture == kEmptyRowPicture)
       row.picture->clear();
     else
-      row.picture->setPixmap(
-          Picture(r.picture).scaled(kPictureSize, kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      row.picture->setPixmap(RowPicture(r.picture));
     Place(row.name, r.phaseName, y, kNameRight, 0);
     // The yearly lists align their dates on the left.
     Place(row.weekday, r.weekday, y, kWeekdayRight, yearList ? 1 : 0);

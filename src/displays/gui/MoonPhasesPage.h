@@ -79,6 +79,9 @@ class MoonPhasesPage : public QWidget {
   void RowClicked(int n);
   void InformationPressed(Qt::MouseButton button);
   const QPixmap& Picture(const std::string& path);
+  // The picture at a row's size, made once (the rows show the same few
+  // phases again and again).
+  const QPixmap& RowPicture(const std::string& path);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
   std::filesystem::path folder_;
@@ -93,6 +96,7 @@ class MoonPhasesPage : public QWidget {
   QLabel* todayPicture_ = nullptr;
   QLabel* information_ = nullptr;
   std::map<std::string, QPixmap> pictures_;
+  std::map<std::string, QPixmap> rowPictures_;
   View view_ = View::ThreeMonths;
 };
 

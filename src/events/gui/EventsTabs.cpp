@@ -17,6 +17,8 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <future>
+#include <system_error>
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
@@ -27,6 +29,7 @@
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
 #include "platform/qt/LabelShadowEffect.h"
+#include "platform/qt/SheetLookLabels.h"
 #include "events/gui/NewEventForm.h"
 
 namespace orbisal {
@@ -52,20 +55,20 @@ class ClickLabel : public QLabel {
 
 // The Events tab's bold white texts on its picture. A thin dark shadow keeps
 // them readable where the user's picture is light (sand, clouds, a sun).
-QLabel* WhiteLabel(QLabel* label, int x, int y, int w, Qt::Alignment align) {
+QLabel* WhiteLabel(SheetLookLabels& white, QLabel* label, int x, int y, int w, Qt::Alignment align) {
   new LabelShadowEffect(label, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
   QFont font = label->font();
   font.setPointSize(8);
   font.setBold(true);
   label->setFont(font);
-  label->setStyleSheet("color: white; background: transparent;");
+  white.Apply(label);
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(x, y, w, 13);
   return label;
 }
 
-QLabel* WhiteLabel(QWidget* parent, int x, int y, int w, Qt::Alignment align) {
-  return WhiteLabel(new QLabel(parent), x, y, w, align);
+QLabel* WhiteLabel(SheetLookLabels& white, QWidget* parent, int x, int y, int w, Qt::Alignment align) {
+  return WhiteLabel(white, new QLabel(parent), x, y, w, align);
 }
 
 // The labels of the 50 rows, slot by slot: name, weekday, date.
@@ -88,6 +91,12 @@ constexpr const char* kRowLabels[kMaxActiveEvents][3] = {
     {"Label462", "Label467", "Label352"}, {"Label463", "Label468", "Label458"}, {"Label464", "Label469", "Label459"},
     {"Label465", "Label470", "Label460"}, {"Label466", "Label471", "Label461"},
 };
+
+// The Events picture as the tab keeps it, before its brightness (none for
+// no file or one that does not read). Reads no widget: any thread may.
+QImage ReadPicture(const std::string& path) {
+  return path.empty() ? QImage() : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+}
 
 }  // namespace
 
@@ -116,9 +125,16 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
   brightness_ = core_.settings.EventsContrast;
   const int events = static_cast<int>(TabPageIndex::Events);
   form_.AddPageBuilder(events, [this, events] {
+    // The picture is read and decoded beside the making of the page.
+    std::future<QImage> picture;
+    try {
+      picture = std::async(std::launch::async, ReadPicture, pictureFile_);
+    } catch (const std::system_error&) {
+      picture = std::async(std::launch::deferred, ReadPicture, pictureFile_);
+    }
     BuildEventsTab(form_.Sheet(events));
-    SetPicture(pictureFile_, brightness_);
     FillEventRows();
+    ShowPicture(picture.get(), brightness_);
   });
   const int editor = static_cast<int>(TabPageIndex::EventEditor);
   form_.AddPageBuilder(editor, [this, editor] {
@@ -158,7 +174,8 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   TrackBar1->setGeometry(30, 2, 150, 20);
   TrackBar1->hide();
   connect(TrackBar1, &QSlider::valueChanged, this, &EventsTabs::TrackBar1Change);
-  dxfLabel15 = WhiteLabel(sheet, 184, 4, 40, Qt::AlignLeft);
+  auto& white = *new SheetLookLabels(sheet, Qt::white);
+  dxfLabel15 = WhiteLabel(white, sheet, 184, 4, 40, Qt::AlignLeft);
   dxfLabel15->setObjectName("dxfLabel15");
   dxfLabel15->hide();
   // The 50 rows: 1 to 25 on the left, 26 to 50 on the right.
@@ -166,7 +183,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     const int top = 72 + 12 * ((slot - 1) % 25);
     const bool left = slot <= 25;
     auto make = [&](int x, int w, Qt::Alignment align) {
-      return WhiteLabel(new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
+      return WhiteLabel(white, new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
     };
     auto& row = rows_[static_cast<std::size_t>(slot)];
     row = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight), make(left ? 200 : 480, 34, Qt::AlignLeft),
@@ -174,10 +191,10 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
     for (std::size_t k = 0; k < 3; ++k)
       row[k]->setObjectName(kRowLabels[slot - 1][k]);
   }
-  auto* yearLabel = WhiteLabel(sheet, 8, 28, 34, Qt::AlignLeft);
+  auto* yearLabel = WhiteLabel(white, sheet, 8, 28, 34, Qt::AlignLeft);
   yearLabel->setObjectName("Label103");
   yearLabel->setText("Year:");
-  Label195 = WhiteLabel(sheet, 44, 28, 40, Qt::AlignLeft);
+  Label195 = WhiteLabel(white, sheet, 44, 28, 40, Qt::AlignLeft);
   Label195->setObjectName("Label195");
   UpDown5 = new QSpinBox(sheet);
   UpDown5->setObjectName("UpDown5");
@@ -185,7 +202,7 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   UpDown5->setToolTip("Change Event Year");
   UpDown5->setGeometry(88, 24, 64, 22);
   connect(UpDown5, &QSpinBox::valueChanged, this, &EventsTabs::UpDown5Click);
-  EventLabel100 = WhiteLabel(sheet, 170, 28, 330, Qt::AlignLeft);
+  EventLabel100 = WhiteLabel(white, sheet, 170, 28, 330, Qt::AlignLeft);
   EventLabel100->setObjectName("EventLabel100");
   Image15 = new QToolButton(sheet);
   Image15->setObjectName("Image15");
@@ -195,11 +212,11 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   PopupMenu7 = new QMenu(Image15);
   PopupMenu7->setObjectName("PopupMenu7");
   connect(Image15, &QToolButton::clicked, this, &EventsTabs::Image15MouseDown);
-  RXEventlabel368 = WhiteLabel(sheet, 8, 375, 556, Qt::AlignHCenter);
+  RXEventlabel368 = WhiteLabel(white, sheet, 8, 375, 556, Qt::AlignHCenter);
   // The clock and day-count lines of the minute's status, between the year
   // row and the event rows.
-  WhiteLabel(sheet, 8, 46, 556, Qt::AlignHCenter)->setObjectName("EventLabel193");
-  WhiteLabel(sheet, 8, 59, 556, Qt::AlignHCenter)->setObjectName("EventLabel194");
+  WhiteLabel(white, sheet, 8, 46, 556, Qt::AlignHCenter)->setObjectName("EventLabel193");
+  WhiteLabel(white, sheet, 8, 59, 556, Qt::AlignHCenter)->setObjectName("EventLabel194");
   // A right click on the picture or the spinner goes back to today.
   sheet->installEventFilter(this);
   UpDown5->installEventFilter(this);
@@ -316,8 +333,12 @@ void EventsTabs::SetPicture(const std::string& path, int brightness) {
   brightness_ = brightness;
   // Read when the tab that shows it is there.
   if (!EventsImage) return;
-  picture_ = path.empty() ? QImage()
-                          : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
+  ShowPicture(ReadPicture(path), brightness);
+}
+
+void EventsTabs::ShowPicture(QImage picture, int brightness) {
+  if (!EventsImage) return;
+  picture_ = std::move(picture);
   SetBrightness(brightness);
 }
 

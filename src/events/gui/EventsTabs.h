@@ -95,6 +95,8 @@ class EventsTabs : public QObject {
   void Image24Click();
   void TrackBar1Change(int position);
   void ShowPicture();
+  // Shows `picture` (as read) in `brightness`, once the tab is there.
+  void ShowPicture(QImage picture, int brightness);
   QWidget* Owner() const;
 
   TForm1& form_;

@@ -1,9 +1,14 @@
 #include "platform/qt/LabelShadowEffect.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QPicture>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextDocument>
 
 #include <unordered_map>
 
@@ -20,7 +25,84 @@ namespace {
 // Renderings worked out by all labels, and the generation a style or polish
 // event on any label starts (renderings are shared within one).
 int workedOut = 0;
+int renderedByQt = 0;
 unsigned generation = 0;
+
+// QFrame's frame painting, which a label's paint starts with.
+struct FramePainting : QFrame {
+  using QFrame::drawFrame;
+};
+
+// Whether the label's paint is nothing but its plain text and its styled
+// background (the steps PaintPlainLabel takes). Anything else (rich
+// text, a picture, selectable text, a mnemonic, a filled background, style
+// sheet rules with selectors, which may hang on a state) is left to Qt's own rendering.
+bool PaintsOnlyPlainText(const QLabel& label) {
+  if (label.metaObject() != &QLabel::staticMetaObject) return false;
+  if (!label.pixmap().isNull() || !label.picture().isNull() || label.movie()) return false;
+  const QString text = label.text();
+  if (label.textFormat() != Qt::PlainText &&
+      (label.textFormat() != Qt::AutoText || Qt::mightBeRichText(text)))
+    return false;
+  if (label.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::TextEditable))
+    return false;
+  if (label.buddy() && text.contains(u'&')) return false;
+  if (label.autoFillBackground() || label.testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+  // A frame's lines are not drawn alike at every scale.
+  if (label.frameShape() != QFrame::NoFrame) return false;
+  // The label's own declarations (no selectors, so no states) and no
+  // other style sheet above it.
+  if (!qApp->styleSheet().isEmpty() || label.styleSheet().contains(u'{')) return false;
+  for (const QWidget* w = label.parentWidget(); w; w = w->parentWidget()) {
+    if (!w->styleSheet().isEmpty()) return false;
+  }
+  return true;
+}
+
+// The label as QWidget::render paints it into `device` at `offset`: its
+// styled background, its (style sheet's) frame and its text, each by the label's own style
+// with the label's own options, clipped to the label. It goes through no
+// other widget (QWidget::render first settles every pending move and layout
+// of the whole window, which costs far more than the text).
+void PaintPlainLabel(const QLabel& label, QPaintDevice& device, QPoint offset) {
+  QPainter painter(&device);
+  painter.translate(offset);
+  painter.setClipRect(label.rect());
+  painter.setFont(label.font());
+  painter.setPen(label.palette().color(label.foregroundRole()));
+  painter.setBrush(label.palette().brush(label.backgroundRole()));
+  QStyle* style = label.style();
+  if (label.testAttribute(Qt::WA_StyledBackground) && !label.testAttribute(Qt::WA_NoSystemBackground)) {
+    QStyleOption option;
+    option.initFrom(&label);
+    style->drawPrimitive(QStyle::PE_Widget, &option, &painter, &label);
+  }
+  (const_cast<QLabel&>(label).*&FramePainting::drawFrame)(&painter);
+  const QString text = label.text();
+  // The label's own rectangle for its text: its contents less its margin
+  // and indent.
+  QRect area = label.contentsRect();
+  const int margin = label.margin();
+  area.adjust(margin, margin, -margin, -margin);
+  // The label keeps tabs expanded and its word wrap among its alignment flags.
+  int align = static_cast<int>(label.alignment()) | Qt::TextExpandTabs;
+  if (label.wordWrap()) align |= Qt::TextWordWrap;
+  const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::Alignment visual = QStyle::visualAlignment(direction, Qt::Alignment(align));
+  int indent = label.indent();
+  if (indent < 0 && label.frameWidth()) indent = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
+  if (indent > 0) {
+    if (visual & Qt::AlignLeft) area.setLeft(area.left() + indent);
+    if (visual & Qt::AlignRight) area.setRight(area.right() - indent);
+    if (visual & Qt::AlignTop) area.setTop(area.top() + indent);
+    if (visual & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
+  }
+  QStyleOption option;
+  option.initFrom(&label);
+  const int flags = static_cast<int>(visual) |
+                    (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+  style->drawItemText(&painter, area, flags, option.palette, label.isEnabled(), text, label.foregroundRole());
+}
 
 }  // namespace
 
@@ -85,9 +167,25 @@ bool LabelShadowEffect::eventFilter(QObject* watched, QEvent* event) {
 
 // The steps of Qt's drop shadow filter, in its order, so the pixels are its
 // pixels.
-std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(QPoint origin) const {
+std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(const QPainter& painter,
+                                                                                QPoint origin) const {
   QPoint at;
-  QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
+  QPixmap source;
+  if (PaintsOnlyPlainText(*label_)) {
+    // The picture Qt's effect source makes: the label's rectangle in device
+    // coordinates, widened to the effect's bounds, at the device's pixel ratio.
+    const QTransform& world = painter.worldTransform();
+    const QRect bounds = boundingRectFor(world.mapRect(QRectF(label_->rect()))).toAlignedRect();
+    at = bounds.topLeft();
+    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    source = QPixmap(bounds.size() * ratio);
+    source.setDevicePixelRatio(ratio);
+    source.fill(Qt::transparent);
+    PaintPlainLabel(*label_, source, world.map(QPoint()) - at);
+  } else {
+    source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
+    ++renderedByQt;
+  }
   if (source.isNull()) return nullptr;
   QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
   shadow.setDevicePixelRatio(source.devicePixelRatio());
@@ -112,6 +210,8 @@ std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(Q
 }
 
 int LabelShadowEffect::WorkedOut() { return workedOut; }
+
+int LabelShadowEffect::RenderedByQt() { return renderedByQt; }
 
 void LabelShadowEffect::draw(QPainter* painter) {
   if (blurRadius_ <= 0 && offset_.isNull()) {
@@ -160,7 +260,7 @@ void LabelShadowEffect::draw(QPainter* painter) {
         ++it;
       }
       if (!rendering) {
-        rendering = WorkOut(at);
+        rendering = WorkOut(*painter, at);
         if (rendering) {
           if (++sharedSinceSweep >= 256) {
             sharedSinceSweep = 0;
@@ -170,7 +270,7 @@ void LabelShadowEffect::draw(QPainter* painter) {
         }
       }
     } else {
-      rendering = WorkOut(at);
+      rendering = WorkOut(*painter, at);
     }
     if (!rendering) {
       valid_ = false;

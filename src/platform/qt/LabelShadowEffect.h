@@ -14,6 +14,12 @@
 // text, font, size, colours and shadow, painted at whole device pixels at
 // the same scale) share one rendering wherever they stand: a page of rows
 // with the same weekdays or empty slots works each picture out once.
+//
+// A label that shows only plain text is painted for its rendering by its own
+// style, as its paint event would, rather than through QWidget::render (which
+// settles every pending move and layout of the whole window first). Give
+// this effect only to QLabel itself or to a subclass that paints as QLabel
+// does.
 
 #include <QColor>
 #include <QFont>
@@ -50,6 +56,10 @@ class LabelShadowEffect : public QGraphicsEffect {
   int Renderings() const { return renderings_; }
   // How many renderings all labels worked out so far.
   static int WorkedOut();
+  // How many of them Qt's effect source rendered (through QWidget::render):
+  // labels whose paint is more than their plain text, frame and styled
+  // background. The others are painted by the label's style alone.
+  static int RenderedByQt();
 
  protected:
   void draw(QPainter* painter) override;
@@ -87,7 +97,7 @@ class LabelShadowEffect : public QGraphicsEffect {
     QPixmap source;  // the label as Qt's effect renders it
     QImage shadow;   // its blurred and tinted alpha
   };
-  std::shared_ptr<const Rendering> WorkOut(QPoint origin) const;
+  std::shared_ptr<const Rendering> WorkOut(const QPainter& painter, QPoint origin) const;
 
   QLabel* label_;
   QPointF offset_;

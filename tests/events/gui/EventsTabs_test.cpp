@@ -5,6 +5,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -106,6 +108,38 @@ TEST(EventsTabs, OnTheMasterSchemeACalculatedEventGetsItsOwnRefusal) {
   e.Click("DeleteEventButton2010");
   EXPECT_EQ(e.boxes, (std::vector<std::string>{"You cannot delete an Orbisal calculated event!",
                                                "You cannot delete an event from the Master Event File !!"}));
+}
+
+// Once built, the Events tab shows the chosen picture (read and decoded
+// beside the making of the page); a file that does not read leaves none.
+TEST(EventsTabs, ShowsItsPictureOnceBuilt) {
+  for (const bool readable : {true, false}) {
+    SCOPED_TRACE(readable ? "a picture" : "no picture");
+    testing::TempDir dir;
+    fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+    QImage picture(8, 6, QImage::Format_RGB32);
+    picture.fill(QColor(100, 150, 200));
+    const fs::path file = dir.path() / "Beach.png";
+    if (readable) {
+      ASSERT_TRUE(picture.save(QString::fromStdString(file.string()), "PNG"));
+    }
+    ProgramCore core;
+    core.selected = {2026, 3, 10};
+    core.settings.EventsImagePath = file.string();
+    core.settings.EventsContrast = 0;
+    TForm1 form;
+    auto* tabs = new EventsTabs(form, core, dir.path(), EventsHome{}, {});
+    tabs->Start();
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Events));
+    auto* shown = form.findChild<QLabel*>("EventsImage");
+    ASSERT_NE(shown, nullptr);
+    if (readable) {
+      EXPECT_EQ(shown->pixmap().toImage().convertToFormat(QImage::Format_RGB888),
+                picture.convertToFormat(QImage::Format_RGB888));
+    } else {
+      EXPECT_TRUE(shown->pixmap().isNull());
+    }
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <string>
 
 namespace orbisal {
 namespace {
@@ -183,6 +184,95 @@ TEST(LabelShadowEffect, SharedAmongLabelsThatRenderAlike) {
     EXPECT_EQ(LabelShadowEffect::WorkedOut() - before, 4);
     EXPECT_EQ(picture(*ours, ratio), picture(*qt, ratio));
     EXPECT_EQ(LabelShadowEffect::WorkedOut() - before, 4);
+  }
+}
+
+
+// Labels of every kind the program shadows, and some it may: those that show
+// only plain text (no frame) are painted by their style without QWidget::render, the
+// others by Qt's rendering; each equals Qt's drop shadow at both scales.
+TEST(LabelShadowEffect, EveryKindOfLabelEqualsQtsDropShadow) {
+  struct Kind {
+    const char* what;
+    bool plain;  // painted without QWidget::render
+    void (*make)(QLabel*);
+  };
+  const auto white = [](QLabel* l) { l->setStyleSheet("color: white; background: transparent;"); };
+  static const auto whiteLabel = white;
+  const Kind kinds[] = {
+      {"left", true, [](QLabel* l) { whiteLabel(l); }},
+      {"right", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+       }},
+      {"centred", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setAlignment(Qt::AlignCenter);
+       }},
+      {"wider than the label", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setText("Thanksgiving Day (United States of America)");
+       }},
+      {"margin and indent", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setMargin(2);
+         l->setIndent(5);
+       }},
+      {"word wrap", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setWordWrap(true);
+         l->setText("Full Moon on the thirteenth of March");
+       }},
+      {"tabs", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setText("Full\tMoon");
+       }},
+      {"right to left", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setText(QString::fromUtf8("\u05d9\u05e8\u05d7 \u05de\u05dc\u05d0 13"));
+       }},
+      {"disabled", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->setEnabled(false);
+       }},
+      {"palette, no style sheet", true, [](QLabel* l) {
+         QPalette p = l->palette();
+         p.setColor(QPalette::WindowText, Qt::yellow);
+         l->setPalette(p);
+       }},
+      {"a frame", false, [](QLabel* l) {
+         whiteLabel(l);
+         l->setFrameStyle(QFrame::Box | QFrame::Plain);
+       }},
+      {"a styled background", true, [](QLabel* l) {
+         l->setStyleSheet("color: white; background: rgba(0, 0, 80, 120); border: 1px solid red;");
+       }},
+      {"empty", true, [](QLabel* l) {
+         whiteLabel(l);
+         l->clear();
+       }},
+      {"rich text", false, [](QLabel* l) {
+         whiteLabel(l);
+         l->setText("<b>Full</b> <i>Moon</i>");
+       }},
+      {"selectable", false, [](QLabel* l) {
+         whiteLabel(l);
+         l->setTextInteractionFlags(Qt::TextSelectableByMouse);
+       }},
+      {"hover rule", false, [](QLabel* l) { l->setStyleSheet("QLabel { color: white; } QLabel:hover { color: red; }"); }},
+  };
+  for (const Kind& kind : kinds) {
+    for (const qreal ratio : {1.0, 2.0}) {
+      SCOPED_TRACE(std::string(kind.what) + (ratio > 1 ? " at 200 %" : " at 100 %"));
+      const ShadowCase c{ratio, 4, QColor(0, 0, 0, 220)};
+      Scene qt(c, false);
+      Scene ours(c, true);
+      kind.make(qt.label);
+      kind.make(ours.label);
+      const int byQt = LabelShadowEffect::RenderedByQt();
+      EXPECT_EQ(ours.Picture(ratio), qt.Picture(ratio));
+      EXPECT_EQ(LabelShadowEffect::RenderedByQt() - byQt, kind.plain ? 0 : 1);
+    }
   }
 }
 
