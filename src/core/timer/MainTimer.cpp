@@ -26,6 +26,12 @@ bool DaylightAt(const DaylightPeriod& p, int rule, DateTime utc) {
                          t.minute);
 }
 
+// The start of the minute holding `t`, as a whole number of milliseconds.
+long long MinuteStartMs(DateTime t) {
+  const long long ms = std::llround(t * kMillisecondsPerDay);
+  return ms / 60000 * 60000 - (ms % 60000 < 0 ? 60000 : 0);
+}
+
 // Whole minutes from `from` to `to`.
 long WholeMinutes(DateTime from, DateTime to) {
   return static_cast<long>(std::floor((to - from) * kMinutesPerDay + 1e-9));
@@ -54,6 +60,29 @@ void MainTimerSchedule::CivilClockMoved(double days) {
   for (DateTime& checked : alarmsCheckedAt) {
     if (checked != 0) checked += days;
   }
+  if (networkRetryAt != 0) networkRetryAt += days;
+}
+
+int MainTimerSchedule::NetworkRetryMinutes(int failedChecks) {
+  if (failedChecks <= 0) return 0;
+  return failedChecks > 4 ? 15 : 1 << (failedChecks - 1);
+}
+
+void MainTimerSchedule::NetworkBack() {
+  failedNetworkChecks = 0;
+  networkRetryAt = 0;
+}
+
+void MainTimerSchedule::NetworkChecked(bool available) {
+  if (available) return NetworkBack();
+  ++failedNetworkChecks;
+  const long long retry = MinuteStartMs(services_.Now()) + 60000LL * NetworkRetryMinutes(failedNetworkChecks);
+  networkRetryAt = static_cast<double>(retry) / kMillisecondsPerDay;
+}
+
+bool MainTimerSchedule::NetworkRetryDue(DateTime at) const {
+  // Half a second's grace: a tick runs a little after its whole second.
+  return failedNetworkChecks == 0 || at >= networkRetryAt - 0.5 / kSecondsPerDay;
 }
 
 void MainTimerSchedule::Tick() {
@@ -108,15 +137,17 @@ void MainTimerSchedule::RunTick() {
   civilShift_ = 0;
   if (std::fabs(now - lastTickTime - shift) > kClockJumpDays) {
     calendarRefreshFlag = true;
+    // A retry timed by the old clock would wait for the wrong minute.
+    NetworkBack();
     services_.ReturnToToday();
     forceRefresh = true;
     services_.RedrawGlobes();
   }
   services_.RunLog("Timer1Time: RIGHTBUTTONCAL OK");
 
-  if (time.second == 45) Downloads(time);
+  if (time.second == 45) Downloads(now, time);
   services_.RunLog("Timer1Time: NEWS CHECKED");
-  Weather(time);
+  Weather(now, time);
   services_.RunLog("Timer1Time: WEATHER CHECKED");
 
   const DateTime utc = services_.UtcNow();
@@ -176,11 +207,15 @@ DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
   // until the news is in, and at the clock checks.
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
-  if (newsCheckCount < 1 || !newsDownloaded || resync) consider(minuteStart + 45000);
+  const auto retryDue = [&](long long at) { return NetworkRetryDue(days(at)); };
+  if (newsCheckCount < 1 || resync || (!newsDownloaded && retryDue(minuteStart + 45000))) {
+    consider(minuteStart + 45000);
+  }
   // Second 50: until the first weather is in it arms and then fetches every
-  // minute; then at minutes 7, 27 and 47.
+  // minute (while no failed network check waits); then at minutes 7, 27
+  // and 47.
   const bool weather = weatherDone ? time.minute == 7 || time.minute == 27 || time.minute == 47
-                                   : !weatherArmed || !settings_.preventWeather;
+                                   : !weatherArmed || (!settings_.preventWeather && retryDue(minuteStart + 50000));
   if (weather) consider(minuteStart + 50000);
   // An alarm rings at the first check after its moment; one set to a moment
   // since its last check rings at the next second.
@@ -207,6 +242,7 @@ auto MainTimerSchedule::Guard(F then) {
 void MainTimerSchedule::DownloadNews(std::function<void(bool ok)> done) {
   newsRunning_ = true;
   services_.PingWebsiteThen(Guard([this, done](bool available) {
+    NetworkChecked(available);
     if (!available) {
       newsRunning_ = false;
       return done(false);
@@ -222,11 +258,13 @@ void MainTimerSchedule::DownloadNews(std::function<void(bool ok)> done) {
   }));
 }
 
-void MainTimerSchedule::Downloads(const ClockTime& time) {
+void MainTimerSchedule::Downloads(DateTime now, const ClockTime& time) {
   if (++newsCheckCount <= 1) return;  // the first second 45 after start is skipped
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
   if (newsDownloaded && !resync) return;
+  // No network at the last check: the retry waits its turn.
+  if (!resync && !NetworkRetryDue(now)) return;
   // The last turn's chain is still out (a slow server): this turn waits.
   if (downloadsRunning_ || newsRunning_) return;
   if (!ConnectedKind(services_.InternetConnectionKind())) return;
@@ -281,10 +319,11 @@ void MainTimerSchedule::NewsArrived() {
   downloadsRunning_ = false;
 }
 
-void MainTimerSchedule::Weather(const ClockTime& time) {
+void MainTimerSchedule::Weather(DateTime now, const ClockTime& time) {
   if (settings_.preventWeather) weatherFetchRequested = false;
   if (!weatherDone) {
-    if (weatherFetchRequested || (time.second == 50 && weatherArmed && !settings_.preventWeather)) {
+    if (weatherFetchRequested ||
+        (time.second == 50 && weatherArmed && !settings_.preventWeather && NetworkRetryDue(now))) {
       FetchWeather(true);
     } else if (time.second == 50) {
       weatherArmed = true;
@@ -305,6 +344,7 @@ void MainTimerSchedule::FetchWeather(bool first) {
 }
 
 void MainTimerSchedule::WeatherPinged(bool available, bool first) {
+  NetworkChecked(available);
   if (!available || (!first && settings_.preventWeather)) {
     WeatherChainEnded();
     services_.WeatherFailed(0, first);
