@@ -145,6 +145,7 @@ void MainTimerSchedule::RunTick() {
   }
   services_.RunLog("Timer1Time: RIGHTBUTTONCAL OK");
 
+  CountTurnsSlept(now);
   if (time.second == 45) Downloads(now, time);
   services_.RunLog("Timer1Time: NEWS CHECKED");
   Weather(now, time);
@@ -189,6 +190,25 @@ void MainTimerSchedule::RunTick() {
   if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
 }
 
+void MainTimerSchedule::CountTurnsSlept(DateTime now) {
+  // The whole seconds strictly between the last tick's and this one's.
+  const auto second = [](DateTime t) {
+    const long long ms = std::llround(t * kMillisecondsPerDay);
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+  };
+  const long long from = second(lastTickTime), to = second(now) - 1;
+  if (to <= from) return;
+  // How many of them fall on second `at` of their minute.
+  const auto count = [from, to](int at) {
+    const auto upTo = [at](long long n) { return (n - at) / 60 - ((n - at) % 60 < 0 ? 1 : 0); };
+    return upTo(to) - upTo(from);
+  };
+  // Only the first second 45 is counted for itself (it is skipped), and only
+  // the first second 50 arms the weather: neither needs a tick of its own.
+  if (newsCheckCount < 2) newsCheckCount += static_cast<int>(std::min<long long>(count(45), 2));
+  if (!weatherDone && !weatherArmed && count(50) > 0) weatherArmed = true;
+}
+
 DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
   const auto floorDiv = [](long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
   const auto days = [](long long ms) { return static_cast<double>(ms) / kMillisecondsPerDay; };
@@ -203,19 +223,20 @@ DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
     if (at > nowMs && at < due) due = at;
   };
   const ClockTime time = DecodeTime(days(minuteStart));
-  // Second 45: the first one after the start is counted; then every minute
-  // until the news is in, and at the clock checks.
+  // Second 45: every minute until the news is in, and at the clock checks.
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
   const auto retryDue = [&](long long at) { return NetworkRetryDue(days(at)); };
-  if (newsCheckCount < 1 || resync || (!newsDownloaded && retryDue(minuteStart + 45000))) {
+  // The first one after the start is only counted, and a later tick counts
+  // it when it was slept through.
+  if (resync || (!newsDownloaded && newsCheckCount >= 1 && retryDue(minuteStart + 45000))) {
     consider(minuteStart + 45000);
   }
-  // Second 50: until the first weather is in it arms and then fetches every
-  // minute (while no failed network check waits); then at minutes 7, 27
-  // and 47.
+  // Second 50: until the first weather is in it arms (a later tick arms it
+  // when it was slept through) and then fetches every minute while no failed
+  // network check waits; then at minutes 7, 27 and 47.
   const bool weather = weatherDone ? time.minute == 7 || time.minute == 27 || time.minute == 47
-                                   : !weatherArmed || (!settings_.preventWeather && retryDue(minuteStart + 50000));
+                                   : weatherArmed && !settings_.preventWeather && retryDue(minuteStart + 50000);
   if (weather) consider(minuteStart + 50000);
   // An alarm rings at the first check after its moment; one set to a moment
   // since its last check rings at the next second.

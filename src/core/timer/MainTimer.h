@@ -249,6 +249,9 @@ class MainTimerSchedule {
 
  private:
   void RunTick();
+  // The first second 45 and second 50 after the start, when the timer slept
+  // through them: counted and armed as their own ticks would have.
+  void CountTurnsSlept(DateTime now);
   void Downloads(DateTime now, const ClockTime& time);
   // A network check answered; a failed one makes the next automatic one wait.
   void NetworkChecked(bool available);

@@ -227,6 +227,19 @@ TEST(MainTimer, NewsAndWeatherTiming) {
   EXPECT_TRUE(h.schedule.weatherDone);
 }
 
+// A timer that slept through the first second 45 (only counted) and the
+// first second 50 (only arming) downloads at the same seconds as one that
+// woke for them.
+TEST(MainTimer, TheFirstTurnsSleptThroughAreCountedByTheNextTick) {
+  Harness h(At(2024, 5, 1, 12, 0, 30));
+  h.schedule.Tick();
+  for (const DateTime t : {At(2024, 5, 1, 12, 1, 0), At(2024, 5, 1, 12, 1, 45), At(2024, 5, 1, 12, 1, 50)}) {
+    h.TickAt(t + 0.005 / 86400);
+  }
+  const std::vector<std::string> expected = {"news@12:01:45", "weather@12:01:50"};
+  EXPECT_EQ(h.services.log, expected);
+}
+
 TEST(MainTimer, NewsAgainOnlyAtTheSyncHoursWithTheOption) {
   for (bool sync : {false, true}) {
     SCOPED_TRACE(sync);
@@ -774,8 +787,16 @@ TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
          t.preventWeather = true;
        }),
        Seconds(noon, 12), false, Seconds(noon, 60)},
-      {"the first second 45 is counted", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsCheckCount = 0; }),
-       Seconds(noon, 12), false, Seconds(noon, 45)},
+      // The first second 45 after the start is only counted, and a later
+      // tick counts it: no wake of its own, news in or not.
+      {"the first second 45: counted later", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsCheckCount = 0; }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"news not in, the first second 45: counted later",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.newsCheckCount = 0;
+         s.newsDownloaded = false;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
       {"news not in: second 45", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
        Seconds(noon, 12), false, Seconds(noon, 45)},
       {"news not in, second 45 passed", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
@@ -784,7 +805,14 @@ TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
        At(2024, 5, 3, 10, 0, 3), false, At(2024, 5, 3, 10, 0, 45)},
       {"no clock check at 11:00", with([](MainTimerSchedule&, MainTimerSettings& t) { t.syncPcClock = true; }),
        At(2024, 5, 3, 11, 0, 3), false, At(2024, 5, 3, 11, 1, 0)},
-      {"weather not in: second 50", with([](MainTimerSchedule& s, MainTimerSettings&) { s.weatherDone = false; }),
+      // Its first second 50 only arms the weather, and a later tick arms it.
+      {"weather not in, not armed: armed later", with([](MainTimerSchedule& s, MainTimerSettings&) { s.weatherDone = false; }),
+       Seconds(noon, 46), false, Seconds(noon, 60)},
+      {"weather not in, armed: second 50",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.weatherDone = false;
+         s.weatherArmed = true;
+       }),
        Seconds(noon, 46), false, Seconds(noon, 50)},
       {"weather prevented once armed",
        with([](MainTimerSchedule& s, MainTimerSettings& t) {
