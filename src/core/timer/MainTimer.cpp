@@ -78,6 +78,8 @@ void MainTimerSchedule::NetworkChecked(bool available) {
   ++failedNetworkChecks;
   const long long retry = MinuteStartMs(services_.Now()) + 60000LL * NetworkRetryMinutes(failedNetworkChecks);
   networkRetryAt = static_cast<double>(retry) / kMillisecondsPerDay;
+  // A timer aimed at this minute's second 50 before the answer came sleeps on.
+  services_.TickDueSoon();
 }
 
 bool MainTimerSchedule::NetworkRetryDue(DateTime at) const {

@@ -127,8 +127,10 @@ class MainTimerServices {
   virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
   // `failedSlot` 0: the ping failed; else the first slot that failed.
   virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
-  // The weather chain ended between two ticks: the next second has work
-  // (the tray's download picture goes), see NextTickDue.
+  // The schedule changed between two ticks, see NextTickDue: the weather
+  // chain ended (the next second has work: the tray's download picture
+  // goes), or a network check found no answer (the weather of its minute
+  // now waits with the retry).
   virtual void TickDueSoon() {}
 
   // Sounds (paths relative to the program folder, or the user's own).

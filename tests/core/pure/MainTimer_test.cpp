@@ -1122,3 +1122,27 @@ TEST(MainTimerNetworkRetry, TheNetworkReportedBackOrAClockJumpEndsTheWait) {
 }
 
 }  // namespace
+
+namespace {
+
+// The second-45 check answers after its tick, when the timer is already
+// aimed at the weather's second 50; a failed answer asks for a new aim, and
+// the weather waits with the retry.
+TEST(MainTimerNetworkRetry, AFailedAnswerAfterItsTickAimsTheTimerAgain) {
+  struct Services : AsyncNetworkServices {
+    int dueSoon = 0;
+    void TickDueSoon() override { ++dueSoon; }
+  } services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  services.now = At(2024, 5, 1, 12, 0, 0);
+  schedule.Start();
+  for (int i = 0; i <= 105; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // to 12:01:45
+  ASSERT_EQ(services.pings.size(), 1u);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 50), 1e-3 / 86400);
+  services.pings[0](false);
+  EXPECT_EQ(services.dueSoon, 1);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 2, 0), 1e-3 / 86400);
+}
+
+}  // namespace
