@@ -383,8 +383,9 @@ TEST(MainWindowPages, AHiddenStartBuildsTheStartPageOnly) {
   EXPECT_FALSE(form.IsPageBuilt(12));
 }
 
-// The main timer aims at the next instant with work: hidden, the minute's
-// second 45 (the first downloads' count) and then the next minute; a shown
+// The main timer aims at the next instant with work: hidden, the next
+// minute (the first second 45 after the start is only counted and the
+// first second 50 only arms the weather, both by the next tick); a shown
 // line with seconds brings back a tick every second, and taking it away
 // again the sleep.
 TEST(MainWindow, TheMainTimerSleepsToTheNextInstantDueUnlessSecondsAreShown) {
@@ -399,7 +400,7 @@ TEST(MainWindow, TheMainTimerSleepsToTheNextInstantDueUnlessSecondsAreShown) {
   QTimer* timer = core.timer.Timer1();
   ASSERT_TRUE(timer->isActive());
   EXPECT_TRUE(timer->isSingleShot());
-  EXPECT_EQ(timer->interval(), 15000 + 5);  // 12:00:45, and a little
+  EXPECT_EQ(timer->interval(), 30000 + 5);  // 12:01:00, and a little
 
   // Shown, with a line of seconds on it: the next second.
   seconds = true;

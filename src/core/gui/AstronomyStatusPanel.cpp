@@ -3,6 +3,7 @@
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
 #include "platform/DateTime.h"
+#include "platform/qt/WrappedLabel.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -16,10 +17,9 @@ namespace orbisal {
 namespace {
 
 QLabel* StatusLine(const char* name, QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setObjectName(name);
   // Long lines wrap rather than run off the narrow page.
-  label->setWordWrap(true);
+  auto* label = new WrappedLabel(parent);
+  label->setObjectName(name);
   QPalette p = label->palette();
   p.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(p);

@@ -26,6 +26,12 @@ bool DaylightAt(const DaylightPeriod& p, int rule, DateTime utc) {
                          t.minute);
 }
 
+// The start of the minute holding `t`, as a whole number of milliseconds.
+long long MinuteStartMs(DateTime t) {
+  const long long ms = std::llround(t * kMillisecondsPerDay);
+  return ms / 60000 * 60000 - (ms % 60000 < 0 ? 60000 : 0);
+}
+
 // Whole minutes from `from` to `to`.
 long WholeMinutes(DateTime from, DateTime to) {
   return static_cast<long>(std::floor((to - from) * kMinutesPerDay + 1e-9));
@@ -54,6 +60,31 @@ void MainTimerSchedule::CivilClockMoved(double days) {
   for (DateTime& checked : alarmsCheckedAt) {
     if (checked != 0) checked += days;
   }
+  if (networkRetryAt != 0) networkRetryAt += days;
+}
+
+int MainTimerSchedule::NetworkRetryMinutes(int failedChecks) {
+  if (failedChecks <= 0) return 0;
+  return failedChecks > 4 ? 15 : 1 << (failedChecks - 1);
+}
+
+void MainTimerSchedule::NetworkBack() {
+  failedNetworkChecks = 0;
+  networkRetryAt = 0;
+}
+
+void MainTimerSchedule::NetworkChecked(bool available) {
+  if (available) return NetworkBack();
+  ++failedNetworkChecks;
+  const long long retry = MinuteStartMs(services_.Now()) + 60000LL * NetworkRetryMinutes(failedNetworkChecks);
+  networkRetryAt = static_cast<double>(retry) / kMillisecondsPerDay;
+  // A timer aimed at this minute's second 50 before the answer came sleeps on.
+  services_.TickDueSoon();
+}
+
+bool MainTimerSchedule::NetworkRetryDue(DateTime at) const {
+  // Half a second's grace: a tick runs a little after its whole second.
+  return failedNetworkChecks == 0 || at >= networkRetryAt - 0.5 / kSecondsPerDay;
 }
 
 void MainTimerSchedule::Tick() {
@@ -108,15 +139,18 @@ void MainTimerSchedule::RunTick() {
   civilShift_ = 0;
   if (std::fabs(now - lastTickTime - shift) > kClockJumpDays) {
     calendarRefreshFlag = true;
+    // A retry timed by the old clock would wait for the wrong minute.
+    NetworkBack();
     services_.ReturnToToday();
     forceRefresh = true;
     services_.RedrawGlobes();
   }
   services_.RunLog("Timer1Time: RIGHTBUTTONCAL OK");
 
-  if (time.second == 45) Downloads(time);
+  CountTurnsSlept(now);
+  if (time.second == 45) Downloads(now, time);
   services_.RunLog("Timer1Time: NEWS CHECKED");
-  Weather(time);
+  Weather(now, time);
   services_.RunLog("Timer1Time: WEATHER CHECKED");
 
   const DateTime utc = services_.UtcNow();
@@ -158,6 +192,25 @@ void MainTimerSchedule::RunTick() {
   if (settings_.memoryInCaption) services_.SetMemoryCaption(now);
 }
 
+void MainTimerSchedule::CountTurnsSlept(DateTime now) {
+  // The whole seconds strictly between the last tick's and this one's.
+  const auto second = [](DateTime t) {
+    const long long ms = std::llround(t * kMillisecondsPerDay);
+    return ms / 1000 - (ms % 1000 < 0 ? 1 : 0);
+  };
+  const long long from = second(lastTickTime), to = second(now) - 1;
+  if (to <= from) return;
+  // How many of them fall on second `at` of their minute.
+  const auto count = [from, to](int at) {
+    const auto upTo = [at](long long n) { return (n - at) / 60 - ((n - at) % 60 < 0 ? 1 : 0); };
+    return upTo(to) - upTo(from);
+  };
+  // Only the first second 45 is counted for itself (it is skipped), and only
+  // the first second 50 arms the weather: neither needs a tick of its own.
+  if (newsCheckCount < 2) newsCheckCount += static_cast<int>(std::min<long long>(count(45), 2));
+  if (!weatherDone && !weatherArmed && count(50) > 0) weatherArmed = true;
+}
+
 DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
   const auto floorDiv = [](long long a, long long b) { return a / b - (a % b != 0 && (a < 0) != (b < 0)); };
   const auto days = [](long long ms) { return static_cast<double>(ms) / kMillisecondsPerDay; };
@@ -172,15 +225,20 @@ DateTime MainTimerSchedule::NextTickDue(DateTime now, bool everySecond) const {
     if (at > nowMs && at < due) due = at;
   };
   const ClockTime time = DecodeTime(days(minuteStart));
-  // Second 45: the first one after the start is counted; then every minute
-  // until the news is in, and at the clock checks.
+  // Second 45: every minute until the news is in, and at the clock checks.
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
-  if (newsCheckCount < 1 || !newsDownloaded || resync) consider(minuteStart + 45000);
-  // Second 50: until the first weather is in it arms and then fetches every
-  // minute; then at minutes 7, 27 and 47.
+  const auto retryDue = [&](long long at) { return NetworkRetryDue(days(at)); };
+  // The first one after the start is only counted, and a later tick counts
+  // it when it was slept through.
+  if (resync || (!newsDownloaded && newsCheckCount >= 1 && retryDue(minuteStart + 45000))) {
+    consider(minuteStart + 45000);
+  }
+  // Second 50: until the first weather is in it arms (a later tick arms it
+  // when it was slept through) and then fetches every minute while no failed
+  // network check waits; then at minutes 7, 27 and 47.
   const bool weather = weatherDone ? time.minute == 7 || time.minute == 27 || time.minute == 47
-                                   : !weatherArmed || !settings_.preventWeather;
+                                   : weatherArmed && !settings_.preventWeather && retryDue(minuteStart + 50000);
   if (weather) consider(minuteStart + 50000);
   // An alarm rings at the first check after its moment; one set to a moment
   // since its last check rings at the next second.
@@ -207,6 +265,7 @@ auto MainTimerSchedule::Guard(F then) {
 void MainTimerSchedule::DownloadNews(std::function<void(bool ok)> done) {
   newsRunning_ = true;
   services_.PingWebsiteThen(Guard([this, done](bool available) {
+    NetworkChecked(available);
     if (!available) {
       newsRunning_ = false;
       return done(false);
@@ -222,11 +281,13 @@ void MainTimerSchedule::DownloadNews(std::function<void(bool ok)> done) {
   }));
 }
 
-void MainTimerSchedule::Downloads(const ClockTime& time) {
+void MainTimerSchedule::Downloads(DateTime now, const ClockTime& time) {
   if (++newsCheckCount <= 1) return;  // the first second 45 after start is skipped
   const bool resync = settings_.syncPcClock && time.minute == 0 &&
                       (time.hour == 10 || time.hour == 15 || time.hour == 20);
   if (newsDownloaded && !resync) return;
+  // No network at the last check: the retry waits its turn.
+  if (!resync && !NetworkRetryDue(now)) return;
   // The last turn's chain is still out (a slow server): this turn waits.
   if (downloadsRunning_ || newsRunning_) return;
   if (!ConnectedKind(services_.InternetConnectionKind())) return;
@@ -281,10 +342,11 @@ void MainTimerSchedule::NewsArrived() {
   downloadsRunning_ = false;
 }
 
-void MainTimerSchedule::Weather(const ClockTime& time) {
+void MainTimerSchedule::Weather(DateTime now, const ClockTime& time) {
   if (settings_.preventWeather) weatherFetchRequested = false;
   if (!weatherDone) {
-    if (weatherFetchRequested || (time.second == 50 && weatherArmed && !settings_.preventWeather)) {
+    if (weatherFetchRequested ||
+        (time.second == 50 && weatherArmed && !settings_.preventWeather && NetworkRetryDue(now))) {
       FetchWeather(true);
     } else if (time.second == 50) {
       weatherArmed = true;
@@ -305,6 +367,7 @@ void MainTimerSchedule::FetchWeather(bool first) {
 }
 
 void MainTimerSchedule::WeatherPinged(bool available, bool first) {
+  NetworkChecked(available);
   if (!available || (!first && settings_.preventWeather)) {
     WeatherChainEnded();
     services_.WeatherFailed(0, first);

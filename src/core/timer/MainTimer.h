@@ -127,8 +127,10 @@ class MainTimerServices {
   virtual void WeatherSucceeded(DateTime /*when*/, double /*elapsedMs*/) {}
   // `failedSlot` 0: the ping failed; else the first slot that failed.
   virtual void WeatherFailed(int /*failedSlot*/, bool /*firstFetch*/) {}
-  // The weather chain ended between two ticks: the next second has work
-  // (the tray's download picture goes), see NextTickDue.
+  // The schedule changed between two ticks, see NextTickDue: the weather
+  // chain ended (the next second has work: the tray's download picture
+  // goes), or a network check found no answer (the weather of its minute
+  // now waits with the retry).
   virtual void TickDueSoon() {}
 
   // Sounds (paths relative to the program folder, or the user's own).
@@ -197,8 +199,18 @@ class MainTimerSchedule {
   // chime, the tray picture, the day change, the daylight states), this
   // minute's second 45 while the downloads have work, its second 50 while
   // the weather has, and the next alarm. Never after the next minute's
-  // start, so that a jump of the PC clock is still seen.
+  // start, so that a jump of the PC clock is still seen. The downloads' and
+  // the weather's second is left out while a failed network check's retry
+  // waits (NetworkRetryMinutes).
   DateTime NextTickDue(DateTime now, bool everySecond) const;
+  // After `failedChecks` network checks in a row found no answer, the
+  // automatic downloads and weather check again only after this many whole
+  // minutes: 1, 2, 4, 8, then every 15. One check answers both for its
+  // minute: the weather of a minute whose downloads found no network waits
+  // with them. The clock checks and a weather asked for do not wait.
+  static int NetworkRetryMinutes(int failedChecks);
+  // The system reports the network back: the next turn checks at once.
+  void NetworkBack();
   // The second-45 downloads or the weather are out on the network.
   bool DownloadsRunning() const { return downloadsRunning_ || newsRunning_; }
   bool WeatherRunning() const { return weatherRunning_; }
@@ -221,6 +233,10 @@ class MainTimerSchedule {
   DateTime lastRssTime = 0, lastRatesTime = 0;
   bool ratesDownloaded = false;
   bool homeDstNow = false;
+  // The network checks (pings) that found no answer in a row, and the start
+  // of the minute from which the next automatic one may run.
+  int failedNetworkChecks = 0;
+  DateTime networkRetryAt = 0;
   std::array<bool, 8> favouriteDstActive{};
   int dayPhase = 0;  // 0 night, 1 day, 2 twilight
   std::string trayIconName = "NADICON";
@@ -235,9 +251,16 @@ class MainTimerSchedule {
 
  private:
   void RunTick();
-  void Downloads(const ClockTime& time);
+  // The first second 45 and second 50 after the start, when the timer slept
+  // through them: counted and armed as their own ticks would have.
+  void CountTurnsSlept(DateTime now);
+  void Downloads(DateTime now, const ClockTime& time);
+  // A network check answered; a failed one makes the next automatic one wait.
+  void NetworkChecked(bool available);
+  // An automatic check may run at `at` (no failed check waits past it).
+  bool NetworkRetryDue(DateTime at) const;
   void NewsArrived();
-  void Weather(const ClockTime& time);
+  void Weather(DateTime now, const ClockTime& time);
   void FetchWeather(bool first);
   void WeatherPinged(bool available, bool first);
   void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start);

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
+#include <QNetworkInformation>
 #include <QUrl>
 #include <QWidget>
 
@@ -84,6 +85,18 @@ DateTime FeedsTimerServices::Now() { return now_ ? now_() : orbisal::Now(); }
 std::string FeedsTimerServices::InternetConnectionKind() {
   std::string kind;
   const bool connected = connection_ ? connection_(kind) : GetInternetConnectionState(kind);
+  if (!connection_ && !followingNetwork_) {
+    if (QNetworkInformation* info = SystemNetworkState()) {
+      followingNetwork_ = true;
+      // The system says the network is back: a download waiting to retry
+      // after a check that found none goes at its next turn.
+      connect(info, &QNetworkInformation::reachabilityChanged, this,
+              [this](QNetworkInformation::Reachability reachability) {
+                MainTimerSchedule* schedule = Schedule();
+                if (schedule && reachability == QNetworkInformation::Reachability::Online) schedule->NetworkBack();
+              });
+    }
+  }
   return connected ? kind : std::string();
 }
 

@@ -209,6 +209,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   int timeoutMs_ = 10000;
   std::optional<ForecastFormat> firstFormat_;
 
+  // The system's network state is followed (from the first check on).
+  bool followingNetwork_ = false;
   HostPing ping_;
   std::vector<std::function<void(bool)>> pingWaiting_;
   bool internetAvailable_ = false;

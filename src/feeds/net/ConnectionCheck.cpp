@@ -22,10 +22,18 @@ bool SystemProxy() {
 
 }  // namespace
 
+QNetworkInformation* SystemNetworkState() {
+  // Tried once: a backend that cannot start (no NetworkManager on the
+  // system bus) would be looked for again at every check. GLib's monitor
+  // follows the kernel's routes where NetworkManager is not there.
+  static const bool loaded = QNetworkInformation::loadDefaultBackend() ||
+                             QNetworkInformation::loadBackendByName(QStringLiteral("glib"));
+  return loaded ? QNetworkInformation::instance() : nullptr;
+}
+
 bool GetInternetConnectionState(std::string& kind) {
   kind.clear();
-  QNetworkInformation* info = QNetworkInformation::instance();
-  if (!info && QNetworkInformation::loadDefaultBackend()) info = QNetworkInformation::instance();
+  QNetworkInformation* info = SystemNetworkState();
   bool connected = true;
   kind = "LAN";
   if (info) {

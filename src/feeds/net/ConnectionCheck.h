@@ -15,6 +15,7 @@
 
 #include "feeds/PingReply.h"
 
+class QNetworkInformation;
 class QProcess;
 class QTcpSocket;
 
@@ -24,6 +25,9 @@ namespace orbisal::feeds {
 // "Modem" or "Proxy" (a system proxy wins). With no connection backend the
 // answer is true with "LAN": the ping decides.
 bool GetInternetConnectionState(std::string& kind);
+// The system's network state that answer follows, its backend loaded at the
+// first call (NetworkManager's, else GLib's); null where none can run.
+QNetworkInformation* SystemNetworkState();
 
 // There is no browser offline mode to honour here: never offline, and
 // switching it does nothing.

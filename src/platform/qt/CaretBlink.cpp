@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QApplicationStateChangeEvent>
 #include <QStyleHints>
 #include <QTimer>
 
@@ -30,6 +31,12 @@ class CaretBlinkWatch final : public QObject {
         if (QGuiApplication::styleHints()->cursorFlashTime() != flashTime_)
           QGuiApplication::styleHints()->setCursorFlashTime(flashTime_);
         idle_.start();
+        break;
+      case QEvent::ApplicationStateChange:
+        // No window of ours has the focus (closed to the tray, another
+        // program in front): no cursor blinks, and nothing is left to stop.
+        // The next focus starts the count again.
+        if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) idle_.stop();
         break;
       default: break;
     }

@@ -227,6 +227,19 @@ TEST(MainTimer, NewsAndWeatherTiming) {
   EXPECT_TRUE(h.schedule.weatherDone);
 }
 
+// A timer that slept through the first second 45 (only counted) and the
+// first second 50 (only arming) downloads at the same seconds as one that
+// woke for them.
+TEST(MainTimer, TheFirstTurnsSleptThroughAreCountedByTheNextTick) {
+  Harness h(At(2024, 5, 1, 12, 0, 30));
+  h.schedule.Tick();
+  for (const DateTime t : {At(2024, 5, 1, 12, 1, 0), At(2024, 5, 1, 12, 1, 45), At(2024, 5, 1, 12, 1, 50)}) {
+    h.TickAt(t + 0.005 / 86400);
+  }
+  const std::vector<std::string> expected = {"news@12:01:45", "weather@12:01:50"};
+  EXPECT_EQ(h.services.log, expected);
+}
+
 TEST(MainTimer, NewsAgainOnlyAtTheSyncHoursWithTheOption) {
   for (bool sync : {false, true}) {
     SCOPED_TRACE(sync);
@@ -774,8 +787,16 @@ TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
          t.preventWeather = true;
        }),
        Seconds(noon, 12), false, Seconds(noon, 60)},
-      {"the first second 45 is counted", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsCheckCount = 0; }),
-       Seconds(noon, 12), false, Seconds(noon, 45)},
+      // The first second 45 after the start is only counted, and a later
+      // tick counts it: no wake of its own, news in or not.
+      {"the first second 45: counted later", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsCheckCount = 0; }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"news not in, the first second 45: counted later",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.newsCheckCount = 0;
+         s.newsDownloaded = false;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
       {"news not in: second 45", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
        Seconds(noon, 12), false, Seconds(noon, 45)},
       {"news not in, second 45 passed", with([](MainTimerSchedule& s, MainTimerSettings&) { s.newsDownloaded = false; }),
@@ -784,7 +805,14 @@ TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
        At(2024, 5, 3, 10, 0, 3), false, At(2024, 5, 3, 10, 0, 45)},
       {"no clock check at 11:00", with([](MainTimerSchedule&, MainTimerSettings& t) { t.syncPcClock = true; }),
        At(2024, 5, 3, 11, 0, 3), false, At(2024, 5, 3, 11, 1, 0)},
-      {"weather not in: second 50", with([](MainTimerSchedule& s, MainTimerSettings&) { s.weatherDone = false; }),
+      // Its first second 50 only arms the weather, and a later tick arms it.
+      {"weather not in, not armed: armed later", with([](MainTimerSchedule& s, MainTimerSettings&) { s.weatherDone = false; }),
+       Seconds(noon, 46), false, Seconds(noon, 60)},
+      {"weather not in, armed: second 50",
+       with([](MainTimerSchedule& s, MainTimerSettings&) {
+         s.weatherDone = false;
+         s.weatherArmed = true;
+       }),
        Seconds(noon, 46), false, Seconds(noon, 50)},
       {"weather prevented once armed",
        with([](MainTimerSchedule& s, MainTimerSettings& t) {
@@ -812,6 +840,39 @@ TEST(MainTimerNextTick, LandsOnTheNextInstantWithWork) {
          s.alarms[0].on = false;
        }),
        Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"no network at the last check: neither second 45 nor 50 until the retry",
+       with([noon](MainTimerSchedule& s, MainTimerSettings&) {
+         s.newsDownloaded = false;
+         s.weatherDone = false;
+         s.weatherArmed = true;
+         s.failedNetworkChecks = 2;
+         s.networkRetryAt = Seconds(noon, 120);
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 60)},
+      {"no network at the last check, the retry's minute: second 45",
+       with([noon](MainTimerSchedule& s, MainTimerSettings&) {
+         s.newsDownloaded = false;
+         s.weatherDone = false;
+         s.weatherArmed = true;
+         s.failedNetworkChecks = 2;
+         s.networkRetryAt = noon;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 45)},
+      {"no network at the last check, the weather's retry: second 50",
+       with([noon](MainTimerSchedule& s, MainTimerSettings&) {
+         s.weatherDone = false;
+         s.weatherArmed = true;
+         s.failedNetworkChecks = 1;
+         s.networkRetryAt = noon;
+       }),
+       Seconds(noon, 12), false, Seconds(noon, 50)},
+      {"no network at the last check: the 10:00 clock check does not wait",
+       with([](MainTimerSchedule& s, MainTimerSettings& t) {
+         t.syncPcClock = true;
+         s.failedNetworkChecks = 5;
+         s.networkRetryAt = At(2024, 5, 3, 10, 12, 0);
+       }),
+       At(2024, 5, 3, 10, 0, 3), false, At(2024, 5, 3, 10, 0, 45)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -967,6 +1028,121 @@ TEST(MainTimerNextTick, TheWeathersAnswerBringsTheNextSecondForTheTrayPicture) {
   schedule.Tick();
   EXPECT_NE(services.trayPictures.back(), "WEBICON");
   EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 0), 1e-3 / 86400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MainTimerNetworkRetry, EachFailedCheckInARowWaitsLongerUpToAQuarterHour) {
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 1}, {2, 2}, {3, 4}, {4, 8}, {5, 15}, {6, 15}, {40, 15}};
+  for (const auto& [failed, minutes] : cases) {
+    EXPECT_EQ(MainTimerSchedule::NetworkRetryMinutes(failed), minutes) << failed;
+  }
+}
+
+// A world without network until 12:40: the pings of the second-45 downloads
+// thin out, the weather waits with them rather than pinging at second 50 of
+// the same minute, and the first check that answers brings the news and the
+// weather at their seconds. Sleeping to NextTickDue decides as ticking every
+// second.
+struct OfflineServices : WorldServices {
+  DateTime onlineFrom = 0;
+  bool PingWebsite() override {
+    Note("ping");
+    return now >= onlineFrom;
+  }
+};
+
+struct OfflineWorld {
+  OfflineServices services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  explicit OfflineWorld(DateTime start) {
+    services.now = start;
+    services.onlineFrom = At(2024, 5, 1, 12, 40, 0);
+    schedule.Start();
+  }
+  std::vector<std::string> Network() const {
+    std::vector<std::string> out;
+    for (const std::string& line : services.log)
+      if (line.rfind("ping@", 0) == 0 || line.rfind("news@", 0) == 0 || line.rfind("weather@", 0) == 0)
+        out.push_back(line);
+    return out;
+  }
+};
+
+TEST(MainTimerNetworkRetry, OfflineChecksThinOutAndTheFirstAnswerBringsTheDownloads) {
+  const DateTime start = At(2024, 5, 1, 12, 0, 30);
+  const DateTime end = At(2024, 5, 1, 12, 50, 0);
+  OfflineWorld every(start), sleeping(start);
+  for (DateTime t = start; t < end; t += 1.0 / 86400) {
+    every.services.now = t;
+    every.schedule.Tick();
+  }
+  sleeping.schedule.Tick();
+  for (;;) {
+    const DateTime due = sleeping.schedule.NextTickDue(sleeping.services.now, false);
+    if (due >= end) break;
+    sleeping.services.now = due + 0.005 / 86400;
+    sleeping.schedule.Tick();
+  }
+  const std::vector<std::string> expected = {
+      "ping@12:01:45", "ping@12:02:45", "ping@12:04:45", "ping@12:08:45", "ping@12:16:45", "ping@12:31:45",
+      "ping@12:46:45", "news@12:46:45", "ping@12:46:50", "weather@12:46:50",
+      // The weather's refresh at minute 47.
+      "ping@12:47:50", "weather@12:47:50"};
+  EXPECT_EQ(every.Network(), expected);
+  EXPECT_EQ(sleeping.Network(), expected);
+  EXPECT_EQ(sleeping.services.log, every.services.log);
+  EXPECT_EQ(every.schedule.failedNetworkChecks, 0);
+}
+
+TEST(MainTimerNetworkRetry, TheNetworkReportedBackOrAClockJumpEndsTheWait) {
+  for (bool jump : {false, true}) {
+    SCOPED_TRACE(jump);
+    OfflineWorld w(At(2024, 5, 1, 12, 0, 30));
+    for (; w.services.now < At(2024, 5, 1, 12, 17, 0); w.services.now += 1.0 / 86400) w.schedule.Tick();
+    ASSERT_EQ(w.schedule.failedNetworkChecks, 5);  // the next check would be at 12:31:45
+    w.services.log.clear();
+    w.services.onlineFrom = 0;
+    if (jump) {
+      w.services.now += 10.0 / 1440;  // the PC clock set ten minutes on: 12:27
+    } else {
+      w.schedule.NetworkBack();
+    }
+    const DateTime from = w.services.now;
+    for (; w.services.now < from + 60.0 / 86400; w.services.now += 1.0 / 86400) w.schedule.Tick();
+    const std::vector<std::string> news = {jump ? "news@12:27:45" : "news@12:17:45"};
+    std::vector<std::string> got;
+    for (const std::string& line : w.Network())
+      if (line.rfind("news@", 0) == 0) got.push_back(line);
+    EXPECT_EQ(got, news);
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The second-45 check answers after its tick, when the timer is already
+// aimed at the weather's second 50; a failed answer asks for a new aim, and
+// the weather waits with the retry.
+TEST(MainTimerNetworkRetry, AFailedAnswerAfterItsTickAimsTheTimerAgain) {
+  struct Services : AsyncNetworkServices {
+    int dueSoon = 0;
+    void TickDueSoon() override { ++dueSoon; }
+  } services;
+  MainTimerSettings settings;
+  MainTimerSchedule schedule{services, settings};
+  services.now = At(2024, 5, 1, 12, 0, 0);
+  schedule.Start();
+  for (int i = 0; i <= 105; ++i, services.now += 1.0 / 86400.0) schedule.Tick();  // to 12:01:45
+  ASSERT_EQ(services.pings.size(), 1u);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 1, 50), 1e-3 / 86400);
+  services.pings[0](false);
+  EXPECT_EQ(services.dueSoon, 1);
+  EXPECT_NEAR(schedule.NextTickDue(services.now, false), At(2024, 5, 1, 12, 2, 0), 1e-3 / 86400);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QObject>
@@ -27,6 +28,28 @@ TEST(CaretBlink, StopsWhenIdleAndBlinksAgainAtTheNextKey) {
     QKeyEvent key(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
     QApplication::sendEvent(&edit, &key);
     EXPECT_EQ(FlashTime(), desktop);
+    QApplication::processEvents();
+    EXPECT_EQ(FlashTime(), 0);
+  }
+  QGuiApplication::styleHints()->setCursorFlashTime(desktop);
+}
+
+// While no window of the program is active no cursor blinks, so the idle
+// count stops rather than wake the program to stop a blink that is not
+// there; the next focus (or key) counts again.
+TEST(CaretBlink, TheIdleCountStopsWhileTheProgramIsInactive) {
+  const int desktop = FlashTime();
+  ASSERT_GT(desktop, 0);
+  QLineEdit edit("Thursday");
+  {
+    QObject owner;
+    StopCaretBlinkWhenIdle(owner, 0);
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    QApplication::processEvents();
+    EXPECT_EQ(FlashTime(), desktop);
+    QFocusEvent focus(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(&edit, &focus);
     QApplication::processEvents();
     EXPECT_EQ(FlashTime(), 0);
   }
