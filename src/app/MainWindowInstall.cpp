@@ -88,8 +88,9 @@ void JoinFeeds(const MainWindowParts& parts) {
   LocationsLinks& locations = *parts.locations;
   tools::ToolsLinks& tools = *parts.tools;
   feeds::FeedsPages& feeds = *parts.feeds;
-  locations.showForecast = [weather = QPointer<feeds::WeatherTab>(feeds.weather)](int slot) {
-    if (weather) weather->FiveDaysButtonClick(slot);
+  // The forecast acts on the Weather tab, built for it if need be.
+  locations.showForecast = [&feeds](int slot) {
+    if (feeds::WeatherTab* weather = feeds.weatherTab ? feeds.weatherTab() : nullptr) weather->FiveDaysButtonClick(slot);
   };
   QPointer<LocationsLinks> desk(&locations);
   feeds.showDeskClockWeather = [desk](const QString& picture, const QString& summary, const QString& highLow,

@@ -18,6 +18,8 @@
 #include "core/gui/AstronomyStatusPanel.h"
 #include "locations/gui/LocationsLinks.h"
 #include "printing/qt/ReportsTab.h"
+#include "feeds/gui/FeedsInstall.h"
+#include "feeds/gui/WeatherTab.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/ProgramFolder.h"
@@ -30,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -516,6 +519,8 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
       {TabPageIndex::Planets, Has<PlanetsPage*>()},
       {TabPageIndex::Sun, Has<SunPage*>()},
+      {TabPageIndex::Rss, Has<QPushButton*>("Label64")},
+      {TabPageIndex::Weather, Has<QComboBox*>("WeatherFeedChoice")},
       {TabPageIndex::About, Has<QLabel*>("Label645")},
   };
 }
@@ -763,6 +768,36 @@ TEST(MainWindowPages, TheAboutPagesPartsStackInTheOrderTheirSubsystemsAddThem) {
   EXPECT_LT(at("ProgressBar2"), at("Label261"));
   EXPECT_NE(w.form.findChild<PhenomenaControls*>(), nullptr);
   EXPECT_EQ(about->findChild<QLabel*>("Label261")->text(), "Moonrise: 23:28");
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The forecast the desk clock asks for acts on the Weather tab: the link
+// builds it, once, and it shows the favourites as one built at the start.
+TEST(MainWindowPages, TheForecastLinkBuildsTheWeatherTab) {
+  InstalledWindow late, early;
+  ASSERT_FALSE(late.started.stopped);
+  ASSERT_FALSE(early.started.stopped);
+  const int weather = static_cast<int>(TabPageIndex::Weather);
+  early.form.EnsurePageBuilt(weather);
+  EXPECT_EQ(late.parts.feeds->weather, nullptr);
+  ASSERT_TRUE(late.parts.locations->showForecast);
+  late.parts.locations->showForecast(1);
+  ASSERT_NE(late.parts.feeds->weather, nullptr);
+  EXPECT_TRUE(late.form.IsPageBuilt(weather));
+  const auto texts = [](QWidget* page) {
+    std::vector<QString> shown;
+    for (QLabel* label : page->findChildren<QLabel*>()) shown.push_back(label->text());
+    return shown;
+  };
+  EXPECT_EQ(texts(late.parts.feeds->weather), texts(early.parts.feeds->weather));
+  const auto count = late.form.findChildren<QObject*>().size();
+  late.parts.locations->showForecast(2);
+  EXPECT_EQ(late.form.findChildren<QObject*>().size(), count);
 }
 
 }  // namespace

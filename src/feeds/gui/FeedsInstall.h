@@ -29,8 +29,12 @@ class WeatherTab;
 // The feeds' pages, and what they ask of tabs installed elsewhere (set by
 // whoever installs those; unset, that part is left out).
 struct FeedsPages {
+  // The Weather and RSS tabs once built (at their first visit), and the
+  // same built on demand for a link that acts on them.
   WeatherTab* weather = nullptr;
   RssTab* rss = nullptr;
+  std::function<WeatherTab*()> weatherTab;
+  std::function<RssTab*()> rssTab;
   NewsTicker* ticker = nullptr;         // for the Calendar tab, which places it
   FeedsTimerServices* timer = nullptr;  // the main timer's network steps (its `feeds`)
   QMenu* weatherMaps = nullptr;         // PopupMenu4

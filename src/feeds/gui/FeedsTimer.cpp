@@ -343,10 +343,10 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
   services.fahrenheit = !settings_.WeatherCelsius;
   services.timeoutMs = timeoutMs_;
   services.firstFormat = FirstFormat();
-  if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
+  if (WeatherTab* tab = WeatherView()) tab->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
     for (int slot = 1; slot <= 8; ++slot) {
-      WeatherTab* tab = views_.weather;
+      WeatherTab* tab = WeatherView();
       if (tab) tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
       if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
         if (tab) tab->SetProvider(weather_->Slot(slot).provider);
@@ -362,9 +362,9 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
 
 void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
   weatherStatus_.clear();
-  if (views_.weather) {
-    views_.weather->SetStatus("");
-    views_.weather->SetWeatherPrevented(false);
+  if (WeatherTab* tab = WeatherView()) {
+    tab->SetStatus("");
+    tab->SetWeatherPrevented(false);
   }
   help15_ = WeatherDownloadedText(when, elapsedMs);
   if (views_.help15) views_.help15->setText(QString::fromStdString(help15_));
@@ -399,7 +399,7 @@ void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
     why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
     if (why.back() != '.') why += '.';
   }
-  if (views_.weather) views_.weather->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
+  if (WeatherTab* tab = WeatherView()) tab->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
 }
 
 void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
@@ -416,9 +416,9 @@ FeedOptions FeedsTimerServices::FeedOptionsOf(const std::string& address) {
 void FeedsTimerServices::ShowFeedMessage(const std::string& message) {
   feedItems_.clear();
   feedMessage_ = message;
-  if (views_.rss) {
-    views_.rss->SetStatus("");
-    views_.rss->ShowMessage(message);
+  if (RssTab* tab = RssView()) {
+    tab->SetStatus("");
+    tab->ShowMessage(message);
   }
   if (views_.ticker) views_.ticker->SetItems({});
 }
@@ -430,7 +430,7 @@ void FeedsTimerServices::LoadFeedList(const std::string& document, const std::st
     return;
   }
   feedList_ = std::move(list.feeds);
-  if (views_.rss) views_.rss->SetFeedList(feedList_, chosenFeed_);
+  if (RssTab* tab = RssView()) tab->SetFeedList(feedList_, chosenFeed_);
 }
 
 void FeedsTimerServices::DownloadFeedsClick() {
@@ -514,21 +514,21 @@ void FeedsTimerServices::FetchChosenFeed() {
       // and a line above them says so.
       if (!feedItems_.empty()) {
         feedMessage_ = why;
-        if (views_.rss) views_.rss->SetStatus(why + " The items shown are from its last reading.");
+        if (RssTab* tab = RssView()) tab->SetStatus(why + " The items shown are from its last reading.");
         return;
       }
       return ShowFeedMessage(why);
     }
     feedItems_ = read->items;
     feedMessage_.clear();
-    if (views_.rss) views_.rss->SetStatus("");
+    if (RssTab* tab = RssView()) tab->SetStatus("");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssFeedLoaded = true;
       schedule->rssFeedDownloaded = true;
       schedule->lastRssTime = Now();
     }
     const int item = settings_.RssItemIndex > 0 ? settings_.RssItemIndex - 1 : 0;
-    if (views_.rss) views_.rss->SetItems(feedItems_, item);
+    if (RssTab* tab = RssView()) tab->SetItems(feedItems_, item);
     if (views_.ticker) views_.ticker->SetItems(feedItems_);
   };
   std::string refusal;

@@ -47,8 +47,9 @@ struct FeedsViews {
   QPointer<QLabel> help15;   // the Help tab's weather line
   // The Help tab's status line (Help526): the downloads' outcome.
   std::function<void(const std::string& text)> showHelp526;
-  QPointer<WeatherTab> weather;
-  QPointer<RssTab> rss;
+  // The Weather and RSS tabs, each built when first asked for (null: none).
+  std::function<WeatherTab*()> weather;
+  std::function<RssTab*()> rss;
   QPointer<NewsTicker> ticker;
   // The Weather tab is in front (the caption then tells the download time).
   std::function<bool()> weatherTabActive;
@@ -201,6 +202,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
   std::filesystem::path folder_;
   Settings& settings_;
+  WeatherTab* WeatherView() const { return views_.weather ? views_.weather() : nullptr; }
+  RssTab* RssView() const { return views_.rss ? views_.rss() : nullptr; }
   FeedsViews views_;
   MainTimerSchedule* Schedule() const { return schedule_ ? schedule_() : nullptr; }
   std::function<MainTimerSchedule*()> schedule_;

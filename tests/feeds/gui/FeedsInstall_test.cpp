@@ -80,6 +80,7 @@ TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
   TForm1 form;
   core.settings.RssFeedIndex = 2;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Weather, pages.weather));
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Rss, pages.rss));
   auto* chooser = pages.rss->findChild<QComboBox*>();
@@ -101,6 +102,7 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   core.settings.PreventCurrencies = true;
   core.timer.settings.preventWeather = core.timer.settings.preventRss = core.timer.settings.preventCurrencies = true;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());  // no feed list: an empty chooser
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
 
   for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
     for (QPushButton* b : page->findChildren<QPushButton*>())
@@ -131,6 +133,7 @@ TEST(FeedsInstall, TheWeatherChoicesAreWrittenAndTheEmptySecondServiceIsSaid) {
   TForm1 form;
   core.settings.WeatherAddress2.clear();
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   auto* feed = pages.weather->findChild<QComboBox*>("WeatherFeedChoice");
   auto* celsius = pages.weather->findChild<QCheckBox*>("TemperatureGauge");
   auto* mph = pages.weather->findChild<QCheckBox*>("SpeedGauge");
@@ -174,6 +177,7 @@ TEST(FeedsInstall, TheTickerWaitsHiddenForTheFirstFeed) {
   ProgramCore core;
   TForm1 form;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   ASSERT_NE(pages.ticker, nullptr);
   EXPECT_TRUE(pages.ticker->isHidden());
   EXPECT_EQ(pages.ticker->height(), pages.ticker->fontMetrics().lineSpacing() * 2 + 2);
@@ -238,6 +242,7 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   TForm1 form;
   core.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   ASSERT_TRUE(core.timer.links.feeds);
   int failed = -1;
   core.timer.links.feeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });

@@ -196,6 +196,7 @@ TEST_F(RecordedServices, TodaysRatesAndTheCurrenciesNoLongerPublished) {
 }
 
 TEST_F(RecordedServices, TheRssTabShowsFeedsAsPeoplePublishThem) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Rss));
   RssTab& tab = *pages->rss;
   auto* list = tab.findChild<QListWidget*>();
   auto* chooser = tab.findChild<QComboBox*>("ComboBox14");
