@@ -144,7 +144,7 @@ MainWindowParts InstallMainWindow(TForm1& form, ProgramCore& core, const Startup
     StarSignName(year, dayOfYear, sign);
     return sign;
   };
-  OptionsPage& options =
+  OptionsSections& options =
       InstallOptionsPage(form, core, folder, [save = entry.saveAllSettings](bool silent) { return save && save(silent); });
   parts.options = &options;
   QPushButton* backup = InstallHelpBackupControls(form, core, folder);
