@@ -98,8 +98,9 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std
   feeds->setObjectName("FeedsTimerServices");
   FeedsViews views;
   views.window = &form;
-  views.weather = pages.weatherTab;
-  views.rss = pages.rssTab;
+  // The steps show on the tabs once built, and keep the rest for then.
+  views.weather = [&pages] { return pages.weather; };
+  views.rss = [&pages] { return pages.rss; };
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   // The window's caption on the Weather tab names the provider of the
@@ -129,7 +130,8 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std
   // conversion window's caption tell their date.
   views.ratesUpdated = [&pages](const std::string& date) {
     if (pages.ratesWritten) pages.ratesWritten(date);
-    if (RssTab* rss = pages.rssTab ? pages.rssTab() : nullptr) rss->SetRatesDate(date);
+    pages.ratesDate = date;
+    if (pages.rss) pages.rss->SetRatesDate(date);
   };
   views.ask = [&form](const std::string& question) {
     return QMessageBox::question(form.isVisible() ? &form : nullptr, kProgramTitle, QString::fromStdString(question),
@@ -289,6 +291,7 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
       WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Speed:");
       fetchAgain(settings.WeatherFeed == 2);
     });
+    if (pages.timer) pages.timer->ShowOn(*weather);
     PutOnSheet(form, TabPageIndex::Weather, weather);
     pages.weather = weather;
   });
@@ -329,13 +332,11 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
       rss->SetRatesPrevented(false);
       WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventCurrencies:");
     });
+    if (pages.ratesDate) rss->SetRatesDate(*pages.ratesDate);
+    if (pages.timer) pages.timer->ShowOn(*rss);
     PutOnSheet(form, TabPageIndex::Rss, rss);
     pages.rss = rss;
   });
-  pages.rssTab = [&form, &pages, rssIndex] {
-    form.EnsurePageBuilt(rssIndex);
-    return pages.rss;
-  };
 
   MeasureFavouriteNames(places);
   pages.ticker = InstallNewsTicker(programFolder);

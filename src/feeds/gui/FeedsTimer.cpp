@@ -345,6 +345,7 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
   services.firstFormat = FirstFormat();
   if (WeatherTab* tab = WeatherView()) tab->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
+    weatherSlotsShown_ = true;
     for (int slot = 1; slot <= 8; ++slot) {
       WeatherTab* tab = WeatherView();
       if (tab) tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
@@ -362,10 +363,9 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
 
 void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
   weatherStatus_.clear();
-  if (WeatherTab* tab = WeatherView()) {
-    tab->SetStatus("");
-    tab->SetWeatherPrevented(false);
-  }
+  ShowWeatherStatus("");
+  weatherAllowedShown_ = true;
+  if (WeatherTab* tab = WeatherView()) tab->SetWeatherPrevented(false);
   help15_ = WeatherDownloadedText(when, elapsedMs);
   if (views_.help15) views_.help15->setText(QString::fromStdString(help15_));
   std::string provider;
@@ -399,7 +399,36 @@ void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
     why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
     if (why.back() != '.') why += '.';
   }
-  if (WeatherTab* tab = WeatherView()) tab->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
+  ShowWeatherStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
+}
+
+void FeedsTimerServices::ShowWeatherStatus(const std::string& text) {
+  weatherStatusShown_ = text;
+  if (WeatherTab* tab = WeatherView()) tab->SetStatus(text);
+}
+
+void FeedsTimerServices::ShowFeedStatus(const std::string& text) {
+  feedStatusShown_ = text;
+  if (RssTab* tab = RssView()) tab->SetStatus(text);
+}
+
+void FeedsTimerServices::ShowOn(WeatherTab& tab) const {
+  if (weatherSlotsShown_) {
+    for (int slot = 1; slot <= 8; ++slot) {
+      tab.ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
+      if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty())
+        tab.SetProvider(weather_->Slot(slot).provider);
+    }
+  }
+  if (weatherStatusShown_) tab.SetStatus(*weatherStatusShown_);
+  if (weatherAllowedShown_) tab.SetWeatherPrevented(false);
+}
+
+void FeedsTimerServices::ShowOn(RssTab& tab) const {
+  if (feedStatusShown_) tab.SetStatus(*feedStatusShown_);
+  if (feedListShown_) tab.SetFeedList(feedList_, chosenFeed_);
+  if (feedShown_ == FeedShown::Message) tab.ShowMessage(feedMessage_);
+  if (feedShown_ == FeedShown::Items) tab.SetItems(feedItems_, feedItemShown_);
 }
 
 void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
@@ -416,10 +445,9 @@ FeedOptions FeedsTimerServices::FeedOptionsOf(const std::string& address) {
 void FeedsTimerServices::ShowFeedMessage(const std::string& message) {
   feedItems_.clear();
   feedMessage_ = message;
-  if (RssTab* tab = RssView()) {
-    tab->SetStatus("");
-    tab->ShowMessage(message);
-  }
+  ShowFeedStatus("");
+  feedShown_ = FeedShown::Message;
+  if (RssTab* tab = RssView()) tab->ShowMessage(message);
   if (views_.ticker) views_.ticker->SetItems({});
 }
 
@@ -430,6 +458,7 @@ void FeedsTimerServices::LoadFeedList(const std::string& document, const std::st
     return;
   }
   feedList_ = std::move(list.feeds);
+  feedListShown_ = true;
   if (RssTab* tab = RssView()) tab->SetFeedList(feedList_, chosenFeed_);
 }
 
@@ -514,20 +543,22 @@ void FeedsTimerServices::FetchChosenFeed() {
       // and a line above them says so.
       if (!feedItems_.empty()) {
         feedMessage_ = why;
-        if (RssTab* tab = RssView()) tab->SetStatus(why + " The items shown are from its last reading.");
+        ShowFeedStatus(why + " The items shown are from its last reading.");
         return;
       }
       return ShowFeedMessage(why);
     }
     feedItems_ = read->items;
     feedMessage_.clear();
-    if (RssTab* tab = RssView()) tab->SetStatus("");
+    ShowFeedStatus("");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssFeedLoaded = true;
       schedule->rssFeedDownloaded = true;
       schedule->lastRssTime = Now();
     }
     const int item = settings_.RssItemIndex > 0 ? settings_.RssItemIndex - 1 : 0;
+    feedShown_ = FeedShown::Items;
+    feedItemShown_ = item;
     if (RssTab* tab = RssView()) tab->SetItems(feedItems_, item);
     if (views_.ticker) views_.ticker->SetItems(feedItems_);
   };
