@@ -88,8 +88,9 @@ void JoinFeeds(const MainWindowParts& parts) {
   LocationsLinks& locations = *parts.locations;
   tools::ToolsLinks& tools = *parts.tools;
   feeds::FeedsPages& feeds = *parts.feeds;
-  locations.showForecast = [weather = QPointer<feeds::WeatherTab>(feeds.weather)](int slot) {
-    if (weather) weather->FiveDaysButtonClick(slot);
+  // The forecast acts on the Weather tab, built for it if need be.
+  locations.showForecast = [&feeds](int slot) {
+    if (feeds::WeatherTab* weather = feeds.weatherTab ? feeds.weatherTab() : nullptr) weather->FiveDaysButtonClick(slot);
   };
   QPointer<LocationsLinks> desk(&locations);
   feeds.showDeskClockWeather = [desk](const QString& picture, const QString& summary, const QString& highLow,
@@ -143,7 +144,7 @@ MainWindowParts InstallMainWindow(TForm1& form, ProgramCore& core, const Startup
     StarSignName(year, dayOfYear, sign);
     return sign;
   };
-  OptionsPage& options =
+  OptionsSections& options =
       InstallOptionsPage(form, core, folder, [save = entry.saveAllSettings](bool silent) { return save && save(silent); });
   parts.options = &options;
   QPushButton* backup = InstallHelpBackupControls(form, core, folder);

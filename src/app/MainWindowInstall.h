@@ -18,7 +18,7 @@ struct CalendarTabs;
 struct EventsInstalled;
 class LocationsLinks;
 struct MoonDisplays;
-class OptionsPage;
+class OptionsSections;
 struct PlanetsPages;
 struct ProgramCore;
 class TForm1;
@@ -56,7 +56,7 @@ struct MainWindowParts {
   printing::ReportEngines* reports = nullptr;
   CalendarTabs* calendar = nullptr;
   MoonDisplays* displays = nullptr;
-  OptionsPage* options = nullptr;
+  OptionsSections* options = nullptr;
   tools::ToolsLinks* tools = nullptr;
   feeds::FeedsPages* feeds = nullptr;
   EventsInstalled* events = nullptr;

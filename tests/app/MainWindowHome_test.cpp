@@ -16,8 +16,11 @@
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
 #include "core/gui/AstronomyStatusPanel.h"
+#include "core/gui/OptionsPage.h"
 #include "locations/gui/LocationsLinks.h"
 #include "printing/qt/ReportsTab.h"
+#include "feeds/gui/FeedsInstall.h"
+#include "feeds/gui/WeatherTab.h"
 #include "tools/gui/ConvertTabPage.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/ProgramFolder.h"
@@ -30,6 +33,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLayout>
+#include <QScrollArea>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -516,6 +523,10 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
       {TabPageIndex::Planets, Has<PlanetsPage*>()},
       {TabPageIndex::Sun, Has<SunPage*>()},
+      {TabPageIndex::Rss, Has<QPushButton*>("Label64")},
+      {TabPageIndex::Weather, Has<QComboBox*>("WeatherFeedChoice")},
+      {TabPageIndex::Options, Has<OptionsPage*>()},
+      {TabPageIndex::Nature, Has<QLabel*>("CatalogImg")},
       {TabPageIndex::About, Has<QLabel*>("Label645")},
   };
 }
@@ -763,6 +774,103 @@ TEST(MainWindowPages, TheAboutPagesPartsStackInTheOrderTheirSubsystemsAddThem) {
   EXPECT_LT(at("ProgressBar2"), at("Label261"));
   EXPECT_NE(w.form.findChild<PhenomenaControls*>(), nullptr);
   EXPECT_EQ(about->findChild<QLabel*>("Label261")->text(), "Moonrise: 23:28");
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The forecast the desk clock asks for acts on the Weather tab: the link
+// builds it, once, and it shows the favourites as one built at the start.
+TEST(MainWindowPages, TheForecastLinkBuildsTheWeatherTab) {
+  InstalledWindow late, early;
+  ASSERT_FALSE(late.started.stopped);
+  ASSERT_FALSE(early.started.stopped);
+  const int weather = static_cast<int>(TabPageIndex::Weather);
+  early.form.EnsurePageBuilt(weather);
+  EXPECT_EQ(late.parts.feeds->weather, nullptr);
+  ASSERT_TRUE(late.parts.locations->showForecast);
+  late.parts.locations->showForecast(1);
+  ASSERT_NE(late.parts.feeds->weather, nullptr);
+  EXPECT_TRUE(late.form.IsPageBuilt(weather));
+  const auto texts = [](QWidget* page) {
+    std::vector<QString> shown;
+    for (QLabel* label : page->findChildren<QLabel*>()) shown.push_back(label->text());
+    return shown;
+  };
+  EXPECT_EQ(texts(late.parts.feeds->weather), texts(early.parts.feeds->weather));
+  const auto count = late.form.findChildren<QObject*>().size();
+  late.parts.locations->showForecast(2);
+  EXPECT_EQ(late.form.findChildren<QObject*>().size(), count);
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Options page's sections, made at its first visit, stack in the order
+// their installers added them, above the save button.
+TEST(MainWindowPages, TheOptionsSectionsStackInTheOrderTheirSubsystemsAddThem) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Options));
+  auto* page = w.form.findChild<OptionsPage*>();
+  ASSERT_NE(page, nullptr);
+  QLayout* column = page->findChild<QScrollArea*>()->widget()->layout();
+  ASSERT_NE(column, nullptr);
+  // The place in the column of the section holding `name`.
+  const auto at = [column](const char* name) -> int {
+    for (int k = 0; k < column->count(); ++k) {
+      QWidget* section = column->itemAt(k)->widget();
+      QLayout* row = column->itemAt(k)->layout();
+      if (section && (section->objectName() == name || section->findChild<QWidget*>(name))) return k;
+      for (int n = 0; row && n < row->count(); ++n) {
+        if (QWidget* in = row->itemAt(n)->widget(); in && in->objectName() == name) return k;
+      }
+    }
+    return -1;
+  };
+  std::vector<int> places;
+  for (const char* name : {"AppearancePanel", "JvImgBtn7", "LocationDisplayGroup", "BitBtnApply2010"}) {
+    places.push_back(at(name));
+    EXPECT_GE(places.back(), 0) << name;
+  }
+  EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+}
+
+// What other tabs set through the Options links before the page is made,
+// the page shows once made: a switch turned, the preview's saint line.
+TEST(MainWindowPages, TheOptionsPageShowsWhatItsLinksSetBeforeItWasMade) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  const bool realTime = w.core.settings.RealTimeAstronomy;
+  ASSERT_TRUE(w.core.options.toggleRealTimeAstronomy);
+  w.core.options.toggleRealTimeAstronomy();
+  EXPECT_EQ(w.core.settings.RealTimeAstronomy, !realTime);
+  // The latest saint, whoever gave it (the Calendar tab gives its own too).
+  QString latest;
+  const auto show = w.core.options.showPreviewSaint;
+  w.core.options.showPreviewSaint = [&latest, show](const QString& saint) {
+    latest = saint;
+    show(saint);
+  };
+  w.core.options.showPreviewSaint("St Hilary");
+  EXPECT_FALSE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Options)));
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Options));
+  auto* box = w.form.findChild<QCheckBox*>("CheckBox20");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(box->isChecked(), !realTime);
+  auto* saint = w.form.findChild<QLabel*>("Label71");
+  ASSERT_NE(saint, nullptr);
+  EXPECT_FALSE(latest.isEmpty());
+  EXPECT_EQ(saint->text(), latest);
+  // Once made, the box follows at once.
+  w.core.options.toggleRealTimeAstronomy();
+  EXPECT_EQ(box->isChecked(), realTime);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "core/timer/StatusInputs.h"
 
 #include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -415,15 +416,33 @@ class FormOptionsEffects final : public OptionsEffects {
   }
   void WeekStartChanged() override {
     ForEachFollower([&](OptionsEffects& f) { f.WeekStartChanged(); });
+    if (!tab) return;
+    if (panel) panel->SetWeekdayHeadings(tab->WeekdayHeadings());
+    const CivilDate today = DecodeDate(Now());
+    ShowPreviewMonth(PreviewMonthCells(today.year, today.month, core_.settings.WeekStartsSunday));
+  }
+  // The preview's month and its saint line are kept until the panel is
+  // made, which then shows the latest.
+  void ShowPreviewMonth(const MonthGridCells& cells) {
+    previewCells_ = cells;
+    if (panel) panel->PrefCalDisplay(cells);
+  }
+  void ShowPreviewSaint(const QString& saint) {
+    previewSaint_ = saint;
+    if (panel) panel->Label71->setText(saint);
+  }
+  void ShowOnPanel() {
     if (!panel || !tab) return;
     panel->SetWeekdayHeadings(tab->WeekdayHeadings());
-    const CivilDate today = DecodeDate(Now());
-    panel->PrefCalDisplay(PreviewMonthCells(today.year, today.month, core_.settings.WeekStartsSunday));
+    if (previewCells_) panel->PrefCalDisplay(*previewCells_);
+    if (previewSaint_) panel->Label71->setText(*previewSaint_);
   }
   AppearancePanel* panel = nullptr;
   const OptionsTab* tab = nullptr;
 
  private:
+  std::optional<MonthGridCells> previewCells_;
+  std::optional<QString> previewSaint_;
   TForm1& form_;
   ProgramCore& core_;
   std::function<bool(bool)> save_;
@@ -466,6 +485,9 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void SetCalendarFont(const std::string& name, int size) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetCalendarFont(name, size); });
+    ShowCalendarFontOnPanel(name, size);
+  }
+  void ShowCalendarFontOnPanel(const std::string& name, int size) {
     if (!panel) return;
     QFont font = panel->Label70->font();
     if (!name.empty()) font.setFamily(QString::fromStdString(name));
@@ -496,9 +518,8 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderPicture(picture, path, brightness); });
-    if (!panel) return;
     OnPage(TabPageIndex::Options, static_cast<int>(picture), [this, picture, path, brightness] {
-      panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+      if (panel) panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
     });
   }
   void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
@@ -506,9 +527,11 @@ class FormAppearanceEffects final : public AppearanceEffects {
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetOwnCalendarPicture(path); });
-    if (!panel || path.empty()) return;
+    if (path.empty()) return;
     OnPage(TabPageIndex::Options, kOwnPicturePlace,
-           [this, path] { panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true); });
+           [this, path] {
+             if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true);
+           });
   }
   bool FileExists(const std::string& path) override {
     std::error_code ec;
@@ -517,10 +540,10 @@ class FormAppearanceEffects final : public AppearanceEffects {
   void ShowNaturePack(int pack, const std::string& templatePath) override {
     ForEachFollower([&](AppearanceEffects& f) { f.ShowNaturePack(pack, templatePath); });
     const std::string full = Full(templatePath).string();
-    if (panel) {
-      OnPage(TabPageIndex::Options, kOwnPicturePlace,
-             [this, full] { panel->ShowOwnPicture(QImage(QString::fromStdString(full)), false); });
-    }
+    OnPage(TabPageIndex::Options, kOwnPicturePlace,
+           [this, full] {
+             if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(full)), false);
+           });
     ShowNatureTab(pack, full);
   }
   // The template picture at `path` (none when empty) under the pack's name.
@@ -571,11 +594,13 @@ class InstalledOptions : public QObject {
         effects(form, core, std::move(save)),
         tab(core.settings, effects),
         appearanceEffects(form, core, folder),
-        appearance(core.settings, appearanceEffects) {}
+        appearance(core.settings, appearanceEffects),
+        sections(form) {}
   FormOptionsEffects effects;
   OptionsTab tab;
   FormAppearanceEffects appearanceEffects;
   CalendarAppearance appearance;
+  OptionsSections sections;
 };
 
 void LoadProgramFonts(const std::filesystem::path& programFolder) {
@@ -588,11 +613,12 @@ void LoadProgramFonts(const std::filesystem::path& programFolder) {
 }
 
 // What the page offers the other tabs: its switches set as a click on them
-// would (the box following), the band colours, its sections.
-void LinkOptionsPage(OptionsPage& page, AppearancePanel& panel, OptionsTab& tab, OptionsLinks& links) {
-  const auto turn = [&page, &tab](const OptionSwitch& option, bool on) {
+// would (the box following once the page is built), the band colours.
+void LinkOptionsPage(TForm1& form, InstalledOptions& installed, OptionsSections& sections, OptionsLinks& links) {
+  OptionsTab& tab = installed.tab;
+  const auto turn = [&sections, &tab](const OptionSwitch& option, bool on) {
     tab.SwitchClicked(option, on);
-    if (QCheckBox* box = page.Switch(option.control)) {
+    if (QCheckBox* box = sections.Page() ? sections.Page()->Switch(option.control) : nullptr) {
       const QSignalBlocker block(box);
       box->setChecked(option.get(tab.settings()));
     }
@@ -601,44 +627,69 @@ void LinkOptionsPage(OptionsPage& page, AppearancePanel& panel, OptionsTab& tab,
     const OptionSwitch& realTime = *FindOptionSwitch("CheckBox20");
     turn(realTime, !realTime.get(tab.settings()));
   };
-  QCheckBox* icons = page.Switch("CheckBox1");
-  links.desktopIconsSupported = [icons] { return icons && !icons->isHidden(); };
-  links.desktopIconsHidden = [icons] { return icons && icons->isChecked(); };
-  links.setDesktopIconsHidden = [&links, &tab, turn](bool hidden) {
-    const OptionSwitch& option = *FindOptionSwitch("CheckBox1");
-    if (!links.desktopIconsSupported() || option.get(tab.settings()) == hidden) return;
-    turn(option, hidden);
+  // "Hide Desk Icons" is offered where its box is shown: asked of the
+  // desktop once.
+  const OptionSwitch& icons = *FindOptionSwitch("CheckBox1");
+  auto supported = std::make_shared<std::optional<bool>>();
+  links.desktopIconsSupported = [&tab, &icons, supported] {
+    if (!*supported) *supported = icons.visible && tab.effects().DesktopIconsSupported();
+    return **supported;
+  };
+  links.desktopIconsHidden = [&tab, &icons] { return icons.get(tab.settings()); };
+  links.setDesktopIconsHidden = [&links, &tab, &icons, turn](bool hidden) {
+    if (!links.desktopIconsSupported() || icons.get(tab.settings()) == hidden) return;
+    turn(icons, hidden);
     for (const auto& follow : links.desktopIconsChanged) follow(hidden);
   };
-  if (icons) {
-    QObject::connect(icons, &QCheckBox::clicked, &page, [&links](bool hidden) {
+  // The band colours' grid is the panel's: the page is built for it.
+  links.changeBandColour = [&form, &installed](int target, int button) {
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Options));
+    if (AppearancePanel* panel = installed.appearanceEffects.panel)
+      panel->ChangeBackground1Colour(target, static_cast<Qt::MouseButton>(button));
+  };
+  links.settingsChangedElsewhere = [&sections] {
+    if (OptionsPage* page = sections.Page()) page->ShowSettings();
+  };
+  links.showPreviewSaint = [&installed](const QString& saint) { installed.effects.ShowPreviewSaint(saint); };
+}
+
+// The page's widgets, made at its first visit from the settings and the
+// appearance in force.
+void BuildOptionsPage(TTabSheet& sheet, InstalledOptions& installed, OptionsSections& sections, OptionsLinks& links) {
+  auto* page = new OptionsPage(installed.tab, &sheet);
+  auto* panel = new AppearancePanel(installed.appearance, page);
+  installed.appearanceEffects.panel = panel;
+  installed.effects.panel = panel;
+  page->AddSection(panel);
+  installed.appearanceEffects.ShowCalendarFontOnPanel(installed.appearance.fontName(), installed.appearance.fontSize());
+  installed.effects.ShowOnPanel();
+  auto* layout = new QVBoxLayout(&sheet);
+  layout->setContentsMargins(4, 4, 4, 4);
+  layout->addWidget(page);
+  if (QCheckBox* icons = page->Switch("CheckBox1")) {
+    QObject::connect(icons, &QCheckBox::clicked, page, [&links](bool hidden) {
       for (const auto& follow : links.desktopIconsChanged) follow(hidden);
     });
   }
-  links.changeBandColour = [&panel](int target, int button) {
-    panel.ChangeBackground1Colour(target, static_cast<Qt::MouseButton>(button));
-  };
-  links.settingsChangedElsewhere = [&page] { page.ShowSettings(); };
-  QObject::connect(page.BitBtnApply2010, &QPushButton::pressed, &page, [&links] {
+  QObject::connect(page->BitBtnApply2010, &QPushButton::pressed, page, [&links] {
     for (const auto& pressed : links.savePressed) pressed();
   });
-  links.showPreviewSaint = [&panel](const QString& saint) { panel.Label71->setText(saint); };
+  sections.SetPage(page);
 }
 
 // The Nature tab shows the template picture of the nature pack in use, under its name.
-void InstallNaturePage(TForm1& form, FormAppearanceEffects& effects) {
-  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Nature));
-  if (!sheet || sheet->layout()) return;
-  auto* layout = new QVBoxLayout(sheet);
+void BuildNaturePage(TTabSheet& sheet, FormAppearanceEffects& effects) {
+  if (sheet.layout()) return;
+  auto* layout = new QVBoxLayout(&sheet);
   layout->setContentsMargins(8, 8, 8, 8);
-  effects.natureCaption = new QLabel(sheet);
+  effects.natureCaption = new QLabel(&sheet);
   effects.natureCaption->setObjectName("dxfLabel14");
   QFont font = effects.natureCaption->font();
   font.setBold(true);
   font.setPointSize(14);
   effects.natureCaption->setFont(font);
   effects.natureCaption->setAlignment(Qt::AlignCenter);
-  effects.natureImage = new QLabel(sheet);
+  effects.natureImage = new QLabel(&sheet);
   effects.natureImage->setObjectName("CatalogImg");
   effects.natureImage->setAlignment(Qt::AlignCenter);
   effects.natureImage->setMinimumSize(1, 1);
@@ -648,27 +699,40 @@ void InstallNaturePage(TForm1& form, FormAppearanceEffects& effects) {
 
 }  // namespace
 
-OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
-                                std::function<bool(bool silent)> save) {
-  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Options));
+void OptionsSections::AddSection(std::function<QWidget*()> make) {
+  form_.AddPageBuilder(static_cast<int>(TabPageIndex::Options), [this, make = std::move(make)] {
+    if (page_) page_->AddSection(make());
+  });
+}
+
+OptionsSections& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
+                                    std::function<bool(bool silent)> save) {
+  const int optionsIndex = static_cast<int>(TabPageIndex::Options);
+  const int natureIndex = static_cast<int>(TabPageIndex::Nature);
+  TTabSheet* sheet = form.Sheet(optionsIndex);
   LoadProgramFonts(programFolder);
   auto* installed = new InstalledOptions(form, core, programFolder, std::move(save), sheet);
   installed->tab.windowCaption = std::string(kProgramTitle) + " - " + form.HomeCountryText().toStdString();
-  auto* page = new OptionsPage(installed->tab, sheet);
-  auto* panel = new AppearancePanel(installed->appearance, page);
-  installed->appearanceEffects.panel = panel;
-  InstallNaturePage(form, installed->appearanceEffects);
-  installed->effects.panel = panel;
+  // Colours the settings leave unset start as the preview lines' own: a
+  // label's text and ground.
+  const QPalette label = QApplication::palette("QLabel");
+  installed->appearance.SeedUnsetColours(FromQColor(label.color(QPalette::WindowText)),
+                                         FromQColor(label.color(QPalette::Window)));
   installed->effects.tab = &installed->tab;
-  page->AddSection(panel);
-  installed->effects.WeekStartChanged();
   OptionsLinks& links = core.options;
-  links.previewMonth = [panel](const MonthGridCells& cells) { panel->PrefCalDisplay(cells); };
-  auto* layout = new QVBoxLayout(sheet);
-  layout->setContentsMargins(4, 4, 4, 4);
-  layout->addWidget(page);
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Options), [page] { page->PageShown(); });
-  LinkOptionsPage(*page, *panel, installed->tab, links);
+  OptionsSections& sections = installed->sections;
+  form.AddPageBuilder(optionsIndex, [sheet, installed, &sections, &links] {
+    BuildOptionsPage(*sheet, *installed, sections, links);
+  });
+  form.AddPageBuilder(natureIndex, [&form, natureIndex, installed] {
+    BuildNaturePage(*form.Sheet(natureIndex), installed->appearanceEffects);
+  });
+  installed->effects.WeekStartChanged();
+  links.previewMonth = [installed](const MonthGridCells& cells) { installed->effects.ShowPreviewMonth(cells); };
+  form.SetPageShowHook(optionsIndex, [&sections] {
+    if (OptionsPage* page = sections.Page()) page->PageShown();
+  });
+  LinkOptionsPage(form, *installed, sections, links);
   // Set from the settings, the two window switches act as a click would.
   if (core.settings.AlwaysOnTop) installed->effects.SetAlwaysOnTop(true);
   if (core.settings.HideTitleBar) installed->effects.SetTitleBarHidden(true);
@@ -690,9 +754,9 @@ OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::file
   }
   installed->appearance.ApplyAll();
   FormAppearanceEffects& effects = installed->appearanceEffects;
-  form.AddPageBuilder(static_cast<int>(TabPageIndex::Options), [&effects] { effects.ShowWaiting(TabPageIndex::Options); });
-  form.AddPageBuilder(static_cast<int>(TabPageIndex::Nature), [&effects] { effects.ShowWaiting(TabPageIndex::Nature); });
-  return *page;
+  form.AddPageBuilder(optionsIndex, [&effects] { effects.ShowWaiting(TabPageIndex::Options); });
+  form.AddPageBuilder(natureIndex, [&effects] { effects.ShowWaiting(TabPageIndex::Nature); });
+  return sections;
 }
 
 }  // namespace orbisal

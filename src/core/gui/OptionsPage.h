@@ -69,13 +69,30 @@ class OptionsPage : public QWidget {
   std::map<std::string, QCheckBox*> switches_;
 };
 
-// The Options tab of the main form: its decisions, its widgets on page 18,
-// and what an option changes in the window, the timer and the status; it
-// fills in the core's OptionsLinks and tells their followers. `save` is
-// SaveAllSettings (false when a file was refused; it has said so). The
-// program's own fonts (FONTS\ of the program folder) are loaded for the
-// font list.
-OptionsPage& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
-                                std::function<bool(bool silent)> save);
+// The Options page as the other installers see it at the start. The page's
+// widgets are made at its first visit; each section added here is made
+// then, in the order added, above the save button.
+class OptionsSections {
+ public:
+  explicit OptionsSections(TForm1& form) : form_(form) {}
+  // `make` makes the section (its parent is set as it is placed).
+  void AddSection(std::function<QWidget*()> make);
+  // The page once built; null before.
+  OptionsPage* Page() const { return page_; }
+  void SetPage(OptionsPage* page) { page_ = page; }
+
+ private:
+  TForm1& form_;
+  OptionsPage* page_ = nullptr;
+};
+
+// The Options tab of the main form: its decisions, at the start, and its
+// widgets on page 18, at its first visit; what an option changes in the
+// window, the timer and the status; it fills in the core's OptionsLinks and
+// tells their followers. `save` is SaveAllSettings (false when a file was
+// refused; it has said so). The program's own fonts (FONTS\ of the program
+// folder) are loaded for the font list.
+OptionsSections& InstallOptionsPage(TForm1& form, ProgramCore& core, const std::filesystem::path& programFolder,
+                                    std::function<bool(bool silent)> save);
 
 }  // namespace orbisal

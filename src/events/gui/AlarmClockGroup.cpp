@@ -260,7 +260,7 @@ bool AlarmClockGroup::eventFilter(QObject* watched, QEvent* event) {
   return QGroupBox::eventFilter(watched, event);
 }
 
-void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::filesystem::path& programFolder) {
+void InstallAlarmClockGroup(ProgramCore& core, OptionsSections& options, const std::filesystem::path& programFolder) {
   MainTimerSchedule* schedule = core.timer.Schedule();
   if (!schedule) return;
   AlarmClockPlaces places;
@@ -273,10 +273,23 @@ void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::
   Settings& settings = core.settings;
   places.stored = [&settings](int k) { return &settings.AlarmClocks[static_cast<std::size_t>(k)]; };
   places.single = &settings.AlarmClocks[0];
-  auto* group = new AlarmClockGroup(std::move(places), programFolder);
-  options.AddSection(group);
-  group->SelectAlarm(1);
-  core.timer.links.alarmChanged = [group](int k) { group->AlarmChanged(k); };
+  // The group is made with the Options page; until then an alarm the timer
+  // changed is stored all the same.
+  auto group = std::make_shared<QPointer<AlarmClockGroup>>();
+  core.timer.links.alarmChanged = [group, places](int k) {
+    if (*group) {
+      (*group)->AlarmChanged(k);
+      return;
+    }
+    for (int n = 1; n <= 4; ++n) {
+      if (AlarmClockSlot* to = places.stored(n)) *to = *places.live(n);
+    }
+  };
+  options.AddSection([group, places, programFolder] {
+    *group = new AlarmClockGroup(places, programFolder);
+    (*group)->SelectAlarm(1);
+    return group->data();
+  });
 }
 
 }  // namespace orbisal

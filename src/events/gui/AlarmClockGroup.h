@@ -31,7 +31,7 @@ class QTimeEdit;
 
 namespace orbisal {
 
-class OptionsPage;
+class OptionsSections;
 struct ProgramCore;
 
 // Where the group reads and writes alarm k (1 to 4); `single` is the
@@ -97,6 +97,6 @@ class AlarmClockGroup : public QGroupBox {
 
 // Builds the group into the Options tab (after the tab is installed and the
 // main timer runs) and keeps it in step with the timer's own changes.
-void InstallAlarmClockGroup(ProgramCore& core, OptionsPage& options, const std::filesystem::path& programFolder);
+void InstallAlarmClockGroup(ProgramCore& core, OptionsSections& options, const std::filesystem::path& programFolder);
 
 }  // namespace orbisal

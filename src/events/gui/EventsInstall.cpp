@@ -28,7 +28,7 @@ EventsHome EventsHomeOf(const HomeLocationState& home, const Settings& s) {
   return events;
 }
 
-EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsPage& options, CalendarTabs& calendar,
+EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsSections& options, CalendarTabs& calendar,
                               LocationsLinks& locations, const std::filesystem::path& programFolder,
                               const HomeLocationState& home, std::function<void(const std::string&)> reportDiary) {
   InstallAlarmClockGroup(core, options, programFolder);

@@ -19,7 +19,7 @@ struct CalendarTabs;
 class EventsTabs;
 class LocationsLinks;
 class OnThisDayTab;
-class OptionsPage;
+class OptionsSections;
 class PimTab;
 struct ProgramCore;
 class TForm1;
@@ -38,7 +38,7 @@ struct EventsInstalled {
 
 // The alarm clocks' group needs the main timer started (it is left out
 // otherwise). `reportDiary` shows and logs a problem of the diary's load.
-EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsPage& options, CalendarTabs& calendar,
+EventsInstalled InstallEvents(TForm1& form, ProgramCore& core, OptionsSections& options, CalendarTabs& calendar,
                               LocationsLinks& locations, const std::filesystem::path& programFolder,
                               const HomeLocationState& home, std::function<void(const std::string&)> reportDiary);
 

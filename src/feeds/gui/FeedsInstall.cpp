@@ -1,6 +1,8 @@
 #include "feeds/gui/FeedsInstall.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QBoxLayout>
 #include <QFile>
 #include <QFrame>
@@ -96,8 +98,9 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std
   feeds->setObjectName("FeedsTimerServices");
   FeedsViews views;
   views.window = &form;
-  views.weather = pages.weather;
-  views.rss = pages.rss;
+  // The steps show on the tabs once built, and keep the rest for then.
+  views.weather = [&pages] { return pages.weather; };
+  views.rss = [&pages] { return pages.rss; };
   views.ticker = pages.ticker;
   views.weatherTabActive = [&form] { return form.ActivePageIndex() == static_cast<int>(TabPageIndex::Weather); };
   // The window's caption on the Weather tab names the provider of the
@@ -125,9 +128,10 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std
   };
   // The conversions read the new rates; the RSS tab's line and the
   // conversion window's caption tell their date.
-  views.ratesUpdated = [&pages, rss = QPointer<RssTab>(pages.rss)](const std::string& date) {
+  views.ratesUpdated = [&pages](const std::string& date) {
     if (pages.ratesWritten) pages.ratesWritten(date);
-    if (rss) rss->SetRatesDate(date);
+    pages.ratesDate = date;
+    if (pages.rss) pages.rss->SetRatesDate(date);
   };
   views.ask = [&form](const std::string& question) {
     return QMessageBox::question(form.isVisible() ? &form : nullptr, kProgramTitle, QString::fromStdString(question),
@@ -169,6 +173,19 @@ FeedsTimerServices* InstallTimerFeeds(TForm1& form, ProgramCore& core, const std
 }  // namespace
 
 namespace {
+
+// The favourites' names measured in the bold font of the Weather tab's
+// panels, as the tab's layout measured them when the tab was made at the
+// start. The globes label the same favourites in that font, drawing each
+// name as an outline; a glyph measured for the first time while a globe
+// draws resets the font's sub-pixel offset that the outlines are loaded
+// with, and the names would come out a shade different.
+void MeasureFavouriteNames(const std::array<WeatherPlace, 8>& places) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  const QFontMetrics metrics(bold);
+  for (const WeatherPlace& place : places) metrics.horizontalAdvance(QString::fromStdString(place.name));
+}
 
 QMenu* InstallWeatherMaps(TForm1& form, const std::filesystem::path& programFolder) {
   auto* menu = new QMenu(&form);
@@ -220,92 +237,108 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
   Settings& settings = core.settings;
   MainTimerHost& timer = core.timer;
 
-  auto* weather = new WeatherTab();
-  weather->SetPictureFolder(programFolder);
-  weather->SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
-  weather->SetWeatherPrevented(settings.PreventWeather);
-  // The page is black: its texts are light.
-  QPalette palette = weather->palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  weather->setPalette(palette);
+  // The Weather and RSS tabs are built at their first visit, or when the
+  // network steps or a link first show something on them.
   // Until the first download, each favourite shows its offline text.
   const std::array<WeatherPlace, 8> places = FavouriteWeatherPlaces(programFolder);
-  for (int slot = 1; slot <= 8; ++slot) weather->ShowSlot(slot, places[static_cast<std::size_t>(slot - 1)].name, {});
-  // A prompt turned off also reaches the running timer; the weather is
-  // then fetched at its next tick.
-  weather->OnWeatherAllowed([weather, &settings, &timer, programFolder] {
-    settings.PreventWeather = false;
-    timer.settings.preventWeather = false;
-    if (MainTimerSchedule* schedule = timer.Schedule()) schedule->weatherFetchRequested = true;
-    timer.Poke();
-    weather->SetWeatherPrevented(false);
-    WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
+  const int weatherIndex = static_cast<int>(TabPageIndex::Weather);
+  form.AddPageBuilder(weatherIndex, [&form, &pages, &settings, &timer, programFolder, places] {
+    auto* weather = new WeatherTab();
+    weather->SetPictureFolder(programFolder);
+    weather->SetUnits(WeatherUnits{!settings.WeatherCelsius, settings.WeatherSpeedMph});
+    weather->SetWeatherPrevented(settings.PreventWeather);
+    // The page is black: its texts are light.
+    QPalette palette = weather->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    weather->setPalette(palette);
+    for (int slot = 1; slot <= 8; ++slot) weather->ShowSlot(slot, places[static_cast<std::size_t>(slot - 1)].name, {});
+    // A prompt turned off also reaches the running timer; the weather is
+    // then fetched at its next tick.
+    weather->OnWeatherAllowed([weather, &settings, &timer, programFolder] {
+      settings.PreventWeather = false;
+      timer.settings.preventWeather = false;
+      if (MainTimerSchedule* schedule = timer.Schedule()) schedule->weatherFetchRequested = true;
+      timer.Poke();
+      weather->SetWeatherPrevented(false);
+      WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventWeather:");
+    });
+    // The feed and unit choices are written at once and ask for fresh
+    // weather at the next tick.
+    weather->SetChoices(settings.WeatherFeed, settings.WeatherCelsius, settings.WeatherSpeedMph);
+    const auto fetchAgain = [&timer](bool secondService) {
+      if (MainTimerSchedule* schedule = timer.Schedule()) {
+        schedule->weatherFeedYahoo = secondService;
+        schedule->weatherDone = false;
+        schedule->weatherFetchRequested = true;
+      }
+      timer.Poke();
+    };
+    weather->OnFeedChosen([weather, &settings, programFolder, fetchAgain](int feed) {
+      if (feed == 2 && settings.WeatherAddress2.empty()) {
+        weather->SetStatus(kNoSecondServiceText);
+        weather->SetChoices(0, settings.WeatherCelsius, settings.WeatherSpeedMph);
+        feed = 0;
+      }
+      settings.WeatherFeed = feed;
+      WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Feed:");
+      fetchAgain(feed == 2);
+    });
+    weather->OnUnitsChosen([weather, &settings, programFolder, fetchAgain](bool celsius, bool mph) {
+      settings.WeatherCelsius = celsius;
+      settings.WeatherSpeedMph = mph;
+      weather->SetUnits(WeatherUnits{!celsius, mph});
+      WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Temperature:");
+      WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Speed:");
+      fetchAgain(settings.WeatherFeed == 2);
+    });
+    if (pages.timer) pages.timer->ShowOn(*weather);
+    PutOnSheet(form, TabPageIndex::Weather, weather);
+    pages.weather = weather;
   });
-  // The feed and unit choices are written at once and ask for fresh
-  // weather at the next tick.
-  weather->SetChoices(settings.WeatherFeed, settings.WeatherCelsius, settings.WeatherSpeedMph);
-  const auto fetchAgain = [&timer](bool secondService) {
-    if (MainTimerSchedule* schedule = timer.Schedule()) {
-      schedule->weatherFeedYahoo = secondService;
-      schedule->weatherDone = false;
-      schedule->weatherFetchRequested = true;
-    }
-    timer.Poke();
+  pages.weatherTab = [&form, &pages, weatherIndex] {
+    form.EnsurePageBuilt(weatherIndex);
+    return pages.weather;
   };
-  weather->OnFeedChosen([weather, &settings, programFolder, fetchAgain](int feed) {
-    if (feed == 2 && settings.WeatherAddress2.empty()) {
-      weather->SetStatus(kNoSecondServiceText);
-      weather->SetChoices(0, settings.WeatherCelsius, settings.WeatherSpeedMph);
-      feed = 0;
-    }
-    settings.WeatherFeed = feed;
-    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Feed:");
-    fetchAgain(feed == 2);
-  });
-  weather->OnUnitsChosen([weather, &settings, programFolder, fetchAgain](bool celsius, bool mph) {
-    settings.WeatherCelsius = celsius;
-    settings.WeatherSpeedMph = mph;
-    weather->SetUnits(WeatherUnits{!celsius, mph});
-    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Temperature:");
-    WriteSettingKey(programFolder, settings, kWeatherMenus, "OR2014.INI", "Weather", "Speed:");
-    fetchAgain(settings.WeatherFeed == 2);
-  });
-  PutOnSheet(form, TabPageIndex::Weather, weather);
-  pages.weather = weather;
 
-  auto* rss = new RssTab();
-  rss->SetFeedList(LocalFeedList(programFolder, settings.FeedListAddress), ToRow(settings.RssFeedIndex));
-  rss->SetRssPrevented(settings.PreventRss);
-  // The choosers write their own keys at once; the save of every setting leaves them.
-  // The chosen feed is fetched at once.
   auto chosen = std::make_shared<QPointer<FeedsTimerServices>>();
-  rss->OnFeedChosen([&settings, programFolder, chosen](int row) {
-    settings.RssFeedIndex = row + 1;
-    WriteSettingKey(programFolder, settings, kRssChoosers, "OR2011.INI", "RSS", "Feed:");
-    if (*chosen) (*chosen)->ChooseFeed(row);
+  const int rssIndex = static_cast<int>(TabPageIndex::Rss);
+  form.AddPageBuilder(rssIndex, [&form, &pages, &settings, &timer, programFolder, chosen] {
+    auto* rss = new RssTab();
+    rss->SetFeedList(LocalFeedList(programFolder, settings.FeedListAddress), ToRow(settings.RssFeedIndex));
+    rss->SetRssPrevented(settings.PreventRss);
+    // The choosers write their own keys at once; the save of every setting leaves them.
+    // The chosen feed is fetched at once.
+    rss->OnFeedChosen([&settings, programFolder, chosen](int row) {
+      settings.RssFeedIndex = row + 1;
+      WriteSettingKey(programFolder, settings, kRssChoosers, "OR2011.INI", "RSS", "Feed:");
+      if (*chosen) (*chosen)->ChooseFeed(row);
+    });
+    rss->OnItemChosen([&settings, programFolder](int row) {
+      settings.RssItemIndex = row + 1;
+      WriteSettingKey(programFolder, settings, kRssChoosers, "OR2011.INI", "RSS", "Item:");
+    });
+    auto opener = std::make_shared<DesktopWebOpener>(rss);
+    rss->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
+    rss->OnRssAllowed([rss, &settings, &timer, programFolder] {
+      settings.PreventRss = false;
+      timer.settings.preventRss = false;
+      rss->SetRssPrevented(false);
+      WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventRSS:");
+    });
+    rss->SetRatesPrevented(settings.PreventCurrencies);
+    rss->OnRatesAllowed([rss, &settings, &timer, programFolder] {
+      settings.PreventCurrencies = false;
+      timer.settings.preventCurrencies = false;
+      rss->SetRatesPrevented(false);
+      WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventCurrencies:");
+    });
+    if (pages.ratesDate) rss->SetRatesDate(*pages.ratesDate);
+    if (pages.timer) pages.timer->ShowOn(*rss);
+    PutOnSheet(form, TabPageIndex::Rss, rss);
+    pages.rss = rss;
   });
-  rss->OnItemChosen([&settings, programFolder](int row) {
-    settings.RssItemIndex = row + 1;
-    WriteSettingKey(programFolder, settings, kRssChoosers, "OR2011.INI", "RSS", "Item:");
-  });
-  auto opener = std::make_shared<DesktopWebOpener>(rss);
-  rss->OnOpenLink([opener, programFolder](const std::string& link) { OpenWebSite(link, programFolder, *opener); });
-  rss->OnRssAllowed([rss, &settings, &timer, programFolder] {
-    settings.PreventRss = false;
-    timer.settings.preventRss = false;
-    rss->SetRssPrevented(false);
-    WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventRSS:");
-  });
-  rss->SetRatesPrevented(settings.PreventCurrencies);
-  rss->OnRatesAllowed([rss, &settings, &timer, programFolder] {
-    settings.PreventCurrencies = false;
-    timer.settings.preventCurrencies = false;
-    rss->SetRatesPrevented(false);
-    WriteSettingKey(programFolder, settings, kDisableLabels, "OR2018.INI", "Internet", "PreventCurrencies:");
-  });
-  PutOnSheet(form, TabPageIndex::Rss, rss);
-  pages.rss = rss;
 
+  MeasureFavouriteNames(places);
   pages.ticker = InstallNewsTicker(programFolder);
   pages.weatherMaps = InstallWeatherMaps(form, programFolder);
   pages.timer = InstallTimerFeeds(form, core, programFolder, pages);

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMenu;
@@ -29,8 +30,14 @@ class WeatherTab;
 // The feeds' pages, and what they ask of tabs installed elsewhere (set by
 // whoever installs those; unset, that part is left out).
 struct FeedsPages {
+  // The Weather and RSS tabs once built (at their first visit; the network
+  // steps keep what they show until then), and the Weather tab built on
+  // demand for a link that acts on it.
   WeatherTab* weather = nullptr;
   RssTab* rss = nullptr;
+  std::function<WeatherTab*()> weatherTab;
+  // The rates' date the RSS tab's line tells, once new rates were written.
+  std::optional<std::string> ratesDate;
   NewsTicker* ticker = nullptr;         // for the Calendar tab, which places it
   FeedsTimerServices* timer = nullptr;  // the main timer's network steps (its `feeds`)
   QMenu* weatherMaps = nullptr;         // PopupMenu4

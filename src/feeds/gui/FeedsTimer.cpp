@@ -356,10 +356,11 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
   services.fahrenheit = !settings_.WeatherCelsius;
   services.timeoutMs = timeoutMs_;
   services.firstFormat = FirstFormat();
-  if (views_.weather) views_.weather->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
+  if (WeatherTab* tab = WeatherView()) tab->SetUnits(WeatherUnits{!settings_.WeatherCelsius, settings_.WeatherSpeedMph});
   const bool started = weather_->Fetch(services, yahooFirst, [this, done](int failedSlot) {
+    weatherSlotsShown_ = true;
     for (int slot = 1; slot <= 8; ++slot) {
-      WeatherTab* tab = views_.weather;
+      WeatherTab* tab = WeatherView();
       if (tab) tab->ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
       if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty()) {
         if (tab) tab->SetProvider(weather_->Slot(slot).provider);
@@ -375,10 +376,9 @@ void FeedsTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(in
 
 void FeedsTimerServices::WeatherSucceeded(DateTime when, double elapsedMs) {
   weatherStatus_.clear();
-  if (views_.weather) {
-    views_.weather->SetStatus("");
-    views_.weather->SetWeatherPrevented(false);
-  }
+  ShowWeatherStatus("");
+  weatherAllowedShown_ = true;
+  if (WeatherTab* tab = WeatherView()) tab->SetWeatherPrevented(false);
   help15_ = WeatherDownloadedText(when, elapsedMs);
   if (views_.help15) views_.help15->setText(QString::fromStdString(help15_));
   std::string provider;
@@ -412,7 +412,36 @@ void FeedsTimerServices::WeatherFailed(int failedSlot, bool /*firstFetch*/) {
     why[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(why[0])));
     if (why.back() != '.') why += '.';
   }
-  if (views_.weather) views_.weather->SetStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
+  ShowWeatherStatus(why.empty() ? weatherStatus_ : weatherStatus_ + "\n" + why);
+}
+
+void FeedsTimerServices::ShowWeatherStatus(const std::string& text) {
+  weatherStatusShown_ = text;
+  if (WeatherTab* tab = WeatherView()) tab->SetStatus(text);
+}
+
+void FeedsTimerServices::ShowFeedStatus(const std::string& text) {
+  feedStatusShown_ = text;
+  if (RssTab* tab = RssView()) tab->SetStatus(text);
+}
+
+void FeedsTimerServices::ShowOn(WeatherTab& tab) const {
+  if (weatherSlotsShown_) {
+    for (int slot = 1; slot <= 8; ++slot) {
+      tab.ShowSlot(slot, weather_->Place(slot).name, weather_->Slot(slot));
+      if (weather_->Slot(slot).loaded && !weather_->Slot(slot).provider.empty())
+        tab.SetProvider(weather_->Slot(slot).provider);
+    }
+  }
+  if (weatherStatusShown_) tab.SetStatus(*weatherStatusShown_);
+  if (weatherAllowedShown_) tab.SetWeatherPrevented(false);
+}
+
+void FeedsTimerServices::ShowOn(RssTab& tab) const {
+  if (feedStatusShown_) tab.SetStatus(*feedStatusShown_);
+  if (feedListShown_) tab.SetFeedList(feedList_, chosenFeed_);
+  if (feedShown_ == FeedShown::Message) tab.ShowMessage(feedMessage_);
+  if (feedShown_ == FeedShown::Items) tab.SetItems(feedItems_, feedItemShown_);
 }
 
 void FeedsTimerServices::DownloadFeeds() { DownloadFeedsClick(); }
@@ -429,10 +458,9 @@ FeedOptions FeedsTimerServices::FeedOptionsOf(const std::string& address) {
 void FeedsTimerServices::ShowFeedMessage(const std::string& message) {
   feedItems_.clear();
   feedMessage_ = message;
-  if (views_.rss) {
-    views_.rss->SetStatus("");
-    views_.rss->ShowMessage(message);
-  }
+  ShowFeedStatus("");
+  feedShown_ = FeedShown::Message;
+  if (RssTab* tab = RssView()) tab->ShowMessage(message);
   if (views_.ticker) views_.ticker->SetItems({});
 }
 
@@ -443,7 +471,8 @@ void FeedsTimerServices::LoadFeedList(const std::string& document, const std::st
     return;
   }
   feedList_ = std::move(list.feeds);
-  if (views_.rss) views_.rss->SetFeedList(feedList_, chosenFeed_);
+  feedListShown_ = true;
+  if (RssTab* tab = RssView()) tab->SetFeedList(feedList_, chosenFeed_);
 }
 
 void FeedsTimerServices::DownloadFeedsClick() {
@@ -527,21 +556,23 @@ void FeedsTimerServices::FetchChosenFeed() {
       // and a line above them says so.
       if (!feedItems_.empty()) {
         feedMessage_ = why;
-        if (views_.rss) views_.rss->SetStatus(why + " The items shown are from its last reading.");
+        ShowFeedStatus(why + " The items shown are from its last reading.");
         return;
       }
       return ShowFeedMessage(why);
     }
     feedItems_ = read->items;
     feedMessage_.clear();
-    if (views_.rss) views_.rss->SetStatus("");
+    ShowFeedStatus("");
     if (MainTimerSchedule* schedule = Schedule()) {
       schedule->rssFeedLoaded = true;
       schedule->rssFeedDownloaded = true;
       schedule->lastRssTime = Now();
     }
     const int item = settings_.RssItemIndex > 0 ? settings_.RssItemIndex - 1 : 0;
-    if (views_.rss) views_.rss->SetItems(feedItems_, item);
+    feedShown_ = FeedShown::Items;
+    feedItemShown_ = item;
+    if (RssTab* tab = RssView()) tab->SetItems(feedItems_, item);
     if (views_.ticker) views_.ticker->SetItems(feedItems_);
   };
   std::string refusal;

@@ -47,8 +47,10 @@ struct FeedsViews {
   QPointer<QLabel> help15;   // the Help tab's weather line
   // The Help tab's status line (Help526): the downloads' outcome.
   std::function<void(const std::string& text)> showHelp526;
-  QPointer<WeatherTab> weather;
-  QPointer<RssTab> rss;
+  // The Weather and RSS tabs once built (null until then): what the steps
+  // show on them meanwhile is kept and shown on a tab built later (ShowOn).
+  std::function<WeatherTab*()> weather;
+  std::function<RssTab*()> rss;
   QPointer<NewsTicker> ticker;
   // The Weather tab is in front (the caption then tells the download time).
   std::function<bool()> weatherTabActive;
@@ -121,6 +123,10 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   const std::string& FeedMessage() const { return feedMessage_; }
   // How the program reads a feed or feed list fetched from `address`.
   static FeedOptions FeedOptionsOf(const std::string& address);
+  // A tab built after the steps showed something: it shows what they last
+  // showed, as it would had it been there all along.
+  void ShowOn(WeatherTab& tab) const;
+  void ShowOn(RssTab& tab) const;
 
   // The ping host: the program's server, else the rates' host.
   QString PingHost() const;
@@ -201,6 +207,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
   std::filesystem::path folder_;
   Settings& settings_;
+  WeatherTab* WeatherView() const { return views_.weather ? views_.weather() : nullptr; }
+  RssTab* RssView() const { return views_.rss ? views_.rss() : nullptr; }
   FeedsViews views_;
   MainTimerSchedule* Schedule() const { return schedule_ ? schedule_() : nullptr; }
   std::function<MainTimerSchedule*()> schedule_;
@@ -226,6 +234,17 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   int chosenFeed_ = 0;  // row of the chooser, from 0
   std::string shownFeed_;  // the address of the feed whose items (or message) the tab shows
   std::string feedMessage_;
+  // What the steps last showed on the tabs, for a tab built later.
+  bool weatherSlotsShown_ = false;
+  bool weatherAllowedShown_ = false;
+  std::optional<std::string> weatherStatusShown_;
+  bool feedListShown_ = false;
+  enum class FeedShown { Nothing, Message, Items };
+  FeedShown feedShown_ = FeedShown::Nothing;
+  int feedItemShown_ = 0;
+  std::optional<std::string> feedStatusShown_;
+  void ShowWeatherStatus(const std::string& text);
+  void ShowFeedStatus(const std::string& text);
 
   void SyncLocations(bool silent);
   void FetchLocationFile(std::size_t index, bool silent);

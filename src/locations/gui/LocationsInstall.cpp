@@ -377,17 +377,19 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
   return group;
 }
 
-void InstallLocationDisplayOptions(ProgramCore& core, OptionsPage& options, LocationsLinks& locations) {
+void InstallLocationDisplayOptions(ProgramCore& core, OptionsSections& options, LocationsLinks& locations) {
   QPointer<LocationsLinks> links = &locations;
-  options.AddSection(LocationDisplayGroup(
-      core.settings,
-      [links] {
-        if (links) links->ReloadFavourites();
-      },
-      nullptr,
-      [links] {
-        if (links) links->OpenAtomicClock();
-      }));
+  options.AddSection([&settings = core.settings, links] {
+    return LocationDisplayGroup(
+        settings,
+        [links] {
+          if (links) links->ReloadFavourites();
+        },
+        nullptr,
+        [links] {
+          if (links) links->OpenAtomicClock();
+        });
+  });
 }
 
 }  // namespace orbisal

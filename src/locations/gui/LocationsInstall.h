@@ -17,7 +17,7 @@ class QWidget;
 namespace orbisal {
 
 class LocationsLinks;
-class OptionsPage;
+class OptionsSections;
 class TForm1;
 struct FavouritesLoad;
 struct ProgramCore;
@@ -47,6 +47,6 @@ QGroupBox* LocationDisplayGroup(Settings& settings, std::function<void()> change
                                 std::function<void()> openSync = {});
 // Adds that group to the Options tab; a change reloads the home and the
 // favourites, so that every tab's home caption and the clocks follow.
-void InstallLocationDisplayOptions(ProgramCore& core, OptionsPage& options, LocationsLinks& locations);
+void InstallLocationDisplayOptions(ProgramCore& core, OptionsSections& options, LocationsLinks& locations);
 
 }  // namespace orbisal

@@ -138,17 +138,19 @@ void SetDesktopIconsHidden(ProgramCore& core, bool hidden) {
 // The Options tab's "Auto-Run Editor" button, and the window menu's "Hide
 // Desktop Icons", which turns the Options tab's "Hide Desk Icons"; where the
 // desktop has no such setting the item is left out.
-void InstallOptionsControls(TForm1& form, ProgramCore& core, OptionsPage& options) {
-  auto* row = new QWidget(&options);
-  auto* layout = new QHBoxLayout(row);
-  layout->setContentsMargins(0, 0, 0, 0);
-  auto* autorun = new QPushButton("Auto-Run Editor", row);
-  autorun->setObjectName("JvImgBtn7");
-  autorun->setToolTip("Auto-Run Editor");
-  layout->addWidget(autorun);
-  layout->addStretch(1);
-  options.AddSection(row);
-  QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+void InstallOptionsControls(TForm1& form, ProgramCore& core, OptionsSections& options) {
+  options.AddSection([&form] {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* autorun = new QPushButton("Auto-Run Editor", row);
+    autorun->setObjectName("JvImgBtn7");
+    autorun->setToolTip("Auto-Run Editor");
+    layout->addWidget(autorun);
+    layout->addStretch(1);
+    QObject::connect(autorun, &QPushButton::clicked, &form, [&form] { JvImgBtn7Click(form); });
+    return row;
+  });
 
   OptionsLinks& links = core.options;
   QMenu* window = form.MainMenu1();
@@ -180,7 +182,7 @@ void ShowWin8IconsClick(TForm1& form, ProgramCore& core) {
   form.AddTrayIcon();
 }
 
-ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsPage& options, QPushButton& helpBackupButton,
+ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsSections& options, QPushButton& helpBackupButton,
                          const StartupResult& started, const std::filesystem::path& programFolder,
                          const std::filesystem::path& factoryFolder) {
   auto tools = std::make_shared<Tools>();

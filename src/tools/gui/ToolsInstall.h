@@ -13,7 +13,7 @@
 class QPushButton;
 
 namespace orbisal {
-class OptionsPage;
+class OptionsSections;
 struct ProgramCore;
 struct StartupResult;
 class TForm1;
@@ -45,7 +45,7 @@ struct ToolsLinks {
 // Help tab's "Backup" button its other mouse buttons (the program's
 // Internet links copied into the folder of the day; the left button is the
 // File Operations window's). The links live as long as the window.
-ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsPage& options, QPushButton& helpBackupButton,
+ToolsLinks& InstallTools(TForm1& form, ProgramCore& core, OptionsSections& options, QPushButton& helpBackupButton,
                          const StartupResult& started, const std::filesystem::path& programFolder,
                          const std::filesystem::path& factoryFolder);
 

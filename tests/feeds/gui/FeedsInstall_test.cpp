@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -80,6 +82,7 @@ TEST(FeedsInstall, PutsTheTabsOnTheirPagesWithTheStoredChoices) {
   TForm1 form;
   core.settings.RssFeedIndex = 2;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Weather, pages.weather));
   EXPECT_TRUE(OnSheet(form, TabPageIndex::Rss, pages.rss));
   auto* chooser = pages.rss->findChild<QComboBox*>();
@@ -101,6 +104,7 @@ TEST(FeedsInstall, ThePromptsTurnDownloadsBackOnAndSaySoInTheFile) {
   core.settings.PreventCurrencies = true;
   core.timer.settings.preventWeather = core.timer.settings.preventRss = core.timer.settings.preventCurrencies = true;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());  // no feed list: an empty chooser
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
 
   for (QWidget* page : {static_cast<QWidget*>(pages.weather), static_cast<QWidget*>(pages.rss)}) {
     for (QPushButton* b : page->findChildren<QPushButton*>())
@@ -131,6 +135,7 @@ TEST(FeedsInstall, TheWeatherChoicesAreWrittenAndTheEmptySecondServiceIsSaid) {
   TForm1 form;
   core.settings.WeatherAddress2.clear();
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   auto* feed = pages.weather->findChild<QComboBox*>("WeatherFeedChoice");
   auto* celsius = pages.weather->findChild<QCheckBox*>("TemperatureGauge");
   auto* mph = pages.weather->findChild<QCheckBox*>("SpeedGauge");
@@ -174,6 +179,7 @@ TEST(FeedsInstall, TheTickerWaitsHiddenForTheFirstFeed) {
   ProgramCore core;
   TForm1 form;
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   ASSERT_NE(pages.ticker, nullptr);
   EXPECT_TRUE(pages.ticker->isHidden());
   EXPECT_EQ(pages.ticker->height(), pages.ticker->fontMetrics().lineSpacing() * 2 + 2);
@@ -238,6 +244,7 @@ TEST(FeedsInstall, TheTimersWeatherStepNamesTheFailedFavourite) {
   TForm1 form;
   core.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
   const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+  for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
   ASSERT_TRUE(core.timer.links.feeds);
   int failed = -1;
   core.timer.links.feeds->ReadWeatherSlots(false, [&](int slot) { failed = slot; });
@@ -262,6 +269,55 @@ TEST(FeedsInstall, TheWindowFindsItsFeedServicesByType) {
   ASSERT_NE(found, nullptr);
   EXPECT_EQ(found->objectName().toStdString(), "FeedsTimerServices");
   EXPECT_EQ(form.findChildren<FeedsTimerServices*>().size(), 1);
+}
+
+}  // namespace
+}  // namespace orbisal::feeds
+
+namespace orbisal::feeds {
+namespace {
+
+// The timer's steps leave the Weather and RSS tabs unbuilt; a tab built
+// later shows what they said, as one built before them does.
+TEST(FeedsInstall, ATabBuiltAfterTheStepsShowsWhatTheySaid) {
+  TempDir dir;
+  LocationRecord oslo = Place("Oslo", "59.91", "N", "10.75", "E", "noxx0029");
+  oslo[kLocZone - 1] = "1";
+  oslo[kLocDaylight - 1] = "No";
+  oslo[kLocRank - 1] = "8";
+  dir.Write("Data/Memorised Locations_4.TXT", FavouritesFileText(1, {oslo}));
+  const auto texts = [](QWidget* page) {
+    std::vector<QString> shown;
+    for (QLabel* label : page->findChildren<QLabel*>()) shown.push_back(label->text());
+    return shown;
+  };
+  std::vector<QString> weather[2], rss[2];
+  for (const bool builtFirst : {true, false}) {
+    ProgramCore core;
+    TForm1 form;
+    core.settings.WeatherAddress1.clear();  // no service: the first slot fails without a download
+    core.settings.FeedListAddress = "not an address";
+    const FeedsPages& pages = InstallFeedsPages(form, core, dir.path());
+    const auto build = [&form] {
+      for (TabPageIndex page : {TabPageIndex::Weather, TabPageIndex::Rss}) form.EnsurePageBuilt(static_cast<int>(page));
+    };
+    if (builtFirst) build();
+    ASSERT_TRUE(core.timer.links.feeds);
+    core.timer.links.feeds->ReadWeatherSlots(false, [](int) {});
+    core.timer.links.feeds->WeatherFailed(1, true);
+    core.timer.links.feeds->DownloadFeeds();
+    EXPECT_EQ(form.IsPageBuilt(static_cast<int>(TabPageIndex::Weather)), builtFirst);
+    EXPECT_EQ(form.IsPageBuilt(static_cast<int>(TabPageIndex::Rss)), builtFirst);
+    build();
+    weather[builtFirst] = texts(pages.weather);
+    rss[builtFirst] = texts(pages.rss);
+  }
+  EXPECT_EQ(weather[false], weather[true]);
+  EXPECT_EQ(rss[false], rss[true]);
+  // The failed favourite is named, and the feed list's trouble said.
+  EXPECT_NE(std::find(weather[false].begin(), weather[false].end(),
+                      ">> Download error! Replace Oslo or try again later! <<\nNo weather service is set."),
+            weather[false].end());
 }
 
 }  // namespace

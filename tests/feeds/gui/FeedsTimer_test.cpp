@@ -345,7 +345,7 @@ TEST_F(ChainFixture, AFeedThatCannotBeReadSaysWhyAndShowsNothingOfAnother) {
   RssTab tab;
   NewsTicker ticker;
   FeedsViews views;
-  views.rss = &tab;
+  views.rss = [&tab] { return &tab; };
   views.ticker = &ticker;
   services.SetViews(views);
   auto* list = tab.findChild<QListWidget*>();

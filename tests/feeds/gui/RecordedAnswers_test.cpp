@@ -137,6 +137,10 @@ struct RecordedServices : ::testing::Test {
 TEST_F(RecordedServices, TheWeatherTabAndTheFiveDayWindowShowTheRecordedForecast) {
   ASSERT_EQ(FetchWeather(), 0) << pages->timer->Weather().SlotError(1);
   EXPECT_EQ(server.Requests().size(), 1);  // eight places, one request
+  // Built after the fetch, the tab shows what it fetched.
+  EXPECT_EQ(pages->weather, nullptr);
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Weather));
+  ASSERT_NE(pages->weather, nullptr);
   WeatherTab& tab = *pages->weather;
   // London, from an answer of 927 bytes: 5 °C overcast, 7 mph from the WSW.
   EXPECT_TRUE(Shows(tab, "5\u00B0C"));
@@ -180,6 +184,10 @@ TEST_F(RecordedServices, TheWeatherTabAndTheFiveDayWindowShowTheRecordedForecast
 TEST_F(RecordedServices, TodaysRatesAndTheCurrenciesNoLongerPublished) {
   core.timer.links.feeds->UpdateExchangeRates();
   Wait([&] { return euro.RatesDateText() == "2026-12-28"; });
+  // Built after the rates came, the RSS tab tells their date.
+  EXPECT_EQ(pages->rss, nullptr);
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Rss));
+  ASSERT_NE(pages->rss, nullptr);
   auto* line = pages->rss->findChild<QPushButton*>("Label64");
   ASSERT_NE(line, nullptr);
   EXPECT_EQ(line->text(), "Euro reference rates of 2026-12-28");
@@ -196,6 +204,7 @@ TEST_F(RecordedServices, TodaysRatesAndTheCurrenciesNoLongerPublished) {
 }
 
 TEST_F(RecordedServices, TheRssTabShowsFeedsAsPeoplePublishThem) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Rss));
   RssTab& tab = *pages->rss;
   auto* list = tab.findChild<QListWidget*>();
   auto* chooser = tab.findChild<QComboBox*>("ComboBox14");

@@ -198,7 +198,7 @@ struct ToolsWindow {
   ToolsLinks* links = nullptr;
   ToolsWindow(const std::filesystem::path& programFolder, const std::filesystem::path& factoryFolder) {
     core.settings.StartCount = 5;  // not a first start: no launcher entry is written
-    OptionsPage& options = InstallOptionsPage(form, core, programFolder, {});
+    OptionsSections& options = InstallOptionsPage(form, core, programFolder, {});
     QPushButton* backup = InstallHelpBackupControls(form, core, programFolder);
     links = &InstallTools(form, core, options, *backup, StartupResult{}, programFolder, factoryFolder);
   }
