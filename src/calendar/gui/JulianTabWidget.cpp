@@ -65,10 +65,25 @@ class MenuLabel : public QLabel {
 
 }  // namespace
 
-JulianTabWidget::JulianTabWidget(QWidget* parent) : QWidget(parent) {
+JulianTabWidget::JulianTabWidget(QWidget* parent, Widgets widgets) : QWidget(parent) {
+  if (widgets == Widgets::Now) BuildWidgets();
+}
+
+void JulianTabWidget::BuildWidgets() {
+  if (built_) return;
+  built_ = true;
   Build();
   Connect();
-  ShowMode(false);
+  ShowMode(julianMode_);
+  if (pickerDate_) ShowPickerDate(*pickerDate_);
+  if (barText_ || barBack_) PaintBand(true, std::nullopt, std::nullopt);
+  if (sunLineText_) PaintBand(false, sunLineText_, std::nullopt);
+  if (gridFamily_ || gridPointSize_) SetGridFont({}, 0);
+  if (pendingPage_) {
+    const JulianPage page = std::move(*pendingPage_);
+    pendingPage_.reset();
+    JulCalDisplay(page);
+  }
 }
 
 void JulianTabWidget::Build() {
@@ -288,13 +303,14 @@ void JulianTabWidget::ShowClockLine() {
 }
 
 void JulianTabWidget::showEvent(QShowEvent* event) {
+  BuildWidgets();
   ShowClockLine();
   clockTimer_->start();
   QWidget::showEvent(event);
 }
 
 void JulianTabWidget::hideEvent(QHideEvent* event) {
-  clockTimer_->stop();
+  if (clockTimer_) clockTimer_->stop();
   QWidget::hideEvent(event);
 }
 
@@ -302,6 +318,7 @@ void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optio
   if (top) {
     if (text) barText_ = text;
     if (background) barBack_ = background;
+    if (!built_) return;
     // Text in the colour of its ground cannot be read: the bar keeps its own colours then.
     const bool readable = !(barText_ && barBack_ && *barText_ == *barBack_);
     QPalette bar = colourBar_->palette();
@@ -314,10 +331,22 @@ void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optio
   }
   // The sun line stands on the yellow panel: only a colour that differs from it.
   if (text && *text != QColor(255, 255, 192)) {
+    sunLineText_ = text;
+    if (!built_) return;
     QPalette line = sunLine_->palette();
     line.setColor(QPalette::WindowText, *text);
     sunLine_->setPalette(line);
   }
+}
+
+void JulianTabWidget::SetGridFont(const std::string& family, int pointSize) {
+  if (!family.empty()) gridFamily_ = QString::fromStdString(family);
+  if (pointSize > 0) gridPointSize_ = pointSize;
+  if (!built_) return;
+  QFont font = grid_->font();
+  if (gridFamily_) font.setFamily(*gridFamily_);
+  if (gridPointSize_) font.setPointSize(*gridPointSize_);
+  grid_->setFont(font);
 }
 
 void JulianTabWidget::ToolButton10Click() {
@@ -336,7 +365,7 @@ void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* cale
 
 void JulianTabWidget::SetClockPicture(const QPixmap& picture) {
   clockPicture_ = picture;
-  if (julianMode_) picture_->SetPixmap(clockPicture_);
+  if (built_ && julianMode_) picture_->SetPixmap(clockPicture_);
 }
 
 void JulianTabWidget::ShowMode(bool julian) {
@@ -358,6 +387,15 @@ void JulianTabWidget::ShowMode(bool julian) {
 }
 
 void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
+  if (!built_) {
+    julianMode_ = page.julianMode;
+    if (page.julianMode) {
+      pendingPage_ = page;
+    } else {
+      pendingPage_.reset();
+    }
+    return;
+  }
   if (page.julianMode != julianMode_) ShowMode(page.julianMode);
   if (!page.julianMode) return;
   grid_->SetPicture(PictureOf(page.JulianMonthCells, page.headers, page.weekNumbers, page.showWeekNumbers,
@@ -378,18 +416,20 @@ void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
 }
 
 void JulianTabWidget::ShowPickerDate(CivilDate date) {
+  pickerDate_ = date;
+  if (!built_) return;
   const QSignalBlocker block(picker_);
   picker_->setDate(QDate(date.year, date.month, date.day));
 }
 
 void JulianTabWidget::SetMonthPicture(const QPixmap& picture) {
   monthPicture_ = picture;
-  if (!julianMode_) picture_->SetPixmap(monthPicture_);
+  if (built_ && !julianMode_) picture_->SetPixmap(monthPicture_);
 }
 
 void JulianTabWidget::NewCalDisplay(const MonthGridPicture& grid) {
   normalGrid_ = grid;
-  if (!julianMode_) grid_->SetPicture(grid);
+  if (built_ && !julianMode_) grid_->SetPicture(grid);
 }
 
 void JulianTabWidget::ShowNormalSunTexts(const std::string& sun, const std::string& transit,
@@ -397,7 +437,7 @@ void JulianTabWidget::ShowNormalSunTexts(const std::string& sun, const std::stri
   normalTexts_[0] = sun;
   normalTexts_[1] = transit;
   normalTexts_[2] = twilight;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   sunLine_->setText(QString::fromStdString(sun));
   sunTransit_->setText(QString::fromStdString(transit));
   twilight_->setText(QString::fromStdString(twilight));
@@ -408,7 +448,7 @@ void JulianTabWidget::ShowNormalMoonTexts(const std::string& moon, const std::st
   normalTexts_[3] = moon;
   normalTexts_[4] = transit;
   normalTexts_[5] = nextPhase;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   moonLine_->setText(QString::fromStdString(moon));
   moonTransit_->setText(QString::fromStdString(transit));
   nextPhase_->setText(QString::fromStdString(nextPhase));
@@ -417,7 +457,7 @@ void JulianTabWidget::ShowNormalMoonTexts(const std::string& moon, const std::st
 void JulianTabWidget::ShowNormalYearTexts(const std::string& romanYear, const std::string& easter) {
   normalTexts_[6] = romanYear;
   normalTexts_[7] = easter;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   romanYear_->setText(QString::fromStdString(romanYear));
   easter_->setText(QString::fromStdString(easter));
 }
