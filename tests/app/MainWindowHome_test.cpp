@@ -674,6 +674,48 @@ TEST(MainWindowMoon, TheSmallMoonNeedsNoMoonTab) {
   w.form.hide();
 }
 
+// The minute's first moon comes while the window is still being made: the
+// window's first show has it, the very picture drawn when shown, and a
+// picture file that does not load is told at that show, not before.
+TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
+  struct Case {
+    const char* name;
+    const char* missing;  // a picture taken from the Moons folder, or none
+  };
+  const Case cases[] = {{"every picture", nullptr}, {"no day disc", "Light_Blue_Moon_Bright1x.bmp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledWindow w(std::nullopt, [&c](const fs::path& folder) {
+      if (c.missing) fs::remove(folder / "Moons" / c.missing);
+    });
+    ASSERT_FALSE(w.started.stopped);
+    w.form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+    MoonPictureState state;
+    state.waxing = true;
+    state.illuminatedPercent = 21.25;
+    state.tilt = 48;
+    state.schemeNow = 1;
+    w.core.timer.statusHooks.moonPicture(state);
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    w.form.show();
+    QApplication::processEvents();
+    auto* image = w.form.findChild<QLabel*>("Image1");
+    ASSERT_NE(image, nullptr);
+    if (c.missing) {
+      ASSERT_EQ(w.problems.size(), 1u);
+      EXPECT_NE(w.problems[0].find(c.missing), std::string::npos) << w.problems[0];
+      EXPECT_TRUE(image->pixmap().isNull());
+    } else {
+      EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+      MoonPage unshown(w.folder);
+      QImage expected = unshown.MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, state.schemeNow);
+      ASSERT_TRUE(ResizeGraphicByPercent(expected, -75));
+      EXPECT_EQ(image->pixmap().toImage(), QPixmap::fromImage(expected).toImage());
+    }
+    w.form.hide();
+  }
+}
+
 // The Calendar tab's small moon: the minute's status gives it the same moon
 // again (it moved less than a pixel), and the picture shown stays as it is,
 // no scaling again and no new pixmap; another moon is drawn. Hidden (and no

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "displays/MoonBitmapFile.h"
 #include "platform/PathResolver.h"
 
 namespace orbisal {
@@ -26,8 +27,16 @@ const char* DarkPicture(int scheme) {
 const MoonBitmap* MoonPictures::Bitmap(const std::string& path,
                                        const std::function<void(const std::string&)>& report) {
   if (auto found = bitmaps_.find(path); found != bitmaps_.end()) return &found->second;
+  const auto file = PathResolver(folder_).Resolve(path);
+  // The shipped pictures are plain 24-bit bitmaps, read directly; any other
+  // picture put in their place goes through the general image reader.
+  if (file) {
+    if (std::optional<MoonBitmap> plain = ReadPlainBmp(*file)) {
+      return &bitmaps_.emplace(path, std::move(*plain)).first->second;
+    }
+  }
   QImage image;
-  if (const auto file = PathResolver(folder_).Resolve(path)) image.load(QString::fromStdString(file->string()));
+  if (file) image.load(QString::fromStdString(file->string()));
   if (image.isNull()) {
     // The last picture stays on the screen; the next redraw tries again.
     if (report) report("The moon picture " + path + " is missing or does not read.");
