@@ -15,6 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
 #include "platform/qt/WindowFont.h"
@@ -23,8 +26,51 @@ namespace orbisal {
 
 namespace {
 
+// A word-wrapped line that keeps the heights it measured. The page's layout
+// asks each line's height for a width many times a layout pass (a mode
+// switch makes two or three passes), and every answer of QLabel's lays the
+// text out anew. An answer holds while the text, the wrapping, the margins,
+// the width, the font and the style do.
+class WrappedLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  int heightForWidth(int width) const override {
+    const Measured now{text(), wordWrap(), margin(), indent(), contentsMargins()};
+    if (!(now == measured_)) {
+      measured_ = now;
+      heights_.clear();
+    }
+    for (const auto& [w, h] : heights_) {
+      if (w == width) return h;
+    }
+    const int height = QLabel::heightForWidth(width);
+    if (heights_.size() == kKept) heights_.erase(heights_.begin());
+    heights_.emplace_back(width, height);
+    return height;
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) heights_.clear();
+    QLabel::changeEvent(event);
+  }
+
+ private:
+  struct Measured {
+    QString text;
+    bool wrap = false;
+    int margin = 0, indent = 0;
+    QMargins contents;
+    bool operator==(const Measured&) const = default;
+  };
+  static constexpr std::size_t kKept = 4;
+  mutable Measured measured_;
+  mutable std::vector<std::pair<int, int>> heights_;
+};
+
 QLabel* Line(QWidget* parent, const QColor& text) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrappedLine(parent);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
@@ -376,14 +422,17 @@ void JulianTabWidget::ShowMode(bool julian) {
   }
   reportsButton_->setText(julian ? "Year Page" : "Reports");
   reportsButton_->setToolTip(julian ? "The one-year Julian calendar page of the shown year" : "Reports");
+  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
+  if (!julian) {
+    grid_->SetPicture(normalGrid_);
+    QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
+    for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
+  }
+  // Last, the hidden first: a widget shown on a page in sight lays the page
+  // out at once, with the texts it holds then.
   picker_->setVisible(!julian);
   monthLabel_->setVisible(julian);
   yearEdit_->setVisible(julian);
-  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
-  if (julian) return;
-  grid_->SetPicture(normalGrid_);
-  QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
-  for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
 }
 
 void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
@@ -396,8 +445,10 @@ void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
     }
     return;
   }
-  if (page.julianMode != julianMode_) ShowMode(page.julianMode);
-  if (!page.julianMode) return;
+  if (!page.julianMode) {
+    if (julianMode_) ShowMode(false);
+    return;
+  }
   grid_->SetPicture(PictureOf(page.JulianMonthCells, page.headers, page.weekNumbers, page.showWeekNumbers,
                               page.JulianSelectedCell));
   monthLabel_->setText(QString::fromStdString(page.monthName));
@@ -413,6 +464,8 @@ void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
   nextPhase_->setText(QString::fromStdString(page.nextPhase));
   romanYear_->setText(QString::fromStdString(page.romanYear));
   easter_->setText(QString::fromStdString(page.easter));
+  // The mode's widgets after the texts they are laid out with.
+  if (!julianMode_) ShowMode(true);
 }
 
 void JulianTabWidget::ShowPickerDate(CivilDate date) {

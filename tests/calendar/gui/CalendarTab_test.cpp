@@ -363,3 +363,41 @@ TEST(JulianTabWidget, MadeLaterItShowsWhatItWasGivenBefore) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Julian tab's lines answer for their height what a plain label with
+// their text, wrapping and font answers, after the page was laid out with
+// other texts and another font too.
+TEST(JulianTabWidget, ItsLinesMeasureTheirTextsAsTheyAreNow) {
+  JulianTabWidget julian;
+  FeedJulianTab(julian, false);
+  Shown(julian);
+  const QLabel* sun = nullptr;
+  for (const QLabel* label : julian.findChildren<QLabel*>()) {
+    if (label->text() == "Sunrise 06:58") sun = label;
+  }
+  ASSERT_NE(sun, nullptr);
+  const auto plainHeight = [sun](int width) {
+    QLabel plain(sun->text());
+    plain.setWordWrap(true);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(sun->font());
+    return plain.heightForWidth(width);
+  };
+  const int width = 200;
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  const std::string word(12, 'W');
+  julian.ShowNormalSunTexts(word + " " + word + " " + word + " " + word, "Transit 12:48", "Twilight 19:10");
+  EXPECT_GT(sun->heightForWidth(width), 2 * sun->fontMetrics().height());
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  QFont larger = julian.font();
+  larger.setPointSize(larger.pointSize() + 4);
+  julian.setFont(larger);
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  EXPECT_EQ(sun->heightForWidth(width + 150), plainHeight(width + 150));
+}
+
+}  // namespace
+}  // namespace orbisal
