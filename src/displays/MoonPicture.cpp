@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace orbisal {
 
@@ -54,18 +55,38 @@ double MoonTurningAngle(double tilt, double observerLatitude) {
   return -(observerLatitude < 0 ? tilt - 180.0 : tilt);
 }
 
+namespace {
+
+// floor(t) as an int, for |t| well inside the int range: the same value as
+// static_cast<int>(std::floor(t)) without the library call per pixel.
+constexpr int FloorToInt(double t) {
+  const int truncated = static_cast<int>(t);
+  return t < truncated ? truncated - 1 : truncated;
+}
+static_assert(FloorToInt(-0.25) == -1 && FloorToInt(-1.0) == -1 && FloorToInt(-1.5) == -2);
+static_assert(FloorToInt(0.0) == 0 && FloorToInt(0.75) == 0 && FloorToInt(411.999) == 411);
+
+}  // namespace
+
 MoonBitmap TurnMoonPicture(const MoonBitmap& source, double degrees, std::uint32_t background) {
   MoonBitmap out(source.width, source.height, background);
   const double radians = degrees * std::numbers::pi / 180.0;
   const double s = std::sin(radians), k = std::cos(radians);
   const double cx = source.width / 2.0, cy = source.height / 2.0;
+  // Each column's products, made once: the same values as made per pixel.
+  std::vector<double> columnCos(static_cast<std::size_t>(out.width)), columnSin(columnCos.size());
+  for (int x = 0; x < out.width; ++x) {
+    const double dx = x + 0.5 - cx;
+    columnCos[static_cast<std::size_t>(x)] = dx * k;
+    columnSin[static_cast<std::size_t>(x)] = dx * s;
+  }
   for (int y = 0; y < out.height; ++y) {
     const double dy = y + 0.5 - cy;
+    const double rowSin = dy * s, rowCos = dy * k;
     for (int x = 0; x < out.width; ++x) {
-      const double dx = x + 0.5 - cx;
       // The source pixel that lands here (the turn run backwards).
-      const int u = static_cast<int>(std::floor(dx * k - dy * s + cx));
-      const int v = static_cast<int>(std::floor(dx * s + dy * k + cy));
+      const int u = FloorToInt(columnCos[static_cast<std::size_t>(x)] - rowSin + cx);
+      const int v = FloorToInt(columnSin[static_cast<std::size_t>(x)] + rowCos + cy);
       if (u >= 0 && u < source.width && v >= 0 && v < source.height) out.at(x, y) = source.at(u, v);
     }
   }

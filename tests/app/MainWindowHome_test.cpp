@@ -12,6 +12,9 @@
 #include "locations/gui/ClocksPage.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
+#include "displays/gui/DisplaysInstall.h"
+#include "displays/gui/MoonPage.h"
+#include "displays/gui/MoonPanel.h"
 #include "displays/gui/MoonPhasesPage.h"
 #include "displays/gui/SunPage.h"
 #include "displays/gui/SundialPage.h"
@@ -517,12 +520,15 @@ std::vector<LazyPage> LazyPages() {
       {TabPageIndex::OnThisDay, Has<QDateEdit*>("OnThisDayPicker")},
       {TabPageIndex::Location, Has<LocationPage*>()},
       {TabPageIndex::Sundial, Has<SundialPage*>()},
+      {TabPageIndex::Clocks, Has<ClocksPage*>()},
       {TabPageIndex::Convert, Has<tools::ConvertTabPage*>()},
       {TabPageIndex::Reports, Has<printing::ReportsTab*>()},
       {TabPageIndex::EventEditor, Has<QListWidget*>("EventEditorListBox")},
       {TabPageIndex::Pim, Has<QListWidget*>("ContactsListBox")},
+      {TabPageIndex::Julian, Has<QToolButton*>("ToolButton9")},
       {TabPageIndex::Planets, Has<PlanetsPage*>()},
       {TabPageIndex::Sun, Has<SunPage*>()},
+      {TabPageIndex::Moon, Has<MoonPage*>()},
       {TabPageIndex::Rss, Has<QPushButton*>("Label64")},
       {TabPageIndex::Weather, Has<QComboBox*>("WeatherFeedChoice")},
       {TabPageIndex::Options, Has<OptionsPage*>()},
@@ -610,6 +616,116 @@ TEST(MainWindowPages, TheLocationsLinksMakeTheLocationTabOnlyWhenTheyActOnIt) {
   EXPECT_TRUE(w.form.IsPageBuilt(static_cast<int>(TabPageIndex::Location)));
 }
 
+
+// The world clocks need no Clocks tab: a new home reaches their rows, which
+// the desk clock and the other tabs read, and the tab made afterwards shows
+// those very rows.
+TEST(MainWindowPages, TheWorldClocksNeedNoClocksTab) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  LocationsLinks& links = *w.parts.locations;
+  int refreshed = 0;
+  QObject::connect(&links, &LocationsLinks::ClocksRefreshed, [&refreshed] { ++refreshed; });
+  MakeWellingtonHome(w.form);
+  const int clocksTab = static_cast<int>(TabPageIndex::Clocks);
+  EXPECT_FALSE(w.form.IsPageBuilt(clocksTab));
+  EXPECT_EQ(w.form.findChild<ClocksPage*>(), nullptr);
+  EXPECT_GT(refreshed, 0);
+  const std::array<WorldClockRow, 8> rows = links.ClockRows();
+  const int home = links.ClockInputs().homeSlot;
+  ASSERT_GE(home, 1);
+  ASSERT_LE(home, 8);
+  EXPECT_EQ(rows[static_cast<std::size_t>(home - 1)].city.rfind("Wellington", 0), 0u);
+
+  w.form.EnsurePageBuilt(clocksTab);
+  auto* page = w.form.findChild<ClocksPage*>();
+  ASSERT_NE(page, nullptr);
+  std::vector<std::string> shown;
+  for (const QLabel* label : page->findChildren<QLabel*>()) shown.push_back(label->text().toStdString());
+  for (const WorldClockRow& r : rows) {
+    for (const std::string& text : {r.city, r.time, r.date, r.zone}) {
+      EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
+    }
+  }
+  EXPECT_EQ(page->Inputs().homeSlot, home);
+}
+
+// The Calendar tab's small moon needs no Moon tab: with the tab not made it
+// is the moon the Moon tab's pictures give before the tab's first show, and
+// About's "Show Moon" makes the tab for its picture.
+TEST(MainWindowMoon, TheSmallMoonNeedsNoMoonTab) {
+  InstalledWindow w;
+  ASSERT_FALSE(w.started.stopped);
+  const int moonTab = static_cast<int>(TabPageIndex::Moon);
+  w.form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+  w.form.show();
+  QApplication::processEvents();
+  auto* image = w.form.findChild<QLabel*>("Image1");
+  ASSERT_NE(image, nullptr);
+  MoonPictureState state;
+  state.waxing = false;
+  state.illuminatedPercent = 62.5;
+  state.tilt = -35;
+  state.schemeNow = 1;
+  w.core.timer.statusHooks.moonPicture(state);
+  EXPECT_FALSE(w.form.IsPageBuilt(moonTab));
+  EXPECT_EQ(w.form.findChild<MoonPage*>(), nullptr);
+  MoonPage unshown(w.folder);
+  QImage expected = unshown.MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, state.schemeNow);
+  ASSERT_TRUE(ResizeGraphicByPercent(expected, -75));
+  EXPECT_EQ(image->pixmap().toImage(), QPixmap::fromImage(expected).toImage());
+
+  ShowMoonWindow(w.form, w.core, *w.parts.displays);
+  EXPECT_TRUE(w.form.IsPageBuilt(moonTab));
+  ASSERT_NE(w.parts.displays->moon, nullptr);
+  EXPECT_FALSE(w.parts.displays->moon->Picture().isNull());
+  ASSERT_NE(w.parts.displays->moonWindow, nullptr);
+  w.parts.displays->moonWindow->close();
+  EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+  w.form.hide();
+}
+
+// The minute's first moon comes while the window is still being made: the
+// window's first show has it, the very picture drawn when shown, and a
+// picture file that does not load is told at that show, not before.
+TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
+  struct Case {
+    const char* name;
+    const char* missing;  // a picture taken from the Moons folder, or none
+  };
+  const Case cases[] = {{"every picture", nullptr}, {"no day disc", "Light_Blue_Moon_Bright1x.bmp"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstalledWindow w(std::nullopt, [&c](const fs::path& folder) {
+      if (c.missing) fs::remove(folder / "Moons" / c.missing);
+    });
+    ASSERT_FALSE(w.started.stopped);
+    w.form.SetActivePage(static_cast<int>(TabPageIndex::Calendar));
+    MoonPictureState state;
+    state.waxing = true;
+    state.illuminatedPercent = 21.25;
+    state.tilt = 48;
+    state.schemeNow = 1;
+    w.core.timer.statusHooks.moonPicture(state);
+    EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+    w.form.show();
+    QApplication::processEvents();
+    auto* image = w.form.findChild<QLabel*>("Image1");
+    ASSERT_NE(image, nullptr);
+    if (c.missing) {
+      ASSERT_EQ(w.problems.size(), 1u);
+      EXPECT_NE(w.problems[0].find(c.missing), std::string::npos) << w.problems[0];
+      EXPECT_TRUE(image->pixmap().isNull());
+    } else {
+      EXPECT_TRUE(w.problems.empty()) << w.problems.front();
+      MoonPage unshown(w.folder);
+      QImage expected = unshown.MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, state.schemeNow);
+      ASSERT_TRUE(ResizeGraphicByPercent(expected, -75));
+      EXPECT_EQ(image->pixmap().toImage(), QPixmap::fromImage(expected).toImage());
+    }
+    w.form.hide();
+  }
+}
 
 // The Calendar tab's small moon: the minute's status gives it the same moon
 // again (it moved less than a pixel), and the picture shown stays as it is,

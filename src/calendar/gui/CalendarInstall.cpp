@@ -97,12 +97,12 @@ class CalendarAppearanceFollower : public AppearanceEffects {
   CalendarAppearanceFollower(CalendarTabs& tabs) : tabs_(tabs) {}
   void SetCalendarFont(const std::string& name, int size) override {
     // No scheme saved yet gives no name: the grids keep the window's face.
-    for (MonthGridWidget* grid : {tabs_.calendarWidget->Grid(), tabs_.julianWidget->Grid()}) {
-      QFont font = grid->font();
-      if (!name.empty()) font.setFamily(QString::fromStdString(name));
-      if (size > 0) font.setPointSize(size);
-      grid->setFont(font);
-    }
+    MonthGridWidget* grid = tabs_.calendarWidget->Grid();
+    QFont font = grid->font();
+    if (!name.empty()) font.setFamily(QString::fromStdString(name));
+    if (size > 0) font.setPointSize(size);
+    grid->setFont(font);
+    tabs_.julianWidget->SetGridFont(name, size);
   }
   void SetOwnCalendarPicture(const std::string& path) override {
     CalendarOptions& o = tabs_.calendar->Options();
@@ -239,7 +239,9 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   QObject::connect(&form, &QObject::destroyed, [tabs] { delete tabs; });
 
   tabs->calendarWidget = new CalendarTab;
-  tabs->julianWidget = new JulianTabWidget;
+  // The Julian tab's widgets are made when it is first shown; until then it
+  // keeps what the Calendar tab and its controller give it.
+  tabs->julianWidget = new JulianTabWidget(nullptr, JulianTabWidget::Widgets::Later);
   Fill(form.Sheet(static_cast<int>(TabPageIndex::Calendar)), tabs->calendarWidget);
   Fill(form.Sheet(static_cast<int>(TabPageIndex::Julian)), tabs->julianWidget);
   CalendarTab& tab = *tabs->calendarWidget;
@@ -268,9 +270,8 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   JulianTab& julian = *tabs->julian;
   tab.SetController(&calendar);
   julianWidget.SetControllers(&julian, &calendar);
-  if (const auto clock = tabs->files->Find("Backgrounds\\Prague_Clock.JPG")) {
-    julianWidget.SetClockPicture(QPixmap(QString::fromStdString(clock->string())));
-  }
+  // The Prague clock of Julian mode, decoded when the page is built.
+  const std::optional<std::filesystem::path> pragueClock = tabs->files->Find("Backgrounds\\Prague_Clock.JPG");
 
   QPointer<TForm1> window(&form);
   tab.activePage = [window] { return window ? window->ActivePageIndex() : 0; };
@@ -315,6 +316,10 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
     }
   };
 
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, pragueClock] {
+    if (pragueClock) julianWidget.SetClockPicture(QPixmap(QString::fromStdString(pragueClock->string())));
+    julianWidget.BuildWidgets();
+  });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Calendar), [&calendar] { calendar.RefreshGridMarks(); });
   // Leaving a page and the end of every page's show handler switch the

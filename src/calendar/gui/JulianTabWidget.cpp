@@ -15,6 +15,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+#include <vector>
+
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
 #include "platform/qt/WindowFont.h"
@@ -23,8 +26,51 @@ namespace orbisal {
 
 namespace {
 
+// A word-wrapped line that keeps the heights it measured. The page's layout
+// asks each line's height for a width many times a layout pass (a mode
+// switch makes two or three passes), and every answer of QLabel's lays the
+// text out anew. An answer holds while the text, the wrapping, the margins,
+// the width, the font and the style do.
+class WrappedLine : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+  int heightForWidth(int width) const override {
+    const Measured now{text(), wordWrap(), margin(), indent(), contentsMargins()};
+    if (!(now == measured_)) {
+      measured_ = now;
+      heights_.clear();
+    }
+    for (const auto& [w, h] : heights_) {
+      if (w == width) return h;
+    }
+    const int height = QLabel::heightForWidth(width);
+    if (heights_.size() == kKept) heights_.erase(heights_.begin());
+    heights_.emplace_back(width, height);
+    return height;
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) heights_.clear();
+    QLabel::changeEvent(event);
+  }
+
+ private:
+  struct Measured {
+    QString text;
+    bool wrap = false;
+    int margin = 0, indent = 0;
+    QMargins contents;
+    bool operator==(const Measured&) const = default;
+  };
+  static constexpr std::size_t kKept = 4;
+  mutable Measured measured_;
+  mutable std::vector<std::pair<int, int>> heights_;
+};
+
 QLabel* Line(QWidget* parent, const QColor& text) {
-  auto* label = new QLabel(parent);
+  auto* label = new WrappedLine(parent);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
   QPalette palette = label->palette();
@@ -65,10 +111,25 @@ class MenuLabel : public QLabel {
 
 }  // namespace
 
-JulianTabWidget::JulianTabWidget(QWidget* parent) : QWidget(parent) {
+JulianTabWidget::JulianTabWidget(QWidget* parent, Widgets widgets) : QWidget(parent) {
+  if (widgets == Widgets::Now) BuildWidgets();
+}
+
+void JulianTabWidget::BuildWidgets() {
+  if (built_) return;
+  built_ = true;
   Build();
   Connect();
-  ShowMode(false);
+  ShowMode(julianMode_);
+  if (pickerDate_) ShowPickerDate(*pickerDate_);
+  if (barText_ || barBack_) PaintBand(true, std::nullopt, std::nullopt);
+  if (sunLineText_) PaintBand(false, sunLineText_, std::nullopt);
+  if (gridFamily_ || gridPointSize_) SetGridFont({}, 0);
+  if (pendingPage_) {
+    const JulianPage page = std::move(*pendingPage_);
+    pendingPage_.reset();
+    JulCalDisplay(page);
+  }
 }
 
 void JulianTabWidget::Build() {
@@ -288,13 +349,14 @@ void JulianTabWidget::ShowClockLine() {
 }
 
 void JulianTabWidget::showEvent(QShowEvent* event) {
+  BuildWidgets();
   ShowClockLine();
   clockTimer_->start();
   QWidget::showEvent(event);
 }
 
 void JulianTabWidget::hideEvent(QHideEvent* event) {
-  clockTimer_->stop();
+  if (clockTimer_) clockTimer_->stop();
   QWidget::hideEvent(event);
 }
 
@@ -302,6 +364,7 @@ void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optio
   if (top) {
     if (text) barText_ = text;
     if (background) barBack_ = background;
+    if (!built_) return;
     // Text in the colour of its ground cannot be read: the bar keeps its own colours then.
     const bool readable = !(barText_ && barBack_ && *barText_ == *barBack_);
     QPalette bar = colourBar_->palette();
@@ -314,10 +377,22 @@ void JulianTabWidget::PaintBand(bool top, std::optional<QColor> text, std::optio
   }
   // The sun line stands on the yellow panel: only a colour that differs from it.
   if (text && *text != QColor(255, 255, 192)) {
+    sunLineText_ = text;
+    if (!built_) return;
     QPalette line = sunLine_->palette();
     line.setColor(QPalette::WindowText, *text);
     sunLine_->setPalette(line);
   }
+}
+
+void JulianTabWidget::SetGridFont(const std::string& family, int pointSize) {
+  if (!family.empty()) gridFamily_ = QString::fromStdString(family);
+  if (pointSize > 0) gridPointSize_ = pointSize;
+  if (!built_) return;
+  QFont font = grid_->font();
+  if (gridFamily_) font.setFamily(*gridFamily_);
+  if (gridPointSize_) font.setPointSize(*gridPointSize_);
+  grid_->setFont(font);
 }
 
 void JulianTabWidget::ToolButton10Click() {
@@ -336,7 +411,7 @@ void JulianTabWidget::SetControllers(JulianTab* julian, CalendarController* cale
 
 void JulianTabWidget::SetClockPicture(const QPixmap& picture) {
   clockPicture_ = picture;
-  if (julianMode_) picture_->SetPixmap(clockPicture_);
+  if (built_ && julianMode_) picture_->SetPixmap(clockPicture_);
 }
 
 void JulianTabWidget::ShowMode(bool julian) {
@@ -347,19 +422,33 @@ void JulianTabWidget::ShowMode(bool julian) {
   }
   reportsButton_->setText(julian ? "Year Page" : "Reports");
   reportsButton_->setToolTip(julian ? "The one-year Julian calendar page of the shown year" : "Reports");
+  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
+  if (!julian) {
+    grid_->SetPicture(normalGrid_);
+    QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
+    for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
+  }
+  // Last, the hidden first: a widget shown on a page in sight lays the page
+  // out at once, with the texts it holds then.
   picker_->setVisible(!julian);
   monthLabel_->setVisible(julian);
   yearEdit_->setVisible(julian);
-  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
-  if (julian) return;
-  grid_->SetPicture(normalGrid_);
-  QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
-  for (std::size_t k = 0; k < 8; ++k) labels[k]->setText(QString::fromStdString(normalTexts_[k]));
 }
 
 void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
-  if (page.julianMode != julianMode_) ShowMode(page.julianMode);
-  if (!page.julianMode) return;
+  if (!built_) {
+    julianMode_ = page.julianMode;
+    if (page.julianMode) {
+      pendingPage_ = page;
+    } else {
+      pendingPage_.reset();
+    }
+    return;
+  }
+  if (!page.julianMode) {
+    if (julianMode_) ShowMode(false);
+    return;
+  }
   grid_->SetPicture(PictureOf(page.JulianMonthCells, page.headers, page.weekNumbers, page.showWeekNumbers,
                               page.JulianSelectedCell));
   monthLabel_->setText(QString::fromStdString(page.monthName));
@@ -375,21 +464,25 @@ void JulianTabWidget::JulCalDisplay(const JulianPage& page) {
   nextPhase_->setText(QString::fromStdString(page.nextPhase));
   romanYear_->setText(QString::fromStdString(page.romanYear));
   easter_->setText(QString::fromStdString(page.easter));
+  // The mode's widgets after the texts they are laid out with.
+  if (!julianMode_) ShowMode(true);
 }
 
 void JulianTabWidget::ShowPickerDate(CivilDate date) {
+  pickerDate_ = date;
+  if (!built_) return;
   const QSignalBlocker block(picker_);
   picker_->setDate(QDate(date.year, date.month, date.day));
 }
 
 void JulianTabWidget::SetMonthPicture(const QPixmap& picture) {
   monthPicture_ = picture;
-  if (!julianMode_) picture_->SetPixmap(monthPicture_);
+  if (built_ && !julianMode_) picture_->SetPixmap(monthPicture_);
 }
 
 void JulianTabWidget::NewCalDisplay(const MonthGridPicture& grid) {
   normalGrid_ = grid;
-  if (!julianMode_) grid_->SetPicture(grid);
+  if (built_ && !julianMode_) grid_->SetPicture(grid);
 }
 
 void JulianTabWidget::ShowNormalSunTexts(const std::string& sun, const std::string& transit,
@@ -397,7 +490,7 @@ void JulianTabWidget::ShowNormalSunTexts(const std::string& sun, const std::stri
   normalTexts_[0] = sun;
   normalTexts_[1] = transit;
   normalTexts_[2] = twilight;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   sunLine_->setText(QString::fromStdString(sun));
   sunTransit_->setText(QString::fromStdString(transit));
   twilight_->setText(QString::fromStdString(twilight));
@@ -408,7 +501,7 @@ void JulianTabWidget::ShowNormalMoonTexts(const std::string& moon, const std::st
   normalTexts_[3] = moon;
   normalTexts_[4] = transit;
   normalTexts_[5] = nextPhase;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   moonLine_->setText(QString::fromStdString(moon));
   moonTransit_->setText(QString::fromStdString(transit));
   nextPhase_->setText(QString::fromStdString(nextPhase));
@@ -417,7 +510,7 @@ void JulianTabWidget::ShowNormalMoonTexts(const std::string& moon, const std::st
 void JulianTabWidget::ShowNormalYearTexts(const std::string& romanYear, const std::string& easter) {
   normalTexts_[6] = romanYear;
   normalTexts_[7] = easter;
-  if (julianMode_) return;
+  if (!built_ || julianMode_) return;
   romanYear_->setText(QString::fromStdString(romanYear));
   easter_->setText(QString::fromStdString(easter));
 }

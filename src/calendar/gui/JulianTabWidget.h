@@ -3,6 +3,9 @@
 // The Julian tab's widgets: in Julian mode they draw the page the Julian tab
 // controller keeps; in normal mode they show the Calendar tab's grid and
 // texts of the selected date and pass every action to the Calendar tab.
+// Made with its widgets to come (`Later`), it keeps what it is given (the
+// grid, the texts, the pictures, the colours, the mode) and shows it once
+// BuildWidgets has made them, as if they had been there all along.
 
 #include <QPixmap>
 #include <QWidget>
@@ -28,7 +31,11 @@ class PictureBox;
 class JulianTabWidget : public QWidget, public JulianView {
   Q_OBJECT
  public:
-  explicit JulianTabWidget(QWidget* parent = nullptr);
+  enum class Widgets { Now, Later };
+  explicit JulianTabWidget(QWidget* parent = nullptr, Widgets widgets = Widgets::Now);
+  // Makes the widgets (once) and shows on them what the page was given.
+  void BuildWidgets();
+  bool WidgetsBuilt() const { return built_; }
 
   void SetControllers(JulianTab* julian, CalendarController* calendar);
   // The Prague clock shown in Julian mode.
@@ -42,6 +49,9 @@ class JulianTabWidget : public QWidget, public JulianView {
   std::function<void(int target, Qt::MouseButton button)> changeBandColour;
   // The colours of the top group (the colour bar) or the bottom group (the sun line).
   void PaintBand(bool top, std::optional<QColor> text, std::optional<QColor> background);
+  // The grid's face and size (the Options tab's calendar font); an empty
+  // name or a size of 0 keeps that part.
+  void SetGridFont(const std::string& family, int pointSize);
   // ToolButton10: that page in Julian mode, the Reports tab otherwise.
   void ToolButton10Click();
 
@@ -78,6 +88,7 @@ class JulianTabWidget : public QWidget, public JulianView {
 
   JulianTab* julian_ = nullptr;
   CalendarController* calendar_ = nullptr;
+  bool built_ = false;
   bool julianMode_ = false;
   bool editing_ = false;  // the user is typing in the year edit
   MonthGridPicture normalGrid_;
@@ -106,6 +117,11 @@ class JulianTabWidget : public QWidget, public JulianView {
   QTimer* clockTimer_ = nullptr;
   void ShowClockLine();
   std::optional<QColor> barText_, barBack_;
+  std::optional<QColor> sunLineText_;  // the bottom band's text colour, when it differs from the panel
+  std::optional<CivilDate> pickerDate_;
+  std::optional<JulianPage> pendingPage_;  // the Julian-mode page given before the widgets
+  std::optional<QString> gridFamily_;
+  std::optional<int> gridPointSize_;
   QLabel* sunLine_ = nullptr;      // Label448
   QLabel* sunTransit_ = nullptr;   // Label490
   QLabel* twilight_ = nullptr;     // Label492

@@ -105,8 +105,12 @@ QColor SchemeBackground(int scheme) {
 // drawn by the main timer's minute; a left click tells the moon's figures.
 class SmallMoonPicture : public QWidget {
  public:
-  SmallMoonPicture(const MinuteStatus& status, LocationsLinks& locations, MoonPage* page)
-      : status_(status), locations_(&locations), page_(page) {
+  // The Moon tab's switch and home, once it is built, choose the scheme and
+  // turn the picture; `report` is told of a picture file that does not load.
+  SmallMoonPicture(const MinuteStatus& status, LocationsLinks& locations, std::shared_ptr<MoonPictures> pictures,
+                   const MoonDisplays& displays, std::function<void(const std::string&)> report)
+      : status_(status), locations_(&locations), pictures_(std::move(pictures)), displays_(displays),
+        report_(std::move(report)) {
     setObjectName("Shape13");
     setAutoFillBackground(true);
     auto* column = new QVBoxLayout(this);
@@ -133,7 +137,6 @@ class SmallMoonPicture : public QWidget {
   }
 
   void Show(const MoonPictureState& state) {
-    if (!page_) return;
     // Neither here nor on the desk clock in sight: drawn at the next show.
     QWidget* desk = locations_ ? locations_->DeskClock() : nullptr;
     if (!isVisible() && !(desk && desk->isVisible())) {
@@ -141,8 +144,11 @@ class SmallMoonPicture : public QWidget {
       return;
     }
     pending_.reset();
-    const int scheme = page_->ChosenInstant() ? state.schemeChosen : state.schemeNow;
-    QImage picture = page_->MoonPictureFor(state.waxing, state.illuminatedPercent, state.tilt, scheme);
+    const MoonPage* page = displays_.moon;
+    const int scheme = page && page->ChosenInstant() ? state.schemeChosen : state.schemeNow;
+    const double latitude = page ? page->Home().latitude : RiseSetSettings{}.latitude;
+    QImage picture =
+        pictures_->PictureFor(state.waxing, state.illuminatedPercent, state.tilt, latitude, scheme, report_);
     if (picture.isNull()) return;  // the last picture stays; the page reported the file
     const QString fraction = QString::fromStdString(ClassicFormat("%3.3f%%", state.illuminatedPercent));
     // From one minute to the next the moon mostly moves less than a pixel:
@@ -198,7 +204,9 @@ class SmallMoonPicture : public QWidget {
 
   const MinuteStatus& status_;
   QPointer<LocationsLinks> locations_;
-  QPointer<MoonPage> page_;
+  std::shared_ptr<MoonPictures> pictures_;
+  const MoonDisplays& displays_;
+  std::function<void(const std::string&)> report_;
   QLabel* image_ = nullptr;
   std::vector<QLabel*> lines_;
   // The moon last drawn, before its scaling, and its colour scheme.
@@ -457,33 +465,39 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   QObject::connect(&form, &QObject::destroyed, [moon] {});
   moon->MoonPhaseDisplayAX(calendar.SelectedYear(), calendar.SelectedMonth());
 
-  // The Moon tab.
-  QWidget* moonSheet = form.Sheet(static_cast<int>(TabPageIndex::Moon));
-  auto* moonPage = new MoonPage(programFolder);
-  displays->moon = moonPage;
-  auto* moonLayout = new QVBoxLayout(moonSheet);
-  moonLayout->setContentsMargins(0, 0, 0, 0);
-  moonLayout->addWidget(moonPage);
-  moonPage->report = report;
-  // The home place's lines, read again whenever the favourites change.
-  const auto homeTexts = [moonPage, &settings, programFolder] {
-    const FavouritesLoad loaded = LoadLocations(programFolder, settings, Now());
-    const int slot = loaded.home.slot;
-    if (slot < 1 || slot > 8) return;
-    const FavouriteLocation& home = loaded.favourites[static_cast<std::size_t>(slot - 1)];
-    moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
-  };
-  homeTexts();
-  // The home line switches the real-time astronomy (the Options tab's setting).
+  // The Moon tab, built when first shown; its pictures are shared with the
+  // small moon, which draws before it.
+  auto moonPictures = std::make_shared<MoonPictures>(programFolder);
+  const int moonIndex = static_cast<int>(TabPageIndex::Moon);
   OptionsLinks& options = core.options;
-  moonPage->homeLineClicked = [&options] {
-    if (options.toggleRealTimeAstronomy) options.toggleRealTimeAstronomy();
-  };
-  QObject::connect(&locations, &LocationsLinks::FavouritesChanged, moonPage, homeTexts);
+  form.AddPageBuilder(moonIndex, [&form, displays, moonPictures, &settings, &options, &locations, programFolder,
+                                  report, moonIndex] {
+    QWidget* moonSheet = form.Sheet(moonIndex);
+    auto* moonPage = new MoonPage(moonPictures);
+    displays->moon = moonPage;
+    auto* moonLayout = new QVBoxLayout(moonSheet);
+    moonLayout->setContentsMargins(0, 0, 0, 0);
+    moonLayout->addWidget(moonPage);
+    moonPage->report = report;
+    // The home place's lines, read again whenever the favourites change.
+    const auto homeTexts = [moonPage, &settings, programFolder] {
+      const FavouritesLoad loaded = LoadLocations(programFolder, settings, Now());
+      const int slot = loaded.home.slot;
+      if (slot < 1 || slot > 8) return;
+      const FavouriteLocation& home = loaded.favourites[static_cast<std::size_t>(slot - 1)];
+      moonPage->SetHomeTexts({home.caption, home.coordText, HomeZoneText(home.utcOffset, loaded.home.daylightText)});
+    };
+    homeTexts();
+    // The home line switches the real-time astronomy (the Options tab's setting).
+    moonPage->homeLineClicked = [&options] {
+      if (options.toggleRealTimeAstronomy) options.toggleRealTimeAstronomy();
+    };
+    QObject::connect(&locations, &LocationsLinks::FavouritesChanged, moonPage, homeTexts);
+  });
   // The main timer's moon: the Calendar tab's small picture and the moon's
   // place, phases and age for the status lines.
   MainTimerHost& timer = core.timer;
-  auto* small = new SmallMoonPicture(timer.status, locations, moonPage);
+  auto* small = new SmallMoonPicture(timer.status, locations, moonPictures, *displays, report);
   tabs.calendarWidget->SetMoonPicture(small);
   core.statusLabels.Collect(small);
   timer.statusHooks.moonPicture = [small](const MoonPictureState& state) { small->Show(state); };
@@ -504,7 +518,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
     return {phases.lastText, phases.nextText, age.days, age.hours, age.minutes};
   };
 
-  form.SetPageShowHook(static_cast<int>(TabPageIndex::Moon), [moonPage, &calendar] {
+  form.SetPageShowHook(moonIndex, [displays, &calendar] {
+    MoonPage* moonPage = displays->moon;
+    if (!moonPage) return;
     moonPage->SetHome(calendar.Options().place);
     moonPage->UpdateMoonWindow2016();
   });
@@ -559,6 +575,7 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
 }
 
 void ShowMoonWindow(TForm1& form, ProgramCore& core, MoonDisplays& displays) {
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Moon));
   MoonPage* page = displays.moon;
   if (!page) return;
   if (!displays.moonWindow) displays.moonWindow = new TMoonForm(&form);

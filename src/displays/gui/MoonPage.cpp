@@ -57,24 +57,15 @@ const std::vector<TextRow>& TextRows() {
   return kRows;
 }
 
-// The scheme's bright and dark discs.
-const char* BrightPicture(int scheme) {
-  return scheme == 1 ? "Moons\\Light_Blue_Moon_Bright1x.bmp"
-         : scheme == 2 ? "Moons\\Dark_Blue_Moon_Brightx.bmp"
-                       : "Moons\\Black_Moon_Brightx.bmp";
-}
-const char* DarkPicture(int scheme) {
-  return scheme == 1 ? "Moons\\Light_Blue_Moon_Dark1x.bmp"
-         : scheme == 2 ? "Moons\\Dark_Blue_Moon_Dark2x.bmp"
-                       : "Moons\\Black_Moon_Darkx.bmp";
-}
-
 QDate ToQDate(CivilDate d) { return QDate(d.year, d.month, d.day); }
 
 }  // namespace
 
 MoonPage::MoonPage(const std::filesystem::path& programFolder, QWidget* parent)
-    : QWidget(parent), now([] { return orbisal::Now(); }), folder_(programFolder) {
+    : MoonPage(std::make_shared<MoonPictures>(programFolder), parent) {}
+
+MoonPage::MoonPage(std::shared_ptr<MoonPictures> pictures, QWidget* parent)
+    : QWidget(parent), now([] { return orbisal::Now(); }), pictures_(std::move(pictures)), folder_(pictures_->Folder()) {
   setAutoFillBackground(true);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
@@ -225,37 +216,8 @@ DateTime MoonPage::Instant() const {
   return EncodeDate(d.year(), d.month(), d.day()) + (t.hour() * 60 + t.minute()) / kMinutesPerDay;
 }
 
-const MoonBitmap* MoonPage::Bitmap(const std::string& path) {
-  if (auto found = bitmaps_.find(path); found != bitmaps_.end()) return &found->second;
-  QImage image;
-  if (const auto file = PathResolver(folder_).Resolve(path)) image.load(QString::fromStdString(file->string()));
-  if (image.isNull()) {
-    // The last picture stays on the screen; the next redraw tries again.
-    if (report) report("The moon picture " + path + " is missing or does not read.");
-    return nullptr;
-  }
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  MoonBitmap bitmap(image.width(), image.height());
-  for (int y = 0; y < image.height(); ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
-    std::copy(row, row + image.width(), bitmap.pixels.begin() + static_cast<std::ptrdiff_t>(y) * image.width());
-  }
-  return &bitmaps_.emplace(path, std::move(bitmap)).first->second;
-}
-
 QImage MoonPage::MoonPictureFor(bool waxing, double percent, double tilt, int scheme) {
-  const MoonBitmap* bright = Bitmap(BrightPicture(scheme));
-  const MoonBitmap* dark = Bitmap(DarkPicture(scheme));
-  const MoonBitmap* base = Bitmap(waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp");
-  if (!bright || !dark || !base) return {};
-  const MoonBitmap out = MoonImage(*base, *bright, *dark, percent, tilt, home_.latitude, scheme);
-  QImage image(out.width, out.height, QImage::Format_ARGB32);
-  for (int y = 0; y < out.height; ++y) {
-    std::copy(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width,
-              out.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * out.width,
-              reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
-  }
-  return image;
+  return pictures_->PictureFor(waxing, percent, tilt, home_.latitude, scheme, report);
 }
 
 void MoonPage::UpdateMoonImage() {

@@ -12,11 +12,12 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "displays/MoonFigures.h"
-#include "displays/MoonPicture.h"
 #include "displays/MoonTabTexts.h"
+#include "displays/gui/MoonPictures.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -38,8 +39,11 @@ class MoonPage : public QWidget {
 
  public:
   MoonPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+  // With a picture maker shared with the other moons (its program folder's).
+  explicit MoonPage(std::shared_ptr<MoonPictures> pictures, QWidget* parent = nullptr);
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
+  const RiseSetSettings& Home() const { return home_; }
   // Redraws the texts and the picture for the chosen or present instant.
   void UpdateMoonWindow2016();
   // The minute's refresh: the texts only, the events to the minute.
@@ -67,13 +71,12 @@ class MoonPage : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // The Moons\ picture, loaded once; null when it does not load.
-  const MoonBitmap* Bitmap(const std::string& path);
   void UpdateMoonImage();
   void ShowTexts(bool roundToMinute);
   void DayBarsFromEditors();
   void EditorsToPresent();
 
+  std::shared_ptr<MoonPictures> pictures_;
   std::filesystem::path folder_;
   RiseSetSettings home_;
   MoonFigures figures_;
@@ -81,7 +84,6 @@ class MoonPage : public QWidget {
   MoonHomeTexts homeTexts_;
   int daylightActive_ = 0;
   QImage picture_;
-  std::map<std::string, MoonBitmap> bitmaps_;
   QLabel* image_ = nullptr;
   QLabel* timing_ = nullptr;
   std::array<QLabel*, 2> phasePictures_{};  // `M29`, `M30`

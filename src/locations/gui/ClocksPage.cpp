@@ -28,8 +28,7 @@ QLabel* BandLabel(QWidget* band, int top, bool bold) {
 
 }  // namespace
 
-ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
-    : QWidget(parent), now_(now ? std::move(now) : std::function<DateTime()>([] { return orbisal::Now(); })) {
+ClocksPage::ClocksPage(WorldClocks& clocks, QWidget* parent) : QWidget(parent), clocks_(clocks) {
   for (int k = 0; k < 8; ++k) {
     const int x = (k % 4) * 142;
     const int top = k < 4 ? 0 : 195;
@@ -39,7 +38,7 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     c.upper->setAutoFillBackground(true);
     c.city = BandLabel(c.upper, 1, true);
     c.time = BandLabel(c.upper, 14, false);
-    c.face = new TMorvikAnalogClock(this, now_);
+    c.face = new TMorvikAnalogClock(this, clocks_.Clock());
     c.face->setGeometry(x, top + 29, 140, 135);
     c.face->setCursor(Qt::PointingHandCursor);
     c.face->setToolTip("Click Here To View Comparison");
@@ -65,12 +64,11 @@ ClocksPage::ClocksPage(QWidget* parent, std::function<DateTime()> now)
     resize(parent->size() - QSize(0, kBottomLineHeight));
   }
   Layout();
+  ShowRows();
+  connect(&clocks_, &WorldClocks::Refreshed, this, &ClocksPage::ShowRows);
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
-  const auto minuteChanged = [this] {
-    const int minute = static_cast<int>(now_() * 1440);
-    if (minute != lastMinute_) Refresh();
-  };
+  const auto minuteChanged = [this] { clocks_.RefreshIfMinuteTurned(); };
   connect(timer_, &QTimer::timeout, this, minuteChanged);
   RunWhileShown(*this, *timer_, minuteChanged);
 }
@@ -104,27 +102,10 @@ void ClocksPage::Layout() {
   }
 }
 
-void ClocksPage::SetInputs(const WorldClockInputs& inputs) {
-  inputs_ = inputs;
-  Refresh();
-}
-
-void ClocksPage::SetDaylightStates(const std::array<bool, 8>& favourites, bool home) {
-  bool changed = inputs_.homeDstActive != home;
-  inputs_.homeDstActive = home;
-  for (std::size_t n = 0; n < favourites.size(); ++n) {
-    changed = changed || inputs_.places[n].dstActive != favourites[n];
-    inputs_.places[n].dstActive = favourites[n];
-  }
-  if (changed) Refresh();
-}
-
-void ClocksPage::Refresh() {
-  const DateTime now = now_();
-  lastMinute_ = static_cast<int>(now * 1440);
-  rows_ = UpdateWorldClockRows(inputs_, now);
+void ClocksPage::ShowRows() {
+  const std::array<WorldClockRow, 8>& rows = clocks_.Rows();
   for (std::size_t n = 0; n < 8; ++n) {
-    const WorldClockRow& r = rows_[n];
+    const WorldClockRow& r = rows[n];
     Cell& c = cells_[n];
     const QColor background = ToQColor(r.colours.background), text = ToQColor(r.colours.text);
     PaintWidget(c.upper, background, text);
@@ -139,7 +120,6 @@ void ClocksPage::Refresh() {
     c.face->SetDifHour(r.difHour);
     c.face->SetDifMinute(r.difMinute);
   }
-  emit Refreshed();
 }
 
 }  // namespace orbisal

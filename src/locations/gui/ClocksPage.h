@@ -3,13 +3,14 @@
 // The Clocks tab: the eight favourites as eight world clocks, each a face
 // between a band with its city and time and a band with its date and zone,
 // coloured by the place's day. A click on a face asks for the comparison of
-// that favourite with home.
+// that favourite with home. The rows are the world clocks' (WorldClocks),
+// which live on without the page; the page shows each refresh of them and,
+// while it is shown, has them refreshed when the minute turns.
 
 #include <QWidget>
 #include <array>
-#include <functional>
 
-#include "locations/world/WorldClockRows.h"
+#include "locations/gui/WorldClocks.h"
 
 class QLabel;
 class QFrame;
@@ -23,23 +24,16 @@ class ClocksPage : public QWidget {
   Q_OBJECT
 
  public:
-  // `now` gives the PC's local date-time.
-  explicit ClocksPage(QWidget* parent = nullptr, std::function<DateTime()> now = {});
+  // The faces tell the time of the clocks' `now`.
+  explicit ClocksPage(WorldClocks& clocks, QWidget* parent = nullptr);
   // The tab page's bottom line the page leaves free (the countdown's).
   static constexpr int kBottomLineHeight = 16;
 
-  void SetInputs(const WorldClockInputs& inputs);
-  // The favourites' daylight states (slot n at index n - 1) and the home's
-  // as the main timer finds them; the rows are recomputed when one changed.
-  void SetDaylightStates(const std::array<bool, 8>& favourites, bool home);
-  const WorldClockInputs& Inputs() const { return inputs_; }
-  const std::array<WorldClockRow, 8>& Rows() const { return rows_; }
-  // Recomputes every row now (the page also does it when the minute turns).
-  void Refresh();
+  const WorldClockInputs& Inputs() const { return clocks_.Inputs(); }
+  const std::array<WorldClockRow, 8>& Rows() const { return clocks_.Rows(); }
 
  signals:
   void FaceClicked(int slot);  // 1..8
-  void Refreshed();
 
  protected:
   void resizeEvent(QResizeEvent*) override { Layout(); }
@@ -47,6 +41,8 @@ class ClocksPage : public QWidget {
 
  private:
   void Layout();
+  // The clocks' rows on the bands and faces.
+  void ShowRows();
   struct Cell {
     QFrame* upper = nullptr;
     QFrame* lower = nullptr;
@@ -56,12 +52,9 @@ class ClocksPage : public QWidget {
     QLabel* zone = nullptr;
     TMorvikAnalogClock* face = nullptr;
   };
-  std::function<DateTime()> now_;
-  WorldClockInputs inputs_;
-  std::array<WorldClockRow, 8> rows_{};
+  WorldClocks& clocks_;
   std::array<Cell, 8> cells_{};
   QTimer* timer_ = nullptr;
-  int lastMinute_ = -1;
 };
 
 }  // namespace orbisal

@@ -234,9 +234,23 @@ void TForm6::SetWeather(const QString& picture, const QString& summary, const QS
 void TForm6::SetMoonPicture(const QImage& picture) {
   if (picture.isNull()) return;  // the last picture stays
   const bool first = moonPicture_->isHidden();
-  moonPicture_->setPixmap(QPixmap::fromImage(picture));
+  // Closed, the clock keeps the picture as it came (shared with its
+  // sender) and makes its own copy for the screen when it opens.
+  moonImage_ = picture;
+  if (isVisible()) ShowMoonImage();
   moonPicture_->show();
   if (first && information_->isVisible()) Layout();
+}
+
+void TForm6::ShowMoonImage() {
+  if (moonImage_.isNull()) return;
+  moonPicture_->setPixmap(QPixmap::fromImage(moonImage_));
+  moonImage_ = QImage();
+}
+
+void TForm6::showEvent(QShowEvent* event) {
+  ShowMoonImage();
+  QWidget::showEvent(event);
 }
 
 // A strip clock: the left button opens that favourite's five-day forecast

@@ -113,6 +113,7 @@ class TForm6 : public QWidget {
   void OnScreenSaverActiveChanged(bool active);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -148,6 +149,8 @@ class TForm6 : public QWidget {
   bool weatherLoaded_ = false;
   DeskClockInformation shownInformation_;
   QLabel* moonPicture_ = nullptr;      // Image8
+  QImage moonImage_;                   // the moon that came while the clock was closed
+  void ShowMoonImage();
   // The 1x8 strip's icons: weather, settings, full size, astronomy.
   QLabel* weatherIcon_ = nullptr;      // Image4
   QLabel* settingsIcon_ = nullptr;     // Image3

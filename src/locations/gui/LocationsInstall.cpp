@@ -102,23 +102,31 @@ void ShowBlockPlaces(const FavouritesLoad& locations, const Settings& s,
   blocks.SetPlaces(places);
 }
 
-// The Clocks tab's world clocks, and the compare window a face opens.
-ClocksPage* BuildClocksTab(const StartupResult& r, TForm1& form, ProgramCore& core) {
-  auto* clocks = new ClocksPage(form.Sheet(static_cast<int>(TabPageIndex::Clocks)));
+// The world clocks, and the compare window a face opens. The Clocks tab
+// that shows them is built when first shown; the clocks' rows are there
+// for the other windows before that.
+WorldClocks* InstallWorldClocks(const StartupResult& r, TForm1& form, ProgramCore& core) {
+  auto* clocks = new WorldClocks(&form);
   clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
-  clocks->show();  // the sheet may be on the screen already
   auto* compare = new TForm4(&form);
   core.timer.links.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
     clocks->SetDaylightStates(favourites, home);
   };
-  QObject::connect(clocks, &ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
-    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+  const int clocksTab = static_cast<int>(TabPageIndex::Clocks);
+  form.AddPageBuilder(clocksTab, [&form, clocks, compare, clocksTab] {
+    auto* page = new ClocksPage(*clocks, form.Sheet(clocksTab));
+    // Under the page's other lines (the countdown), as if made before them.
+    page->lower();
+    page->show();  // the sheet may be on the screen already
+    QObject::connect(page, &ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
+      compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+    });
   });
   return clocks;
 }
 
 // The clock synchronisation window and the desk clock, from the tray menu.
-void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, ClocksPage* clocks,
+void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, WorldClocks* clocks,
                        LocationsLinks& links) {
   QMenu* tray = form.PopupMenu1();
   if (tray->actions().size() < 2) return;
@@ -190,7 +198,7 @@ void BuildClockWindows(const std::filesystem::path& folder, TForm1& form, Progra
 // not at the next start, and the Location tab when it is built. `loaded`
 // keeps the favourites as last loaded.
 std::function<void()> FavouritesReload(const std::filesystem::path& folder, TForm1& form, ProgramCore& core,
-                                       ClocksPage* clocks, std::shared_ptr<FavouritesLoad> loaded,
+                                       WorldClocks* clocks, std::shared_ptr<FavouritesLoad> loaded,
                                        std::function<LocationPage*()> page) {
   return [folder, &form, &core, clocks, loaded, page] {
     // A new home brings its own clock: every Now() reads the new home's time
@@ -217,7 +225,7 @@ std::function<void()> FavouritesReload(const std::filesystem::path& folder, TFor
 
 // The Location tab: lists, the chosen city on the globe, Store and Use, for
 // the favourites as last loaded.
-LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, ClocksPage* clocks,
+LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form, ProgramCore& core, WorldClocks* clocks,
                                std::shared_ptr<FavouritesLoad> loaded) {
   Settings& settings = core.settings;
   const FavouritesLoad& start = *loaded;
@@ -253,7 +261,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
   page->SetDegreesMinutes(settings.ShowDegreesMinutes);
   blocks->SetSites({QString::fromStdString(settings.News.WebText("CIA")), "https://www.google.com/", {}});
   blocks->ShowRows(clocks->Rows(), clocks->Inputs());
-  QObject::connect(clocks, &ClocksPage::Refreshed, blocks,
+  QObject::connect(clocks, &WorldClocks::Refreshed, blocks,
                    [clocks, blocks] { blocks->ShowRows(clocks->Rows(), clocks->Inputs()); });
   auto opener = std::make_shared<DesktopWebOpener>(&form);
   QObject::connect(blocks, &FavouriteBlocks::OpenPage, &form, [opener, folder](const QUrl& url) {
@@ -306,7 +314,7 @@ LocationsLinks& InstallLocations(TForm1& form, ProgramCore& core, const StartupR
   look.graticule = s.ShowGraticule;
   links->SetDefaultLook(look);
   ApplyLocations(started.locations, form, core);
-  ClocksPage* clocks = BuildClocksTab(started, form, core);
+  WorldClocks* clocks = InstallWorldClocks(started, form, core);
   links->SetClocks(clocks);
   BuildClockWindows(programFolder, form, core, clocks, *links);
   // The Location tab is built when first shown, or when a link needs its

@@ -1,8 +1,8 @@
 #include "locations/gui/LocationsLinks.h"
 
 #include "locations/gui/AtomicForm.h"
-#include "locations/gui/ClocksPage.h"
 #include "locations/gui/DeskClock.h"
+#include "locations/gui/WorldClocks.h"
 
 #include <QImage>
 #include <QStringList>
@@ -11,9 +11,9 @@ namespace orbisal {
 
 LocationsLinks::LocationsLinks(QObject* parent) : QObject(parent) {}
 
-void LocationsLinks::SetClocks(ClocksPage* clocks) {
+void LocationsLinks::SetClocks(WorldClocks* clocks) {
   clocks_ = clocks;
-  if (clocks) connect(clocks, &ClocksPage::Refreshed, this, &LocationsLinks::ClocksRefreshed);
+  if (clocks) connect(clocks, &WorldClocks::Refreshed, this, &LocationsLinks::ClocksRefreshed);
 }
 
 void LocationsLinks::SetLocationPage(LocationPage* page) {

@@ -32,9 +32,9 @@ class QWidget;
 
 namespace orbisal {
 
-class ClocksPage;
 class TAtomicForm;
 class TForm6;
+class WorldClocks;
 
 class LocationsLinks : public QObject {
   Q_OBJECT
@@ -45,7 +45,7 @@ class LocationsLinks : public QObject {
   // made when first shown; `build` makes it for a link that needs it (its
   // chosen city, its favourites menu). `reload` reads the favourites and the
   // home again and passes them on (ReloadFavourites, the tab's changes).
-  void SetClocks(ClocksPage* clocks);
+  void SetClocks(WorldClocks* clocks);
   void SetLocationPage(LocationPage* page);
   void SetLocationPageBuilder(std::function<void()> build) { buildPage_ = std::move(build); }
   void SetFavouritesReload(std::function<void()> reload) { reload_ = std::move(reload); }
@@ -58,7 +58,7 @@ class LocationsLinks : public QObject {
   void SetDefaultLook(const LocationLook& look) { defaultLook_ = look; }
 
   // The eight world clocks: their inputs (places, home slot, modes) and the
-  // rows of their last refresh (ClocksRefreshed).
+  // rows of their last refresh (ClocksRefreshed), built Clocks tab or not.
   WorldClockInputs ClockInputs() const;
   std::array<WorldClockRow, 8> ClockRows() const;
 
@@ -104,7 +104,7 @@ class LocationsLinks : public QObject {
   void CursorPositionToggled(bool shown);
 
  private:
-  QPointer<ClocksPage> clocks_;
+  QPointer<WorldClocks> clocks_;
   QPointer<LocationPage> page_;
   QPointer<TForm6> desk_;
   QPointer<TAtomicForm> atomic_;

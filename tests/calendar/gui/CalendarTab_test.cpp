@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
+#include <QLayout>
+#include <QPixmap>
 #include <QMouseEvent>
 #include <QLineEdit>
 #include <QSpinBox>
@@ -285,6 +288,115 @@ TEST_F(CalendarTabTest, TheMoonLineShowsWithItsOptionAndWrapsOnlyBetweenItems) {
     }
   }
   EXPECT_TRUE(noRiseOrSet);
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// What the Calendar tab and the Julian controller give the Julian tab, in
+// normal mode or with a Julian-mode page last.
+void FeedJulianTab(JulianTabWidget& julian, bool julianMode) {
+  julian.ShowPickerDate({2026, 3, 10});
+  QPixmap month(120, 90);
+  month.fill(QColor(30, 120, 60));
+  julian.SetMonthPicture(month);
+  QPixmap clock(80, 80);
+  clock.fill(QColor(200, 160, 40));
+  julian.SetClockPicture(clock);
+  MonthGridPicture grid;
+  grid.headers = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+  grid.weekNumbers = {9, 10, 11, 12, 13, 14};
+  grid.selectedCell = 8;
+  grid.todayCell = 8;
+  julian.NewCalDisplay(grid);
+  julian.ShowNormalSunTexts("Sunrise 06:58", "Transit 12:48", "Twilight 19:10");
+  julian.ShowNormalMoonTexts("Moonrise 01:12", "Transit 06:40", "Full Moon on 3 Mar");
+  julian.ShowNormalYearTexts("MMXXVI", "Easter Sunday: 5 April");
+  julian.PaintBand(true, QColor(Qt::white), std::nullopt);
+  julian.PaintBand(true, std::nullopt, QColor(0, 0, 128));
+  julian.PaintBand(false, QColor(Qt::red), std::nullopt);
+  julian.SetGridFont("", 11);
+  if (!julianMode) return;
+  JulianPage page;
+  page.julianMode = true;
+  page.JulianMonth = 9;
+  page.JulianYear = 1752;
+  page.headers = grid.headers;
+  page.JulianSelectedCell = 3;
+  page.monthName = "September";
+  page.yearText = "1752";
+  page.sunLine = "Sunrise 05:40";
+  page.moonLine = "Moonrise 20:02";
+  page.romanYear = "MDCCLII";
+  page.easter = "Easter Sunday: 29 March";
+  julian.JulCalDisplay(page);
+}
+
+QImage Shown(JulianTabWidget& julian) {
+  julian.resize(576, 420);
+  julian.layout()->activate();
+  return julian.grab().toImage();
+}
+
+// Made with its widgets to come, the Julian tab keeps what it is given and,
+// once they are made, shows the very pixels of a tab that had them all along.
+TEST(JulianTabWidget, MadeLaterItShowsWhatItWasGivenBefore) {
+  for (const bool julianMode : {false, true}) {
+    SCOPED_TRACE(julianMode ? "Julian mode" : "normal mode");
+    JulianTabWidget now;
+    JulianTabWidget later(nullptr, JulianTabWidget::Widgets::Later);
+    FeedJulianTab(now, julianMode);
+    FeedJulianTab(later, julianMode);
+    EXPECT_FALSE(later.WidgetsBuilt());
+    EXPECT_EQ(later.Grid(), nullptr);
+    EXPECT_EQ(later.JulianMode(), julianMode);
+    later.BuildWidgets();
+    ASSERT_TRUE(later.WidgetsBuilt());
+    EXPECT_EQ(later.ModeButton()->isChecked(), julianMode);
+    EXPECT_EQ(later.Grid()->font().pointSize(), 11);
+    EXPECT_EQ(Shown(later), Shown(now));
+  }
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The Julian tab's lines answer for their height what a plain label with
+// their text, wrapping and font answers, after the page was laid out with
+// other texts and another font too.
+TEST(JulianTabWidget, ItsLinesMeasureTheirTextsAsTheyAreNow) {
+  JulianTabWidget julian;
+  FeedJulianTab(julian, false);
+  Shown(julian);
+  const QLabel* sun = nullptr;
+  for (const QLabel* label : julian.findChildren<QLabel*>()) {
+    if (label->text() == "Sunrise 06:58") sun = label;
+  }
+  ASSERT_NE(sun, nullptr);
+  const auto plainHeight = [sun](int width) {
+    QLabel plain(sun->text());
+    plain.setWordWrap(true);
+    plain.setTextFormat(Qt::PlainText);
+    plain.setFont(sun->font());
+    return plain.heightForWidth(width);
+  };
+  const int width = 200;
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  const std::string word(12, 'W');
+  julian.ShowNormalSunTexts(word + " " + word + " " + word + " " + word, "Transit 12:48", "Twilight 19:10");
+  EXPECT_GT(sun->heightForWidth(width), 2 * sun->fontMetrics().height());
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  QFont larger = julian.font();
+  larger.setPointSize(larger.pointSize() + 4);
+  julian.setFont(larger);
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  EXPECT_EQ(sun->heightForWidth(width + 150), plainHeight(width + 150));
 }
 
 }  // namespace

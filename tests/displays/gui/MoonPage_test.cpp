@@ -1,7 +1,9 @@
 #include "displays/gui/MoonPage.h"
+#include "displays/MoonBitmapFile.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
 #include <filesystem>
 
@@ -70,6 +72,32 @@ TEST(MoonPage, SmallPictureIsAQuarterOfTheLargeOne) {
   EXPECT_EQ(picture.size(), QSize(206, 206));
   // The day scheme's background colours the corners.
   EXPECT_EQ(page.MoonPictureFor(true, 37.5, 12.5, 1).pixel(0, 0) & 0xFFFFFFu, 0x99CCFFu);
+}
+
+}  // namespace
+}  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// The shipped moon pictures, read directly, have the pixels the general
+// image reader gives them.
+TEST(MoonPictures, TheShippedPicturesReadAsTheImageReaderReadsThem) {
+  const std::filesystem::path moons = std::filesystem::path(ORBISAL_INSTALL_TREE) / "Moons";
+  int read = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(moons)) {
+    SCOPED_TRACE(entry.path().filename().string());
+    const std::optional<MoonBitmap> plain = ReadPlainBmp(entry.path());
+    ASSERT_TRUE(plain.has_value());
+    const QImage image = QImage(QString::fromStdString(entry.path().string())).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(QSize(plain->width, plain->height), image.size());
+    for (int y = 0; y < image.height(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
+      for (int x = 0; x < image.width(); ++x) ASSERT_EQ(plain->at(x, y), row[x]) << x << ", " << y;
+    }
+    ++read;
+  }
+  EXPECT_EQ(read, 8);
 }
 
 }  // namespace

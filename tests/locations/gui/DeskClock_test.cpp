@@ -198,6 +198,33 @@ TEST(TForm6, TheColumnShowsTheHomeWeatherAndItsDateLineActs) {
   EXPECT_EQ(settings, 2);
 }
 
+// A moon that comes while the clock is closed is the one it shows when
+// opened, and the next one replaces it.
+TEST(TForm6, AMoonThatCameWhileClosedShowsWhenOpened) {
+  testing::TempDir dir;
+  const DateTime now = EncodeDate(2026, 12, 29) + 0.5;
+  TForm6 desk(dir.path() / "ZUDOVED.INI", [] { return std::array<WorldClockRow, 8>{}; }, nullptr, [&] { return now; });
+  desk.SetStyle(DeskClockStyle::kOneByEight);
+  desk.Image6MouseDown();
+  auto* moon = desk.findChild<QLabel*>("Image8");
+  ASSERT_NE(moon, nullptr);
+  const auto shown = [moon] { return moon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32); };
+  QImage first(412, 412, QImage::Format_ARGB32);
+  first.fill(QColor(153, 204, 255));
+  desk.SetMoonPicture(first);
+  desk.show();
+  ASSERT_FALSE(moon->pixmap().isNull());
+  EXPECT_EQ(shown(), first);
+  QImage second(412, 412, QImage::Format_ARGB32);
+  second.fill(Qt::black);
+  desk.SetMoonPicture(second);
+  EXPECT_EQ(shown(), second);
+  desk.hide();
+  desk.SetMoonPicture(first);
+  desk.show();
+  EXPECT_EQ(shown(), first);
+}
+
 // The column's moon picture arrives by name; its lines, pictures and the
 // strip's icons lead to the main window's tabs and windows by button.
 TEST(TForm6, TheColumnAndIconsActByButton) {
