@@ -4,9 +4,12 @@
 #include "platform/AtomicFileWriter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 #include <fstream>
+#include <mutex>
 #include <system_error>
+#include <unordered_map>
 
 namespace orbisal {
 namespace fs = std::filesystem;
@@ -63,18 +66,63 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
   return WildcardMatchFrom(pattern, name);
 }
 
-std::optional<fs::path> FindEntryNoCase(const fs::path& folder, std::string_view name) {
+namespace {
+
+// A folder's entries by their lower-case names, good while the folder's
+// modification time stays what it was when they were listed. A start asks
+// for the same Windows-spelled names ("DATA\\...", a diary folder not made
+// yet) dozens of times, and each miss would list the whole folder again.
+struct FolderIndex {
+  fs::file_time_type modified;
+  std::unordered_map<std::string, std::string> byLowerName;
+};
+
+constexpr std::size_t kMostIndexedFolders = 256;
+// A folder changed this recently may change again within its file system's
+// timestamp step without its time moving, so its listing is not kept.
+constexpr auto kStillFor = std::chrono::seconds(2);
+
+std::optional<fs::path> FindInListing(const fs::path& folder, std::string_view name) {
+  static std::mutex mutex;
+  static std::unordered_map<std::string, FolderIndex> indexes;
   std::error_code ec;
-  fs::path exact = folder / fs::path(std::string(name));
-  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  const fs::file_time_type modified = fs::last_write_time(folder, ec);
+  if (ec) return std::nullopt;
+  const std::string key = fs::absolute(folder, ec).string();
+  const std::string lower = AsciiLowered(name);
+  {
+    std::lock_guard lock(mutex);
+    if (auto it = indexes.find(key); it != indexes.end() && it->second.modified == modified) {
+      auto hit = it->second.byLowerName.find(lower);
+      if (hit == it->second.byLowerName.end()) return std::nullopt;
+      return folder / hit->second;
+    }
+  }
+  FolderIndex index{modified, {}};
   fs::directory_iterator it(folder, ec), end;
   if (ec) return std::nullopt;
   for (; it != end; it.increment(ec)) {
     if (ec) return std::nullopt;
     std::string entry = it->path().filename().string();
-    if (EqualNoCase(entry, name)) return it->path();
+    index.byLowerName.emplace(AsciiLowered(entry), std::move(entry));
   }
-  return std::nullopt;
+  std::optional<fs::path> found;
+  if (auto hit = index.byLowerName.find(lower); hit != index.byLowerName.end()) found = folder / hit->second;
+  if (fs::file_time_type::clock::now() - modified > kStillFor) {
+    std::lock_guard lock(mutex);
+    if (indexes.size() >= kMostIndexedFolders) indexes.clear();
+    indexes.insert_or_assign(key, std::move(index));
+  }
+  return found;
+}
+
+}  // namespace
+
+std::optional<fs::path> FindEntryNoCase(const fs::path& folder, std::string_view name) {
+  std::error_code ec;
+  fs::path exact = folder / fs::path(std::string(name));
+  if (fs::exists(fs::symlink_status(exact, ec))) return exact;
+  return FindInListing(folder, name);
 }
 
 PathResolver::PathResolver(fs::path root) : root_(std::move(root)) {}

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <iterator>
 
 namespace orbisal {
@@ -46,6 +47,28 @@ TEST_F(PathResolverTest, MatchesEachComponentWithoutCase) {
               std::string(c.expected).empty() ? "." : c.expected)
         << c.relative;
   }
+}
+
+// A folder's listing is kept between lookups; every change of its entries
+// is still seen, also in a folder that had been still for a long time.
+TEST_F(PathResolverTest, AFolderLookedUpBeforeShowsItsLaterChanges) {
+  const fs::path data = dir.path() / "Data";
+  const auto stillForAnHour = [&data] {
+    fs::last_write_time(data, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  };
+  PathResolver resolver(dir.path());
+  stillForAnHour();
+  ASSERT_EQ(resolver.Resolve("DATA\\DIARIES\\2027.TXT"), data / "DIARIES" / "2027.TXT");
+  ASSERT_EQ(resolver.Resolve("data\\scheme600.txt"), data / "Scheme600.TXT");
+
+  dir.Write("Data/Diaries/2027.txt", "diary\n");
+  EXPECT_EQ(resolver.Resolve("DATA\\DIARIES\\2027.TXT"), data / "Diaries" / "2027.txt");
+
+  stillForAnHour();
+  ASSERT_EQ(resolver.Resolve("data\\scheme600.txt"), data / "Scheme600.TXT");
+  fs::rename(data / "Scheme600.TXT", data / "scheme600.old");
+  EXPECT_EQ(resolver.Resolve("data\\scheme600.txt"), data / "scheme600.txt");
+  EXPECT_EQ(resolver.Resolve("DATA\\SCHEME600.OLD"), data / "scheme600.old");
 }
 
 TEST_F(PathResolverTest, RefusesPathsThatLeaveTheFolder) {
