@@ -95,20 +95,30 @@ void GlobeWidget::SetColours(const GlobeColours& colours) {
   Changed();
 }
 
-void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
-  graticule_ = shown;
-  graticuleStep_ = std::clamp(stepDegrees, 1.0, 90.0);
-  graticuleLines_.clear();
-  for (double lat = -90 + graticuleStep_; lat < 90; lat += graticuleStep_) {
+// The graticule's lines for a step, shared by every globe that draws them.
+std::shared_ptr<const GlobeWidget::Lines> GlobeWidget::GraticuleLines(double stepDegrees) {
+  static std::map<double, std::weak_ptr<const Lines>> made;
+  if (auto shared = made[stepDegrees].lock()) return shared;
+  auto lines = std::make_shared<Lines>();
+  for (double lat = -90 + stepDegrees; lat < 90; lat += stepDegrees) {
     std::vector<GeoPoint> line;
     for (double lon = -180; lon <= 180; lon += 2) line.push_back(MakeGeoPoint(lat, lon));
-    graticuleLines_.push_back(std::move(line));
+    lines->push_back(std::move(line));
   }
-  for (double lon = -180; lon < 180; lon += graticuleStep_) {
+  for (double lon = -180; lon < 180; lon += stepDegrees) {
     std::vector<GeoPoint> line;
     for (double lat = -90; lat <= 90; lat += 2) line.push_back(MakeGeoPoint(lat, lon));
-    graticuleLines_.push_back(std::move(line));
+    lines->push_back(std::move(line));
   }
+  made[stepDegrees] = lines;
+  return lines;
+}
+
+void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
+  graticule_ = shown;
+  const double step = std::clamp(stepDegrees, 1.0, 90.0);
+  if (!graticuleLines_ || step != graticuleStep_) graticuleLines_ = GraticuleLines(step);
+  graticuleStep_ = step;
   Changed();
 }
 
@@ -407,7 +417,7 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   if (graticule_) {
     p.setPen(QPen(colours_.graticule, 0));
     p.setBrush(Qt::NoBrush);
-    for (const auto& line : graticuleLines_) DrawLines(p, projection, line);
+    for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
   }
   for (const StyledLayer& l : layers_) {
     const GlobeLayer& layer = LayerFor(l, projection, quick);
@@ -522,37 +532,42 @@ void GlobeWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// A frame is drawn once into a picture of the window's own pixel format and
-// then only copied, until something it shows changes: showing the tab again,
-// or a window moved across it, costs a copy instead of all the land.
-void GlobeWidget::paintEvent(QPaintEvent*) {
+// A frame is drawn on the window as any other, and what it left in the
+// window's pixels is kept and only copied back, until something it shows
+// changes: showing the tab again, or a window moved across it, costs a copy
+// instead of all the land. Kept from the window itself, the copy is the
+// frame to the last pixel (a frame drawn apart would cut lines at its own
+// edges and round a few antialiased pixels otherwise).
+void GlobeWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
   if (!keepFrame_ || colours_.background.alpha() != 255 || !target || target->devType() != QInternal::Image) {
     Render(p, dragged_);
     return;
   }
-  const QImage::Format format = static_cast<const QImage*>(target)->format();
+  const auto* window = static_cast<const QImage*>(target);
   const qreal dpr = devicePixelRatioF();
   const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
-  if (frameStale_ || frame_.size() != pixels || frame_.devicePixelRatio() != dpr || frame_.format() != format ||
-      frameQuick_ != dragged_ || frameDpi_ != QSize(logicalDpiX(), logicalDpiY())) {
-    frame_ = QImage(pixels, format);
-    frame_.setDevicePixelRatio(dpr);
-    // The widget's dots per inch, so its font measures as on the window.
-    frame_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    frame_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    frameDpi_ = QSize(logicalDpiX(), logicalDpiY());
-    QPainter f(&frame_);
-    f.setFont(font());
-    f.setPen(palette().color(QPalette::WindowText));
-    Render(f, dragged_);
-    f.end();
-    frameStale_ = false;
-    frameQuick_ = dragged_;
-    ++framesDrawn_;
+  const QSize dpi(logicalDpiX(), logicalDpiY());
+  if (!frameStale_ && frame_.size() == pixels && frame_.devicePixelRatio() == dpr &&
+      frame_.format() == window->format() && frameQuick_ == dragged_ && frameDpi_ == dpi) {
+    p.drawImage(0, 0, frame_);
+    return;
   }
-  p.drawImage(0, 0, frame_);
+  Render(p, dragged_);
+  // Kept only when this paint drew the whole widget, 1:1 on the window.
+  const QTransform& t = p.deviceTransform();
+  const QRect drawn = t.mapRect(QRectF(rect())).toAlignedRect();
+  const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
+                     drawn.size() == pixels && window->rect().contains(drawn);
+  p.end();
+  if (!whole) return;
+  frame_ = window->copy(drawn);
+  frame_.setDevicePixelRatio(dpr);
+  frameDpi_ = dpi;
+  frameStale_ = false;
+  frameQuick_ = dragged_;
+  ++framesDrawn_;
 }
 
 void GlobeWidget::mousePressEvent(QMouseEvent* e) {

@@ -140,7 +140,9 @@ class GlobeWidget : public QWidget {
   GlobeColours colours_;
   bool graticule_ = false;
   double graticuleStep_ = 15;
-  std::vector<std::vector<GeoPoint>> graticuleLines_;
+  using Lines = std::vector<std::vector<GeoPoint>>;
+  static std::shared_ptr<const Lines> GraticuleLines(double stepDegrees);
+  std::shared_ptr<const Lines> graticuleLines_;
   std::vector<GlobeMarker> markers_;
   std::optional<GeoPoint> subSolar_;
   QImage day_, night_;

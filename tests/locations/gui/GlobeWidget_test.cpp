@@ -80,6 +80,36 @@ TEST(GlobeWidget, KeptFrameIsDrawnAgainOnlyAfterAChange) {
   EXPECT_EQ(drawn, 6);
 }
 
+// A kept frame placed inside a window, with land and lines running out over
+// its edges (a close view), copies back to the last pixel what the same
+// globe draws without a kept frame.
+TEST(GlobeWidget, KeptFrameInAWindowIsTheFrameDrawnOnIt) {
+  std::string error;
+  auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                               error);
+  ASSERT_TRUE(land) << error;
+  QWidget window;
+  window.resize(300, 220);
+  auto* globe = new GlobeWidget(&window);
+  globe->setGeometry(7, 33, 251, 141);
+  globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+  globe->SetGraticule(true);
+  globe->SetView({GlobeProjectionKind::kOrthographic, 25.3, 55.3, 9});
+  globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+  const auto paint = [&window] {
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image);
+    return image;
+  };
+  const QImage direct = paint();
+  globe->SetKeepFrame(true);
+  const QImage drawn = paint(), copied = paint();
+  EXPECT_EQ(globe->FramesDrawn(), 1);
+  EXPECT_EQ(drawn, direct);
+  EXPECT_EQ(copied, direct);
+}
+
 const QColor kLand(70, 160, 70), kSea(0, 0, 255);
 
 QImage RenderLand(const std::shared_ptr<const GlobeLayer>& land, const GlobeView& view, QSize size) {
