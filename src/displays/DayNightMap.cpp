@@ -27,12 +27,13 @@ EarthPicture Resampled(const EarthPicture& p, int width, int height) {
   out.width = width;
   out.height = height;
   out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const std::uint32_t* source = p.data();
   for (int y = 0; y < height; ++y) {
     const int sy = std::min(p.height - 1, static_cast<int>((y + 0.5) * p.height / height));
     for (int x = 0; x < width; ++x) {
       const int sx = std::min(p.width - 1, static_cast<int>((x + 0.5) * p.width / width));
       out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          p.pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(sx)];
+          source[static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(sx)];
     }
   }
   return out;
@@ -40,7 +41,7 @@ EarthPicture Resampled(const EarthPicture& p, int width, int height) {
 
 bool Usable(const EarthPicture& p) {
   return p.width > 0 && p.height > 0 &&
-         p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+         p.count() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
 
 inline std::uint32_t Blend(std::uint32_t day, std::uint32_t night, std::uint32_t share) {
@@ -72,9 +73,9 @@ void DayNightMap::SetPictures(EarthPicture day, EarthPicture night) {
   if (day.width == 0 && night.width == 0) {
     day = night = {1, 1, {0xFF000000u}};
   } else if (day.width == 0) {
-    day = {night.width, night.height, std::vector<std::uint32_t>(night.pixels.size(), 0xFF000000u)};
+    day = {night.width, night.height, std::vector<std::uint32_t>(night.count(), 0xFF000000u)};
   } else if (night.width == 0) {
-    night = {day.width, day.height, std::vector<std::uint32_t>(day.pixels.size(), 0xFF000000u)};
+    night = {day.width, day.height, std::vector<std::uint32_t>(day.count(), 0xFF000000u)};
   } else if (night.width != day.width || night.height != day.height) {
     night = Resampled(night, day.width, day.height);
   }
@@ -151,8 +152,8 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
 
 void DayNightMap::Gather(const GlobeView& view, int width, int height) {
   drawn_.resize(samples_.size());
-  const std::uint32_t* day = day_.pixels.data();
-  const std::uint32_t* night = night_.pixels.data();
+  const std::uint32_t* day = day_.data();
+  const std::uint32_t* night = night_.data();
   for (std::size_t i = 0; i < samples_.size(); ++i) {
     const std::int32_t source = samples_[i].source;
     drawn_[i] = source < 0 ? Drawn{0, 0} : Drawn{day[source], night[source]};
@@ -169,9 +170,8 @@ bool DayNightMap::Prepared(const GlobeView& view, int width, int height) const {
 }
 
 void DayNightMap::ReleasePictures() {
-  EarthPicture().pixels.swap(day_.pixels);
-  EarthPicture().pixels.swap(night_.pixels);
-  day_.width = day_.height = night_.width = night_.height = 0;
+  day_ = {};
+  night_ = {};
 }
 
 void DayNightMap::Render(const GlobeView& view, int width, int height, const GeoPoint& subSolar, std::uint32_t* out,

@@ -8,6 +8,7 @@
 // and a blend per pixel.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "locations/world/GlobeProjection.h"
@@ -19,6 +20,13 @@ namespace orbisal {
 struct EarthPicture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
+  // Instead of `pixels`: width x height pixels held elsewhere (a file
+  // mapped into memory), while any copy of the picture holds them.
+  std::shared_ptr<const std::uint32_t> shared = nullptr;
+  const std::uint32_t* data() const { return shared ? shared.get() : pixels.data(); }
+  std::size_t count() const {
+    return shared ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : pixels.size();
+  }
 };
 
 // How much of the day picture shows at a sun altitude (degrees): all of it
@@ -43,11 +51,13 @@ class DayNightMap {
   // pixel shows, so the whole pictures can go until the view changes.
   bool Prepared(const GlobeView& view, int width, int height) const;
   bool HasPictures() const { return day_.width > 0; }
+  // Whether the pictures' pixels are held elsewhere (EarthPicture::shared).
+  bool PicturesMapped() const { return day_.shared || night_.shared; }
   // Lets the whole pictures go (the view last drawn still draws); they must
   // be set again before another view is drawn.
   void ReleasePictures();
   // The pixels held: the pictures' and the view's, for checks.
-  std::size_t HeldPixels() const { return day_.pixels.size() + night_.pixels.size() + 2 * drawn_.size(); }
+  std::size_t HeldPixels() const { return day_.count() + night_.count() + 2 * drawn_.size(); }
 
   // The day share drawn at a place for a sub-solar point (what a pixel there
   // is blended with), for checks.

@@ -146,6 +146,11 @@ void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
   Changed();
 }
 
+void GlobeWidget::SetForegroundPainter(ForegroundPainter painter) {
+  foregroundPainter_ = std::move(painter);
+  Changed();
+}
+
 QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
   for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
     if (l->layer->kind != GlobeLayerKind::kPolygon) continue;
@@ -541,8 +546,15 @@ void GlobeWidget::changeEvent(QEvent* event) {
 void GlobeWidget::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  const auto foreground = [this, &p] {
+    p.end();
+    if (!foregroundPainter_) return;
+    QPainter f(this);
+    foregroundPainter_(f);
+  };
   if (!keepFrame_ || colours_.background.alpha() != 255 || !target || target->devType() != QInternal::Image) {
     Render(p, dragged_);
+    foreground();
     return;
   }
   const auto* window = static_cast<const QImage*>(target);
@@ -560,7 +572,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   const QRect drawn = t.mapRect(QRectF(rect())).toAlignedRect();
   const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
                      drawn.size() == pixels && window->rect().contains(drawn);
-  p.end();
+  foreground();
   if (!whole) return;
   frame_ = window->copy(drawn);
   frame_.setDevicePixelRatio(dpr);

@@ -82,6 +82,11 @@ class GlobeWidget : public QWidget {
   using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
   void SetSurfacePainter(SurfacePainter painter);
 
+  // Draws over each frame with a painter of its own on the widget, as a
+  // child widget over the globe would, and is kept in the frame with it.
+  using ForegroundPainter = std::function<void(QPainter& painter)>;
+  void SetForegroundPainter(ForegroundPainter painter);
+
   // Keeps the last frame and only copies it while nothing it shows changed.
   // Off by default: a frame drawn apart can round a few antialiased edge
   // pixels differently from one drawn on the window, so a view turns it on
@@ -90,7 +95,7 @@ class GlobeWidget : public QWidget {
   // How many kept frames were drawn (for checks).
   int FramesDrawn() const { return framesDrawn_; }
 
-  // What the surface painter draws changed: the next frame is drawn anew
+  // What the surface or the foreground painter draws changed: the next frame is drawn anew
   // (every other setter here says so itself).
   void SurfaceChanged();
 
@@ -147,6 +152,7 @@ class GlobeWidget : public QWidget {
   std::optional<GeoPoint> subSolar_;
   QImage day_, night_;
   SurfacePainter surfacePainter_;
+  ForegroundPainter foregroundPainter_;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;
