@@ -9,6 +9,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
 
@@ -561,8 +562,10 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   const qreal dpr = devicePixelRatioF();
   const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
   const QSize dpi(logicalDpiX(), logicalDpiY());
-  if (!frameStale_ && frame_.size() == pixels && frame_.devicePixelRatio() == dpr &&
-      frame_.format() == window->format() && frameQuick_ == dragged_ && frameDpi_ == dpi) {
+  const bool kept = !frameStale_ && frame_.devicePixelRatio() == dpr && frame_.format() == window->format() &&
+                    frameQuick_ == dragged_ && frameDpi_ == dpi;
+  if (kept && frame_.size() != pixels) MoveFrameTo(pixels);
+  if (kept && frame_.size() == pixels) {
     p.drawImage(0, 0, frame_);
     return;
   }
@@ -580,6 +583,40 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   frameStale_ = false;
   frameQuick_ = dragged_;
   ++framesDrawn_;
+}
+
+// Only the globe's height changed (the page's other lines took room or gave
+// it back), by an even number of pixels, and the globe's size follows the
+// width: the globe is the same, moved by half the change. While the kept
+// frame shows nothing near its top and bottom edges, nothing was cut there
+// and nothing will be, so the frame moved is the frame drawn anew.
+void GlobeWidget::MoveFrameTo(QSize pixels) {
+  const int oldHeight = frame_.height(), newHeight = pixels.height();
+  const int w = frame_.width();
+  if (pixels.width() != w || (newHeight - oldHeight) % 2 != 0 || view_.kind != GlobeProjectionKind::kOrthographic ||
+      surfacePainter_ || foregroundPainter_ || w > std::min(oldHeight, newHeight) || newHeight < 3)
+    return;
+  const int shift = (newHeight - oldHeight) / 2;
+  // The rows that may hold anything: a pixel clear of both frames' edges.
+  const int first = std::max(1, 1 - shift), last = std::min(oldHeight - 2, newHeight - 2 - shift);
+  const QRgb background = colours_.background.rgb() | 0xFF000000u;
+  const QImage rgb = frame_.format() == QImage::Format_RGB32 || frame_.format() == QImage::Format_ARGB32 ||
+                             frame_.format() == QImage::Format_ARGB32_Premultiplied
+                         ? frame_
+                         : QImage();
+  if (rgb.isNull()) return;
+  for (int y = 0; y < oldHeight; ++y) {
+    if (y >= first && y <= last) continue;
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      if ((line[x] | 0xFF000000u) != background) return;
+  }
+  QImage moved(pixels, frame_.format());
+  moved.setDevicePixelRatio(frame_.devicePixelRatio());
+  moved.fill(colours_.background);
+  for (int y = std::max(0, -shift); y < std::min(oldHeight, newHeight - shift); ++y)
+    std::memcpy(moved.scanLine(y + shift), frame_.constScanLine(y), static_cast<std::size_t>(frame_.bytesPerLine()));
+  frame_ = moved;
 }
 
 void GlobeWidget::mousePressEvent(QMouseEvent* e) {

@@ -158,6 +158,7 @@ class GlobeWidget : public QWidget {
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;
   void Changed();  // a setter changed what the frame shows
+  void MoveFrameTo(QSize pixels);
   QImage frame_;    // the last frame drawn
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;

@@ -110,6 +110,50 @@ TEST(GlobeWidget, KeptFrameInAWindowIsTheFrameDrawnOnIt) {
   EXPECT_EQ(copied, direct);
 }
 
+// A globe that only grows or shrinks in height, by an even number of pixels,
+// moves its kept frame instead of drawing it again, and the frame moved is
+// the frame drawn anew; an odd change, or one of the width, draws it again.
+TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
+  std::string error;
+  auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                               error);
+  ASSERT_TRUE(land) << error;
+  QWidget window;
+  window.resize(260, 300);
+  const auto globeIn = [&window, &land](bool keep) {
+    auto* globe = new GlobeWidget(&window);
+    globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+    globe->SetGraticule(true);
+    globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+    globe->SetView({GlobeProjectionKind::kOrthographic, 51.5, -0.1, 1});
+    globe->SetMarkers({GlobeMarker{51.5, -0.1, "London", Qt::white, {150, 10}}});
+    globe->SetKeepFrame(keep);
+    return globe;
+  };
+  GlobeWidget* kept = globeIn(true);
+  GlobeWidget* fresh = globeIn(false);
+  const auto paint = [&window](GlobeWidget* shown, GlobeWidget* hidden, QSize size) {
+    hidden->hide();
+    shown->show();
+    shown->setGeometry(QRect(QPoint(6, 8), size));
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image);
+    return image;
+  };
+  struct Case {
+    QSize size;
+    int framesDrawn;
+  };
+  const Case cases[] = {{{212, 257}, 1}, {{212, 231}, 1}, {{212, 275}, 1}, {{212, 250}, 2}, {{200, 250}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+    const QImage expected = paint(fresh, kept, c.size);
+    EXPECT_EQ(paint(kept, fresh, c.size), expected);
+    EXPECT_EQ(kept->FramesDrawn(), c.framesDrawn);
+  }
+}
+
 const QColor kLand(70, 160, 70), kSea(0, 0, 255);
 
 QImage RenderLand(const std::shared_ptr<const GlobeLayer>& land, const GlobeView& view, QSize size) {
