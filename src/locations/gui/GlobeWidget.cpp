@@ -63,15 +63,18 @@ void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeL
 std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
     const std::shared_ptr<const GlobeLayer>& layer) {
   // Keyed by the layer itself: while a layer lives its address names it.
-  static std::map<const GlobeLayer*, std::pair<std::weak_ptr<const GlobeLayer>, std::weak_ptr<const CoarserLayers>>>
-      made;
-  auto& [of, copies] = made[layer.get()];
-  if (auto shared = copies.lock(); shared && of.lock() == layer) return shared;
+  static std::map<const GlobeLayer*, std::weak_ptr<const CoarserLayers>> made;
+  auto& copies = made[layer.get()];
+  if (auto shared = copies.lock(); shared && shared->of.lock() == layer) return shared;
   auto thin = std::make_shared<CoarserLayers>();
-  for (double tolerance : {0.05, 0.15, 0.5}) thin->emplace_back(tolerance, ThinnedLayer(*layer, tolerance));
-  of = layer;
+  thin->of = layer;
   copies = thin;
   return thin;
+}
+
+const GlobeLayer& GlobeWidget::CoarserLayers::At(std::size_t level, const GlobeLayer& layer) const {
+  if (!thin[level]) thin[level] = ThinnedLayer(layer, kTolerances[level]);
+  return *thin[level];
 }
 
 void GlobeWidget::ClearLayers() {
@@ -83,12 +86,12 @@ const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProject
   const double pixelsPerDegree = projection.view().kind == GlobeProjectionKind::kOrthographic
                                      ? projection.radius() * kRad
                                      : projection.pixelsPerDegree();
-  const GlobeLayer* best = l.layer.get();
-  if (!l.coarser) return *best;
-  for (const auto& [tolerance, thin] : *l.coarser) {
-    if (tolerance * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = &thin;
-  }
-  return *best;
+  if (!l.coarser) return *l.layer;
+  // The coarsest copy whose detail stays under the pixel.
+  std::optional<std::size_t> best;
+  for (std::size_t k = 0; k < std::size(CoarserLayers::kTolerances); ++k)
+    if (CoarserLayers::kTolerances[k] * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = k;
+  return best ? l.coarser->At(*best, *l.layer) : *l.layer;
 }
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {

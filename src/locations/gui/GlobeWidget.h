@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPen>
 #include <QWidget>
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -123,7 +124,13 @@ class GlobeWidget : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
-  using CoarserLayers = std::vector<std::pair<double, GlobeLayer>>;  // tolerance in degrees, finest first
+  // Thinned copies of a layer, each made when a view first needs it.
+  struct CoarserLayers {
+    static constexpr double kTolerances[3] = {0.05, 0.15, 0.5};  // degrees, finest first
+    std::weak_ptr<const GlobeLayer> of;
+    mutable std::array<std::optional<GlobeLayer>, 3> thin;
+    const GlobeLayer& At(std::size_t level, const GlobeLayer& layer) const;
+  };
   static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayer> layer;
