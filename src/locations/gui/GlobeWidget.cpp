@@ -6,12 +6,14 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "platform/Angles.h"
 
@@ -148,6 +150,10 @@ void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
 void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
   surfacePainter_ = std::move(painter);
   Changed();
+}
+
+void GlobeWidget::DrawAfterFirstPaint(std::function<void()> prepare) {
+  beforeFirstFrame_ = prepare ? std::move(prepare) : [] {};
 }
 
 void GlobeWidget::SetForegroundPainter(ForegroundPainter painter) {
@@ -548,6 +554,17 @@ void GlobeWidget::changeEvent(QEvent* event) {
 // frame to the last pixel (a frame drawn apart would cut lines at its own
 // edges and round a few antialiased pixels otherwise).
 void GlobeWidget::paintEvent(QPaintEvent* event) {
+  if (beforeFirstFrame_) {
+    QPainter(this).fillRect(rect(), colours_.background);
+    if (!firstFrameQueued_) {
+      firstFrameQueued_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (const auto prepare = std::exchange(beforeFirstFrame_, nullptr)) prepare();
+        Changed();
+      });
+    }
+    return;
+  }
   QPainter p(this);
   const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
   const auto foreground = [this, &p] {

@@ -83,6 +83,12 @@ class GlobeWidget : public QWidget {
   using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
   void SetSurfacePainter(SurfacePainter painter);
 
+  // Lets the widget's first paint show only the background, and runs
+  // `prepare` (reading the layers, say) and draws the first frame just after
+  // it: a globe shown at the start no longer holds up the window's first
+  // paint.
+  void DrawAfterFirstPaint(std::function<void()> prepare);
+
   // Draws over each frame with a painter of its own on the widget, as a
   // child widget over the globe would, and is kept in the frame with it.
   using ForegroundPainter = std::function<void(QPainter& painter)>;
@@ -160,6 +166,8 @@ class GlobeWidget : public QWidget {
   QImage day_, night_;
   SurfacePainter surfacePainter_;
   ForegroundPainter foregroundPainter_;
+  std::function<void()> beforeFirstFrame_;
+  bool firstFrameQueued_ = false;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -152,6 +153,34 @@ TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
     EXPECT_EQ(paint(kept, fresh, c.size), expected);
     EXPECT_EQ(kept->FramesDrawn(), c.framesDrawn);
   }
+}
+
+// A globe drawn after the first paint shows only its background in that
+// paint; its preparation then runs once, and the next paint is the globe.
+TEST(GlobeWidget, DrawnAfterTheFirstPaintItShowsTheBackgroundFirst) {
+  const auto paint = [](GlobeWidget& globe) {
+    QImage image(globe.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    globe.render(&image);
+    return image;
+  };
+  GlobeWidget plain, later;
+  for (GlobeWidget* g : {&plain, &later}) {
+    g->resize(120, 90);
+    g->SetGraticule(true);
+  }
+  int prepared = 0;
+  later.DrawAfterFirstPaint([&prepared] { ++prepared; });
+  QImage background(later.size(), QImage::Format_RGB32);
+  background.fill(later.Colours().background);
+  EXPECT_EQ(paint(later), background);
+  EXPECT_EQ(paint(later), background);
+  EXPECT_EQ(prepared, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(paint(later), paint(plain));
+  QApplication::processEvents();
+  EXPECT_EQ(prepared, 1);
 }
 
 const QColor kLand(70, 160, 70), kSea(0, 0, 255);
