@@ -273,20 +273,30 @@ void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     QPainterPath path;
     AddRing(path, projection, points, false);
-    p.drawPath(path);
+    if (InView(path.controlPointRect())) p.drawPath(path);
     return;
   }
   QPolygonF run;
+  const auto draw = [&] {
+    if (run.size() > 1 && InView(run.boundingRect())) p.drawPolyline(run);
+    run.clear();
+  };
   for (const GeoPoint& g : points) {
     ScreenPoint s;
     if (projection.Project(g, s)) {
       run.append(QPointF(s.x, s.y));
     } else {
-      if (run.size() > 1) p.drawPolyline(run);
-      run.clear();
+      draw();
     }
   }
-  if (run.size() > 1) p.drawPolyline(run);
+  draw();
+}
+
+// Whether a shape with these bounds can touch the widget: one wholly outside
+// it (a close view shows a few countries) changes no pixel and is not drawn.
+// The margin takes in antialiasing and a pen's width.
+bool GlobeWidget::InView(const QRectF& bounds) const {
+  return bounds.adjusted(-3, -3, 3, 3).intersects(QRectF(rect()));
 }
 
 QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
@@ -447,6 +457,7 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
         path.setFillRule(Qt::OddEvenFill);
         AddRing(path, projection, o.points, true);
         if (path.isEmpty()) continue;
+        if (!InView(path.controlPointRect())) continue;  // its holes lie inside it
         for (const auto& hole : o.holes) AddRing(path, projection, hole, true);
         p.drawPath(path);
       }

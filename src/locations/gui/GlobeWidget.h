@@ -149,6 +149,7 @@ class GlobeWidget : public QWidget {
   void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
                bool closed) const;
   void DrawLines(QPainter& p, const GlobeProjection& projection, const std::vector<GeoPoint>& points) const;
+  bool InView(const QRectF& bounds) const;
   QPainterPath SurfacePath(const GlobeProjection& projection) const;
   QPainterPath NightPath(const GlobeProjection& projection) const;
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
