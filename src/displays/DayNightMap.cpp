@@ -95,7 +95,7 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
   }
   if (Prepared(view, width, height)) return;
   const GlobeProjection projection(view, width, height);
-  samples_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
+  std::vector<Sample> samples(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
   const int w = day_.width, h = day_.height;
   const auto sample = [w, h](double lat, double lon) {
     lon = PutIn360(lon + 540.0) - 180.0;
@@ -129,34 +129,38 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
       const Sample r = sample(lats[static_cast<std::size_t>(y)], -180);
       const double cl = std::cos(lats[static_cast<std::size_t>(y)] * kRad);
       const int rowStart = r.source - r.source % w;  // the row in the pictures
-      Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       for (int x = 0; x < width; ++x) {
         const auto i = static_cast<std::size_t>(x);
         if (!columnOn[i]) continue;
         row[x] = {static_cast<float>(cl * cosLon[i]), static_cast<float>(cl * sinLon[i]), r.z, rowStart + px[i]};
       }
     }
-    Gather(view, width, height);
+    Gather(view, width, height, samples);
     return;
   }
   for (int y = 0; y < height; ++y) {
-    Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
       double lat = 0, lon = 0;
       if (!projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
       row[x] = sample(lat, lon);
     }
   }
-  Gather(view, width, height);
+  Gather(view, width, height, samples);
 }
 
-void DayNightMap::Gather(const GlobeView& view, int width, int height) {
-  drawn_.resize(samples_.size());
+void DayNightMap::Gather(const GlobeView& view, int width, int height, const std::vector<Sample>& samples) {
+  // Kept per screen pixel: the place's vector and the two pictures' pixels;
+  // the index into the pictures is not needed again.
+  drawn_.resize(samples.size());
+  places_.resize(samples.size());
   const std::uint32_t* day = day_.data();
   const std::uint32_t* night = night_.data();
-  for (std::size_t i = 0; i < samples_.size(); ++i) {
-    const std::int32_t source = samples_[i].source;
-    drawn_[i] = source < 0 ? Drawn{0, 0} : Drawn{day[source], night[source]};
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = samples[i];
+    drawn_[i] = s.source < 0 ? Drawn{0, 0} : Drawn{day[s.source], night[s.source]};
+    places_[i] = s.source < 0 ? Place{kOffEarth, 0, 0} : Place{s.x, s.y, s.z};
   }
   preparedView_ = view;
   preparedWidth_ = width;
@@ -184,12 +188,12 @@ void DayNightMap::Render(const GlobeView& view, int width, int height, const Geo
   const float scale = kShareSteps / 2.0f;
   const std::uint16_t* share = share_.data();
   for (int y = 0; y < height; ++y) {
-    const Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const Place* row = places_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     const Drawn* drawn = drawn_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * stride;
     for (int x = 0; x < width; ++x) {
-      const Sample& s = row[x];
-      if (s.source < 0) {
+      const Place& s = row[x];
+      if (s.x == kOffEarth) {
         line[x] = 0;
         continue;
       }

@@ -71,13 +71,17 @@ class DayNightMap {
   struct Drawn {
     std::uint32_t day, night;  // the pictures' pixels this screen pixel shows
   };
+  struct Place {
+    float x, y, z;  // the unit vector, or x kOffEarth
+  };
+  static constexpr float kOffEarth = 2;
   void Prepare(const GlobeView& view, int width, int height);
-  void Gather(const GlobeView& view, int width, int height);
+  void Gather(const GlobeView& view, int width, int height, const std::vector<Sample>& samples);
 
   EarthPicture day_, night_;  // the same size once set
   std::vector<std::uint16_t> share_;  // day share 0..256 by the sine of the sun's altitude
-  std::vector<Sample> samples_;
-  std::vector<Drawn> drawn_;  // by screen pixel, as samples_
+  std::vector<Place> places_;  // by screen pixel
+  std::vector<Drawn> drawn_;   // by screen pixel
   GlobeView preparedView_{};
   int preparedWidth_ = -1, preparedHeight_ = -1;
 };

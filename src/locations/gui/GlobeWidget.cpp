@@ -614,6 +614,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   frameStale_ = false;
   frameQuick_ = dragged_;
   ++framesDrawn_;
+  surfacePicture_ = QImage();  // the frame holds what it showed
 }
 
 // Only the globe's height changed (the page's other lines took room or gave
