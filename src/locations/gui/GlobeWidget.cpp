@@ -74,6 +74,50 @@ std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
   return thin;
 }
 
+const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayers::BoundsOf(
+    const GlobeLayer& drawn) const {
+  auto [it, made] = bounds.try_emplace(&drawn);
+  if (!made) return it->second;
+  it->second.reserve(drawn.objects.size());
+  for (const GlobeObject& o : drawn.objects) {
+    double x = 0, y = 0, z = 0;
+    const auto each = [&o](auto&& f) {
+      for (const GeoPoint& g : o.points) f(g);
+      for (const auto& hole : o.holes)
+        for (const GeoPoint& g : hole) f(g);
+    };
+    each([&](const GeoPoint& g) { x += g.x, y += g.y, z += g.z; });
+    const double n = std::sqrt(x * x + y * y + z * z);
+    Bounds b{1, 0, 0, 2};  // no centre: anywhere
+    if (n > 1e-9) {
+      b = {x / n, y / n, z / n, 0};
+      each([&b](const GeoPoint& g) {
+        b.chord = std::max(b.chord, std::sqrt((g.x - b.x) * (g.x - b.x) + (g.y - b.y) * (g.y - b.y) +
+                                              (g.z - b.z) * (g.z - b.z)));
+      });
+      b.chord = b.chord * (1 + 1e-9) + 1e-12;  // rounding
+    }
+    it->second.push_back(b);
+  }
+  return it->second;
+}
+
+bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const {
+  if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
+  GeoPoint centre;
+  centre.x = b.x, centre.y = b.y, centre.z = b.z;
+  double depth = 0, right = 0, up = 0;
+  projection.ViewVector(centre, depth, right, up);
+  // The cap's angular radius r has chord 2 sin(r / 2); it stays on the near
+  // side while the centre's depth exceeds sin r.
+  const double sinRadius = b.chord * std::sqrt(std::max(0.0, 1 - b.chord * b.chord / 4));
+  if (depth <= sinRadius + 1e-9) return false;
+  // Seen from afar a point moves on the screen no more than on the Earth.
+  const double radius = projection.radius(), reach = b.chord * radius;
+  const ScreenPoint c = projection.FromView(right, up);
+  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
+}
+
 const GlobeLayer& GlobeWidget::CoarserLayers::At(std::size_t level, const GlobeLayer& layer) const {
   if (!thin[level]) thin[level] = ThinnedLayer(layer, kTolerances[level]);
   return *thin[level];
@@ -452,7 +496,10 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
       if (pictures) continue;  // the picture shows the land
       // One path per object: the rasteriser fills many small shapes far
       // faster than one shape of a thousand parts.
-      for (const GlobeObject& o : layer.objects) {
+      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      for (std::size_t k = 0; k < layer.objects.size(); ++k) {
+        const GlobeObject& o = layer.objects[k];
+        if (bounds && OffTheWidget((*bounds)[k], projection)) continue;
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         AddRing(path, projection, o.points, true);
@@ -462,7 +509,9 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
         p.drawPath(path);
       }
     } else if (layer.kind == GlobeLayerKind::kLine) {
-      for (const GlobeObject& o : layer.objects) DrawLines(p, projection, o.points);
+      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      for (std::size_t k = 0; k < layer.objects.size(); ++k)
+        if (!bounds || !OffTheWidget((*bounds)[k], projection)) DrawLines(p, projection, layer.objects[k].points);
     } else {
       for (const GlobeObject& o : layer.objects) {
         ScreenPoint s;

@@ -12,6 +12,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -136,7 +137,17 @@ class GlobeWidget : public QWidget {
     std::weak_ptr<const GlobeLayer> of;
     mutable std::array<std::optional<GlobeLayer>, 3> thin;
     const GlobeLayer& At(std::size_t level, const GlobeLayer& layer) const;
+    // Each object's points (holes too) lie within `chord` of the unit
+    // vector x, y, z; by the layer or copy drawn, made when first needed.
+    struct Bounds {
+      double x, y, z, chord;
+    };
+    mutable std::map<const GlobeLayer*, std::vector<Bounds>> bounds;
+    const std::vector<Bounds>& BoundsOf(const GlobeLayer& drawn) const;
   };
+  // Whether an object with these bounds lies wholly on the globe's near
+  // side and projects wholly outside the widget (then it draws nothing).
+  bool OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const;
   static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayer> layer;
