@@ -27,12 +27,13 @@ EarthPicture Resampled(const EarthPicture& p, int width, int height) {
   out.width = width;
   out.height = height;
   out.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  const std::uint32_t* source = p.data();
   for (int y = 0; y < height; ++y) {
     const int sy = std::min(p.height - 1, static_cast<int>((y + 0.5) * p.height / height));
     for (int x = 0; x < width; ++x) {
       const int sx = std::min(p.width - 1, static_cast<int>((x + 0.5) * p.width / width));
       out.pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-          p.pixels[static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(sx)];
+          source[static_cast<std::size_t>(sy) * static_cast<std::size_t>(p.width) + static_cast<std::size_t>(sx)];
     }
   }
   return out;
@@ -40,7 +41,7 @@ EarthPicture Resampled(const EarthPicture& p, int width, int height) {
 
 bool Usable(const EarthPicture& p) {
   return p.width > 0 && p.height > 0 &&
-         p.pixels.size() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+         p.count() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
 }
 
 inline std::uint32_t Blend(std::uint32_t day, std::uint32_t night, std::uint32_t share) {
@@ -72,9 +73,9 @@ void DayNightMap::SetPictures(EarthPicture day, EarthPicture night) {
   if (day.width == 0 && night.width == 0) {
     day = night = {1, 1, {0xFF000000u}};
   } else if (day.width == 0) {
-    day = {night.width, night.height, std::vector<std::uint32_t>(night.pixels.size(), 0xFF000000u)};
+    day = {night.width, night.height, std::vector<std::uint32_t>(night.count(), 0xFF000000u)};
   } else if (night.width == 0) {
-    night = {day.width, day.height, std::vector<std::uint32_t>(day.pixels.size(), 0xFF000000u)};
+    night = {day.width, day.height, std::vector<std::uint32_t>(day.count(), 0xFF000000u)};
   } else if (night.width != day.width || night.height != day.height) {
     night = Resampled(night, day.width, day.height);
   }
@@ -94,7 +95,7 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
   }
   if (Prepared(view, width, height)) return;
   const GlobeProjection projection(view, width, height);
-  samples_.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
+  std::vector<Sample> samples(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Sample{0, 0, 0, -1});
   const int w = day_.width, h = day_.height;
   const auto sample = [w, h](double lat, double lon) {
     lon = PutIn360(lon + 540.0) - 180.0;
@@ -128,34 +129,38 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
       const Sample r = sample(lats[static_cast<std::size_t>(y)], -180);
       const double cl = std::cos(lats[static_cast<std::size_t>(y)] * kRad);
       const int rowStart = r.source - r.source % w;  // the row in the pictures
-      Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
       for (int x = 0; x < width; ++x) {
         const auto i = static_cast<std::size_t>(x);
         if (!columnOn[i]) continue;
         row[x] = {static_cast<float>(cl * cosLon[i]), static_cast<float>(cl * sinLon[i]), r.z, rowStart + px[i]};
       }
     }
-    Gather(view, width, height);
+    Gather(view, width, height, samples);
     return;
   }
   for (int y = 0; y < height; ++y) {
-    Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     for (int x = 0; x < width; ++x) {
       double lat = 0, lon = 0;
       if (!projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
       row[x] = sample(lat, lon);
     }
   }
-  Gather(view, width, height);
+  Gather(view, width, height, samples);
 }
 
-void DayNightMap::Gather(const GlobeView& view, int width, int height) {
-  drawn_.resize(samples_.size());
-  const std::uint32_t* day = day_.pixels.data();
-  const std::uint32_t* night = night_.pixels.data();
-  for (std::size_t i = 0; i < samples_.size(); ++i) {
-    const std::int32_t source = samples_[i].source;
-    drawn_[i] = source < 0 ? Drawn{0, 0} : Drawn{day[source], night[source]};
+void DayNightMap::Gather(const GlobeView& view, int width, int height, const std::vector<Sample>& samples) {
+  // Kept per screen pixel: the place's vector and the two pictures' pixels;
+  // the index into the pictures is not needed again.
+  drawn_.resize(samples.size());
+  places_.resize(samples.size());
+  const std::uint32_t* day = day_.data();
+  const std::uint32_t* night = night_.data();
+  for (std::size_t i = 0; i < samples.size(); ++i) {
+    const Sample& s = samples[i];
+    drawn_[i] = s.source < 0 ? Drawn{0, 0} : Drawn{day[s.source], night[s.source]};
+    places_[i] = s.source < 0 ? Place{kOffEarth, 0, 0} : Place{s.x, s.y, s.z};
   }
   preparedView_ = view;
   preparedWidth_ = width;
@@ -169,9 +174,8 @@ bool DayNightMap::Prepared(const GlobeView& view, int width, int height) const {
 }
 
 void DayNightMap::ReleasePictures() {
-  EarthPicture().pixels.swap(day_.pixels);
-  EarthPicture().pixels.swap(night_.pixels);
-  day_.width = day_.height = night_.width = night_.height = 0;
+  day_ = {};
+  night_ = {};
 }
 
 void DayNightMap::Render(const GlobeView& view, int width, int height, const GeoPoint& subSolar, std::uint32_t* out,
@@ -184,12 +188,12 @@ void DayNightMap::Render(const GlobeView& view, int width, int height, const Geo
   const float scale = kShareSteps / 2.0f;
   const std::uint16_t* share = share_.data();
   for (int y = 0; y < height; ++y) {
-    const Sample* row = samples_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+    const Place* row = places_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     const Drawn* drawn = drawn_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
     std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * stride;
     for (int x = 0; x < width; ++x) {
-      const Sample& s = row[x];
-      if (s.source < 0) {
+      const Place& s = row[x];
+      if (s.x == kOffEarth) {
         line[x] = 0;
         continue;
       }

@@ -8,6 +8,7 @@
 // and a blend per pixel.
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "locations/world/GlobeProjection.h"
@@ -19,6 +20,13 @@ namespace orbisal {
 struct EarthPicture {
   int width = 0, height = 0;
   std::vector<std::uint32_t> pixels;
+  // Instead of `pixels`: width x height pixels held elsewhere (a file
+  // mapped into memory), while any copy of the picture holds them.
+  std::shared_ptr<const std::uint32_t> shared = nullptr;
+  const std::uint32_t* data() const { return shared ? shared.get() : pixels.data(); }
+  std::size_t count() const {
+    return shared ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : pixels.size();
+  }
 };
 
 // How much of the day picture shows at a sun altitude (degrees): all of it
@@ -43,11 +51,13 @@ class DayNightMap {
   // pixel shows, so the whole pictures can go until the view changes.
   bool Prepared(const GlobeView& view, int width, int height) const;
   bool HasPictures() const { return day_.width > 0; }
+  // Whether the pictures' pixels are held elsewhere (EarthPicture::shared).
+  bool PicturesMapped() const { return day_.shared || night_.shared; }
   // Lets the whole pictures go (the view last drawn still draws); they must
   // be set again before another view is drawn.
   void ReleasePictures();
   // The pixels held: the pictures' and the view's, for checks.
-  std::size_t HeldPixels() const { return day_.pixels.size() + night_.pixels.size() + 2 * drawn_.size(); }
+  std::size_t HeldPixels() const { return day_.count() + night_.count() + 2 * drawn_.size(); }
 
   // The day share drawn at a place for a sub-solar point (what a pixel there
   // is blended with), for checks.
@@ -61,13 +71,17 @@ class DayNightMap {
   struct Drawn {
     std::uint32_t day, night;  // the pictures' pixels this screen pixel shows
   };
+  struct Place {
+    float x, y, z;  // the unit vector, or x kOffEarth
+  };
+  static constexpr float kOffEarth = 2;
   void Prepare(const GlobeView& view, int width, int height);
-  void Gather(const GlobeView& view, int width, int height);
+  void Gather(const GlobeView& view, int width, int height, const std::vector<Sample>& samples);
 
   EarthPicture day_, night_;  // the same size once set
   std::vector<std::uint16_t> share_;  // day share 0..256 by the sine of the sun's altitude
-  std::vector<Sample> samples_;
-  std::vector<Drawn> drawn_;  // by screen pixel, as samples_
+  std::vector<Place> places_;  // by screen pixel
+  std::vector<Drawn> drawn_;   // by screen pixel
   GlobeView preparedView_{};
   int preparedWidth_ = -1, preparedHeight_ = -1;
 };

@@ -1,5 +1,10 @@
 #include "displays/EarthPixels.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <bit>
 #include <cstdint>
 #include <fstream>
@@ -45,6 +50,35 @@ EarthPicture ReadEarthPixels(const std::filesystem::path& file) {
   if constexpr (std::endian::native == std::endian::big) {
     for (std::uint32_t& p : picture.pixels) p = LittleEndian(reinterpret_cast<const unsigned char*>(&p));
   }
+  return picture;
+}
+
+EarthPicture MapEarthPixels(const std::filesystem::path& file) {
+  if constexpr (std::endian::native == std::endian::big) return ReadEarthPixels(file);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct stat st {};
+  void* base = MAP_FAILED;
+  std::size_t length = 0;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= 8) {
+    length = static_cast<std::size_t>(st.st_size);
+    base = ::mmap(nullptr, length, PROT_READ, MAP_PRIVATE, fd, 0);
+  }
+  ::close(fd);  // the mapping holds the file
+  if (base == MAP_FAILED) return {};
+  const auto* bytes = static_cast<const unsigned char*>(base);
+  const std::uint32_t width = LittleEndian(bytes), height = LittleEndian(bytes + 4);
+  const std::uintmax_t count = static_cast<std::uintmax_t>(width) * height;
+  if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide || length != 8 + count * 4) {
+    ::munmap(base, length);
+    return {};
+  }
+  EarthPicture picture;
+  picture.width = static_cast<int>(width);
+  picture.height = static_cast<int>(height);
+  // The pixels start 8 bytes into the page-aligned mapping, so they are aligned.
+  const std::shared_ptr<const void> mapping(base, [length](const void* p) { ::munmap(const_cast<void*>(p), length); });
+  picture.shared = std::shared_ptr<const std::uint32_t>(mapping, reinterpret_cast<const std::uint32_t*>(bytes + 8));
   return picture;
 }
 

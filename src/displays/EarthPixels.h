@@ -17,6 +17,12 @@ namespace orbisal {
 // of range (above 16384 on a side).
 EarthPicture ReadEarthPixels(const std::filesystem::path& file);
 
+// The same picture with its pixels left in the file, mapped into memory:
+// only the pages a view samples are brought in, from the system's cache of
+// the file, and they go when the last copy of the picture does. Empty as
+// ReadEarthPixels is; on a machine of the other byte order it reads.
+EarthPicture MapEarthPixels(const std::filesystem::path& file);
+
 // Writes `picture` atomically; false when it could not be written.
 bool WriteEarthPixels(const std::filesystem::path& file, const EarthPicture& picture);
 

@@ -1,25 +1,42 @@
 #include "locations/CityZones.h"
 
+#include <string_view>
 #include <vector>
 
 namespace orbisal {
 
+namespace {
+
+// A line's three fields (city, country code, zone), or false when it has
+// not exactly three with a zone.
+bool Fields(std::string_view line, std::string_view& city, std::string_view& code, std::string_view& zone) {
+  const std::size_t a = line.find('\t');
+  const std::size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+  if (b == std::string_view::npos || line.find('\t', b + 1) != std::string_view::npos || b + 1 >= line.size())
+    return false;
+  city = line.substr(0, a);
+  code = line.substr(a + 1, b - a - 1);
+  zone = line.substr(b + 1);
+  return true;
+}
+
+}  // namespace
+
 bool CityZoneTable::Load(const std::filesystem::path& path) {
-  zones_.clear();
-  std::vector<std::string> lines;
-  if (!ReadTextLines(path, lines)) return false;
-  for (const std::string& line : lines) {
-    const std::size_t a = line.find('\t');
-    const std::size_t b = a == std::string::npos ? a : line.find('\t', a + 1);
-    if (b == std::string::npos || line.find('\t', b + 1) != std::string::npos || b + 1 >= line.size()) continue;
-    zones_[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
-  }
+  lines_.clear();
+  zones_ = 0;
+  if (!ReadTextLines(path, lines_)) return false;
+  std::string_view city, code, zone;
+  for (const std::string& line : lines_) zones_ += Fields(line, city, code, zone) ? 1 : 0;
   return true;
 }
 
 std::string CityZoneTable::ZoneOf(const std::string& city, const std::string& countryCode) const {
-  const auto it = zones_.find({city, countryCode});
-  return it == zones_.end() ? std::string() : it->second;
+  // The last line of a city counts, as it would in a table filled in order.
+  std::string_view c, k, zone;
+  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
+    if (line->starts_with(city) && Fields(*line, c, k, zone) && c == city && k == countryCode) return std::string(zone);
+  return {};
 }
 
 std::string CityZoneTable::ZoneOf(const LocationRecord& record) const {

@@ -7,9 +7,8 @@
 // name of its own zone, not that of another on the same offset.
 
 #include <filesystem>
-#include <map>
 #include <string>
-#include <utility>
+#include <vector>
 
 #include "locations/LocationFiles.h"
 
@@ -26,10 +25,13 @@ class CityZoneTable {
   std::string ZoneOf(const std::string& city, const std::string& countryCode) const;
   // The same for a location record (its country code starts line 18).
   std::string ZoneOf(const LocationRecord& record) const;
-  bool Empty() const { return zones_.empty(); }
+  bool Empty() const { return zones_ == 0; }
 
  private:
-  std::map<std::pair<std::string, std::string>, std::string> zones_;
+  // The file's lines as read: a page asks for a city or two, so each asks
+  // the lines rather than the whole table being built up front.
+  std::vector<std::string> lines_;
+  std::size_t zones_ = 0;  // lines of three fields
 };
 
 // The zone text a city shows: its zone-table line "(+04.00) UTC+04:00 Baku,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -18,6 +19,14 @@ TEST(EarthPixels, WrittenPixelsReadBackTheSame) {
   EXPECT_EQ(back.width, 3);
   EXPECT_EQ(back.height, 2);
   EXPECT_EQ(back.pixels, picture.pixels);
+  // Mapped rather than read, the same pixels, held while a copy is.
+  EarthPicture mapped = MapEarthPixels(dir.path() / "p.pixels");
+  ASSERT_EQ(mapped.width, 3);
+  ASSERT_EQ(mapped.height, 2);
+  ASSERT_EQ(mapped.count(), picture.pixels.size());
+  const EarthPicture copy = mapped;
+  mapped = {};
+  EXPECT_TRUE(std::equal(picture.pixels.begin(), picture.pixels.end(), copy.data()));
 }
 
 // A file that is not what its header says reads as no picture (the Sundial
@@ -41,9 +50,12 @@ TEST(EarthPixels, AFileUnlikeItsHeaderIsNoPicture) {
       {"zero width", std::string(8, '\0')},
       {"huge sides", std::string("\xFF\xFF\xFF\x7F\xFF\xFF\xFF\x7F", 8)},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReadEarthPixels(write("f.pixels", c.bytes)).width, 0) << c.what;
-  EXPECT_EQ(ReadEarthPixels(dir.path() / "missing.pixels").width, 0);
-  EXPECT_EQ(ReadEarthPixels(write("ok.pixels", twoByOne + std::string(8, '\x11'))).width, 2);
+  for (const auto read : {ReadEarthPixels, MapEarthPixels}) {
+    for (const Case& c : cases) EXPECT_EQ(read(write("f.pixels", c.bytes)).width, 0) << c.what;
+    EXPECT_EQ(read(dir.path() / "missing.pixels").width, 0);
+    EXPECT_EQ(read(dir.path()).width, 0);  // a folder
+    EXPECT_EQ(read(write("ok.pixels", twoByOne + std::string(8, '\x11'))).width, 2);
+  }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <vector>
+
+#include "support/TempDir.h"
 
 namespace orbisal {
 namespace {
@@ -56,6 +59,28 @@ TEST(CityZones, AMissingOrDamagedFileLeavesEveryLineAsItIs) {
   EXPECT_FALSE(table.Load(fs::path(ORBISAL_SOURCE_DIR) / "no such file"));
   EXPECT_TRUE(table.Empty());
   EXPECT_EQ(table.ZoneOf("Dubai", "AE"), "");
+}
+
+// Lines of other than three fields are passed over, and a city named twice
+// keeps its last zone.
+TEST(CityZones, ALaterLineOfACityCountsAndBadLinesDoNot) {
+  testing::TempDir dir;
+  std::ofstream(dir.path() / "zones.txt") << "Dubai\tAE\tAsia/Muscat\n"
+                                              "Dubai\tAE\tAsia/Dubai\n"
+                                              "Paris\tFR\n"
+                                              "Rome\tIT\tEurope/Rome\textra\n"
+                                              "Perth\tAU\t\n"
+                                              "Perth\tGB\tEurope/London\n";
+  CityZoneTable table;
+  ASSERT_TRUE(table.Load(dir.path() / "zones.txt"));
+  EXPECT_FALSE(table.Empty());
+  EXPECT_EQ(table.ZoneOf("Dubai", "AE"), "Asia/Dubai");
+  EXPECT_EQ(table.ZoneOf("Dubai", "OM"), "");
+  EXPECT_EQ(table.ZoneOf("Paris", "FR"), "");
+  EXPECT_EQ(table.ZoneOf("Rome", "IT"), "");
+  EXPECT_EQ(table.ZoneOf("Perth", "AU"), "");
+  EXPECT_EQ(table.ZoneOf("Perth", "GB"), "Europe/London");
+  EXPECT_EQ(table.ZoneOf("Pert", "GB"), "");
 }
 
 }  // namespace

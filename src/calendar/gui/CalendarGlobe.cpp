@@ -137,11 +137,14 @@ GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
   globe->setObjectName("Globe43");
   globe->setToolTip("Right click or double click: centre on home");
   globe->SetKeepFrame(true);
-  const std::filesystem::path data = programFolder / "Data";
-  if (auto land = Layer(data / "TGWorld_Green.lyr"))
-    globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
-  if (auto borders = Layer(data / "TGStates_Green.lyr"))
-    globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+  // Shown at the start, the globe is drawn just after the window's first
+  // paint, and reads its layers then.
+  globe->DrawAfterFirstPaint([globe, data = programFolder / "Data"] {
+    if (auto land = Layer(data / "TGWorld_Green.lyr"))
+      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+    if (auto borders = Layer(data / "TGStates_Green.lyr"))
+      globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+  });
   // The Location tab's look (the settings' while there is none).
   QObject::connect(&locations, &LocationsLinks::LookChanged, globe,
                    [globe](const LocationLook& changed) { ApplyLook(*globe, changed); });

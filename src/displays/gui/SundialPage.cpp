@@ -51,9 +51,10 @@ EarthPicture PictureFrom(const QImage& image) {
   return p;
 }
 
-// The pixels the build decoded from the picture, else the picture itself.
+// The pixels the build decoded from the picture (mapped, not read), else
+// the picture itself.
 EarthPicture EarthPictureIn(const std::filesystem::path& folder, const std::string& name) {
-  EarthPicture decoded = ReadEarthPixels(folder / (name + ".pixels"));
+  EarthPicture decoded = MapEarthPixels(folder / (name + ".pixels"));
   if (decoded.width > 0) return decoded;
   return PictureFrom(QImage(QString::fromStdString((folder / (name + ".jpg")).string())));
 }
@@ -76,62 +77,50 @@ QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool 
 // right hour.
 DateTime LocalToUtc(DateTime local) { return UtcFromCivil(local); }
 
-// Over the globe: the one-inch scale bar and, while time travelling on the
-// flat map, the names of the two bars.
-class SundialPage::Overlay : public QWidget {
- public:
-  explicit Overlay(SundialPage* page, QWidget* parent) : QWidget(parent), page_(page) {
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
+// Over the globe, kept in its frame: the one-inch scale bar and, while time
+// travelling on the flat map, the names of the two bars.
+void SundialPage::PaintOverlay(QPainter& p) const {
+  p.setRenderHint(QPainter::Antialiasing);
+  const GlobeProjection projection = globe_->Projection();
+  const double ppd = projection.view().kind == GlobeProjectionKind::kOrthographic
+                         ? projection.radius() * std::numbers::pi / 180
+                         : projection.pixelsPerDegree();
+  const int inch = std::max(globe_->logicalDpiX(), 1);
+  const int width = globe_->width(), height = globe_->height();
+  int x = width - (inch + 50), y = height - 25;
+  const QFont font = globe_->font();
+  const QFontMetrics fm(font);
+  const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
+  if (sbdate_->isVisible()) {
+    // Keep the bar clear of the date bar: slide it right while there is room,
+    // else lift it over the bar and its name.
+    const QRect date = sbdate_->geometry().translated(-globe_->pos());
+    const int wanted = date.right() + 24 + fm.horizontalAdvance("0") / 2;
+    const int room = width - 4 - inch - fm.horizontalAdvance(text) / 2;
+    if (x < wanted) x = std::min(wanted, std::max(x, room));
+    if (x < wanted && y < date.bottom() + 4) y = date.top() - 18 - 25;
   }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const GlobeProjection projection = page_->globe_->Projection();
-    const double ppd = projection.view().kind == GlobeProjectionKind::kOrthographic
-                           ? projection.radius() * std::numbers::pi / 180
-                           : projection.pixelsPerDegree();
-    const int inch = std::max(logicalDpiX(), 1);
-    int x = width() - (inch + 50), y = height() - 25;
-    const QFontMetrics fm(font());
-    const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
-    if (page_->sbdate_->isVisible()) {
-      // Keep the bar clear of the date bar: slide it right while there is room,
-      // else lift it over the bar and its name.
-      const QRect date = page_->sbdate_->geometry().translated(-page_->globe_->pos());
-      const int wanted = date.right() + 24 + fm.horizontalAdvance("0") / 2;
-      const int room = width() - 4 - inch - fm.horizontalAdvance(text) / 2;
-      if (x < wanted) x = std::min(wanted, std::max(x, room));
-      if (x < wanted && y < date.bottom() + 4) y = date.top() - 18 - 25;
-    }
-    const QPolygonF bar({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
-    // White on a dark edge, so the bar reads over the polar ice as well.
-    QPainterPath words;
-    words.addText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), font(), "0");
-    words.addText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), font(), text);
-    p.setPen(QPen(QColor(0, 0, 0, 170), 3));
-    p.drawPath(words);
-    p.drawPolyline(bar);
-    p.fillPath(words, Qt::white);
-    p.setPen(Qt::white);
-    p.drawPolyline(bar);
-    if (page_->timeTravel_ && !page_->globe3D_) {
-      QFont f = font();
-      f.setPointSize(9);
-      p.setFont(f);
-      const QPoint origin = page_->globe_->pos();
-      const QRect time = page_->sbtime_->geometry().translated(-origin),
-                  date = page_->sbdate_->geometry().translated(-origin);
-      p.drawText(QPointF(time.left(), time.top() - 4), "Time");
-      p.drawText(QPointF(date.left(), date.top() - 4), "Date");
-    }
+  const QPolygonF bar({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
+  // White on a dark edge, so the bar reads over the polar ice as well.
+  QPainterPath words;
+  words.addText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), font, "0");
+  words.addText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), font, text);
+  p.setPen(QPen(QColor(0, 0, 0, 170), 3));
+  p.drawPath(words);
+  p.drawPolyline(bar);
+  p.fillPath(words, Qt::white);
+  p.setPen(Qt::white);
+  p.drawPolyline(bar);
+  if (timeTravel_ && !globe3D_) {
+    QFont f = font;
+    f.setPointSize(9);
+    p.setFont(f);
+    const QPoint origin = globe_->pos();
+    const QRect time = sbtime_->geometry().translated(-origin), date = sbdate_->geometry().translated(-origin);
+    p.drawText(QPointF(time.left(), time.top() - 4), "Time");
+    p.drawText(QPointF(date.left(), date.top() - 4), "Date");
   }
-
- private:
-  SundialPage* page_;
-};
+}
 
 SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* parent) : QWidget(parent) {
   setObjectName("SundialPage");
@@ -184,9 +173,15 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     }
     dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
-    // Only the pixels of the view drawn are kept once the view has stood
-    // still a while; turning or zooming meanwhile keeps the whole pictures.
-    if (dayNight_.HasPictures()) releasePictures_->start();
+    // Only the pixels of the view drawn are kept: mapped pictures go at once
+    // (mapping them again costs little), decoded ones once the view has
+    // stood still a while, turning or zooming meanwhile keeps them.
+    if (dayNight_.HasPictures()) {
+      if (dayNight_.PicturesMapped())
+        dayNight_.ReleasePictures();
+      else
+        releasePictures_->start();
+    }
   });
   releasePictures_ = new QTimer(this);
   releasePictures_->setSingleShot(true);
@@ -196,7 +191,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
     // Hand the pictures' pages back to the system, not just to the heap.
     malloc_trim(0);
   });
-  overlay_ = new Overlay(this, globe_);
+  globe_->SetForegroundPainter([this](QPainter& p) { PaintOverlay(p); });
   compass_ = new QLabel(this);
   compass_->setObjectName("Compass");
   compass_->setStyleSheet("QLabel { color: white; background: transparent; }");
@@ -241,7 +236,6 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   connect(globe_, &GlobeWidget::ClickedAt, this, [this](double lat, double lon, Qt::MouseButton button) {
     Globe41MouseDown(lat, lon, button, QGuiApplication::keyboardModifiers());
   });
-  connect(globe_, &GlobeWidget::ViewChanged, overlay_, [this] { overlay_->update(); });
 
   globeDateTime_ = Now();
   globeYearStart_ = EncodeDate(DecodeDate(globeDateTime_).year, 1, 1);
@@ -357,7 +351,7 @@ void SundialPage::UpDown13Click(int position) {
 void SundialPage::RxSpeedButton22Click(bool down) {
   globe3D_ = down;
   ApplyRegion(region_, SundialApply::kProjectionSwitch);
-  overlay_->update();
+  globe_->SurfaceChanged();  // the overlay
   if (choicesChanged) choicesChanged();
 }
 
@@ -385,7 +379,7 @@ void SundialPage::RxSpeedButton4Click(bool down) {
     title_->clear();
     Redraw();
   }
-  overlay_->update();
+  globe_->SurfaceChanged();  // the overlay
 }
 
 void SundialPage::RxSpeedButton49Click(bool down) {
@@ -546,7 +540,6 @@ void SundialPage::Layout() {
   title_->setGeometry(x + 2, 1, std::max(0, right - x - 4), kBarHeight - 2);
   globe_->setGeometry(0, globeTop, w, std::max(40, globeBottom - globeTop));
   globe_->raise();
-  overlay_->setGeometry(globe_->rect());
   dateLine_->setGeometry(0, h - kDateLineHeight, w, kDateLineHeight);
   compass_->move(4, globeTop + 2);
   compass_->raise();
@@ -555,6 +548,7 @@ void SundialPage::Layout() {
   sbdate_->setGeometry(182, barsTop, 231, 16);
   sbtime_->raise();
   sbdate_->raise();
+  globe_->SurfaceChanged();  // the overlay keeps clear of the bars
 }
 
 }  // namespace orbisal

@@ -17,6 +17,7 @@
 #include "displays/Sundial.h"
 
 class QLabel;
+class QPainter;
 class QMenu;
 class QToolButton;
 class QScrollBar;
@@ -108,7 +109,7 @@ class SundialPage : public QWidget {
   void UpdateDateLine();
   void ShowHover(double latitude, double longitude, bool onSurface);
   GeoPoint SunNow() const;
-  class Overlay;
+  void PaintOverlay(QPainter& painter) const;
 
   SundialHome home_;
   DayNightMap dayNight_;
@@ -137,7 +138,6 @@ class SundialPage : public QWidget {
   QToolButton* zoomIn_ = nullptr;
   QSpinBox* zoomControl_ = nullptr;
   GlobeWidget* globe_ = nullptr;
-  Overlay* overlay_ = nullptr;
   QLabel* compass_ = nullptr;
   QLabel* dateLine_ = nullptr;
   QScrollBar* sbtime_ = nullptr;

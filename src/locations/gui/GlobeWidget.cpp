@@ -6,11 +6,14 @@
 #include <QPainter>
 #include <QPaintEngine>
 #include <QPainterPath>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <numbers>
+#include <utility>
 
 #include "platform/Angles.h"
 
@@ -62,15 +65,62 @@ void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeL
 std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
     const std::shared_ptr<const GlobeLayer>& layer) {
   // Keyed by the layer itself: while a layer lives its address names it.
-  static std::map<const GlobeLayer*, std::pair<std::weak_ptr<const GlobeLayer>, std::weak_ptr<const CoarserLayers>>>
-      made;
-  auto& [of, copies] = made[layer.get()];
-  if (auto shared = copies.lock(); shared && of.lock() == layer) return shared;
+  static std::map<const GlobeLayer*, std::weak_ptr<const CoarserLayers>> made;
+  auto& copies = made[layer.get()];
+  if (auto shared = copies.lock(); shared && shared->of.lock() == layer) return shared;
   auto thin = std::make_shared<CoarserLayers>();
-  for (double tolerance : {0.05, 0.15, 0.5}) thin->emplace_back(tolerance, ThinnedLayer(*layer, tolerance));
-  of = layer;
+  thin->of = layer;
   copies = thin;
   return thin;
+}
+
+const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayers::BoundsOf(
+    const GlobeLayer& drawn) const {
+  auto [it, made] = bounds.try_emplace(&drawn);
+  if (!made) return it->second;
+  it->second.reserve(drawn.objects.size());
+  for (const GlobeObject& o : drawn.objects) {
+    double x = 0, y = 0, z = 0;
+    const auto each = [&o](auto&& f) {
+      for (const GeoPoint& g : o.points) f(g);
+      for (const auto& hole : o.holes)
+        for (const GeoPoint& g : hole) f(g);
+    };
+    each([&](const GeoPoint& g) { x += g.x, y += g.y, z += g.z; });
+    const double n = std::sqrt(x * x + y * y + z * z);
+    Bounds b{1, 0, 0, 2};  // no centre: anywhere
+    if (n > 1e-9) {
+      b = {x / n, y / n, z / n, 0};
+      each([&b](const GeoPoint& g) {
+        b.chord = std::max(b.chord, std::sqrt((g.x - b.x) * (g.x - b.x) + (g.y - b.y) * (g.y - b.y) +
+                                              (g.z - b.z) * (g.z - b.z)));
+      });
+      b.chord = b.chord * (1 + 1e-9) + 1e-12;  // rounding
+    }
+    it->second.push_back(b);
+  }
+  return it->second;
+}
+
+bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const {
+  if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
+  GeoPoint centre;
+  centre.x = b.x, centre.y = b.y, centre.z = b.z;
+  double depth = 0, right = 0, up = 0;
+  projection.ViewVector(centre, depth, right, up);
+  // The cap's angular radius r has chord 2 sin(r / 2); it stays on the near
+  // side while the centre's depth exceeds sin r.
+  const double sinRadius = b.chord * std::sqrt(std::max(0.0, 1 - b.chord * b.chord / 4));
+  if (depth <= sinRadius + 1e-9) return false;
+  // Seen from afar a point moves on the screen no more than on the Earth.
+  const double radius = projection.radius(), reach = b.chord * radius;
+  const ScreenPoint c = projection.FromView(right, up);
+  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
+}
+
+const GlobeLayer& GlobeWidget::CoarserLayers::At(std::size_t level, const GlobeLayer& layer) const {
+  if (!thin[level]) thin[level] = ThinnedLayer(layer, kTolerances[level]);
+  return *thin[level];
 }
 
 void GlobeWidget::ClearLayers() {
@@ -82,12 +132,12 @@ const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProject
   const double pixelsPerDegree = projection.view().kind == GlobeProjectionKind::kOrthographic
                                      ? projection.radius() * kRad
                                      : projection.pixelsPerDegree();
-  const GlobeLayer* best = l.layer.get();
-  if (!l.coarser) return *best;
-  for (const auto& [tolerance, thin] : *l.coarser) {
-    if (tolerance * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = &thin;
-  }
-  return *best;
+  if (!l.coarser) return *l.layer;
+  // The coarsest copy whose detail stays under the pixel.
+  std::optional<std::size_t> best;
+  for (std::size_t k = 0; k < std::size(CoarserLayers::kTolerances); ++k)
+    if (CoarserLayers::kTolerances[k] * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = k;
+  return best ? l.coarser->At(*best, *l.layer) : *l.layer;
 }
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
@@ -95,20 +145,30 @@ void GlobeWidget::SetColours(const GlobeColours& colours) {
   Changed();
 }
 
-void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
-  graticule_ = shown;
-  graticuleStep_ = std::clamp(stepDegrees, 1.0, 90.0);
-  graticuleLines_.clear();
-  for (double lat = -90 + graticuleStep_; lat < 90; lat += graticuleStep_) {
+// The graticule's lines for a step, shared by every globe that draws them.
+std::shared_ptr<const GlobeWidget::Lines> GlobeWidget::GraticuleLines(double stepDegrees) {
+  static std::map<double, std::weak_ptr<const Lines>> made;
+  if (auto shared = made[stepDegrees].lock()) return shared;
+  auto lines = std::make_shared<Lines>();
+  for (double lat = -90 + stepDegrees; lat < 90; lat += stepDegrees) {
     std::vector<GeoPoint> line;
     for (double lon = -180; lon <= 180; lon += 2) line.push_back(MakeGeoPoint(lat, lon));
-    graticuleLines_.push_back(std::move(line));
+    lines->push_back(std::move(line));
   }
-  for (double lon = -180; lon < 180; lon += graticuleStep_) {
+  for (double lon = -180; lon < 180; lon += stepDegrees) {
     std::vector<GeoPoint> line;
     for (double lat = -90; lat <= 90; lat += 2) line.push_back(MakeGeoPoint(lat, lon));
-    graticuleLines_.push_back(std::move(line));
+    lines->push_back(std::move(line));
   }
+  made[stepDegrees] = lines;
+  return lines;
+}
+
+void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
+  graticule_ = shown;
+  const double step = std::clamp(stepDegrees, 1.0, 90.0);
+  if (!graticuleLines_ || step != graticuleStep_) graticuleLines_ = GraticuleLines(step);
+  graticuleStep_ = step;
   Changed();
 }
 
@@ -133,6 +193,15 @@ void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
 
 void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
   surfacePainter_ = std::move(painter);
+  Changed();
+}
+
+void GlobeWidget::DrawAfterFirstPaint(std::function<void()> prepare) {
+  beforeFirstFrame_ = prepare ? std::move(prepare) : [] {};
+}
+
+void GlobeWidget::SetForegroundPainter(ForegroundPainter painter) {
+  foregroundPainter_ = std::move(painter);
   Changed();
 }
 
@@ -248,20 +317,30 @@ void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     QPainterPath path;
     AddRing(path, projection, points, false);
-    p.drawPath(path);
+    if (InView(path.controlPointRect())) p.drawPath(path);
     return;
   }
   QPolygonF run;
+  const auto draw = [&] {
+    if (run.size() > 1 && InView(run.boundingRect())) p.drawPolyline(run);
+    run.clear();
+  };
   for (const GeoPoint& g : points) {
     ScreenPoint s;
     if (projection.Project(g, s)) {
       run.append(QPointF(s.x, s.y));
     } else {
-      if (run.size() > 1) p.drawPolyline(run);
-      run.clear();
+      draw();
     }
   }
-  if (run.size() > 1) p.drawPolyline(run);
+  draw();
+}
+
+// Whether a shape with these bounds can touch the widget: one wholly outside
+// it (a close view shows a few countries) changes no pixel and is not drawn.
+// The margin takes in antialiasing and a pen's width.
+bool GlobeWidget::InView(const QRectF& bounds) const {
+  return bounds.adjusted(-3, -3, 3, 3).intersects(QRectF(rect()));
 }
 
 QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
@@ -407,7 +486,7 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   if (graticule_) {
     p.setPen(QPen(colours_.graticule, 0));
     p.setBrush(Qt::NoBrush);
-    for (const auto& line : graticuleLines_) DrawLines(p, projection, line);
+    for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
   }
   for (const StyledLayer& l : layers_) {
     const GlobeLayer& layer = LayerFor(l, projection, quick);
@@ -417,16 +496,22 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
       if (pictures) continue;  // the picture shows the land
       // One path per object: the rasteriser fills many small shapes far
       // faster than one shape of a thousand parts.
-      for (const GlobeObject& o : layer.objects) {
+      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      for (std::size_t k = 0; k < layer.objects.size(); ++k) {
+        const GlobeObject& o = layer.objects[k];
+        if (bounds && OffTheWidget((*bounds)[k], projection)) continue;
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         AddRing(path, projection, o.points, true);
         if (path.isEmpty()) continue;
+        if (!InView(path.controlPointRect())) continue;  // its holes lie inside it
         for (const auto& hole : o.holes) AddRing(path, projection, hole, true);
         p.drawPath(path);
       }
     } else if (layer.kind == GlobeLayerKind::kLine) {
-      for (const GlobeObject& o : layer.objects) DrawLines(p, projection, o.points);
+      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      for (std::size_t k = 0; k < layer.objects.size(); ++k)
+        if (!bounds || !OffTheWidget((*bounds)[k], projection)) DrawLines(p, projection, layer.objects[k].points);
     } else {
       for (const GlobeObject& o : layer.objects) {
         ScreenPoint s;
@@ -522,37 +607,97 @@ void GlobeWidget::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-// A frame is drawn once into a picture of the window's own pixel format and
-// then only copied, until something it shows changes: showing the tab again,
-// or a window moved across it, costs a copy instead of all the land.
-void GlobeWidget::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
-  if (!keepFrame_ || colours_.background.alpha() != 255 || !target || target->devType() != QInternal::Image) {
-    Render(p, dragged_);
+// A frame is drawn on the window as any other, and what it left in the
+// window's pixels is kept and only copied back, until something it shows
+// changes: showing the tab again, or a window moved across it, costs a copy
+// instead of all the land. Kept from the window itself, the copy is the
+// frame to the last pixel (a frame drawn apart would cut lines at its own
+// edges and round a few antialiased pixels otherwise).
+void GlobeWidget::paintEvent(QPaintEvent* event) {
+  if (beforeFirstFrame_) {
+    QPainter(this).fillRect(rect(), colours_.background);
+    if (!firstFrameQueued_) {
+      firstFrameQueued_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (const auto prepare = std::exchange(beforeFirstFrame_, nullptr)) prepare();
+        Changed();
+      });
+    }
     return;
   }
-  const QImage::Format format = static_cast<const QImage*>(target)->format();
+  QPainter p(this);
+  const QPaintDevice* target = p.paintEngine() ? p.paintEngine()->paintDevice() : nullptr;
+  const auto foreground = [this, &p] {
+    p.end();
+    if (!foregroundPainter_) return;
+    QPainter f(this);
+    foregroundPainter_(f);
+  };
+  if (!keepFrame_ || colours_.background.alpha() != 255 || !target || target->devType() != QInternal::Image) {
+    Render(p, dragged_);
+    foreground();
+    return;
+  }
+  const auto* window = static_cast<const QImage*>(target);
   const qreal dpr = devicePixelRatioF();
   const QSize pixels(qRound(width() * dpr), qRound(height() * dpr));
-  if (frameStale_ || frame_.size() != pixels || frame_.devicePixelRatio() != dpr || frame_.format() != format ||
-      frameQuick_ != dragged_ || frameDpi_ != QSize(logicalDpiX(), logicalDpiY())) {
-    frame_ = QImage(pixels, format);
-    frame_.setDevicePixelRatio(dpr);
-    // The widget's dots per inch, so its font measures as on the window.
-    frame_.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
-    frame_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
-    frameDpi_ = QSize(logicalDpiX(), logicalDpiY());
-    QPainter f(&frame_);
-    f.setFont(font());
-    f.setPen(palette().color(QPalette::WindowText));
-    Render(f, dragged_);
-    f.end();
-    frameStale_ = false;
-    frameQuick_ = dragged_;
-    ++framesDrawn_;
+  const QSize dpi(logicalDpiX(), logicalDpiY());
+  const bool kept = !frameStale_ && frame_.devicePixelRatio() == dpr && frame_.format() == window->format() &&
+                    frameQuick_ == dragged_ && frameDpi_ == dpi;
+  if (kept && frame_.size() != pixels) MoveFrameTo(pixels);
+  if (kept && frame_.size() == pixels) {
+    p.drawImage(0, 0, frame_);
+    return;
   }
-  p.drawImage(0, 0, frame_);
+  Render(p, dragged_);
+  // Kept only when this paint drew the whole widget, 1:1 on the window.
+  const QTransform& t = p.deviceTransform();
+  const QRect drawn = t.mapRect(QRectF(rect())).toAlignedRect();
+  const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
+                     drawn.size() == pixels && window->rect().contains(drawn);
+  foreground();
+  if (!whole) return;
+  frame_ = window->copy(drawn);
+  frame_.setDevicePixelRatio(dpr);
+  frameDpi_ = dpi;
+  frameStale_ = false;
+  frameQuick_ = dragged_;
+  ++framesDrawn_;
+  surfacePicture_ = QImage();  // the frame holds what it showed
+}
+
+// Only the globe's height changed (the page's other lines took room or gave
+// it back), by an even number of pixels, and the globe's size follows the
+// width: the globe is the same, moved by half the change. While the kept
+// frame shows nothing near its top and bottom edges, nothing was cut there
+// and nothing will be, so the frame moved is the frame drawn anew.
+void GlobeWidget::MoveFrameTo(QSize pixels) {
+  const int oldHeight = frame_.height(), newHeight = pixels.height();
+  const int w = frame_.width();
+  if (pixels.width() != w || (newHeight - oldHeight) % 2 != 0 || view_.kind != GlobeProjectionKind::kOrthographic ||
+      surfacePainter_ || foregroundPainter_ || w > std::min(oldHeight, newHeight) || newHeight < 3)
+    return;
+  const int shift = (newHeight - oldHeight) / 2;
+  // The rows that may hold anything: a pixel clear of both frames' edges.
+  const int first = std::max(1, 1 - shift), last = std::min(oldHeight - 2, newHeight - 2 - shift);
+  const QRgb background = colours_.background.rgb() | 0xFF000000u;
+  const QImage rgb = frame_.format() == QImage::Format_RGB32 || frame_.format() == QImage::Format_ARGB32 ||
+                             frame_.format() == QImage::Format_ARGB32_Premultiplied
+                         ? frame_
+                         : QImage();
+  if (rgb.isNull()) return;
+  for (int y = 0; y < oldHeight; ++y) {
+    if (y >= first && y <= last) continue;
+    const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+    for (int x = 0; x < w; ++x)
+      if ((line[x] | 0xFF000000u) != background) return;
+  }
+  QImage moved(pixels, frame_.format());
+  moved.setDevicePixelRatio(frame_.devicePixelRatio());
+  moved.fill(colours_.background);
+  for (int y = std::max(0, -shift); y < std::min(oldHeight, newHeight - shift); ++y)
+    std::memcpy(moved.scanLine(y + shift), frame_.constScanLine(y), static_cast<std::size_t>(frame_.bytesPerLine()));
+  frame_ = moved;
 }
 
 void GlobeWidget::mousePressEvent(QMouseEvent* e) {

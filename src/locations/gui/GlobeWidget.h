@@ -10,7 +10,9 @@
 #include <QImage>
 #include <QPen>
 #include <QWidget>
+#include <array>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -82,6 +84,17 @@ class GlobeWidget : public QWidget {
   using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
   void SetSurfacePainter(SurfacePainter painter);
 
+  // Lets the widget's first paint show only the background, and runs
+  // `prepare` (reading the layers, say) and draws the first frame just after
+  // it: a globe shown at the start no longer holds up the window's first
+  // paint.
+  void DrawAfterFirstPaint(std::function<void()> prepare);
+
+  // Draws over each frame with a painter of its own on the widget, as a
+  // child widget over the globe would, and is kept in the frame with it.
+  using ForegroundPainter = std::function<void(QPainter& painter)>;
+  void SetForegroundPainter(ForegroundPainter painter);
+
   // Keeps the last frame and only copies it while nothing it shows changed.
   // Off by default: a frame drawn apart can round a few antialiased edge
   // pixels differently from one drawn on the window, so a view turns it on
@@ -90,7 +103,7 @@ class GlobeWidget : public QWidget {
   // How many kept frames were drawn (for checks).
   int FramesDrawn() const { return framesDrawn_; }
 
-  // What the surface painter draws changed: the next frame is drawn anew
+  // What the surface or the foreground painter draws changed: the next frame is drawn anew
   // (every other setter here says so itself).
   void SurfaceChanged();
 
@@ -118,7 +131,23 @@ class GlobeWidget : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
-  using CoarserLayers = std::vector<std::pair<double, GlobeLayer>>;  // tolerance in degrees, finest first
+  // Thinned copies of a layer, each made when a view first needs it.
+  struct CoarserLayers {
+    static constexpr double kTolerances[3] = {0.05, 0.15, 0.5};  // degrees, finest first
+    std::weak_ptr<const GlobeLayer> of;
+    mutable std::array<std::optional<GlobeLayer>, 3> thin;
+    const GlobeLayer& At(std::size_t level, const GlobeLayer& layer) const;
+    // Each object's points (holes too) lie within `chord` of the unit
+    // vector x, y, z; by the layer or copy drawn, made when first needed.
+    struct Bounds {
+      double x, y, z, chord;
+    };
+    mutable std::map<const GlobeLayer*, std::vector<Bounds>> bounds;
+    const std::vector<Bounds>& BoundsOf(const GlobeLayer& drawn) const;
+  };
+  // Whether an object with these bounds lies wholly on the globe's near
+  // side and projects wholly outside the widget (then it draws nothing).
+  bool OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const;
   static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayer> layer;
@@ -131,6 +160,7 @@ class GlobeWidget : public QWidget {
   void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
                bool closed) const;
   void DrawLines(QPainter& p, const GlobeProjection& projection, const std::vector<GeoPoint>& points) const;
+  bool InView(const QRectF& bounds) const;
   QPainterPath SurfacePath(const GlobeProjection& projection) const;
   QPainterPath NightPath(const GlobeProjection& projection) const;
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
@@ -140,16 +170,22 @@ class GlobeWidget : public QWidget {
   GlobeColours colours_;
   bool graticule_ = false;
   double graticuleStep_ = 15;
-  std::vector<std::vector<GeoPoint>> graticuleLines_;
+  using Lines = std::vector<std::vector<GeoPoint>>;
+  static std::shared_ptr<const Lines> GraticuleLines(double stepDegrees);
+  std::shared_ptr<const Lines> graticuleLines_;
   std::vector<GlobeMarker> markers_;
   std::optional<GeoPoint> subSolar_;
   QImage day_, night_;
   SurfacePainter surfacePainter_;
+  ForegroundPainter foregroundPainter_;
+  std::function<void()> beforeFirstFrame_;
+  bool firstFrameQueued_ = false;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;
   void Changed();  // a setter changed what the frame shows
+  void MoveFrameTo(QSize pixels);
   QImage frame_;    // the last frame drawn
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;

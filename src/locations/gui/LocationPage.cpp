@@ -228,6 +228,7 @@ QGridLayout* LocationPage::BuildCityPickers() {
 QStackedWidget* LocationPage::BuildMapArea() {
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(240, 160);
+  globe_->SetKeepFrame(true);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
     globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data_ / "TGStates_Green.lyr"))
@@ -239,7 +240,7 @@ QStackedWidget* LocationPage::BuildMapArea() {
   {
     const PathResolver files(data_.parent_path());
     const auto picture = files.Resolve("Backgrounds\\NewWorldZone5.bmp");
-    zoneMap_->SetPicture(picture ? QImage(QString::fromStdString(picture->string())) : QImage(), 0, 0);
+    zoneMap_->SetPictureFile(picture ? QString::fromStdString(picture->string()) : QString(), 0, 0);
   }
   mapArea_ = new QStackedWidget(this);
   mapArea_->addWidget(globe_);
@@ -838,11 +839,9 @@ void LocationPage::ApplyLook(const LocationLook& look) {
   v.zoom = look.globe3D ? ListZoom(listIndex_).value_or(kWholeGlobeZoom) : 1;
   globe_->SetView(v);
   mapArea_->setCurrentWidget(look.zoneMapShown ? static_cast<QWidget*>(zoneMap_) : globe_);
-  const QImage picture = [this] {
-    const auto file = PathResolver(data_.parent_path()).Resolve("Backgrounds\\NewWorldZone5.bmp");
-    return file ? QImage(QString::fromStdString(file->string())) : QImage();
-  }();
-  zoneMap_->SetPicture(picture, look.zoneMapLeft, look.zoneMapTop);
+  const auto file = PathResolver(data_.parent_path()).Resolve("Backgrounds\\NewWorldZone5.bmp");
+  zoneMap_->SetPictureFile(file ? QString::fromStdString(file->string()) : QString(), look.zoneMapLeft,
+                           look.zoneMapTop);
   GlobeColours colours = globe_->Colours();
   colours.surface = GlobeSchemeColour(look.colourScheme);
   globe_->SetColours(colours);

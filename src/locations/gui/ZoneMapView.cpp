@@ -1,5 +1,6 @@
 #include "locations/gui/ZoneMapView.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,11 +13,21 @@ ZoneMapView::ZoneMapView(QWidget* parent) : QWidget(parent) {
 
 void ZoneMapView::SetPicture(const QImage& picture, int left, int top) {
   picture_ = picture;
+  pictureFile_.clear();
   pan_.pictureWidth = picture.width();
   pan_.pictureHeight = picture.height();
   pan_.left = pan_.homeLeft = left;
   pan_.top = pan_.homeTop = top;
   update();
+}
+
+void ZoneMapView::SetPictureFile(const QString& file, int left, int top) {
+  const QSize size = file.isEmpty() ? QSize() : QImageReader(file).size();
+  SetPicture(QImage(), left, top);
+  if (!size.isValid()) return;
+  pictureFile_ = file;
+  pan_.pictureWidth = size.width();
+  pan_.pictureHeight = size.height();
 }
 
 void ZoneMapView::resizeEvent(QResizeEvent*) {
@@ -27,6 +38,13 @@ void ZoneMapView::resizeEvent(QResizeEvent*) {
 void ZoneMapView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.fillRect(rect(), Qt::black);
+  if (!pictureFile_.isEmpty()) {
+    const QImage decoded(pictureFile_);
+    pictureFile_.clear();
+    picture_ = decoded;
+    pan_.pictureWidth = decoded.width();
+    pan_.pictureHeight = decoded.height();
+  }
   if (picture_.isNull()) {
     p.setPen(Qt::white);
     p.drawText(rect(), Qt::AlignCenter, "The time-zone map picture is missing.");

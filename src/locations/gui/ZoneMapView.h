@@ -20,6 +20,11 @@ class ZoneMapView : public QWidget {
   // The picture and its place (`ZoneMapLeft`, `ZoneMapTop`), which is also
   // where the right button puts it back.
   void SetPicture(const QImage& picture, int left, int top);
+  // The picture of a file, decoded only when the map is first drawn (most
+  // users never open it); its size, which the dragging needs, comes from the
+  // file's header at once. An empty name, or a file that cannot be read,
+  // draws the missing-picture text.
+  void SetPictureFile(const QString& file, int left, int top);
   const ZoneMapPan& Pan() const { return pan_; }
 
   QSize sizeHint() const override { return {346, 278}; }
@@ -37,6 +42,7 @@ class ZoneMapView : public QWidget {
 
  private:
   QImage picture_;
+  QString pictureFile_;  // still to be decoded into picture_
   ZoneMapPan pan_;
 };
 

@@ -81,13 +81,22 @@ GeoPoint MakeGeoPoint(double latitude, double longitude) {
 namespace {
 
 std::vector<GeoPoint> ThinRing(const std::vector<GeoPoint>& ring, double tolerance) {
-  std::vector<GeoPoint> kept;
-  for (const GeoPoint& g : ring) {
-    if (!kept.empty() && std::fabs(g.latitude - kept.back().latitude) < tolerance &&
-        std::fabs(g.longitude - kept.back().longitude) < tolerance)
+  // Which points stay is worked out first, so the copy is made at its size.
+  std::vector<bool> keep(ring.size());
+  std::size_t count = 0;
+  const GeoPoint* last = nullptr;
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    const GeoPoint& g = ring[i];
+    if (last && std::fabs(g.latitude - last->latitude) < tolerance && std::fabs(g.longitude - last->longitude) < tolerance)
       continue;
-    kept.push_back(g);
+    keep[i] = true;
+    last = &g;
+    ++count;
   }
+  std::vector<GeoPoint> kept;
+  kept.reserve(count + 1);
+  for (std::size_t i = 0; i < ring.size(); ++i)
+    if (keep[i]) kept.push_back(ring[i]);
   // The last point of a line stays where it was, so lines still meet.
   if (!ring.empty() && kept.size() > 1 && kept.back().latitude != ring.back().latitude) kept.push_back(ring.back());
   return kept;

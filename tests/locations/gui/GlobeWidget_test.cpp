@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <algorithm>
@@ -78,6 +79,108 @@ TEST(GlobeWidget, KeptFrameIsDrawnAgainOnlyAfterAChange) {
   paint();
   paint();
   EXPECT_EQ(drawn, 6);
+}
+
+// A kept frame placed inside a window, with land and lines running out over
+// its edges (a close view), copies back to the last pixel what the same
+// globe draws without a kept frame.
+TEST(GlobeWidget, KeptFrameInAWindowIsTheFrameDrawnOnIt) {
+  std::string error;
+  auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                               error);
+  ASSERT_TRUE(land) << error;
+  QWidget window;
+  window.resize(300, 220);
+  auto* globe = new GlobeWidget(&window);
+  globe->setGeometry(7, 33, 251, 141);
+  globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+  globe->SetGraticule(true);
+  globe->SetView({GlobeProjectionKind::kOrthographic, 25.3, 55.3, 9});
+  globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+  const auto paint = [&window] {
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image);
+    return image;
+  };
+  const QImage direct = paint();
+  globe->SetKeepFrame(true);
+  const QImage drawn = paint(), copied = paint();
+  EXPECT_EQ(globe->FramesDrawn(), 1);
+  EXPECT_EQ(drawn, direct);
+  EXPECT_EQ(copied, direct);
+}
+
+// A globe that only grows or shrinks in height, by an even number of pixels,
+// moves its kept frame instead of drawing it again, and the frame moved is
+// the frame drawn anew; an odd change, or one of the width, draws it again.
+TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
+  std::string error;
+  auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                               error);
+  ASSERT_TRUE(land) << error;
+  QWidget window;
+  window.resize(260, 300);
+  const auto globeIn = [&window, &land](bool keep) {
+    auto* globe = new GlobeWidget(&window);
+    globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+    globe->SetGraticule(true);
+    globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+    globe->SetView({GlobeProjectionKind::kOrthographic, 51.5, -0.1, 1});
+    globe->SetMarkers({GlobeMarker{51.5, -0.1, "London", Qt::white, {150, 10}}});
+    globe->SetKeepFrame(keep);
+    return globe;
+  };
+  GlobeWidget* kept = globeIn(true);
+  GlobeWidget* fresh = globeIn(false);
+  const auto paint = [&window](GlobeWidget* shown, GlobeWidget* hidden, QSize size) {
+    hidden->hide();
+    shown->show();
+    shown->setGeometry(QRect(QPoint(6, 8), size));
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image);
+    return image;
+  };
+  struct Case {
+    QSize size;
+    int framesDrawn;
+  };
+  const Case cases[] = {{{212, 257}, 1}, {{212, 231}, 1}, {{212, 275}, 1}, {{212, 250}, 2}, {{200, 250}, 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+    const QImage expected = paint(fresh, kept, c.size);
+    EXPECT_EQ(paint(kept, fresh, c.size), expected);
+    EXPECT_EQ(kept->FramesDrawn(), c.framesDrawn);
+  }
+}
+
+// A globe drawn after the first paint shows only its background in that
+// paint; its preparation then runs once, and the next paint is the globe.
+TEST(GlobeWidget, DrawnAfterTheFirstPaintItShowsTheBackgroundFirst) {
+  const auto paint = [](GlobeWidget& globe) {
+    QImage image(globe.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    globe.render(&image);
+    return image;
+  };
+  GlobeWidget plain, later;
+  for (GlobeWidget* g : {&plain, &later}) {
+    g->resize(120, 90);
+    g->SetGraticule(true);
+  }
+  int prepared = 0;
+  later.DrawAfterFirstPaint([&prepared] { ++prepared; });
+  QImage background(later.size(), QImage::Format_RGB32);
+  background.fill(later.Colours().background);
+  EXPECT_EQ(paint(later), background);
+  EXPECT_EQ(paint(later), background);
+  EXPECT_EQ(prepared, 0);
+  QApplication::processEvents();
+  EXPECT_EQ(prepared, 1);
+  EXPECT_EQ(paint(later), paint(plain));
+  QApplication::processEvents();
+  EXPECT_EQ(prepared, 1);
 }
 
 const QColor kLand(70, 160, 70), kSea(0, 0, 255);
