@@ -283,7 +283,7 @@ class PreparedReader {
     if (!Count(n, kPointBytes)) return false;
     points.resize(n);
     for (GeoPoint& g : points) {
-      double v[5];
+      double v[5] = {};
       Raw(v, sizeof v);
       g.latitude = v[0];
       g.longitude = v[1];
