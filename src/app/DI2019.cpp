@@ -27,6 +27,7 @@
 #include <QFont>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <clocale>
 
 namespace {
@@ -84,7 +85,7 @@ int MainProgram(int argc, char** argv) {
   QApplication::setFont(orbisal::ProgramWindowFont());
   // Every window takes the program's icon, the message boxes shown before
   // the main window (the held keys, a running copy, a failed start) too.
-  QApplication::setWindowIcon(orbisal::TrayPicture("NADICON"));
+  QApplication::setWindowIcon(orbisal::DrawnTrayPicture("NADICON"));
   // Closing the main window only hides it; the program ends by its Exit
   // command or with the session.
   QApplication::setQuitOnLastWindowClosed(false);
@@ -224,6 +225,9 @@ int MainProgram(int argc, char** argv) {
     backup.Select(orbisal::FileOperation::BackupToFolder);
     backup.Button2Click();
   }
+  // A start in the tray paints no window: the tray takes the theme's icon
+  // as soon as the program waits for events.
+  if (!form.isVisible()) QTimer::singleShot(0, &form, [&form] { form.UseThemedProgramIcon(); });
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;

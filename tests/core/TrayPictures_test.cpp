@@ -1,9 +1,14 @@
 #include "core/gui/TrayPictures.h"
 
+#include "core/gui/PagesF.h"
+
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
+#include <QSystemTrayIcon>
+#include <QTest>
 
 #include "support/TempDir.h"
 
@@ -61,6 +66,29 @@ TEST(TrayPicture, WithoutAnInstalledIconTheDrawnNightPictureStandsIn) {
   const QImage image = night.pixmap(32).toImage();
   ASSERT_FALSE(image.isNull());
   EXPECT_NE(image.pixelColor(16, 16).alpha(), 0);  // the night-blue disc, not an empty picture
+}
+
+// The start gives the window and the tray the drawn picture; the theme's
+// own takes its place once the window has been painted.
+TEST(TrayPicture, TheWindowTakesTheInstalledIconAfterItsFirstPaint) {
+  testing::TempDir dir;
+  InstallIcon(dir);
+  ThemeFolder theme(dir.path());
+  const QIcon before = QGuiApplication::windowIcon();
+  QGuiApplication::setWindowIcon(DrawnTrayPicture("NADICON"));
+  {
+    TForm1 form;
+    EXPECT_TRUE(form.windowIcon().name().isEmpty());
+    ASSERT_NE(form.TrayIcon(), nullptr);
+    EXPECT_TRUE(form.TrayIcon()->icon().name().isEmpty());
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_TRUE(QTest::qWaitFor([&form] { return !form.windowIcon().name().isEmpty(); }));
+    EXPECT_EQ(form.windowIcon().name().toStdString(), kProgramIconName);
+    EXPECT_EQ(form.TrayIcon()->icon().name().toStdString(), kProgramIconName);
+    EXPECT_EQ(QGuiApplication::windowIcon().name().toStdString(), kProgramIconName);
+  }
+  QGuiApplication::setWindowIcon(before);
 }
 
 }  // namespace

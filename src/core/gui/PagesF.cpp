@@ -27,6 +27,8 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <utility>
+
 namespace orbisal {
 
 namespace {
@@ -87,7 +89,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   // The application's icon, when the program's entry gave it one, is the
   // same picture: taken rather than drawn and looked up again.
   const QIcon programIcon = QGuiApplication::windowIcon();
-  programIcon_ = programIcon.isNull() ? TrayPicture("NADICON") : programIcon;
+  programIcon_ = programIcon.isNull() ? DrawnTrayPicture("NADICON") : programIcon;
   setWindowIcon(programIcon_);
 
   auto* client = new QWidget(this);
@@ -214,6 +216,21 @@ bool TForm1::KeepTrayIcon() {
   if (tray_->toolTip() != windowTitle()) tray_->setToolTip(windowTitle());
   if (!tray_->isVisible()) tray_->show();
   return TrayAvailable();
+}
+
+void TForm1::UseThemedProgramIcon() {
+  if (std::exchange(themedIconAsked_, true)) return;
+  const QIcon themed = TrayPicture("NADICON");
+  if (themed.name().isEmpty()) return;
+  programIcon_ = themed;
+  QGuiApplication::setWindowIcon(themed);
+  setWindowIcon(themed);
+  if (trayPictureName_ == "NADICON") ShowTrayPicture();
+}
+
+void TForm1::paintEvent(QPaintEvent* event) {
+  QMainWindow::paintEvent(event);
+  if (!themedIconAsked_) QTimer::singleShot(0, this, [this] { UseThemedProgramIcon(); });
 }
 
 QIcon TForm1::TrayPictureOf(const QString& name) const {

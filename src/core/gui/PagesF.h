@@ -83,6 +83,12 @@ class TForm1 : public QMainWindow {
   // not even a repaint.
   bool KeepTrayIcon();
   bool TrayAvailable() const;
+  // The icon theme's picture of the program, where the desktop has one, in
+  // place of the drawn one the start gives every window and the tray: looked
+  // up once, after the window's first paint (or at once for a start in the
+  // tray). The theme's lookup reads its folders, which the first paint does
+  // not wait for.
+  void UseThemedProgramIcon();
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // Set by the start-up when no tray took the icon at the first attempt.
   void SetTrayIconAddedLate(bool late) { trayIconAddedLate_ = late; }
@@ -220,6 +226,7 @@ class TForm1 : public QMainWindow {
  protected:
   // The page shown with the window is built before the window appears.
   void setVisible(bool visible) override;
+  void paintEvent(QPaintEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -254,6 +261,7 @@ class TForm1 : public QMainWindow {
   // The program's icon, which is also the tray's night picture: made once
   // (its icon theme lookup is the costly part of a tray picture).
   QIcon programIcon_;
+  bool themedIconAsked_ = false;
   QIcon TrayPictureOf(const QString& name) const;
   void ShowTrayPicture();
   bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow

@@ -65,7 +65,7 @@ QPixmap Draw(Phase phase, bool screenSaverHeld, int size) {
 
 }  // namespace
 
-QIcon TrayPicture(const QString& name) {
+QIcon DrawnTrayPicture(const QString& name) {
   Phase phase = Phase::Night;
   bool held = false;
   if (name == "PADDAY") phase = Phase::Day;
@@ -76,6 +76,11 @@ QIcon TrayPicture(const QString& name) {
   else if (name == "WEBICON") phase = Phase::Web;
   QIcon icon;
   for (int size : {16, 22, 24, 32, 48, 64}) icon.addPixmap(Draw(phase, held, size));
+  return icon;
+}
+
+QIcon TrayPicture(const QString& name) {
+  QIcon icon = DrawnTrayPicture(name);
   if (name == "NADICON") return QIcon::fromTheme(kProgramIconName, icon);
   return icon;
 }

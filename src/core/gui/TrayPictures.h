@@ -19,5 +19,8 @@ namespace orbisal {
 inline constexpr const char* kProgramIconName = "orbisal";
 
 QIcon TrayPicture(const QString& name);
+// The drawn picture alone, never looked up in the icon theme: the theme's
+// lookup reads its folders, which the start does not wait for.
+QIcon DrawnTrayPicture(const QString& name);
 
 }  // namespace orbisal
