@@ -156,6 +156,7 @@ IniFile::Stamp IniFile::StampOf(const fs::path& path) {
 }
 
 void IniFile::Load() const {
+  NamesChanged();
   lines_.clear();
   crlf_ = false;
   bom_ = false;
@@ -240,7 +241,45 @@ bool IniFile::Save() {
 
 bool IniFile::Commit() { return mode_ == Mode::kWriteThrough ? Save() : CheckWritable(); }
 
+void IniFile::NamesChanged() const {
+  indexed_ = false;
+  lookupsSinceChange_ = 0;
+  sectionLines_.clear();
+  keyLines_.clear();
+}
+
+namespace {
+
+constexpr int kLookupsBeforeIndex = 8;
+
+std::string KeyOfLine(std::size_t header, std::string_view key) {
+  return std::to_string(header) + "\n" + AsciiLowered(Trim(key));
+}
+
+}  // namespace
+
+bool IniFile::UseIndex() const {
+  if (indexed_) return true;
+  if (++lookupsSinceChange_ < kLookupsBeforeIndex) return false;
+  std::string_view name, value;
+  std::size_t header = npos;
+  for (std::size_t i = 0; i < lines_.size(); ++i) {
+    if (HeaderName(lines_[i], &name)) {
+      header = i;
+      sectionLines_.emplace(AsciiLowered(name), i);
+    } else if (header != npos && EntryParts(lines_[i], &name, &value)) {
+      keyLines_.emplace(KeyOfLine(header, name), i);
+    }
+  }
+  indexed_ = true;
+  return true;
+}
+
 std::size_t IniFile::FindSection(std::string_view section) const {
+  if (UseIndex()) {
+    const auto found = sectionLines_.find(AsciiLowered(Trim(section)));
+    return found == sectionLines_.end() ? npos : found->second;
+  }
   std::string_view name;
   for (std::size_t i = 0; i < lines_.size(); ++i) {
     if (HeaderName(lines_[i], &name) && SameName(name, section)) return i;
@@ -257,6 +296,10 @@ std::size_t IniFile::SectionEnd(std::size_t header) const {
 }
 
 std::size_t IniFile::FindKey(std::size_t header, std::string_view key) const {
+  if (UseIndex()) {
+    const auto found = keyLines_.find(KeyOfLine(header, key));
+    return found == keyLines_.end() ? npos : found->second;
+  }
   std::string_view name, value;
   const std::size_t end = SectionEnd(header);
   for (std::size_t i = header + 1; i < end; ++i) {
@@ -340,6 +383,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
     if (!lines_.empty() && !Trim(lines_.back()).empty()) lines_.emplace_back();
     lines_.push_back("[" + std::string(Trim(section)) + "]");
     lines_.push_back(std::string(key) + "=" + text);
+    NamesChanged();
     dirty_ = true;
     return;
   }
@@ -363,6 +407,7 @@ void IniFile::SetValue(std::string_view section, std::string_view key, std::stri
   std::size_t at = SectionEnd(header);
   while (at > header + 1 && Trim(lines_[at - 1]).empty()) --at;
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), std::string(key) + "=" + text);
+  NamesChanged();
   dirty_ = true;
 }
 
@@ -399,6 +444,7 @@ bool IniFile::EraseSection(std::string_view section) {
     std::size_t end = SectionEnd(header);
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(end));
+    NamesChanged();
     dirty_ = true;
   }
   return Commit();
@@ -411,6 +457,7 @@ bool IniFile::DeleteKey(std::string_view section, std::string_view key) {
   if (header != npos) {
     for (std::size_t line = FindKey(header, key); line != npos; line = FindKey(header, key)) {
       lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(line));
+      NamesChanged();
       dirty_ = true;
     }
   }

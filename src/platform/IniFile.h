@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
@@ -143,6 +144,13 @@ class IniFile {
   std::size_t FindSection(std::string_view section) const;      // header line, or npos
   std::size_t SectionEnd(std::size_t header) const;              // next header line, or size
   std::size_t FindKey(std::size_t header, std::string_view key) const;  // entry line, or npos
+  // The lines' names, by which a file read many times over (the settings at
+  // the start) finds each section and key without going through the lines.
+  // Made after a few look-ups with no change of the lines' names in between,
+  // so a run of writes that add keys never pays for it; any such change
+  // drops it.
+  bool UseIndex() const;
+  void NamesChanged() const;
   void SetValue(std::string_view section, std::string_view key, std::string_view value);
 
   std::filesystem::path path_;
@@ -154,6 +162,10 @@ class IniFile {
   mutable std::string damage_;
   mutable Stamp stamp_;
   mutable std::string lastError_;
+  mutable std::unordered_map<std::string, std::size_t> sectionLines_;  // lower-case name -> first header
+  mutable std::unordered_map<std::string, std::size_t> keyLines_;      // header, "\n", lower-case key -> line
+  mutable bool indexed_ = false;
+  mutable int lookupsSinceChange_ = 0;
   bool dirty_ = false;
 };
 

@@ -52,10 +52,14 @@ TEST(IniFile, LookupIgnoresCaseAndBlanksAndTakesTheFirstMatch) {
       {"Missing", "Distance Type: ", "none"},
       {"Settings", "Distance", "none"},          // no prefix matching
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.section) + "/" + c.key);
-    EXPECT_EQ(ini.ReadString(c.section, c.key, "none"), c.expected);
-    EXPECT_EQ(ini.ValueExists(c.section, c.key), std::string(c.expected) != "none");
+  // Twice: a file asked many times finds its names another way than one
+  // asked a few times; both answer alike.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.section) + "/" + c.key + " pass " + std::to_string(pass));
+      EXPECT_EQ(ini.ReadString(c.section, c.key, "none"), c.expected);
+      EXPECT_EQ(ini.ValueExists(c.section, c.key), std::string(c.expected) != "none");
+    }
   }
   EXPECT_EQ(ini.Sections(), (std::vector<std::string>{"Settings", "Fonts"}));
   EXPECT_EQ(ini.Keys("SETTINGS"),
@@ -246,6 +250,33 @@ TEST(IniFile, AcceptsCrlfAndByteOrderMarkAndKeepsThemOnSave) {
   ASSERT_TRUE(ini.WriteInteger("Updates", "Downloaded:", 0));
   EXPECT_EQ(ReadFile(file),
             "\xEF\xBB\xBF[Weather]\r\nFeed:=2\r\n\r\n[Updates]\r\nAutomatic:=1\r\nDownloaded:=0\r\n");
+}
+
+// Reads between writes: each added, changed or removed key or section is
+// seen by the next read, however often the file was read before.
+TEST(IniFile, EveryReadSeesTheWritesBeforeIt) {
+  TempDir dir;
+  IniFile ini(dir.Write("OR600.INI", kSettings), IniFile::Mode::kBatch);
+  const auto readOften = [&ini](const char* section, const char* key) {
+    std::string value;
+    for (int k = 0; k < 10; ++k) value = ini.ReadString(section, key, "none");
+    return value;
+  };
+  EXPECT_EQ(readOften("Settings", "Scheme Count:"), "4");
+  ASSERT_TRUE(ini.WriteString("Settings", "Scheme Count:", "5"));
+  EXPECT_EQ(readOften("SETTINGS", "scheme count:"), "5");
+  ASSERT_TRUE(ini.WriteString("Settings", "New Key", "new"));
+  EXPECT_EQ(readOften("Settings", "new key"), "new");
+  EXPECT_EQ(readOften("Fonts", "Font Name: 1"), "Arial Narrow");  // lines after the insert
+  ASSERT_TRUE(ini.WriteString("Colours", "Back", "7"));
+  EXPECT_EQ(readOften("colours", "back"), "7");
+  ASSERT_TRUE(ini.DeleteKey("Settings", "Distance Type:"));
+  EXPECT_EQ(readOften("Settings", "Distance Type:"), "none");
+  EXPECT_EQ(readOften("Settings", "Unknown Key"), "kept");
+  ASSERT_TRUE(ini.EraseSection("Settings"));
+  EXPECT_EQ(readOften("Settings", "Unknown Key"), "none");
+  EXPECT_EQ(readOften("Fonts", "Font Name: 1"), "Arial Narrow");
+  EXPECT_EQ(readOften("Colours", "Back"), "7");
 }
 
 TEST(IniFile, EraseSectionAndDeleteKey) {
