@@ -20,16 +20,23 @@ constexpr int kSizeCount = 4000;
 
 bool Whole(qreal value) { return value == std::round(value); }
 
-// Everything of an initialised option that the style's drawing of an item
-// reads, so that two equal keys are two equal pictures.
-void WriteItem(QDataStream& out, const QStyleOptionViewItem& opt, const QWidget* widget) {
-  out << opt.text << opt.font << opt.palette << opt.backgroundBrush << opt.icon.cacheKey() << opt.rect.size()
-      << static_cast<qint32>(opt.state) << static_cast<qint32>(opt.features)
+// What an item's size is measured from: its text, font, icon, tick and
+// their arrangement, and the style that measures.
+void WriteMeasures(QDataStream& out, const QStyleOptionViewItem& opt, const QWidget* widget) {
+  out << opt.text << opt.font << opt.icon.cacheKey() << opt.rect.size() << static_cast<qint32>(opt.features)
       << static_cast<qint32>(opt.checkState) << opt.decorationSize << static_cast<qint32>(opt.decorationAlignment)
       << static_cast<qint32>(opt.decorationPosition) << static_cast<qint32>(opt.displayAlignment)
       << static_cast<qint32>(opt.textElideMode) << static_cast<qint32>(opt.direction)
-      << static_cast<qint32>(opt.viewItemPosition) << opt.showDecorationSelected
       << static_cast<quint64>(reinterpret_cast<quintptr>(widget ? widget->style() : nullptr));
+}
+
+// Everything of an item's drawing besides: its state and colours. The
+// view's palette is known by its key (a palette changed is a new key); an
+// item's own colours come from its data.
+void WriteLook(QDataStream& out, const QStyleOptionViewItem& opt, const QModelIndex& index) {
+  out << (opt.widget ? opt.widget->palette().cacheKey() : opt.palette.cacheKey())
+      << static_cast<qint32>(opt.palette.currentColorGroup()) << static_cast<qint32>(opt.state)
+      << static_cast<qint32>(opt.viewItemPosition) << opt.showDecorationSelected << opt.backgroundBrush << index.data(Qt::ForegroundRole);
 }
 
 }  // namespace
@@ -73,7 +80,8 @@ void PictureItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   QByteArray key;
   {
     QDataStream out(&key, QIODevice::WriteOnly);
-    WriteItem(out, opt, option.widget);
+    WriteMeasures(out, opt, option.widget);
+    WriteLook(out, opt, index);
     out << background.color() << painter->pen() << painter->font() << painter->brush() << ratio
         << static_cast<qint32>(painter->renderHints()) << static_cast<qint32>(painter->layoutDirection())
         << static_cast<qint32>(image->format());
@@ -109,7 +117,7 @@ QSize PictureItemDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
   QByteArray key;
   {
     QDataStream out(&key, QIODevice::WriteOnly);
-    WriteItem(out, opt, option.widget);
+    WriteMeasures(out, opt, option.widget);
   }
   if (const QSize* size = sizes_.object(key)) return *size;
   const QSize size = QStyledItemDelegate::sizeHint(option, index);

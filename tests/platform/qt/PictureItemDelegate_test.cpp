@@ -114,6 +114,11 @@ TEST(PictureItemDelegate, DrawsWhatThePlainDelegateDrawsAfterEveryChange) {
       {"a new colour", [](QListWidget& w) { w.item(4)->setForeground(QColor(0, 0, 255)); }},
       {"another current item", [](QListWidget& w) { w.setCurrentRow(7); }},
       {"a new background", [](QListWidget& w) { w.item(8)->setBackground(QColor(0xFF, 0xFF, 0xC0)); }},
+      {"another highlight colour", [](QListWidget& w) {
+         QPalette palette = w.palette();
+         palette.setColor(QPalette::Highlight, QColor(0x80, 0x20, 0x20));
+         w.setPalette(palette);
+       }},
       {"scrolled", [](QListWidget& w) { w.scrollToBottom(); }},
       {"a larger font", [](QListWidget& w) {
          QFont font = w.font();
