@@ -15,9 +15,12 @@ namespace {
 
 bool Whole(qreal value) { return value == std::round(value); }
 
-// What every control's drawing reads beyond its own contents.
+// What every control's drawing reads beyond its own contents. The palette
+// is known by its key, which a change of any colour changes; its current
+// group (active, inactive, disabled) is apart from the key.
 QDataStream& Common(QDataStream& out, const QWidget& w) {
-  out << w.size() << w.font() << w.palette() << w.isEnabled() << w.hasFocus() << w.underMouse()
+  out << w.size() << w.font() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
+      << w.isEnabled() << w.hasFocus() << w.underMouse()
       << w.isActiveWindow() << static_cast<qint32>(w.layoutDirection())
       << static_cast<quint64>(reinterpret_cast<quintptr>(w.style())) << w.devicePixelRatio();
   return out;
@@ -66,9 +69,12 @@ void KeptLineEdit::paintEvent(QPaintEvent* event) {
   QByteArray look;
   // A text wider than the box scrolls by where the cursor has been, which
   // nothing here can see: such a text is drawn every time.
-  if (fontMetrics().horizontalAdvance(displayText()) + 12 < width()) {
+  const QString shown = displayText();
+  const QFontMetrics metrics = fontMetrics();
+  const int room = width() - 12;
+  if (shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room) {
     QDataStream out(&look, QIODevice::WriteOnly);
-    Common(out, *this) << displayText() << cursorPosition() << selectionStart() << selectionLength()
+    Common(out, *this) << shown << cursorPosition() << selectionStart() << selectionLength()
                        << static_cast<qint32>(alignment()) << hasFrame() << isReadOnly() << placeholderText()
                        << textMargins().left() << textMargins().top() << textMargins().right()
                        << textMargins().bottom() << hasAcceptableInput();
@@ -96,15 +102,6 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
                        << midLineWidth() << hasSelectedText() << contentsRect();
   }
   kept_.Paint(*this, event, look, [this, event] { QLabel::paintEvent(event); });
-}
-
-void KeptGroupBox::paintEvent(QPaintEvent* event) {
-  QByteArray look;
-  {
-    QDataStream out(&look, QIODevice::WriteOnly);
-    Common(out, *this) << title() << static_cast<qint32>(alignment()) << isFlat() << isCheckable() << isChecked();
-  }
-  kept_.Paint(*this, event, look, [this, event] { QGroupBox::paintEvent(event); });
 }
 
 }  // namespace orbisal

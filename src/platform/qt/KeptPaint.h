@@ -15,7 +15,6 @@
 // whose control lands off whole pixels.
 
 #include <QByteArray>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -70,19 +69,6 @@ class KeptRadioButton : public QRadioButton {
 class KeptLabel : public QLabel {
  public:
   using QLabel::QLabel;
-  const KeptPaint& Kept() const { return kept_; }
-
- protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
-};
-
-// Its frame and title only: the controls in it keep their own.
-class KeptGroupBox : public QGroupBox {
- public:
-  using QGroupBox::QGroupBox;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:

@@ -33,10 +33,10 @@ struct Page {
     QPalette green = window.palette();
     green.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
     window.setPalette(green);
-    kept = Make(10, new KeptGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr), new KeptRadioButton("Kelvin", nullptr),
-                new KeptLabel("°K", nullptr));
-    plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr), new QRadioButton("Kelvin", nullptr),
-                 new QLabel("°K", nullptr));
+    kept = Make(10, new QGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
+                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr));
+    plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr),
+                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr));
     auto* elsewhere = new QPushButton("Elsewhere", &window);  // holds the focus
     elsewhere->setGeometry(10, 95, 100, 22);
     window.show();
@@ -67,8 +67,7 @@ struct Page {
   int Drawn() const {
     return static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
            static_cast<KeptRadioButton*>(kept.radio)->Kept().Drawn() +
-           static_cast<KeptLabel*>(kept.label)->Kept().Drawn() +
-           static_cast<KeptGroupBox*>(kept.box)->Kept().Drawn();
+           static_cast<KeptLabel*>(kept.label)->Kept().Drawn();
   }
   QWidget window;
   Group kept, plain;
@@ -85,6 +84,12 @@ TEST(KeptPaint, LooksAsQtsOwnControlsAfterEveryChange) {
       {"checked", [](Page::Group& g) { g.radio->setChecked(true); }},
       {"a new label", [](Page::Group& g) { g.label->setText("°F"); }},
       {"a new title", [](Page::Group& g) { g.box->setTitle("Heat"); }},
+      {"new text colours", [](Page::Group& g) {
+         QPalette palette = g.box->palette();
+         palette.setColor(QPalette::Text, QColor(0, 0, 0xC0));
+         palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+         g.box->setPalette(palette);
+       }},
       {"disabled", [](Page::Group& g) { g.box->setEnabled(false); }},
       {"enabled", [](Page::Group& g) { g.box->setEnabled(true); }},
       {"a larger font", [](Page::Group& g) {
