@@ -59,7 +59,7 @@ void TabStrip::SetCaptions(const QStringList& captions) {
 void TabStrip::SetHighlighted(int index, bool highlighted) {
   if (index < 0 || index >= Count() || highlighted_[index] == highlighted) return;
   highlighted_[index] = highlighted;
-  update();
+  update(Reach(index));
 }
 
 bool TabStrip::IsHighlighted(int index) const { return index >= 0 && index < Count() && highlighted_[index]; }
@@ -67,7 +67,7 @@ bool TabStrip::IsHighlighted(int index) const { return index >= 0 && index < Cou
 void TabStrip::SetCurrent(int index) {
   if (index < 0 || index >= Count() || index == current_) return;
   current_ = index;
-  Relayout();
+  Relayout(Repaint::Changed);
   emit CurrentChanged(index);
 }
 
@@ -81,13 +81,29 @@ QSize TabStrip::sizeHint() const {
   return QSize(width() > 0 ? width() : 576, RowHeight() * std::max<int>(1, RowCount()) + 2);
 }
 
-void TabStrip::Relayout() {
+QRect TabStrip::Reach(const QRect& tab, bool current) const {
+  if (tab.isNull()) return {};
+  // A tab overlaps its right neighbour, and its frame is drawn a pixel
+  // outside its rectangle; the current tab's fill runs on to the strip's
+  // edge next to the page.
+  const int side = style()->pixelMetric(QStyle::PM_TabBarTabOverlap, nullptr, this) + 2;
+  QRect reach = tab.adjusted(-side, -2, side, 3);
+  if (current) reach.setBottom(std::max(reach.bottom(), height()));
+  return reach;
+}
+
+QRect TabStrip::Reach(int index) const { return Reach(TabRect(index), index == current_); }
+
+void TabStrip::Relayout(Repaint repaint) {
+  const std::vector<QRect> before = rects_;
+  const int currentBefore = laidOutCurrent_;
+  laidOutCurrent_ = current_;
   widths_.clear();
   for (const QString& caption : captions_) {
     widths_.push_back(fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding);
   }
   const int available = std::max(1, width() > 0 ? width() : 576);
-  const int before = RowCount();
+  const int rowsBefore = RowCount();
   rows_ = TabRows(widths_, available, current_);
   rects_.assign(captions_.size(), QRect());
   const int h = RowHeight();
@@ -107,8 +123,23 @@ void TabStrip::Relayout() {
       x += w;
     }
   }
-  if (before != RowCount()) updateGeometry();
-  update();
+  if (rowsBefore != RowCount()) updateGeometry();
+  if (repaint == Repaint::All || before.size() != rects_.size()) {
+    update();
+    return;
+  }
+  // Only the tabs that moved or changed their state are drawn again: the
+  // whole strip is 22 tabs of gradients and text, and a switch within a row
+  // changes two of them.
+  QRegion changed;
+  for (std::size_t i = 0; i < rects_.size(); ++i) {
+    const bool wasCurrent = static_cast<int>(i) == currentBefore;
+    const bool isCurrent = static_cast<int>(i) == current_;
+    if (before[i] == rects_[i] && wasCurrent == isCurrent) continue;
+    changed += Reach(before[i], wasCurrent);
+    changed += Reach(rects_[i], isCurrent);
+  }
+  update(changed);
 }
 
 int TabStrip::TabAt(const QPoint& point) const {
@@ -118,11 +149,15 @@ int TabStrip::TabAt(const QPoint& point) const {
   return -1;
 }
 
-void TabStrip::paintEvent(QPaintEvent*) {
+void TabStrip::paintEvent(QPaintEvent* event) {
   QStylePainter painter(this);
+  const QRegion& region = event->region();
   for (int r = 0; r < RowCount(); ++r) {
     for (std::size_t k = 0; k < rows_[r].size(); ++k) {
       const int i = rows_[r][k];
+      // Tabs are drawn in the same order whatever the region, so where
+      // neighbours overlap a part drawn again looks as a whole one does.
+      if (!region.intersects(Reach(i))) continue;
       QStyleOptionTab option;
       option.initFrom(this);
       option.rect = rects_[i];
@@ -153,14 +188,15 @@ void TabStrip::mousePressEvent(QMouseEvent* event) {
 void TabStrip::mouseMoveEvent(QMouseEvent* event) {
   const int index = TabAt(event->position().toPoint());
   if (index != hover_) {
+    update(Reach(hover_));
     hover_ = index;
-    update();
+    update(Reach(hover_));
   }
 }
 
 void TabStrip::leaveEvent(QEvent*) {
+  update(Reach(hover_));
   hover_ = -1;
-  update();
 }
 
 void TabStrip::resizeEvent(QResizeEvent*) { Relayout(); }

@@ -51,7 +51,12 @@ class TabStrip : public QWidget {
   bool event(QEvent* event) override;
 
  private:
-  void Relayout();
+  enum class Repaint { All, Changed };
+  void Relayout(Repaint repaint = Repaint::All);
+  // Where the style may draw tab `index` (or a tab at `tab`), past its
+  // rectangle: what must be drawn again when it changes.
+  QRect Reach(int index) const;
+  QRect Reach(const QRect& tab, bool current) const;
   int TabAt(const QPoint& point) const;
   int RowHeight() const;
   void Choose(int index);
@@ -62,6 +67,7 @@ class TabStrip : public QWidget {
   std::vector<std::vector<int>> rows_;
   std::vector<QRect> rects_;
   int current_ = 0;
+  int laidOutCurrent_ = 0;  // the current tab as `rects_` were laid out for it
   int hover_ = -1;
 };
 

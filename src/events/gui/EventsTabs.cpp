@@ -1,5 +1,6 @@
 #include "events/gui/EventsTabs.h"
 #include "platform/qt/CivilClock.h"
+#include "platform/qt/PictureItemDelegate.h"
 
 #include <QComboBox>
 #include <QDate>
@@ -283,12 +284,15 @@ void EventsTabs::BuildEditorTab(QWidget* sheet) {
   EventEditorListBox = new QListWidget(sheet);
   EventEditorListBox->setObjectName("EventEditorListBox");
   EventEditorListBox->setGeometry(8, 60, 270, 248);
+  // Each visit would otherwise measure and shape every shown line twice.
+  EventEditorListBox->setItemDelegate(new PictureItemDelegate(EventEditorListBox));
   connect(EventEditorListBox, &QListWidget::itemChanged, this, &EventsTabs::EventEditorListBoxClickCheck);
   auto* yearEvents = new QLabel("This year's events", sheet);
   yearEvents->setGeometry(290, 40, 150, 18);
   CopyEventListBox = new QListWidget(sheet);
   CopyEventListBox->setObjectName("CopyEventListBox");
   CopyEventListBox->setGeometry(290, 60, 278, 290);
+  CopyEventListBox->setItemDelegate(new PictureItemDelegate(CopyEventListBox));
   connect(PlacedButton(sheet, "SortByDateButton2010", "Sort By Date", 290, 356, 94), &QPushButton::clicked, this,
           &EventsTabs::SortByDateButton2010Click);
   connect(PlacedButton(sheet, "SortByNameButton2010", "Sort By Name", 388, 356, 98), &QPushButton::clicked, this,

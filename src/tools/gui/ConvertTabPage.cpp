@@ -1,5 +1,7 @@
 #include "tools/gui/ConvertTabPage.h"
 
+#include "platform/qt/KeptPaint.h"
+
 #include <string_view>
 
 #include <QEvent>
@@ -53,7 +55,7 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
 
   // The shared precision sits in the Temperature group, below the input.
   QWidget* temperature = groups_[0].input->parentWidget();
-  precisionEdit_ = new QLineEdit("8", temperature);
+  precisionEdit_ = new KeptLineEdit("8", temperature);
   precisionEdit_->setObjectName("PrecisionEdit");
   precisionEdit_->setToolTip("Precision");
   precisionEdit_->setGeometry(84, 16, 14, 19);
@@ -140,7 +142,10 @@ void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) 
   auto* box = new QGroupBox(caption, this);
   box->setObjectName(names.box);
   box->setGeometry(place);
-  group.input = new QLineEdit("0", box);
+  // Dozens of framed read-outs, unit buttons and labels: each keeps its
+  // pixels, so a visit after the first copies what did not change. (The
+  // groups' frames are cheap beside them and large to keep.)
+  group.input = new KeptLineEdit("0", box);
   group.input->setObjectName(names.input);
   group.input->setMaxLength(10);
   group.input->setGeometry(8, 16, 58, 19);
@@ -151,7 +156,7 @@ void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) 
   group.upDown->installEventFilter(this);
   const auto units = ConvertGroupUnits(group.kind);
   for (std::size_t i = 0; i < units.size(); ++i) {
-    auto* radio = new QRadioButton(QString::fromUtf8(units[i].caption), box);
+    auto* radio = new KeptRadioButton(QString::fromUtf8(units[i].caption), box);
     radio->setObjectName(units[i].button);
     radio->setGeometry(6, 38 + static_cast<int>(i) * kUnitRow, 108, kUnitRow);
     radio->setChecked(i == 0);
@@ -159,12 +164,12 @@ void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) 
       if (on) RefreshGroup(kind);
     });
     group.units.push_back(radio);
-    auto* readOut = new QLineEdit(box);
+    auto* readOut = new KeptLineEdit(box);
     readOut->setObjectName(units[i].readOut);
     readOut->setGeometry(115, 16 + static_cast<int>(i) * kRow, 135, kRow);
     readOut->setAlignment(Qt::AlignLeft);
     group.readOuts.push_back(readOut);
-    auto* label = new QLabel(box);
+    auto* label = new KeptLabel(box);
     label->setGeometry(252, 16 + static_cast<int>(i) * kRow, 26, kRow);
     group.labels.push_back(label);
   }

@@ -1,0 +1,107 @@
+#include "platform/qt/KeptPaint.h"
+
+#include <QDataStream>
+#include <QIODevice>
+#include <QPaintEngine>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace orbisal {
+
+namespace {
+
+bool Whole(qreal value) { return value == std::round(value); }
+
+// What every control's drawing reads beyond its own contents. The palette
+// is known by its key, which a change of any colour changes; its current
+// group (active, inactive, disabled) is apart from the key.
+QDataStream& Common(QDataStream& out, const QWidget& w) {
+  out << w.size() << w.font() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
+      << w.isEnabled() << w.hasFocus() << w.underMouse()
+      << w.isActiveWindow() << static_cast<qint32>(w.layoutDirection())
+      << static_cast<quint64>(reinterpret_cast<quintptr>(w.style())) << w.devicePixelRatio();
+  return out;
+}
+
+}  // namespace
+
+void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& look, const std::function<void()>& draw) {
+  const QImage* screen = nullptr;
+  QRect place;  // the widget on the screen's image, in its pixels
+  {
+    QPainter probe(&widget);
+    QPaintDevice* target = probe.paintEngine() ? probe.paintEngine()->paintDevice() : nullptr;
+    const QTransform& device = probe.deviceTransform();
+    if (target && target->devType() == QInternal::Image && device.type() <= QTransform::TxScale &&
+        Whole(device.dx()) && Whole(device.dy()) && Whole(device.m11()) && device.m11() == device.m22() &&
+        device.m11() == widget.devicePixelRatio()) {
+      screen = static_cast<const QImage*>(target);
+      place = device.mapRect(widget.rect());
+    }
+  }
+  const bool keepable = !look.isEmpty() && !widget.hasFocus() && screen && screen->rect().contains(place) &&
+                        event->region().contains(widget.rect());
+  if (!keepable) {
+    ++drawn_;
+    draw();
+    look_.clear();
+    return;
+  }
+  QImage beneath = screen->copy(place);
+  if (look == look_ && beneath == beneath_) {
+    QPainter painter(&widget);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(QPoint(0, 0), picture_);
+    return;
+  }
+  ++drawn_;
+  draw();
+  picture_ = screen->copy(place);
+  picture_.setDevicePixelRatio(widget.devicePixelRatio());
+  beneath_ = std::move(beneath);
+  look_ = look;
+}
+
+void KeptLineEdit::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  // A text wider than the box scrolls by where the cursor has been, which
+  // nothing here can see: such a text is drawn every time.
+  const QString shown = displayText();
+  const QFontMetrics metrics = fontMetrics();
+  const int room = width() - 12;
+  if (shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << shown << cursorPosition() << selectionStart() << selectionLength()
+                       << static_cast<qint32>(alignment()) << hasFrame() << isReadOnly() << placeholderText()
+                       << textMargins().left() << textMargins().top() << textMargins().right()
+                       << textMargins().bottom() << hasAcceptableInput();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QLineEdit::paintEvent(event); });
+}
+
+void KeptRadioButton::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << text() << isChecked() << isDown() << icon().cacheKey() << iconSize();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QRadioButton::paintEvent(event); });
+}
+
+void KeptLabel::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  // A picture, a film or a rich text with links is drawn every time.
+  const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
+  if (pixmap().isNull() && !movie() && plain) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << text() << static_cast<qint32>(alignment()) << wordWrap() << indent() << margin()
+                       << static_cast<qint32>(frameShape()) << static_cast<qint32>(frameShadow()) << lineWidth()
+                       << midLineWidth() << hasSelectedText() << contentsRect();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QLabel::paintEvent(event); });
+}
+
+}  // namespace orbisal

@@ -1,0 +1,139 @@
+#include "platform/qt/KeptPaint.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QGroupBox>
+#include <QImage>
+#include <QPushButton>
+#include <QTest>
+
+#include <functional>
+
+namespace orbisal {
+namespace {
+
+void Flush() {
+  for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Two like groups on one coloured page: on the left the keeping controls,
+// on the right Qt's own.
+struct Page {
+  struct Group {
+    QGroupBox* box;
+    QLineEdit* edit;
+    QRadioButton* radio;
+    QLabel* label;
+  };
+  Page() {
+    window.resize(420, 120);
+    window.setAutoFillBackground(true);
+    QPalette green = window.palette();
+    green.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
+    window.setPalette(green);
+    kept = Make(10, new QGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
+                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr));
+    plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr),
+                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr));
+    auto* elsewhere = new QPushButton("Elsewhere", &window);  // holds the focus
+    elsewhere->setGeometry(10, 95, 100, 22);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    elsewhere->setFocus();
+    Flush();
+  }
+  Group Make(int x, QGroupBox* box, QLineEdit* edit, QRadioButton* radio, QLabel* label) {
+    box->setGeometry(x, 5, 195, 85);
+    edit->setParent(box);
+    edit->setGeometry(8, 18, 120, 19);
+    radio->setParent(box);
+    radio->setGeometry(6, 40, 108, 14);
+    label->setParent(box);
+    label->setGeometry(8, 58, 60, 17);
+    return {box, edit, radio, label};
+  }
+  QImage Shown(const Group& g) {
+    window.update();
+    for (QWidget* child : window.findChildren<QWidget*>()) child->update();
+    Flush();
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    EXPECT_EQ(device->devType(), QInternal::Image);
+    const qreal ratio = window.devicePixelRatio();
+    const QRect place(g.box->pos() * ratio, g.box->size() * ratio);
+    return static_cast<QImage*>(device)->copy(place);
+  }
+  int Drawn() const {
+    return static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
+           static_cast<KeptRadioButton*>(kept.radio)->Kept().Drawn() +
+           static_cast<KeptLabel*>(kept.label)->Kept().Drawn();
+  }
+  QWidget window;
+  Group kept, plain;
+};
+
+TEST(KeptPaint, LooksAsQtsOwnControlsAfterEveryChange) {
+  Page page;
+  const struct {
+    const char* step;
+    std::function<void(Page::Group&)> change;
+  } steps[] = {
+      {"as made", [](Page::Group&) {}},
+      {"a new text", [](Page::Group& g) { g.edit->setText("-459.67"); }},
+      {"checked", [](Page::Group& g) { g.radio->setChecked(true); }},
+      {"a new label", [](Page::Group& g) { g.label->setText("°F"); }},
+      {"a new title", [](Page::Group& g) { g.box->setTitle("Heat"); }},
+      {"new text colours", [](Page::Group& g) {
+         QPalette palette = g.box->palette();
+         palette.setColor(QPalette::Text, QColor(0, 0, 0xC0));
+         palette.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+         g.box->setPalette(palette);
+       }},
+      {"disabled", [](Page::Group& g) { g.box->setEnabled(false); }},
+      {"enabled", [](Page::Group& g) { g.box->setEnabled(true); }},
+      {"a larger font", [](Page::Group& g) {
+         QFont font = g.box->font();
+         font.setPointSizeF(font.pointSizeF() * 1.4);
+         g.box->setFont(font);
+       }},
+      {"moved", [](Page::Group& g) { g.edit->move(20, 16); }},
+  };
+  for (const auto& s : steps) {
+    s.change(page.kept);
+    s.change(page.plain);
+    Flush();
+    EXPECT_TRUE(page.Shown(page.kept) == page.Shown(page.plain)) << s.step;
+    // Shown again, from the kept pixels.
+    EXPECT_TRUE(page.Shown(page.kept) == page.Shown(page.plain)) << s.step << ", again";
+  }
+  // A new colour beneath: the controls are drawn anew on it.
+  QPalette blue = page.window.palette();
+  blue.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xFF));
+  page.window.setPalette(blue);
+  Flush();
+  EXPECT_TRUE(page.Shown(page.kept) == page.Shown(page.plain)) << "a new colour beneath";
+}
+
+TEST(KeptPaint, AGroupShownAgainCopiesAndAChangedControlIsDrawnAnew) {
+  Page page;
+  (void)page.Shown(page.kept);
+  const int first = page.Drawn();
+  ASSERT_GT(first, 0);
+  page.kept.box->hide();
+  Flush();
+  page.kept.box->show();
+  (void)page.Shown(page.kept);
+  EXPECT_EQ(page.Drawn(), first) << "every control was copied";
+  page.kept.edit->setText("0");
+  (void)page.Shown(page.kept);
+  EXPECT_EQ(page.Drawn(), first + 1) << "only the changed control was drawn";
+  page.kept.edit->setFocus();  // a focused edit blinks: drawn every time
+  (void)page.Shown(page.kept);
+  const int focused = page.Drawn();
+  (void)page.Shown(page.kept);
+  EXPECT_GT(page.Drawn(), focused);
+}
+
+}  // namespace
+}  // namespace orbisal
