@@ -177,7 +177,7 @@ MainWindowParts InstallMainWindow(TForm1& form, ProgramCore& core, const Startup
   parts.planets = &InstallPlanets(form, core, reports, r.locations.home, folder);
   // The status labels of the Astronomy and About tabs, and of every tab that
   // added its own.
-  InstallStatusLabels(form, core);
+  InstallStatusLabels(form, core, folder);
   return parts;
 }
 

@@ -6,7 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
 #include <QLabel>
+#include <QTemporaryDir>
 #include <QVBoxLayout>
 
 namespace orbisal {
@@ -89,6 +94,39 @@ TEST(AstronomyStatusPanel, ApsisTextsLeftOutUntilTheTabIsBuiltCatchUp) {
   const QString perihelion = TextOf(astronomy, "AstroLabel642"), perigee = TextOf(astronomy, "AstroLabel528");
   EXPECT_TRUE(perihelion.startsWith("Next Perihelion: ")) << perihelion.toStdString();
   EXPECT_TRUE(perigee.startsWith("Next Perigee: ")) << perigee.toStdString();
+}
+
+// With a cache folder, the searches made for the tab are kept there: a later
+// start builds the tab from them without searching, with the same texts;
+// a damaged file is searched again and written anew.
+TEST(AstronomyStatusPanel, ApsisSearchesAreKeptForTheNextStart) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const std::filesystem::path cache = folder.path().toStdString();
+  const DateTime now = Now();
+  auto start = [&](int expectedSearches) {
+    ProgramCore core;
+    TForm1 form;
+    MainTimerHost& timer = core.timer;
+    InstallStatusLabels(form, core, cache);
+    timer.statusSettings.apsidesWanted = false;
+    timer.status.Run(now, true, true, timer.statusSettings);
+    form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Astronomy));
+    EXPECT_EQ(timer.status.KeptSearchesChanges(), expectedSearches);
+    QWidget* astronomy = form.Sheet(static_cast<int>(TabPageIndex::Astronomy));
+    return std::vector<QString>{TextOf(astronomy, "AstroLabel642"), TextOf(astronomy, "AstroLabel528"),
+                                TextOf(astronomy, "AstroLabel800")};
+  };
+  const std::vector<QString> searched = start(2);
+  EXPECT_TRUE(searched[0].startsWith("Next Perihelion: ")) << searched[0].toStdString();
+  ASSERT_TRUE(std::filesystem::exists(cache / "ApsisSearches.cache"));
+  EXPECT_EQ(start(0), searched);
+  {
+    std::ofstream damaged(cache / "ApsisSearches.cache", std::ios::binary | std::ios::trunc);
+    damaged << "Orbisal apsis searches 1\nsun 1 2\n";
+  }
+  EXPECT_EQ(start(2), searched);
+  EXPECT_EQ(start(0), searched);
 }
 
 TEST(AstronomyStatusPanel, HoldsEveryAstronomyLabelInOrder) {

@@ -198,33 +198,46 @@ bool PlanetElements(const TAstronomy& astronomy, int planet, TPlanetRec& rec) {
   return true;
 }
 
-void TAstronomy::PlanetPosition(int planet, TPlanetLocRec& result) {
-  const int p = planet < 0 || planet > 7 ? 7 : planet;
-  // The elements, the sun and the planet are all taken at one instant,
-  // Date + UT. (Cutting Date to whole days would move a date set at 0 h
-  // twelve hours back, since the epoch falls at noon.)
+namespace {
+
+// What every planet of one instant shares: the elements of all eight (the
+// perturbations read the others' mean anomalies) and the Earth's place.
+struct PlanetInstant {
   TPlanetRec elements[8];
-  for (int j = 0; j < 8; ++j) PlanetElements(*this, j, elements[j]);
-  const double t = (Date + UT) / 36525.0;
+  double t = 0;     // Julian centuries from the epoch
+  double le = 0;    // the Earth's heliocentric longitude, radians
+  double bigR = 0;  // the Earth's distance from the Sun, AU
+  double ms = 0;    // the Sun's mean anomaly, radians
+};
 
+PlanetInstant InstantOf(const TAstronomy& astronomy) {
+  PlanetInstant in;
+  for (int j = 0; j < 8; ++j) PlanetElements(astronomy, j, in.elements[j]);
+  in.t = (astronomy.Date + astronomy.UT) / 36525.0;
   TSunRec sun;
-  SunPosition(sun);
-  const double le = sun.Longitude * kDegToRad + std::numbers::pi;
-  const double bigR = sun.Distance;
-  const double ms = sun.MeanAnomaly;
+  astronomy.SunPosition(sun);
+  in.le = sun.Longitude * kDegToRad + std::numbers::pi;
+  in.bigR = sun.Distance;
+  in.ms = sun.MeanAnomaly;
+  return in;
+}
 
-  const TPlanetRec& el = elements[p];
+// Planet p's heliocentric and geocentric places (two light-time passes);
+// lambda and beta := its geocentric ecliptic direction (radians), before
+// nutation and aberration.
+void GeocentricPlanet(const PlanetInstant& in, int p, TPlanetLocRec& result, double& lambda, double& beta) {
+  const TPlanetRec& el = in.elements[p];
   const double inc = el.Inclination * kDegToRad;
   double tau = 0;
   double lp = 0, b = 0, r = 0, delta = 0;
   for (int pass = 0; pass < 2; ++pass) {
     double m[8];
     for (int j = 0; j < 8; ++j)
-      m[j] = (elements[j].MeanLongitude - elements[j].Perihelion - tau * elements[j].DailyMotion) * kDegToRad;
-    const Perturbations q = PlanetPerturbations(p, m, ms, t, el.Eccentricity);
+      m[j] = (in.elements[j].MeanLongitude - in.elements[j].Perihelion - tau * in.elements[j].DailyMotion) * kDegToRad;
+    const Perturbations q = PlanetPerturbations(p, m, in.ms, in.t, el.Eccentricity);
     const double e = el.Eccentricity + q.qs;
     double ea = 0, v = 0;
-    SolveKepler(ea, v, e, m[p] + q.qe);
+    TAstronomy::SolveKepler(ea, v, e, m[p] + q.qe);
     r = (1 - e * e) * (el.SemiMajorAxis + q.qa) / (1 + e * std::cos(v)) + q.qr;
     const double l = (v * kRadToDeg + el.Perihelion + (q.qc - q.qe) * kRadToDeg) * kDegToRad;
     const double psi = l - el.Node * kDegToRad;
@@ -232,8 +245,8 @@ void TAstronomy::PlanetPosition(int planet, TPlanetLocRec& result) {
     lp = std::atan(std::cos(inc) * std::sin(psi) / std::cos(psi)) + el.Node * kDegToRad + q.ql * kDegToRad;
     if (std::cos(psi) < 0) lp += std::numbers::pi;
     if (lp > kTwoPi) lp -= kTwoPi;
-    const double d = lp - le;
-    delta = std::sqrt(bigR * bigR + r * r - 2 * bigR * r * std::cos(b) * std::cos(d));
+    const double d = lp - in.le;
+    delta = std::sqrt(in.bigR * in.bigR + r * r - 2 * in.bigR * r * std::cos(b) * std::cos(d));
     tau = 0.005775518 * delta;
     if (pass == 0) {
       result.Heliocentric.First = lp * kRadToDeg;
@@ -245,24 +258,44 @@ void TAstronomy::PlanetPosition(int planet, TPlanetLocRec& result) {
   // Geocentric direction from the rectangular coordinates: atan2 is defined
   // at inferior conjunction, where the quotient of the classical formula for
   // the latitude is 0/0.
-  const double gx = r * std::cos(b) * std::cos(lp) - bigR * std::cos(le);
-  const double gy = r * std::cos(b) * std::sin(lp) - bigR * std::sin(le);
+  const double gx = r * std::cos(b) * std::cos(lp) - in.bigR * std::cos(in.le);
+  const double gy = r * std::cos(b) * std::sin(lp) - in.bigR * std::sin(in.le);
   const double gz = r * std::sin(b);
-  double lambda = astro::WrapTwoPi(std::atan2(gy, gx));
-  double beta = std::atan2(gz, std::hypot(gx, gy));
+  lambda = astro::WrapTwoPi(std::atan2(gy, gx));
+  beta = std::atan2(gz, std::hypot(gx, gy));
   result.Geocentric.First = lambda * kRadToDeg;
   result.Geocentric.Second = beta * kRadToDeg;
   result.EarthDistance = delta;
+}
 
-  CalcNutation();
-  lambda += NutationLongitude * kDegToRad;
-  const double theta = le + std::numbers::pi - lambda;
+// The apparent equatorial place (right ascension and declination in
+// degrees) of a geocentric direction: nutation in longitude (the object's,
+// already worked out) and the annual aberration.
+TCoordinatePair ApparentEquatorial(const TAstronomy& astronomy, const PlanetInstant& in, double lambda, double beta) {
+  lambda += astronomy.NutationLongitude * kDegToRad;
+  const double theta = in.le + std::numbers::pi - lambda;
   lambda -= 9.9387e-05 * std::cos(theta) / std::cos(beta);
   beta -= 9.9387e-05 * std::sin(theta) * std::sin(beta);
-  Transform(6, SetCoordinatePair(lambda * kRadToDeg, beta * kRadToDeg), result.Equatorial);
+  TCoordinatePair equatorial;
+  astronomy.Transform(6, SetCoordinatePair(lambda * kRadToDeg, beta * kRadToDeg), equatorial);
+  return equatorial;
+}
+
+}  // namespace
+
+void TAstronomy::PlanetPosition(int planet, TPlanetLocRec& result) {
+  const int p = planet < 0 || planet > 7 ? 7 : planet;
+  // The elements, the sun and the planet are all taken at one instant,
+  // Date + UT. (Cutting Date to whole days would move a date set at 0 h
+  // twelve hours back, since the epoch falls at noon.)
+  const PlanetInstant in = InstantOf(*this);
+  double lambda = 0, beta = 0;
+  GeocentricPlanet(in, p, result, lambda, beta);
+  CalcNutation();
+  result.Equatorial = ApparentEquatorial(*this, in, lambda, beta);
 
   TPlanetRec& out = result.Planet;
-  out = el;
+  out = in.elements[p];
   std::string text;
   PlanetRiseSetLst(*this, result.Equatorial, p, 0, out.RiseAzimuth, out.SetAzimuth, out.RiseLst, out.TransitLst,
                    out.SetLst, text);
@@ -271,6 +304,20 @@ void TAstronomy::PlanetPosition(int planet, TPlanetLocRec& result) {
   out.RiseLst /= 24.0;
   out.TransitLst /= 24.0;
   out.SetLst /= 24.0;
+}
+
+void TAstronomy::PlanetPlaces(std::array<TCoordinatePair, 8>& equatorial) {
+  // The nutation depends on the date alone: the sun and every planet see the
+  // one PlanetPosition's sun and planet see.
+  CalcNutation();
+  const PlanetInstant in = InstantOf(*this);
+  for (int p = 0; p < 8; ++p) {
+    TPlanetLocRec unused;
+    double lambda = 0, beta = 0;
+    GeocentricPlanet(in, p, unused, lambda, beta);
+    equatorial[static_cast<std::size_t>(p)] = ApparentEquatorial(*this, in, lambda, beta);
+    equatorial[static_cast<std::size_t>(p)].First /= 15.0;
+  }
 }
 
 }  // namespace orbisal

@@ -22,6 +22,7 @@
 // set it up (date, zone, daylight hours, height, place, time) immediately
 // before use and never interleave two users.
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -179,6 +180,11 @@ class TAstronomy {
   // rise, transit and set, all at Date + UT. Leaves the date and times as
   // they were; nutation is recomputed.
   void PlanetPosition(int planet, TPlanetLocRec& result);
+  // The apparent right ascension (hours) and declination (degrees) of all
+  // eight planets at the object's instant, as PlanetPosition gives them,
+  // without the rise and set: the elements and the Earth's place are worked
+  // out once for the eight. Nutation is recomputed.
+  void PlanetPlaces(std::array<TCoordinatePair, 8>& equatorial);
 
   // Sun rise and set (kind 0) or the start and end of civil (1), nautical
   // (2) or astronomical (3) twilight; pairs are (local sidereal time in

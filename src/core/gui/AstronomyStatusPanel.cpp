@@ -2,6 +2,7 @@
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "platform/AtomicFileWriter.h"
 #include "platform/DateTime.h"
 #include "platform/qt/WrappedLabel.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <fstream>
 #include <memory>
 #include <set>
 
@@ -24,6 +26,17 @@ QLabel* StatusLine(const char* name, QWidget* parent) {
   p.setColor(QPalette::WindowText, Qt::white);
   label->setPalette(p);
   return label;
+}
+
+// The text of a cache file; empty when there is none, or one far larger
+// than a cache of a few lines.
+std::string ReadSmallFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::string text(4096, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!in.eof()) return {};
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return text;
 }
 
 }  // namespace
@@ -82,7 +95,7 @@ AstronomyStatusPanel::AstronomyStatusPanel(QWidget* parent) : QScrollArea(parent
   setWidget(content);
 }
 
-void InstallStatusLabels(TForm1& form, ProgramCore& core) {
+void InstallStatusLabels(TForm1& form, ProgramCore& core, const std::filesystem::path& cacheFolder) {
   StatusLabelSet& labels = core.statusLabels;
   MainTimerHost& timer = core.timer;
   const int page = static_cast<int>(TabPageIndex::Astronomy);
@@ -114,11 +127,18 @@ void InstallStatusLabels(TForm1& form, ProgramCore& core) {
       [&labels](const MinuteStatus& status) { labels.Show(StatusLabelTexts(status.texts)); });
   // A page built later shows the minute's texts from the start, not from
   // the next minute on.
-  QObject::connect(&form, &TForm1::PageBuilt, &form, [&labels, &timer, page](int built) {
-    // The apsis texts the ticks left out while the Astronomy tab was not built.
+  const std::filesystem::path keptFile = cacheFolder.empty() ? cacheFolder : cacheFolder / "ApsisSearches.cache";
+  QObject::connect(&form, &TForm1::PageBuilt, &form, [&labels, &timer, page, keptFile](int built) {
+    // The apsis texts the ticks left out while the Astronomy tab was not built,
+    // from what an earlier start found where that still holds.
     if (built == page) {
+      if (!keptFile.empty()) timer.status.TakeKeptSearches(ReadSmallFile(keptFile));
+      const int changes = timer.status.KeptSearchesChanges();
       timer.statusSettings.apsidesWanted = true;
       timer.status.CatchUpApsides(Now(), timer.statusSettings, timer.statusHooks);
+      // A cache that cannot be saved is only searched again next time.
+      if (!keptFile.empty() && timer.status.KeptSearchesChanges() != changes)
+        WriteFileAtomically(keptFile, timer.status.KeptSearchesText());
     }
     labels.Show(StatusLabelTexts(timer.status.texts));
   });

@@ -10,6 +10,8 @@
 
 #include <QScrollArea>
 
+#include <filesystem>
+
 namespace orbisal {
 
 struct ProgramCore;
@@ -31,7 +33,10 @@ class AstronomyStatusPanel : public QScrollArea {
 // built and the About tab's moon line, adds their labels to the core's set,
 // and follows the minute's status, every page's build and the Astronomy
 // page's show hook so the texts of every label in the set are shown each
-// run, as soon as a page is built and as soon as the page shows.
-void InstallStatusLabels(TForm1& form, ProgramCore& core);
+// run, as soon as a page is built and as soon as the page shows. With a
+// cache folder the apsis searches' lasting findings are kept there between
+// starts (ApsisSearches.cache), so that building the page need not search
+// again.
+void InstallStatusLabels(TForm1& form, ProgramCore& core, const std::filesystem::path& cacheFolder = {});
 
 }  // namespace orbisal

@@ -17,6 +17,8 @@
 #include "platform/DateTimeFormat.h"
 
 #include <algorithm>
+#include <charconv>
+#include <vector>
 #include <cmath>
 #include <optional>
 #include <cstdio>
@@ -598,6 +600,7 @@ void MinuteStatus::Apsides(DateTime now, bool refresh, bool minuteTick, const Mi
       if (!apsidesHold) {
         sunApsides_ = NextSunApsides(now);
         sunApsidesFrom_ = now;
+        ++keptChanges_;
       }
       log("Timer1Time: 03012016 - 24B");
       const ApsisTexts sunApsis = PerihelionText(season, today.day, today.month, today.year, *sunApsides_);
@@ -626,7 +629,10 @@ void MinuteStatus::Apsides(DateTime now, bool refresh, bool minuteTick, const Mi
       const bool closestHolds = closest_ && closest_->key == settingsKey && now >= closest_->from &&
                                 DecodeDate(now).year == DecodeDate(closest_->from).year &&
                                 !closest_->found.closestText.empty() && now <= closest_->found.closestLocal;
-      if (!closestHolds) closest_ = ClosestCache{settingsKey, now, ClosestPerigeeText(season, now, nextApogee)};
+      if (!closestHolds) {
+        closest_ = ClosestCache{settingsKey, now, ClosestPerigeeText(season, now, nextApogee)};
+        ++keptChanges_;
+      }
       texts.AstroLabel800 =
           closest_->found.closestText.empty()
               ? std::string()
@@ -636,6 +642,110 @@ void MinuteStatus::Apsides(DateTime now, bool refresh, bool minuteTick, const Mi
     for (DateTime& t : nextEvents) t = std::max(t, now + 1.0 / 24.0);
     log("Timer1Time: MOON IMAGE UPDATED 2");
   }
+}
+
+namespace {
+
+constexpr std::string_view kKeptSearchesTitle = "Orbisal apsis searches 1";
+
+// A double as the shortest text that reads back as the same number.
+std::string Exact(double x) {
+  char buffer[32];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, x);
+  return std::string(buffer, r.ptr);
+}
+
+// Reads the space-separated numbers of a line; false unless there are
+// exactly `out.size()` of them, each finite.
+template <std::size_t N>
+bool Numbers(std::string_view line, std::array<double, N>& out) {
+  std::size_t i = 0;
+  const char* p = line.data();
+  const char* const end = line.data() + line.size();
+  while (p < end) {
+    if (*p == ' ') {
+      ++p;
+      continue;
+    }
+    if (i == N) return false;
+    const auto r = std::from_chars(p, end, out[i]);
+    if (r.ec != std::errc() || !std::isfinite(out[i]) || (r.ptr < end && *r.ptr != ' ')) return false;
+    p = r.ptr;
+    ++i;
+  }
+  return i == N;
+}
+
+}  // namespace
+
+std::string MinuteStatus::KeptSearchesText() const {
+  if (!sunApsides_ && !closest_) return {};
+  std::string text(kKeptSearchesTitle);
+  text += '\n';
+  if (sunApsides_) {
+    const SunApsides& a = *sunApsides_;
+    text += "sun " + Exact(sunApsidesFrom_) + ' ' + Exact(a.perihelion) + ' ' + Exact(a.aphelion) + ' ' +
+            Exact(a.perihelionAU) + ' ' + Exact(a.aphelionAU) + '\n';
+  }
+  if (closest_) {
+    const ApsisKey& k = closest_->key;
+    const ClosestPerigee& f = closest_->found;
+    const double fields[] = {k.day, k.zone, static_cast<double>(k.hour24), static_cast<double>(k.unit),
+                             static_cast<double>(k.rule), static_cast<double>(k.startDay),
+                             static_cast<double>(k.endDay), k.startHour, k.endHour,
+                             static_cast<double>(k.preventPerihelion), static_cast<double>(k.preventPerigee),
+                             static_cast<double>(k.preventClosest), closest_->from, f.closestLocal};
+    text += "closest";
+    for (double x : fields) text += ' ' + Exact(x);
+    text += '\n' + f.closestText + '\n' + f.closestDistanceText + '\n';
+  }
+  text += "end\n";
+  return text;
+}
+
+bool MinuteStatus::TakeKeptSearches(std::string_view text) {
+  std::vector<std::string_view> lines;
+  while (!text.empty()) {
+    const std::size_t n = text.find('\n');
+    if (n == std::string_view::npos) return false;  // every line ends, the last too
+    lines.push_back(text.substr(0, n));
+    text.remove_prefix(n + 1);
+  }
+  std::size_t i = 0;
+  if (lines.size() < 2 || lines[i++] != kKeptSearchesTitle) return false;
+  std::optional<SunApsides> sun;
+  DateTime sunFrom = 0;
+  std::optional<ClosestCache> closest;
+  if (i < lines.size() && lines[i].starts_with("sun ")) {
+    std::array<double, 5> v{};
+    if (!Numbers(lines[i++].substr(4), v)) return false;
+    sunFrom = v[0];
+    sun = SunApsides{v[1], v[2], v[3], v[4]};
+  }
+  if (i < lines.size() && lines[i].starts_with("closest ")) {
+    std::array<double, 14> v{};
+    if (!Numbers(lines[i++].substr(8), v) || i + 2 > lines.size()) return false;
+    for (std::size_t b = 9; b < 12; ++b)
+      if (v[b] != 0 && v[b] != 1) return false;
+    for (std::size_t n = 2; n < 7; ++n)
+      if (v[n] != std::trunc(v[n]) || std::fabs(v[n]) > 1e6) return false;
+    const ApsisKey key{v[0], v[1], static_cast<int>(v[2]), static_cast<int>(v[3]), static_cast<int>(v[4]),
+                       static_cast<int>(v[5]), static_cast<int>(v[6]), v[7], v[8], v[9] != 0, v[10] != 0,
+                       v[11] != 0};
+    ClosestPerigee found;
+    found.closestLocal = v[13];
+    found.closestText = std::string(lines[i++]);
+    found.closestDistanceText = std::string(lines[i++]);
+    closest = ClosestCache{key, v[12], std::move(found)};
+  }
+  if (i + 1 != lines.size() || lines[i] != "end" || (!sun && !closest)) return false;
+  // What this status found itself it keeps.
+  if (sun && !sunApsides_) {
+    sunApsides_ = sun;
+    sunApsidesFrom_ = sunFrom;
+  }
+  if (closest && !closest_) closest_ = std::move(closest);
+  return true;
 }
 
 void MinuteStatus::NextEclipseText(bool solar, DateTime today, const MinuteStatusSettings& s, EclipseCache& cache,

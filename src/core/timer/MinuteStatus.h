@@ -25,6 +25,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace orbisal {
 
@@ -151,6 +152,20 @@ class MinuteStatus {
   // the skipped runs would have made them; nothing when none was left out.
   void CatchUpApsides(DateTime now, const MinuteStatusSettings& settings, const MinuteStatusHooks& hooks = {});
 
+  // The findings of the apsis searches that hold for months (the Sun's next
+  // apsides, the year's closest perigee), with the instant and the settings
+  // they were found for, as the text of a cache file; empty before any.
+  std::string KeptSearchesText() const;
+  // Takes findings back from such a text, as if this status had found them
+  // then: each is used only where it would have held (not passed, the same
+  // year and settings, the clock not before its search). False, leaving the
+  // status alone, for another file or a damaged one; findings of its own
+  // it keeps.
+  bool TakeKeptSearches(std::string_view text);
+  // How many times a long search changed the kept findings (for the cache's
+  // writer, and for checks).
+  int KeptSearchesChanges() const { return keptChanges_; }
+
   MinuteStatusTexts texts;
   // Today's sun as fractions of the day, for the tray picture.
   double SunriseDayFraction = 0.25, SunsetDayFraction = 0.75;
@@ -210,6 +225,7 @@ class MinuteStatus {
     ClosestPerigee found;
   };
   std::optional<ClosestCache> closest_;
+  int keptChanges_ = 0;
   bool ranOnce_ = false;
   EclipseCache solarCache_, lunarCache_;
   LocalSeasonStart season_;

@@ -85,21 +85,42 @@ void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDa
     const double ut = planets::LocalToUniversal(home, local);
     a.SetDate(std::floor(ut));
     a.SetUniversalTime(ut - std::floor(ut));
+    // The object counts Mercury to Pluto without the Earth.
+    std::array<TCoordinatePair, 8> places;
+    a.PlanetPlaces(places);
     for (int i = 0; i < 8; ++i) {
-      TPlanetLocRec r;
-      // The object counts Mercury to Pluto without the Earth.
-      a.PlanetPosition(i, r);
+      const TCoordinatePair& q = places[static_cast<std::size_t>(i)];
       altitude_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
-          planets::ToHorizontal(home, ut, r.Equatorial.First * 15.0, r.Equatorial.Second).altitude;
+          planets::ToHorizontal(home, ut, q.First * 15.0, q.Second).altitude;
     }
   }
   dayOf_ = {home, day};
   ++daysComputed_;
+  picture_ = QImage();
   update();
 }
 
 void PlanetAltitudeCurve::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // The antialiased curves change with the day, the size or the scale only:
+  // their picture is kept, and the minute's mark goes over it.
+  const qreal scale = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * scale).toSize();
+  if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != scale) {
+    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(scale);
+    QPainter curves(&picture_);
+    PaintCurves(curves);
+  }
+  p.drawImage(QPointF(0, 0), picture_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+  p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+  const double x = r.left() + r.width() * mark_;
+  p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
+}
+
+void PlanetAltitudeCurve::PaintCurves(QPainter& p) const {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
   p.fillRect(rect(), QColor(10, 10, 30));
@@ -123,9 +144,6 @@ void PlanetAltitudeCurve::paintEvent(QPaintEvent*) {
     p.setPen(QPen(kPlanetColours[i], 1.5));
     p.drawPath(path);
   }
-  p.setPen(QPen(Qt::white, 1, Qt::DashLine));
-  const double x = r.left() + r.width() * mark_;
-  p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
 }
 
 // ---- the Planets tab ----

@@ -4,6 +4,7 @@
 // About tab's hidden phenomena generator (page 21). Widgets only: what they
 // show comes from planets/PlanetsTab.h, EclipseList.h and Phenomena.h.
 
+#include <QImage>
 #include <QListWidget>
 #include <QWidget>
 #include <array>
@@ -21,6 +22,7 @@ class QComboBox;
 class QDateEdit;
 class QLabel;
 class QLineEdit;
+class QPainter;
 class QPushButton;
 class QTimeEdit;
 
@@ -47,12 +49,17 @@ class PlanetAltitudeCurve : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The background, the horizon, the hour lines and the day's curves.
+  void PaintCurves(QPainter& painter) const;
+
   static constexpr int kSamples = 49;
   std::array<std::array<double, kSamples>, 8> altitude_{};
   double mark_ = 0;
   // The home and day the altitudes are of: the same again only moves the mark.
   std::optional<std::pair<planets::SkyPlace, double>> dayOf_;
   int daysComputed_ = 0;
+  // PaintCurves' picture at the widget's size and scale; null when the day changed.
+  QImage picture_;
 };
 
 class PlanetsPage : public QWidget {

@@ -32,6 +32,9 @@ class WrappedLabel : public QLabel {
  private:
   mutable QString measuredText_;
   mutable std::vector<std::pair<int, int>> heights_;  // (width, height), the few widths of one layout
+  // The narrowest width measured whose height is the one-line-per-paragraph
+  // height (-1: none yet).
+  mutable int fewestLinesFrom_ = -1;
   mutable int measured_ = 0;
 };
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "platform/DateTime.h"
@@ -191,6 +192,38 @@ TEST(TAstronomyTest, PlanetsMatchReferenceEphemeris) {
     EXPECT_NEAR(p.Equatorial.Second, c.dec, c.tolerance) << p.Planet.Name;
     EXPECT_NEAR(p.EarthDistance, c.distance, 0.002 * c.distance) << p.Planet.Name;
     EXPECT_TRUE(std::isfinite(p.Geocentric.Second)) << p.Planet.Name;
+  }
+}
+
+// The eight planets of one instant worked out together give, to the bit,
+// the places each planet's own PlanetPosition gives: the elements, the
+// Earth's place and the nutation they share are the same numbers.
+TEST(TAstronomyTest, PlanetPlacesEqualEachPlanetsPosition) {
+  struct Instant {
+    int year, month, day;
+    double ut;          // fraction of a day
+    double longitude;   // east, degrees
+    double latitude;
+  };
+  const Instant instants[] = {
+      {2024, 6, 21, 0.375, -0.1278, 51.5074},
+      {2023, 8, 13, 0.9166, 151.2, -33.87},  // Venus near inferior conjunction
+      {1950, 1, 1, 0.0, 0, 0},
+      {2100, 12, 31, 0.999, 179.9, 89.0},
+  };
+  for (const Instant& i : instants) {
+    TAstronomy a;
+    a.SetLocation(SetCoordinatePair(i.longitude, i.latitude));
+    a.SetDate(EncodeDate(i.year, i.month, i.day));
+    a.SetUniversalTime(i.ut);
+    std::array<TCoordinatePair, 8> places;
+    a.PlanetPlaces(places);
+    for (int p = 0; p < 8; ++p) {
+      TPlanetLocRec one;
+      a.PlanetPosition(p, one);
+      EXPECT_EQ(places[static_cast<std::size_t>(p)].First, one.Equatorial.First) << i.year << " planet " << p;
+      EXPECT_EQ(places[static_cast<std::size_t>(p)].Second, one.Equatorial.Second) << i.year << " planet " << p;
+    }
   }
 }
 

@@ -391,6 +391,79 @@ TEST(MinuteStatus, ApsisTextsWaitUntilWantedAndCatchUp) {
   }
 }
 
+// The searches' lasting findings, kept as a cache file's text and taken back
+// by the status of a later start, give that start the texts its own search
+// gives, without searching where they still hold; a later day, other
+// settings and a passed apsis search again.
+TEST(MinuteStatus, KeptSearchesGiveTheTextsOfAFreshSearch) {
+  const DateTime found = At(2024, 6, 20, 12, 0);
+  MinuteStatus first;
+  first.Run(found, true, true, London());
+  const std::string kept = first.KeptSearchesText();
+  ASSERT_FALSE(kept.empty());
+  const auto apsides = [](const MinuteStatus& m) {
+    const MinuteStatusTexts& t = m.texts;
+    return std::vector<std::string>{t.AstroLabel642, t.AstroLabel643, t.AstroLabel528, t.AstroLabel641,
+                                    t.AstroLabel800};
+  };
+  MinuteStatusSettings otherZone = London();
+  otherZone.place.timeZone = 2;
+  const struct {
+    const char* what;
+    DateTime now;
+    MinuteStatusSettings settings;
+    int searches;  // the long searches the later start still runs
+  } cases[] = {
+      {"the same minute", found, London(), 0},
+      {"a week on", found + 7, London(), 0},
+      {"another zone", found, otherZone, 1},             // the closest perigee is of its settings
+      {"after the aphelion", found + 20, London(), 1},   // early July
+      {"the next year", At(2025, 1, 2, 12, 0), London(), 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    MinuteStatus fresh;
+    fresh.Run(c.now, true, true, c.settings);
+    MinuteStatus later;
+    ASSERT_TRUE(later.TakeKeptSearches(kept));
+    const int before = later.KeptSearchesChanges();
+    later.Run(c.now, true, true, c.settings);
+    EXPECT_EQ(apsides(later), apsides(fresh));
+    EXPECT_EQ(later.KeptSearchesChanges() - before, c.searches);
+  }
+}
+
+// A cache file of another kind, a damaged one or one cut short is not taken.
+TEST(MinuteStatus, DamagedKeptSearchesAreNotTaken) {
+  MinuteStatus first;
+  first.Run(At(2024, 6, 20, 12, 0), true, true, London());
+  const std::string kept = first.KeptSearchesText();
+  auto replaced = [&](std::string_view from, std::string_view to) {
+    std::string t = kept;
+    const std::size_t at = t.find(from);
+    return at == std::string::npos ? std::string("not found") : t.replace(at, from.size(), to);
+  };
+  const std::string damaged[] = {
+      "",
+      kept.substr(0, kept.size() / 2),
+      kept.substr(0, kept.size() - 1),
+      replaced("Orbisal apsis searches 1", "Orbisal eclipse list 1"),
+      replaced("sun ", "sun x"),
+      replaced("sun ", "sun nan "),
+      replaced("\nend\n", "\n"),
+      replaced("\nend\n", "\nend\nmore\n"),
+      kept + "sun 1 2 3 4 5\n",
+  };
+  for (const std::string& text : damaged) {
+    MinuteStatus later;
+    EXPECT_FALSE(later.TakeKeptSearches(text)) << text;
+    EXPECT_TRUE(later.KeptSearchesText().empty()) << text;
+  }
+  MinuteStatus later;
+  EXPECT_TRUE(later.TakeKeptSearches(kept));
+  EXPECT_EQ(later.KeptSearchesText(), kept);
+}
+
 }  // namespace
 }  // namespace orbisal
 

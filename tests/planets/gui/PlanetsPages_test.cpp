@@ -60,6 +60,29 @@ TEST(PlanetAltitudeCurve, TheDaysAltitudesAreWorkedOutOncePerDayAndHome) {
   EXPECT_EQ(curve.DaysComputed(), 3);
 }
 
+// The curves' picture is kept between paints: moving the mark over it, a
+// new day and a new size paint what a curve painted afresh paints.
+TEST(PlanetAltitudeCurve, AKeptPicturePaintsAsAFreshCurve) {
+  auto painted = [](PlanetAltitudeCurve& curve) { return curve.grab().toImage(); };
+  auto fresh = [&](DateTime day, double mark, QSize size) {
+    PlanetAltitudeCurve curve;
+    curve.resize(size);
+    curve.SetDay(kLondon, day, mark);
+    return painted(curve);
+  };
+  const DateTime june21 = EncodeDateTime(2024, 6, 21, 9, 0, 0), june22 = EncodeDateTime(2024, 6, 22, 9, 0, 0);
+  PlanetAltitudeCurve kept;
+  kept.resize(300, 100);
+  kept.SetDay(kLondon, june21, 0.375);
+  EXPECT_EQ(painted(kept), fresh(june21, 0.375, {300, 100}));
+  kept.SetDay(kLondon, june21, 0.9);
+  EXPECT_EQ(painted(kept), fresh(june21, 0.9, {300, 100}));
+  kept.SetDay(kLondon, june22, 0.9);
+  EXPECT_EQ(painted(kept), fresh(june22, 0.9, {300, 100}));
+  kept.resize(420, 130);
+  EXPECT_EQ(painted(kept), fresh(june22, 0.9, {420, 130}));
+}
+
 TEST(PhenomenaControls, GeneratesIntoTheSharedTableAndTheList) {
   PhenomenaControls c(kLondon);
   c.Edit2->setText("2024");
