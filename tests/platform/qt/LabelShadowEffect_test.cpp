@@ -13,20 +13,12 @@
 #include <memory>
 #include <string>
 
+#include "support/GradientBackdrop.h"
+
 namespace orbisal {
 namespace {
 
-// A light and dark backdrop, so a shadow drawn wrongly anywhere shows.
-class Backdrop : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, width(), height());
-    gradient.setColorAt(0, QColor(250, 240, 200));
-    gradient.setColorAt(1, QColor(20, 60, 120));
-    painter.fillRect(rect(), gradient);
-  }
-};
+using Backdrop = testing::GradientBackdrop;
 
 struct ShadowCase {
   qreal pixelRatio;

@@ -15,19 +15,12 @@
 
 #include "platform/qt/LabelShadowEffect.h"
 
+#include "support/GradientBackdrop.h"
+
 namespace orbisal {
 namespace {
 
-class Backdrop : public QWidget {
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    QLinearGradient gradient(0, 0, width(), height());
-    gradient.setColorAt(0, QColor(250, 240, 200));
-    gradient.setColorAt(1, QColor(20, 60, 120));
-    painter.fillRect(rect(), gradient);
-  }
-};
+using Backdrop = testing::GradientBackdrop;
 
 // A page of shadowed labels as the Events and Moon Phases tabs make them,
 // coloured by their own style sheet or by SheetLookLabels.
