@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -62,28 +61,33 @@ bool Stamp(const std::filesystem::path& source, SourceStamp& stamp) {
 }
 
 // The pixels a cache file holds when it was made from this source, stamp
-// and box and is whole; a null image otherwise.
+// and box and is whole; a null image otherwise. The pixels are read
+// straight into the image.
 QImage ReadCacheFile(const std::filesystem::path& file, const std::string& sourcePath, const SourceStamp& stamp,
                      QSize box) {
+  std::error_code ec;
+  const auto fileSize = std::filesystem::file_size(file, ec);
+  if (ec) return {};
   std::ifstream in(file, std::ios::binary);
   if (!in) return {};
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string head(kMagic.size() + sizeof(Header) + sourcePath.size(), '\0');
+  if (fileSize < head.size() || !in.read(head.data(), static_cast<std::streamsize>(head.size())) ||
+      std::string_view(head).substr(0, kMagic.size()) != kMagic)
+    return {};
   Header h;
-  if (bytes.size() < kMagic.size() + sizeof h || std::string_view(bytes).substr(0, kMagic.size()) != kMagic) return {};
-  std::memcpy(&h, bytes.data() + kMagic.size(), sizeof h);
-  const std::size_t pathAt = kMagic.size() + sizeof h;
+  std::memcpy(&h, head.data() + kMagic.size(), sizeof h);
   if (h.sourceSize != stamp.size || h.sourceTime != stamp.time || h.boxWidth != box.width() ||
       h.boxHeight != box.height() || h.pathLength != sourcePath.size() ||
-      bytes.compare(pathAt, sourcePath.size(), sourcePath) != 0)
+      std::string_view(head).substr(kMagic.size() + sizeof h) != sourcePath)
     return {};
   if (h.width <= 0 || h.height <= 0 || h.format <= QImage::Format_Invalid || h.format >= QImage::NImageFormats)
     return {};
   QImage image(h.width, h.height, static_cast<QImage::Format>(h.format));
   if (image.isNull() || image.bytesPerLine() != h.bytesPerLine || image.colorCount() != 0) return {};
-  const std::size_t pixelsAt = pathAt + sourcePath.size();
   const std::size_t pixels = static_cast<std::size_t>(image.sizeInBytes());
-  if (bytes.size() != pixelsAt + pixels || Checksum(bytes.data() + pixelsAt, pixels) != h.checksum) return {};
-  std::memcpy(image.bits(), bytes.data() + pixelsAt, pixels);
+  if (fileSize != head.size() + pixels) return {};
+  auto* bits = reinterpret_cast<char*>(image.bits());
+  if (!in.read(bits, static_cast<std::streamsize>(pixels)) || Checksum(bits, pixels) != h.checksum) return {};
   return image;
 }
 
