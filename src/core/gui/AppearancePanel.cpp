@@ -345,10 +345,6 @@ void AppearancePanel::SetGridFont(const QFont& font) {
   for (QLabel* label : cells) label->setFont(font);
 }
 
-QImage FittedThumbnail(const QImage& picture) {
-  return picture.isNull() ? picture : picture.scaled(kThumbnailBox, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-}
-
 void AppearancePanel::ShowThumbnail(HeaderPicture picture, const QImage& thumbnail, int brightness) {
   const int k = static_cast<int>(picture);
   if (&thumbnail != &thumbnails_[k]) thumbnails_[k] = thumbnail;

@@ -35,8 +35,8 @@ class AppearancePanel : public QWidget {
   void RefreshSchemeList(int selectSlot);
   // The preview's two lines in their colours.
   void PaintPreview(ColourGroup group, bool text, BgrColour colour);
-  // The pictures' thumbnails, already fitted to kThumbnailBox (as
-  // FittedThumbnail makes them; a picture cache keeps them so).
+  // The pictures' thumbnails, already fitted to kThumbnailBox with their
+  // proportions kept, smoothly (as the picture cache keeps them).
   void ShowThumbnail(HeaderPicture picture, const QImage& thumbnail, int brightness);
   void ShowOwnPicture(const QImage& thumbnail, bool own);
   // The preview month: its 42 cells as the Calendar tab laid them out, on
@@ -86,11 +86,9 @@ class AppearancePanel : public QWidget {
   std::array<QImage, 3> thumbnails_;  // without their brightness
 };
 
-// The box a picture's thumbnail is fitted to, its proportions kept: twice
-// the thumbnail buttons' icon size, so it stays sharp at 200 %.
+// The box a picture's thumbnail is fitted to, its proportions kept (twice
+// the thumbnail buttons' icon size of 72 x 48).
 inline constexpr QSize kThumbnailBox{144, 96};
-// The picture fitted to kThumbnailBox, smoothly.
-QImage FittedThumbnail(const QImage& picture);
 
 QColor ToQColor(BgrColour colour);
 BgrColour FromQColor(const QColor& colour);
