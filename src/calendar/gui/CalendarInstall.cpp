@@ -36,6 +36,7 @@
 #include "core/startup/StartupSequence.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/PictureCache.h"
 #include "printing/frame/ReportFrame.h"
 #include "printing/pages/YearCalendarPages.h"
 #include "printing/qt/ReportEngines.h"
@@ -316,8 +317,11 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
     }
   };
 
-  form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, pragueClock] {
-    if (pragueClock) julianWidget.SetClockPicture(QPixmap(QString::fromStdString(pragueClock->string())));
+  // Its decoded pixels are kept in the program folder: the box draws it
+  // scaled to whatever size the page gives it.
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, pragueClock, programFolder] {
+    if (pragueClock)
+      julianWidget.SetClockPicture(QPixmap::fromImage(ReadCachedPicture(*pragueClock, QSize(), programFolder).image));
     julianWidget.BuildWidgets();
   });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });

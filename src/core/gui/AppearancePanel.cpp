@@ -212,7 +212,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     connect(trackBars[k], &QSlider::valueChanged, this, [this, k](int value) {
       look_.BrightnessChanged(kPictures[k], value);
       brightnessLabels[k]->setText(QString("[%1]").arg(value));
-      ShowThumbnail(kPictures[k], originals_[k], value);
+      ShowThumbnail(kPictures[k], thumbnails_[k], value);
     });
   }
   Label10 = new QLabel("Calendar Image");
@@ -345,14 +345,14 @@ void AppearancePanel::SetGridFont(const QFont& font) {
   for (QLabel* label : cells) label->setFont(font);
 }
 
-void AppearancePanel::ShowThumbnail(HeaderPicture picture, const QImage& image, int brightness) {
+void AppearancePanel::ShowThumbnail(HeaderPicture picture, const QImage& thumbnail, int brightness) {
   const int k = static_cast<int>(picture);
-  if (&image != &originals_[k]) originals_[k] = image.scaled(144, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-  thumbnails[k]->setIcon(QPixmap::fromImage(WithBrightness(originals_[k], brightness)));
+  if (&thumbnail != &thumbnails_[k]) thumbnails_[k] = thumbnail;
+  thumbnails[k]->setIcon(QPixmap::fromImage(WithBrightness(thumbnails_[k], brightness)));
 }
 
-void AppearancePanel::ShowOwnPicture(const QImage& image, bool own) {
-  ThumbNail0->setIcon(QPixmap::fromImage(image.scaled(144, 96, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+void AppearancePanel::ShowOwnPicture(const QImage& thumbnail, bool own) {
+  ThumbNail0->setIcon(QPixmap::fromImage(thumbnail));
   Label10->setText(own ? "Calendar Image-Own" : "Calendar Image");
 }
 

@@ -35,8 +35,10 @@ class AppearancePanel : public QWidget {
   void RefreshSchemeList(int selectSlot);
   // The preview's two lines in their colours.
   void PaintPreview(ColourGroup group, bool text, BgrColour colour);
-  void ShowThumbnail(HeaderPicture picture, const QImage& image, int brightness);
-  void ShowOwnPicture(const QImage& image, bool own);
+  // The pictures' thumbnails, already fitted to kThumbnailBox with their
+  // proportions kept, smoothly (as the picture cache keeps them).
+  void ShowThumbnail(HeaderPicture picture, const QImage& thumbnail, int brightness);
+  void ShowOwnPicture(const QImage& thumbnail, bool own);
   // The preview month: its 42 cells as the Calendar tab laid them out, on
   // white; and its seven weekday headings.
   void PrefCalDisplay(const MonthGridCells& cells);
@@ -81,8 +83,12 @@ class AppearancePanel : public QWidget {
   void PictureThumbnailClick(HeaderPicture picture);
   void OwnPictureClick();
   CalendarAppearance& look_;
-  std::array<QImage, 3> originals_;
+  std::array<QImage, 3> thumbnails_;  // without their brightness
 };
+
+// The box a picture's thumbnail is fitted to, its proportions kept (twice
+// the thumbnail buttons' icon size of 72 x 48).
+inline constexpr QSize kThumbnailBox{144, 96};
 
 QColor ToQColor(BgrColour colour);
 BgrColour FromQColor(const QColor& colour);

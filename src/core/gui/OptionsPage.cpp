@@ -8,6 +8,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/PictureCache.h"
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
@@ -519,7 +520,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
   void SetHeaderPicture(HeaderPicture picture, const std::string& path, int brightness) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetHeaderPicture(picture, path, brightness); });
     OnPage(TabPageIndex::Options, static_cast<int>(picture), [this, picture, path, brightness] {
-      if (panel) panel->ShowThumbnail(picture, QImage(QString::fromStdString(Full(path).string())), brightness);
+      if (panel) panel->ShowThumbnail(picture, Thumbnail(Full(path)), brightness);
     });
   }
   void SetHeaderBrightness(HeaderPicture picture, int brightness) override {
@@ -530,7 +531,7 @@ class FormAppearanceEffects final : public AppearanceEffects {
     if (path.empty()) return;
     OnPage(TabPageIndex::Options, kOwnPicturePlace,
            [this, path] {
-             if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(path)), true);
+             if (panel) panel->ShowOwnPicture(Thumbnail(path), true);
            });
   }
   bool FileExists(const std::string& path) override {
@@ -542,24 +543,20 @@ class FormAppearanceEffects final : public AppearanceEffects {
     const std::string full = Full(templatePath).string();
     OnPage(TabPageIndex::Options, kOwnPicturePlace,
            [this, full] {
-             if (panel) panel->ShowOwnPicture(QImage(QString::fromStdString(full)), false);
+             if (panel) panel->ShowOwnPicture(Thumbnail(full), false);
            });
     ShowNatureTab(pack, full);
   }
   // The template picture at `path` (none when empty) under the pack's name.
   void ShowNatureTab(int pack, const std::string& path) {
     OnPage(TabPageIndex::Nature, 0, [this, pack, path] {
-      ShowNatureTab(pack, path.empty() ? QImage() : QImage(QString::fromStdString(path)));
+      // Scaled to the page, keeping its shape, so any size of template fits.
+      ShowNatureTab(pack, path.empty() ? QImage() : ReadCachedPicture(path, kNatureBox, folder_).image);
     });
   }
-  void ShowNatureTab(int pack, const QImage& picture) {
+  void ShowNatureTab(int pack, const QImage& fitted) {
     if (natureCaption) natureCaption->setText(QStringLiteral("Nature %1").arg(pack));
-    if (natureImage) {
-      // Scaled to the page, keeping its shape, so any size of template fits.
-      natureImage->setPixmap(picture.isNull() ? QPixmap()
-                                              : QPixmap::fromImage(picture.scaled(QSize(560, 340), Qt::KeepAspectRatio,
-                                                                                  Qt::SmoothTransformation)));
-    }
+    if (natureImage) natureImage->setPixmap(fitted.isNull() ? QPixmap() : QPixmap::fromImage(fitted));
   }
   void SetClockFaceColour(BgrColour colour) override {
     ForEachFollower([&](AppearanceEffects& f) { f.SetClockFaceColour(colour); });
@@ -578,7 +575,12 @@ class FormAppearanceEffects final : public AppearanceEffects {
     if (given.is_absolute()) return given;
     return PathResolver(folder_).Resolve(path).value_or(folder_ / given);
   }
+  // A picture's thumbnail, kept in the program folder between starts.
+  QImage Thumbnail(const std::filesystem::path& file) const {
+    return ReadCachedPicture(file, kThumbnailBox, folder_).image;
+  }
   static constexpr int kOwnPicturePlace = -1;  // ThumbNail0
+  static constexpr QSize kNatureBox{560, 340};
   TForm1& form_;
   ProgramCore& core_;
   std::filesystem::path folder_;
