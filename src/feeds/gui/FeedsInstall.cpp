@@ -340,6 +340,11 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
 
   MeasureFavouriteNames(places);
   pages.ticker = InstallNewsTicker(programFolder);
+  // The calendar takes the ticker into its band; one no page took goes
+  // with the window.
+  QObject::connect(&form, &QObject::destroyed, pages.ticker, [ticker = pages.ticker] {
+    if (!ticker->parent()) delete ticker;
+  });
   pages.weatherMaps = InstallWeatherMaps(form, programFolder);
   pages.timer = InstallTimerFeeds(form, core, programFolder, pages);
   // Started after a location data update was fetched: install it quietly
