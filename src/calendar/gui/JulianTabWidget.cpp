@@ -29,24 +29,27 @@ namespace {
 // A word-wrapped line that keeps the heights it measured. The page's layout
 // asks each line's height for a width many times a layout pass (a mode
 // switch makes two or three passes), and every answer of QLabel's lays the
-// text out anew. An answer holds while the text, the wrapping, the margins,
-// the width, the font and the style do.
+// text out anew. Leaving the page puts the normal-mode texts back and a
+// revisit the Julian-mode ones, so the heights are kept per text: a revisit
+// that changes no date finds both sets measured. An answer holds while the
+// text, the wrapping, the margins, the width, the font and the style do.
 class WrappedLine : public QLabel {
  public:
   using QLabel::QLabel;
 
   int heightForWidth(int width) const override {
-    const Measured now{text(), wordWrap(), margin(), indent(), contentsMargins()};
-    if (!(now == measured_)) {
-      measured_ = now;
+    const Shape now{wordWrap(), margin(), indent(), contentsMargins()};
+    if (!(now == shape_)) {
+      shape_ = now;
       heights_.clear();
     }
-    for (const auto& [w, h] : heights_) {
-      if (w == width) return h;
+    const QString& shown = text();
+    for (const Height& kept : heights_) {
+      if (kept.width == width && kept.text == shown) return kept.height;
     }
     const int height = QLabel::heightForWidth(width);
     if (heights_.size() == kKept) heights_.erase(heights_.begin());
-    heights_.emplace_back(width, height);
+    heights_.push_back({shown, width, height});
     return height;
   }
 
@@ -57,16 +60,20 @@ class WrappedLine : public QLabel {
   }
 
  private:
-  struct Measured {
-    QString text;
+  struct Shape {
     bool wrap = false;
     int margin = 0, indent = 0;
     QMargins contents;
-    bool operator==(const Measured&) const = default;
+    bool operator==(const Shape&) const = default;
   };
-  static constexpr std::size_t kKept = 4;
-  mutable Measured measured_;
-  mutable std::vector<std::pair<int, int>> heights_;
+  struct Height {
+    QString text;
+    int width = 0, height = 0;
+  };
+  // Two texts (each mode's) at the few widths of a layout pass.
+  static constexpr std::size_t kKept = 8;
+  mutable Shape shape_;
+  mutable std::vector<Height> heights_;
 };
 
 QLabel* Line(QWidget* parent, const QColor& text) {

@@ -361,6 +361,48 @@ TEST(JulianTabWidget, MadeLaterItShowsWhatItWasGivenBefore) {
   }
 }
 
+// Left and revisited, the tab shows the texts of the page it is given now:
+// the same ones when nothing changed, the new day's after the date moved.
+TEST(JulianTabWidget, ARevisitShowsThePageItIsGiven) {
+  JulianTabWidget julian;
+  FeedJulianTab(julian, true);
+  const QImage first = Shown(julian);
+  const auto sunLine = [&julian] {
+    for (const QLabel* label : julian.findChildren<QLabel*>()) {
+      if (label->text().startsWith("Sunrise")) return label->text();
+    }
+    return QString();
+  };
+  JulianPage page;
+  page.julianMode = true;
+  page.JulianMonth = 9;
+  page.JulianYear = 1752;
+  page.headers = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
+  page.JulianSelectedCell = 3;
+  page.monthName = "September";
+  page.yearText = "1752";
+  page.sunLine = "Sunrise 05:40";
+  page.moonLine = "Moonrise 20:02";
+  page.romanYear = "MDCCLII";
+  page.easter = "Easter Sunday: 29 March";
+  const auto leave = [&julian] {
+    JulianPage normal;
+    normal.julianMode = false;
+    julian.JulCalDisplay(normal);
+  };
+  leave();
+  EXPECT_EQ(sunLine(), "Sunrise 06:58");
+  julian.JulCalDisplay(page);
+  EXPECT_EQ(sunLine(), "Sunrise 05:40");
+  EXPECT_EQ(Shown(julian), first);
+  leave();
+  page.JulianSelectedCell = 4;
+  page.sunLine = "Sunrise 05:42, a longer line than the day before had to wrap";
+  julian.JulCalDisplay(page);
+  EXPECT_EQ(sunLine(), QString::fromStdString(page.sunLine));
+  EXPECT_NE(Shown(julian), first);
+}
+
 }  // namespace
 }  // namespace orbisal
 
@@ -391,6 +433,11 @@ TEST(JulianTabWidget, ItsLinesMeasureTheirTextsAsTheyAreNow) {
   const std::string word(12, 'W');
   julian.ShowNormalSunTexts(word + " " + word + " " + word + " " + word, "Transit 12:48", "Twilight 19:10");
   EXPECT_GT(sun->heightForWidth(width), 2 * sun->fontMetrics().height());
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  // Back to a text it measured before, as a revisit puts the other mode's back.
+  julian.ShowNormalSunTexts("Sunrise 06:58", "Transit 12:48", "Twilight 19:10");
+  EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
+  julian.ShowNormalSunTexts(word + " " + word + " " + word + " " + word, "Transit 12:48", "Twilight 19:10");
   EXPECT_EQ(sun->heightForWidth(width), plainHeight(width));
   QFont larger = julian.font();
   larger.setPointSize(larger.pointSize() + 4);
