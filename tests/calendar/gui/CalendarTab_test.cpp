@@ -296,6 +296,23 @@ TEST_F(CalendarTabTest, TheMoonLineShowsWithItsOptionAndWrapsOnlyBetweenItems) {
 namespace orbisal {
 namespace {
 
+// The reform month as the Julian mode shows it.
+JulianPage September1752(const std::array<std::string, 7>& headers) {
+  JulianPage page;
+  page.julianMode = true;
+  page.JulianMonth = 9;
+  page.JulianYear = 1752;
+  page.headers = headers;
+  page.JulianSelectedCell = 3;
+  page.monthName = "September";
+  page.yearText = "1752";
+  page.sunLine = "Sunrise 05:40";
+  page.moonLine = "Moonrise 20:02";
+  page.romanYear = "MDCCLII";
+  page.easter = "Easter Sunday: 29 March";
+  return page;
+}
+
 // What the Calendar tab and the Julian controller give the Julian tab, in
 // normal mode or with a Julian-mode page last.
 void FeedJulianTab(JulianTabWidget& julian, bool julianMode) {
@@ -320,18 +337,7 @@ void FeedJulianTab(JulianTabWidget& julian, bool julianMode) {
   julian.PaintBand(false, QColor(Qt::red), std::nullopt);
   julian.SetGridFont("", 11);
   if (!julianMode) return;
-  JulianPage page;
-  page.julianMode = true;
-  page.JulianMonth = 9;
-  page.JulianYear = 1752;
-  page.headers = grid.headers;
-  page.JulianSelectedCell = 3;
-  page.monthName = "September";
-  page.yearText = "1752";
-  page.sunLine = "Sunrise 05:40";
-  page.moonLine = "Moonrise 20:02";
-  page.romanYear = "MDCCLII";
-  page.easter = "Easter Sunday: 29 March";
+  JulianPage page = September1752(grid.headers);
   julian.JulCalDisplay(page);
 }
 
@@ -373,18 +379,7 @@ TEST(JulianTabWidget, ARevisitShowsThePageItIsGiven) {
     }
     return QString();
   };
-  JulianPage page;
-  page.julianMode = true;
-  page.JulianMonth = 9;
-  page.JulianYear = 1752;
-  page.headers = {"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"};
-  page.JulianSelectedCell = 3;
-  page.monthName = "September";
-  page.yearText = "1752";
-  page.sunLine = "Sunrise 05:40";
-  page.moonLine = "Moonrise 20:02";
-  page.romanYear = "MDCCLII";
-  page.easter = "Easter Sunday: 29 March";
+  JulianPage page = September1752({"Mo", "Tu", "We", "Th", "Fr", "Sa", "Su"});
   const auto leave = [&julian] {
     JulianPage normal;
     normal.julianMode = false;
