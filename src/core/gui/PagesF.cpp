@@ -296,6 +296,15 @@ TTabSheet* TForm1::Sheet(int index) const {
   return index >= 0 && index < kTabPageCount ? sheets_[index] : nullptr;
 }
 
+void TForm1::PutOnSheet(int index, QWidget* page) {
+  TTabSheet* sheet = Sheet(index);
+  if (!sheet->layout()) {
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 0, 0, 0);
+  }
+  sheet->layout()->addWidget(page);
+}
+
 void TForm1::SetPageShowHook(int index, std::function<void()> hook) {
   if (index >= 0 && index < kTabPageCount) showHooks_[index] = std::move(hook);
 }

@@ -127,6 +127,9 @@ class TForm1 : public QMainWindow {
   int ActivePageIndex() const;
   void SetActivePage(int index);
   TTabSheet* Sheet(int index) const;
+  // Puts `page` on the sheet of page `index`, filling it edge to edge (below
+  // what is already there).
+  void PutOnSheet(int index, QWidget* page);
   TabStrip* Tabs() const { return tabs_; }
   // The tray menu and the window menu, for the subsystems that add items.
   QMenu* PopupMenu1() const { return trayMenu_; }

@@ -289,12 +289,9 @@ void InstallSundial(TForm1& form, ProgramCore& core, LocationsLinks& locations, 
     page->Panels()->SetRows(links->ClockRows());
   };
   form.AddPageBuilder(index, [&form, &core, &locations, &displays, programFolder, refresh, enlargeWindow, index] {
-    QWidget* sheet = form.Sheet(index);
     auto* page = new SundialPage(programFolder);
     displays.sundial = page;
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    form.PutOnSheet(index, page);
     Settings& settings = core.settings;
     QPointer<LocationsLinks> links(&locations);
     refresh();
@@ -406,12 +403,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   const int phasesIndex = static_cast<int>(TabPageIndex::MoonPhases);
   form.AddPageBuilder(phasesIndex, [&form, displays, &calendar, &settings, programFolder, report, background,
                                     window, phasesIndex] {
-    QWidget* sheet = form.Sheet(phasesIndex);
     auto* page = new MoonPhasesPage(programFolder);
     displays->moonPhases = page;
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(page);
+    form.PutOnSheet(phasesIndex, page);
     page->SetHome(calendar.Options().place);
     page->report = report;
     background();
@@ -472,12 +466,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   OptionsLinks& options = core.options;
   form.AddPageBuilder(moonIndex, [&form, displays, moonPictures, &settings, &options, &locations, programFolder,
                                   report, moonIndex] {
-    QWidget* moonSheet = form.Sheet(moonIndex);
     auto* moonPage = new MoonPage(moonPictures);
     displays->moon = moonPage;
-    auto* moonLayout = new QVBoxLayout(moonSheet);
-    moonLayout->setContentsMargins(0, 0, 0, 0);
-    moonLayout->addWidget(moonPage);
+    form.PutOnSheet(moonIndex, moonPage);
     moonPage->report = report;
     // The home place's lines, read again whenever the favourites change.
     const auto homeTexts = [moonPage, &settings, programFolder] {
@@ -528,12 +519,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   // The Sun tab, built when first shown.
   const int sunIndex = static_cast<int>(TabPageIndex::Sun);
   form.AddPageBuilder(sunIndex, [&form, displays, &timer, window, sunIndex] {
-    QWidget* sunSheet = form.Sheet(sunIndex);
     auto* sunPage = new SunPage;
     displays->sun = sunPage;
-    auto* sunLayout = new QVBoxLayout(sunSheet);
-    sunLayout->setContentsMargins(0, 0, 0, 0);
-    sunLayout->addWidget(sunPage);
+    form.PutOnSheet(sunIndex, sunPage);
     sunPage->presentPosition = [&timer] {
       return std::pair{timer.status.texts.AstroLabel23, timer.status.texts.AstroLabel9};
     };

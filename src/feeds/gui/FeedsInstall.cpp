@@ -47,14 +47,7 @@
 namespace orbisal::feeds {
 namespace {
 
-void PutOnSheet(TForm1& form, TabPageIndex index, QWidget* page) {
-  TTabSheet* sheet = form.Sheet(static_cast<int>(index));
-  if (!sheet->layout()) {
-    auto* layout = new QVBoxLayout(sheet);
-    layout->setContentsMargins(0, 0, 0, 0);
-  }
-  sheet->layout()->addWidget(page);
-}
+void PutOnSheet(TForm1& form, TabPageIndex index, QWidget* page) { form.PutOnSheet(static_cast<int>(index), page); }
 
 // The feed list when "Feed List: " names a file in the program folder; an
 // address on the web is read when the feeds are downloaded, not here.
