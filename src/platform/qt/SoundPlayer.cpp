@@ -12,8 +12,7 @@ namespace orbisal {
 
 namespace {
 
-// Loaded once and never unloaded: Qt Multimedia keeps threads of its own
-// that must not outlive their code.
+// Loaded once, at the first sound, and never unloaded.
 const sound::Module* LoadedModule() {
   static const sound::Module* const module = [] {
     std::error_code ec;
@@ -25,7 +24,15 @@ const sound::Module* LoadedModule() {
 }  // namespace
 
 const sound::Module* LoadSoundModule(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec)) {
+    qWarning("Sound: no sounds, the sound module %s is missing", file.string().c_str());
+    return nullptr;
+  }
   QLibrary library(QString::fromStdString(file.string()));
+  // Qt would close the library at exit, with Qt Multimedia's threads still
+  // running in it.
+  library.setLoadHints(QLibrary::PreventUnloadHint);
   const auto entry = reinterpret_cast<sound::ModuleEntry>(library.resolve(sound::kModuleEntry));
   if (!entry) {
     qWarning("Sound: no sounds, the sound module could not be loaded: %s", qPrintable(library.errorString()));
