@@ -2,9 +2,10 @@
 # install_test.sh <build folder> <folder for temporary files>
 #
 # `cmake --install --strip` into a fresh DESTDIR under prefix /usr, then:
-# the program, its data, the menu entry, the metainfo and the icon sizes are
-# there; the validators accept the entry and the metainfo; the binary has no
-# symbols left; the entry's Exec and Icon and the metainfo's launchable name
+# the program, its sound module, its data, the menu entry, the metainfo and
+# the icon sizes are there; the validators accept the entry and the metainfo;
+# the binaries have no symbols left; the program itself does not load Qt
+# Multimedia; the entry's Exec and Icon and the metainfo's launchable name
 # what was installed; install_manifest.txt lists exactly the installed files,
 # and removing them (the README's uninstall) leaves no file behind.
 set -euo pipefail
@@ -47,8 +48,8 @@ id=io.github.orbisal.Orbisal
 entry=$usr/share/applications/$id.desktop
 metainfo=$usr/share/metainfo/$id.metainfo.xml
 
-for f in bin/orbisal share/orbisal/OR2003.INI share/applications/$id.desktop share/metainfo/$id.metainfo.xml \
-         share/icons/hicolor/scalable/apps/orbisal.svg; do
+for f in bin/orbisal lib/orbisal/orbisal-sound.so share/orbisal/OR2003.INI share/applications/$id.desktop \
+         share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/orbisal.svg; do
   [ -f "$usr/$f" ] || fail "$f is not installed"
 done
 [ -x "$usr/bin/orbisal" ] || fail "bin/orbisal is not executable"
@@ -66,10 +67,18 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 # Stripped: no symbol table and no debug sections.
-sections=$(readelf -S -W "$usr/bin/orbisal")
-unstripped=$(grep -oE '\.symtab|\.debug_[a-z_]+' <<<"$sections" | tr '\n' ' ' || true)
-[ -z "$unstripped" ] || fail "bin/orbisal is not stripped: $unstripped"
-[ -n "$sections" ] || fail "readelf reads no sections of bin/orbisal"
+for f in bin/orbisal lib/orbisal/orbisal-sound.so; do
+  [ -f "$usr/$f" ] || continue
+  sections=$(readelf -S -W "$usr/$f")
+  unstripped=$(grep -oE '\.symtab|\.debug_[a-z_]+' <<<"$sections" | tr '\n' ' ' || true)
+  [ -z "$unstripped" ] || fail "$f is not stripped: $unstripped"
+  [ -n "$sections" ] || fail "readelf reads no sections of $f"
+done
+# The audio libraries come with the sound module at the first sound, not
+# with the program at every start.
+if readelf -d -W "$usr/bin/orbisal" | grep -q 'NEEDED.*libQt6Multimedia'; then
+  fail "bin/orbisal loads Qt Multimedia at start instead of through lib/orbisal/orbisal-sound.so"
+fi
 
 desktop-file-validate "$entry" || fail "desktop-file-validate refuses $id.desktop"
 appstreamcli validate --no-net --explain "$metainfo" || fail "appstreamcli refuses $id.metainfo.xml"

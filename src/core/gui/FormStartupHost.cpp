@@ -6,7 +6,6 @@
 
 #include <QImageReader>
 #include <QMessageBox>
-#include <QSoundEffect>
 #include <QSysInfo>
 #include <QSystemTrayIcon>
 #include <QUrl>
@@ -52,9 +51,7 @@ bool FormStartupHost::AskYesNo(const std::string& text) {
 }
 
 void FormStartupHost::PlaySound(const std::filesystem::path& file) {
-  sound_ = std::make_unique<QSoundEffect>();
-  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  sound_->play();
+  sound_.Play(file);
 }
 
 double FormStartupHost::PcTimeZoneOffset() { return GetPcTimeZoneOffset(); }

@@ -5,10 +5,10 @@
 // a picture file can be decoded.
 
 #include "core/startup/StartupSequence.h"
+#include "platform/qt/SoundPlayer.h"
 
 #include <memory>
 
-class QSoundEffect;
 class QWidget;
 
 namespace orbisal {
@@ -38,7 +38,7 @@ class FormStartupHost : public StartupHost {
  private:
   QWidget* Parent() const;
   TForm1& form_;
-  std::unique_ptr<QSoundEffect> sound_;
+  SoundPlayer sound_;
 };
 
 }  // namespace orbisal

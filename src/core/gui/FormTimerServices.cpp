@@ -17,7 +17,6 @@
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace orbisal {
@@ -150,14 +149,11 @@ bool FormTimerServices::SoundExists(const std::string& path) {
 void FormTimerServices::PlaySound(const std::string& path, bool loop) {
   const auto file = Resolve(path);
   if (file.empty()) return;
-  sound_ = std::make_unique<QSoundEffect>();
-  sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-  sound_->setLoopCount(loop ? QSoundEffect::Infinite : 1);
-  sound_->play();
+  sound_.Play(file, loop);
 }
 
 void FormTimerServices::StopLoopingSound() {
-  if (sound_) sound_->stop();
+  sound_.Stop();
 }
 
 int FormTimerServices::Random(int n) { return n > 0 ? static_cast<int>(QRandomGenerator::global()->bounded(n)) : 0; }

@@ -9,13 +9,13 @@
 
 #include "core/pages/TabPages.h"
 #include "core/timer/MainTimer.h"
+#include "platform/qt/SoundPlayer.h"
 
 #include <QPointer>
 
 #include <filesystem>
 #include <memory>
 
-class QSoundEffect;
 
 namespace orbisal {
 
@@ -81,7 +81,7 @@ class FormTimerServices : public MainTimerServices {
   ProgramCore& core_;
   MainTimerHost& timer_;
   std::filesystem::path folder_;
-  std::unique_ptr<QSoundEffect> sound_;
+  SoundPlayer sound_;
 };
 
 }  // namespace orbisal

@@ -13,7 +13,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QSoundEffect>
 #include <QTimeEdit>
 #include <QUrl>
 
@@ -157,10 +156,7 @@ AlarmClockGroup::AlarmClockGroup(AlarmClockPlaces places, std::filesystem::path 
     const auto path = std::filesystem::path(file).is_absolute() ? std::optional(std::filesystem::path(file))
                                                                 : PathResolver(folder_).Resolve(file);
     if (!path) return;
-    preview_ = std::make_unique<QSoundEffect>();
-    preview_->setSource(QUrl::fromLocalFile(QString::fromStdString(path->string())));
-    preview_->setLoopCount(1);  // the looping "Alarm" sound plays once here
-    preview_->play();
+    preview_.Play(*path, false);  // the looping "Alarm" sound plays once here
   };
 }
 

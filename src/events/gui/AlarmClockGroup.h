@@ -20,13 +20,13 @@
 
 #include "core/settings/Settings.h"
 #include "core/timer/AlarmClocks.h"
+#include "platform/qt/SoundPlayer.h"
 
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QLabel;
 class QPushButton;
-class QSoundEffect;
 class QTimeEdit;
 
 namespace orbisal {
@@ -92,7 +92,7 @@ class AlarmClockGroup : public QGroupBox {
   std::filesystem::path folder_;
   std::vector<AlarmSoundEntry> sounds_;
   int selected_ = 1;
-  std::unique_ptr<QSoundEffect> preview_;
+  SoundPlayer preview_;
 };
 
 // Builds the group into the Options tab (after the tab is installed and the

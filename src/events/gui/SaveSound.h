@@ -4,13 +4,10 @@
 // program folder). Callers play it only once the write succeeded; a
 // missing sound file only leaves it out.
 
-#include <QSoundEffect>
-#include <QUrl>
-
 #include <filesystem>
-#include <memory>
 
 #include "platform/PathResolver.h"
+#include "platform/qt/SoundPlayer.h"
 
 namespace orbisal {
 
@@ -20,14 +17,12 @@ class SaveSound {
   void Play() {
     const auto file = PathResolver(folder_).Resolve("Sounds\\SNAP.WAV");
     if (!file) return;
-    sound_ = std::make_unique<QSoundEffect>();
-    sound_->setSource(QUrl::fromLocalFile(QString::fromStdString(file->string())));
-    sound_->play();
+    sound_.Play(*file);
   }
 
  private:
   std::filesystem::path folder_;
-  std::unique_ptr<QSoundEffect> sound_;
+  SoundPlayer sound_;
 };
 
 }  // namespace orbisal

@@ -16,7 +16,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QTextStream>
 #include <QUrl>
 
@@ -32,6 +31,7 @@
 #include "platform/IniFile.h"
 #include "platform/Version.h"
 #include "platform/qt/LabelShadowEffect.h"
+#include "platform/qt/SoundPlayer.h"
 #include "tools/AboutTexts.h"
 #include "tools/RiseTimeBenchmark.h"
 #include "tools/SystemInfo.h"
@@ -136,7 +136,7 @@ struct About {
   QWidget* sheet = nullptr;
   QLabel* about274 = nullptr;
   QProgressBar* progress = nullptr;
-  std::unique_ptr<QSoundEffect> tune;
+  SoundPlayer tune;
   bool benchmarkRunning = false;
   qint64 lastMinute = -1;
   bool beeCursor = false;
@@ -225,9 +225,7 @@ struct About {
                                                      QString::fromStdString(file.string()));
       return;
     }
-    if (!tune) tune = std::make_unique<QSoundEffect>();
-    tune->setSource(QUrl::fromLocalFile(QString::fromStdString(file.string())));
-    tune->play();
+    tune.Play(file);
   }
 
   // The line of the page under the pointer; empty over the picture.

@@ -1,14 +1,13 @@
 #include "tools/gui/DesktopFacts.h"
 
-#include <QAudioDevice>
 #include <QListWidget>
 #include <QLocale>
-#include <QMediaDevices>
 #include <QPrinterInfo>
 #include <QStorageInfo>
 #include <QtGlobal>
 
 #include "platform/qt/ScreenSaver.h"
+#include "platform/qt/SoundPlayer.h"
 
 namespace orbisal::tools {
 
@@ -17,7 +16,7 @@ bool GetIEVersionText(std::string& text) {
   return true;
 }
 
-bool HasSoundCard() { return !QMediaDevices::audioOutputs().isEmpty(); }
+bool HasSoundCard() { return HasSoundOutput(); }
 
 bool HasMouse() { return true; }
 
