@@ -270,6 +270,10 @@ AstronomyLists::AstronomyLists(const planets::SkyPlace& home, std::function<Date
   row->addWidget(kindChooser, 1);
   layout->addLayout(row);
   eclipses = new QListWidget(this);
+  // Every row is one line of the list's font and none is as wide as the
+  // list: one row's size stands for all 150, so the first show measures one
+  // row rather than laying out the text of each.
+  eclipses->setUniformItemSizes(true);
   layout->addWidget(eclipses, 1);
   blueMoon = WhiteLabel(QString(), this);
   friday13th = WhiteLabel(QString(), this);
