@@ -87,6 +87,26 @@ TEST(PlanetAltitudeCurve, AKeptPicturePaintsAsAFreshCurve) {
   EXPECT_EQ(painted(kept), fresh(june22, 0.9, {420, 130}));
 }
 
+// The picture painted ahead on a worker is the one a paint makes, and one
+// painted at a size the layout then changed gives way to a fresh one.
+TEST(PlanetAltitudeCurve, APicturePaintedAheadPaintsAsAFreshCurve) {
+  const DateTime june21 = EncodeDateTime(2024, 6, 21, 9, 0, 0);
+  auto fresh = [&](QSize size) {
+    PlanetAltitudeCurve curve;
+    curve.resize(size);
+    curve.SetDay(kLondon, june21, 0.375);
+    return curve.grab().toImage();
+  };
+  for (const QSize shown : {QSize(300, 100), QSize(300, 92)}) {
+    PlanetAltitudeCurve ahead;
+    ahead.resize(300, 100);
+    ahead.SetDay(kLondon, june21, 0.375);
+    ahead.PaintAhead();
+    ahead.resize(shown);
+    EXPECT_EQ(ahead.grab().toImage(), fresh(shown)) << shown.height();
+  }
+}
+
 TEST(PhenomenaControls, GeneratesIntoTheSharedTableAndTheList) {
   PhenomenaControls c(kLondon);
   c.Edit2->setText("2024");
