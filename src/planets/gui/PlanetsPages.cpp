@@ -15,6 +15,7 @@
 #include <QTimeEdit>
 #include <QVBoxLayout>
 #include <cmath>
+#include <system_error>
 
 #include "astronomy/epoch1900/U_Astronomy.h"
 #include "astronomy/formulas/MoonPhases.h"
@@ -65,21 +66,14 @@ QString MonthName(int month) {
 
 // ---- the altitude curve ----
 
-PlanetAltitudeCurve::PlanetAltitudeCurve(QWidget* parent) : QWidget(parent) { setMinimumHeight(90); }
+namespace {
 
-void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction) {
-  mark_ = markFraction;
-  const double day = std::floor(localDate);
-  if (dayOf_ && dayOf_->first == home && dayOf_->second == day) {
-    update();
-    return;
-  }
-  // The day's altitudes from the astronomy object's cheap planet elements.
-  TAstronomy a;
-  TCoordinatePair place;
-  place.First = home.eastLongitude;
-  place.Second = home.latitude;
-  a.SetLocation(place);
+// The day's altitudes from the astronomy object's cheap planet elements;
+// `a` has the home's place. Touches nothing but its arguments, so that it
+// may run on a worker.
+PlanetAltitudeCurve::Altitudes AltitudesOfDay(TAstronomy a, const planets::SkyPlace& home, double day) {
+  PlanetAltitudeCurve::Altitudes altitude{};
+  constexpr int kSamples = PlanetAltitudeCurve::kSamples;
   for (int k = 0; k < kSamples; ++k) {
     const double local = day + k / 48.0;
     const double ut = planets::LocalToUniversal(home, local);
@@ -90,40 +84,20 @@ void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDa
     a.PlanetPlaces(places);
     for (int i = 0; i < 8; ++i) {
       const TCoordinatePair& q = places[static_cast<std::size_t>(i)];
-      altitude_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
+      altitude[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] =
           planets::ToHorizontal(home, ut, q.First * 15.0, q.Second).altitude;
     }
   }
-  dayOf_ = {home, day};
-  ++daysComputed_;
-  picture_ = QImage();
-  update();
+  return altitude;
 }
 
-void PlanetAltitudeCurve::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  // The antialiased curves change with the day, the size or the scale only:
-  // their picture is kept, and the minute's mark goes over it.
-  const qreal scale = devicePixelRatioF();
-  const QSize pixels = (QSizeF(size()) * scale).toSize();
-  if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != scale) {
-    picture_ = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
-    picture_.setDevicePixelRatio(scale);
-    QPainter curves(&picture_);
-    PaintCurves(curves);
-  }
-  p.drawImage(QPointF(0, 0), picture_);
+// The background, the horizon, the hour lines and the day's curves over a
+// widget's rectangle `whole`.
+void PaintCurves(QPainter& p, const QRect& whole, const PlanetAltitudeCurve::Altitudes& altitude) {
+  constexpr int kSamples = PlanetAltitudeCurve::kSamples;
   p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-  p.setPen(QPen(Qt::white, 1, Qt::DashLine));
-  const double x = r.left() + r.width() * mark_;
-  p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
-}
-
-void PlanetAltitudeCurve::PaintCurves(QPainter& p) const {
-  p.setRenderHint(QPainter::Antialiasing);
-  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
-  p.fillRect(rect(), QColor(10, 10, 30));
+  const QRectF r = QRectF(whole).adjusted(4, 4, -4, -4);
+  p.fillRect(whole, QColor(10, 10, 30));
   const double y0 = r.center().y();
   p.setPen(QColor(90, 90, 110));
   p.drawLine(QPointF(r.left(), y0), QPointF(r.right(), y0));  // the horizon
@@ -135,7 +109,7 @@ void PlanetAltitudeCurve::PaintCurves(QPainter& p) const {
     QPainterPath path;
     for (int k = 0; k < kSamples; ++k) {
       const QPointF pt(r.left() + r.width() * k / (kSamples - 1),
-                       y0 - altitude_[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] / 90.0 * r.height() / 2);
+                       y0 - altitude[static_cast<std::size_t>(i)][static_cast<std::size_t>(k)] / 90.0 * r.height() / 2);
       if (k == 0)
         path.moveTo(pt);
       else
@@ -144,6 +118,84 @@ void PlanetAltitudeCurve::PaintCurves(QPainter& p) const {
     p.setPen(QPen(kPlanetColours[i], 1.5));
     p.drawPath(path);
   }
+}
+
+// PaintCurves' picture for a widget of `size` at `scale` device pixels to
+// one; null for an empty size. Painting into an image needs no screen, so
+// this too may run on a worker.
+QImage CurvesPicture(QSize size, qreal scale, const PlanetAltitudeCurve::Altitudes& altitude) {
+  const QSize pixels = (QSizeF(size) * scale).toSize();
+  if (pixels.isEmpty()) return {};
+  QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(scale);
+  QPainter curves(&picture);
+  PaintCurves(curves, QRect(QPoint(0, 0), size), altitude);
+  return picture;
+}
+
+// On a worker where one can be had, else when first asked for.
+template <typename Work>
+auto Beside(Work work) {
+  try {
+    return std::async(std::launch::async, std::move(work));
+  } catch (const std::system_error&) {
+    return std::async(std::launch::deferred, std::move(work));
+  }
+}
+
+}  // namespace
+
+PlanetAltitudeCurve::PlanetAltitudeCurve(QWidget* parent) : QWidget(parent) { setMinimumHeight(90); }
+
+void PlanetAltitudeCurve::SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction) {
+  mark_ = markFraction;
+  const double day = std::floor(localDate);
+  if (dayOf_ && dayOf_->first == home && dayOf_->second == day) {
+    update();
+    return;
+  }
+  // The astronomy object reads the program's clock when made: made here,
+  // the worker reads nothing shared.
+  TAstronomy a;
+  TCoordinatePair place;
+  place.First = home.eastLongitude;
+  place.Second = home.latitude;
+  a.SetLocation(place);
+  paintingAhead_ = {};
+  altitudes_ = Beside([a, home, day] { return AltitudesOfDay(a, home, day); }).share();
+  dayOf_ = {home, day};
+  ++daysComputed_;
+  picture_ = QImage();
+  update();
+}
+
+void PlanetAltitudeCurve::PaintAhead() {
+  if (!altitudes_.valid() || !picture_.isNull() || paintingAhead_.valid()) return;
+  paintingAhead_ = Beside([altitudes = altitudes_, size = size(), scale = devicePixelRatioF()] {
+    return CurvesPicture(size, scale, altitudes.get());
+  });
+}
+
+const PlanetAltitudeCurve::Altitudes& PlanetAltitudeCurve::DayAltitudes() const {
+  static const Altitudes none{};
+  return altitudes_.valid() ? altitudes_.get() : none;
+}
+
+void PlanetAltitudeCurve::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  // The antialiased curves change with the day, the size or the scale only:
+  // their picture is kept, and the minute's mark goes over it.
+  const qreal scale = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * scale).toSize();
+  if (paintingAhead_.valid()) picture_ = paintingAhead_.get();
+  if (picture_.isNull() || picture_.size() != pixels || picture_.devicePixelRatio() != scale)
+    picture_ = CurvesPicture(size(), scale, DayAltitudes());
+  p.drawImage(QPointF(0, 0), picture_);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QRectF r = QRectF(rect()).adjusted(4, 4, -4, -4);
+  p.setPen(QPen(Qt::white, 1, Qt::DashLine));
+  const double x = r.left() + r.width() * mark_;
+  p.drawLine(QPointF(x, r.top()), QPointF(x, r.bottom()));
 }
 
 // ---- the Planets tab ----
@@ -254,6 +306,13 @@ void PlanetsPage::Refresh(DateTime now, bool withSeconds) {
   DisplayPlanets2016();
   if (withSeconds && DateTimePicker6->isHidden())
     Label12->setText(Label12->text() + ToQt(now).time().toString(":ss"));
+  if (curve_->isVisible()) {
+    // With the texts in, the layout places the curve now rather than just
+    // before the paint (the same places), so that the curve's picture is
+    // painted at its size beside the rest of the page's paint.
+    layout()->activate();
+    curve_->PaintAhead();
+  }
 }
 
 // ---- the Astronomy tab's lists ----
@@ -270,6 +329,10 @@ AstronomyLists::AstronomyLists(const planets::SkyPlace& home, std::function<Date
   row->addWidget(kindChooser, 1);
   layout->addLayout(row);
   eclipses = new QListWidget(this);
+  // Every row is one line of the list's font and none is as wide as the
+  // list: one row's size stands for all 150, so the first show measures one
+  // row rather than laying out the text of each.
+  eclipses->setUniformItemSizes(true);
   layout->addWidget(eclipses, 1);
   blueMoon = WhiteLabel(QString(), this);
   friday13th = WhiteLabel(QString(), this);

@@ -10,6 +10,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 #include <optional>
 #include <utility>
@@ -35,12 +36,21 @@ class TForm1;
 class PlanetAltitudeCurve : public QWidget {
   Q_OBJECT
  public:
+  static constexpr int kSamples = 49;
+  // Degrees above the horizon of planet 0..7 (the tab's order) at sample
+  // 0..48 (every half hour from local midnight).
+  using Altitudes = std::array<std::array<double, kSamples>, 8>;
+
   explicit PlanetAltitudeCurve(QWidget* parent = nullptr);
+  // A new home or day is worked out on a worker, beside the rest of the
+  // page's show; whatever needs its altitudes waits for them.
   void SetDay(const planets::SkyPlace& home, DateTime localDate, double markFraction);
+  // Once the page's layout has placed the curve: the day's picture is
+  // painted on a worker at that size, beside the rest of the window's paint.
+  void PaintAhead();
   QSize sizeHint() const override { return {520, 110}; }
-  // Planet 0..7 (the tab's order) at sample 0..48 (every half hour from midnight).
   double AltitudeAt(int planet, int sample) const {
-    return altitude_[static_cast<std::size_t>(planet)][static_cast<std::size_t>(sample)];
+    return DayAltitudes()[static_cast<std::size_t>(planet)][static_cast<std::size_t>(sample)];
   }
   // How many days' altitudes were worked out (for checks).
   int DaysComputed() const { return daysComputed_; }
@@ -49,16 +59,18 @@ class PlanetAltitudeCurve : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The background, the horizon, the hour lines and the day's curves.
-  void PaintCurves(QPainter& painter) const;
+  const Altitudes& DayAltitudes() const;
 
-  static constexpr int kSamples = 49;
-  std::array<std::array<double, kSamples>, 8> altitude_{};
   double mark_ = 0;
   // The home and day the altitudes are of: the same again only moves the mark.
   std::optional<std::pair<planets::SkyPlace, double>> dayOf_;
   int daysComputed_ = 0;
-  // PaintCurves' picture at the widget's size and scale; null when the day changed.
+  // The day's altitudes, being worked out or done; a future made by
+  // std::async waits for its work when dropped.
+  std::shared_future<Altitudes> altitudes_;
+  // The curves without the mark at the widget's size and scale, being
+  // painted ahead or done; null when the day changed.
+  std::future<QImage> paintingAhead_;
   QImage picture_;
 };
 

@@ -4,10 +4,14 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTimeEdit>
+
+#include <vector>
 
 #include "core/gui/MainTimerHost.h"
 #include "core/gui/PagesF.h"
@@ -83,6 +87,26 @@ TEST(PlanetAltitudeCurve, AKeptPicturePaintsAsAFreshCurve) {
   EXPECT_EQ(painted(kept), fresh(june22, 0.9, {420, 130}));
 }
 
+// The picture painted ahead on a worker is the one a paint makes, and one
+// painted at a size the layout then changed gives way to a fresh one.
+TEST(PlanetAltitudeCurve, APicturePaintedAheadPaintsAsAFreshCurve) {
+  const DateTime june21 = EncodeDateTime(2024, 6, 21, 9, 0, 0);
+  auto fresh = [&](QSize size) {
+    PlanetAltitudeCurve curve;
+    curve.resize(size);
+    curve.SetDay(kLondon, june21, 0.375);
+    return curve.grab().toImage();
+  };
+  for (const QSize shown : {QSize(300, 100), QSize(300, 92)}) {
+    PlanetAltitudeCurve ahead;
+    ahead.resize(300, 100);
+    ahead.SetDay(kLondon, june21, 0.375);
+    ahead.PaintAhead();
+    ahead.resize(shown);
+    EXPECT_EQ(ahead.grab().toImage(), fresh(shown)) << shown.height();
+  }
+}
+
 TEST(PhenomenaControls, GeneratesIntoTheSharedTableAndTheList) {
   PhenomenaControls c(kLondon);
   c.Edit2->setText("2024");
@@ -114,6 +138,39 @@ TEST(AstronomyLists, TellsTheEclipsesBlueMoonAndFriday13th) {
   lists.kindChooser->setCurrentIndex(3);
   EXPECT_TRUE(lists.eclipses->item(0)->text().contains("Total: "));
   EXPECT_TRUE(lists.sunPlace->text().startsWith("Sun's Right Ascension: 11h"));
+}
+
+// The eclipse list sizes one row for all; each kind's rows sit, draw and
+// scroll as they do when every row is measured on its own.
+TEST(AstronomyLists, EveryKindsRowsSitAsWhenEachIsMeasured) {
+  AstronomyLists lists(kLondon, [] { return EncodeDateTime(2024, 9, 14, 12, 0, 0); });
+  lists.resize(TForm1::kClientWidth, 200);
+  lists.show();
+  QListWidget* list = lists.eclipses;
+  struct Seen {
+    std::vector<QRect> rows;
+    int scrollWidth = 0, scrollHeight = 0;
+    QImage picture;
+    bool operator==(const Seen&) const = default;
+  };
+  auto seen = [list] {
+    list->doItemsLayout();
+    Seen s;
+    for (int i = 0; i < list->count(); ++i) s.rows.push_back(list->visualItemRect(list->item(i)));
+    s.scrollWidth = list->horizontalScrollBar()->maximum();
+    s.scrollHeight = list->verticalScrollBar()->maximum();
+    s.picture = list->grab().toImage();
+    return s;
+  };
+  for (int kind = 0; kind < 4; ++kind) {
+    lists.kindChooser->setCurrentIndex(kind);
+    lists.RefreshLists();
+    ASSERT_GT(list->count(), 10) << kind;
+    list->setUniformItemSizes(true);
+    const Seen oneMeasured = seen();
+    list->setUniformItemSizes(false);
+    EXPECT_TRUE(oneMeasured == seen()) << "kind " << kind;
+  }
 }
 
 TEST(InstallPlanetsPages, TheAboutPagesShowRunsTheHooksBeforeIt) {
