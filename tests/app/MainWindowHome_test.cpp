@@ -685,9 +685,9 @@ TEST(MainWindowMoon, TheSmallMoonNeedsNoMoonTab) {
   w.form.hide();
 }
 
-// The minute's first moon comes while the window is still being made: the
-// window's first show has it, the very picture drawn when shown, and a
-// picture file that does not load is told at that show, not before.
+// The minute's first moon comes while the window is still being made: it
+// is drawn just after the window's first paint, the very picture drawn when
+// shown, and a picture file that does not load is told then, not before.
 TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
   struct Case {
     const char* name;
@@ -709,7 +709,8 @@ TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
     w.core.timer.statusHooks.moonPicture(state);
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
     w.form.show();
-    QApplication::processEvents();
+    QApplication::processEvents();  // the first paint
+    QApplication::processEvents();  // the moon it left for later
     auto* image = w.form.findChild<QLabel*>("Image1");
     ASSERT_NE(image, nullptr);
     if (c.missing) {
