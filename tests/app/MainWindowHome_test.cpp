@@ -10,6 +10,7 @@
 #include "locations/CityLists.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/ClocksPage.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "displays/gui/DisplaysInstall.h"
@@ -463,6 +464,14 @@ TEST(MainWindowObjects, NoObjectNameIsGivenTwiceInOneWindow) {
   InstalledWindow w;
   ASSERT_FALSE(w.started.stopped);
   w.BuildEveryPage();
+  // What is made the first time it is asked for: the desk clock's settings
+  // view and the compare window a clock face opens.
+  TForm6* desk = w.parts.locations->DeskClock();
+  ASSERT_NE(desk, nullptr);
+  desk->Image1Click();
+  auto* clocks = w.form.findChild<ClocksPage*>();
+  ASSERT_NE(clocks, nullptr);
+  emit clocks->FaceClicked(1);
   std::deque<std::map<QString, std::vector<std::string>>> windows(1);
   windows[0][w.form.objectName()].push_back("/" + w.form.objectName().toStdString());
   CollectNames(w.form, windows[0], windows, "/" + w.form.objectName().toStdString());
