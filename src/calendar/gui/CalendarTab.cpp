@@ -554,8 +554,10 @@ void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
 }
 
 void CalendarTab::ShowMonthPicture(const std::string& file) {
-  picture_->Load(QString::fromStdString(file));
-  if (julian_) julian_->SetMonthPicture(picture_->Pixmap());
+  // The side panel mostly shows the globe: the month is decoded when the
+  // picture is first drawn, or when the Julian tab, once built, shows it.
+  picture_->LoadWhenNeeded(QString::fromStdString(file));
+  if (julian_ && julian_->WidgetsBuilt()) julian_->SetMonthPicture(picture_->Pixmap());
 }
 
 const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }
