@@ -100,16 +100,18 @@ struct FileStamp {
   std::int64_t modifiedNs = 0;
 };
 
-FileStamp StampOf(const fs::path& path) {
+FileStamp StampOf(const char* path) {
   FileStamp stamp;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (::stat(path, &st) != 0) return stamp;
   stamp.exists = true;
   stamp.regular = S_ISREG(st.st_mode);
   stamp.size = st.st_size;
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
 }
+
+FileStamp StampOf(const fs::path& path) { return StampOf(path.c_str()); }
 
 // One seeded file: its path below the install tree and below the program
 // folder (the folder's own spelling of names it already had), and the size
@@ -485,8 +487,13 @@ SeedResult SeedProgramFolder(const fs::path& installTree, const fs::path& folder
     // untouched one whose size is no longer the installed one is copied again.
     std::vector<ManifestEntry> entries = manifest.entries;
     bool changed = false;
+    // Some seven hundred files: their names are joined as text, which
+    // spares splitting each path into its components.
+    const std::string prefix = (folder / "").string();
+    std::string name;
     for (ManifestEntry& e : entries) {
-      const FileStamp now = StampOf(folder / e.target);
+      name.assign(prefix).append(e.target);
+      const FileStamp now = StampOf(name.c_str());
       if (!now.regular || now.modifiedNs > e.modifiedNs || now.size == e.size) continue;
       if (CopyInOneStep(installTree / e.source, folder / e.target) != 0) continue;
       const FileStamp copied = StampOf(folder / e.target);
