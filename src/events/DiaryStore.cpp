@@ -1,5 +1,6 @@
 #include "events/DiaryStore.h"
 
+#include <map>
 #include <system_error>
 
 #include "events/TextLines.h"
@@ -110,11 +111,24 @@ std::string ShapeProblem(int years, std::string_view content) {
 DiaryStore::LoadReport DiaryStore::Load() {
   LoadReport report;
   const PathResolver resolver(folder_);
+  // The 22 yearly files lie in two folders: each folder is found
+  // once (matching each name's letter case lists its parent), and each
+  // file then only in its own folder, which gives what resolving the whole
+  // path would.
+  std::map<std::string, std::filesystem::path> folders;
+  const auto resolve = [&](const std::string& relative) {
+    const std::size_t slash = relative.find_last_of('\\');
+    if (slash == std::string::npos) return resolver.Resolve(relative).value_or(folder_ / relative);
+    auto [parent, added] = folders.try_emplace(relative.substr(0, slash));
+    if (added) parent->second = resolver.Resolve(parent->first).value_or(folder_ / parent->first);
+    const std::string name = relative.substr(slash + 1);
+    return FindEntryNoCase(parent->second, name).value_or(parent->second / name);
+  };
   for (DiaryFile& file : files_) {
     file.dirty = false;
     std::string content, error;
     bool missing = false;
-    const std::filesystem::path path = resolver.Resolve(file.relative).value_or(folder_ / file.relative);
+    const std::filesystem::path path = resolve(file.relative);
     if (ReadWholeFile(path, content, &error, &missing)) {
       file.state = FileState::kRead;
       if (const std::string problem = ShapeProblem(file.years, content); !problem.empty()) {

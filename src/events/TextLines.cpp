@@ -1,5 +1,6 @@
 #include "events/TextLines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -10,6 +11,7 @@ namespace orbisal {
 
 std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity) {
   std::vector<std::string> lines;
+  lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
   std::size_t start = 0;
   while (start < content.size()) {
     std::size_t end = content.find('\n', start);
@@ -85,7 +87,20 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& content, std:
     if (error) *error = "Unable to read " + path.string() + ": " + std::strerror(errno);
     return false;
   }
-  content.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // In one read of the size the file has now (a byte at a time through the
+  // stream's iterator costs more than the diary's parsing); whatever a
+  // file that grows meanwhile, or one whose size is not told, holds past
+  // that comes after.
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  in.seekg(0, std::ios::beg);
+  if (size > 0 && in) {
+    content.resize(static_cast<std::size_t>(size));
+    in.read(content.data(), size);
+    content.resize(static_cast<std::size_t>(in.gcount()));
+  }
+  in.clear(in.rdstate() & std::ios::badbit);
+  content.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   if (in.bad()) {
     if (error) *error = "Unable to read " + path.string();
     content.clear();

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <locale>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -99,16 +100,18 @@ struct FileStamp {
   std::int64_t modifiedNs = 0;
 };
 
-FileStamp StampOf(const fs::path& path) {
+FileStamp StampOf(const char* path) {
   FileStamp stamp;
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) return stamp;
+  if (::stat(path, &st) != 0) return stamp;
   stamp.exists = true;
   stamp.regular = S_ISREG(st.st_mode);
   stamp.size = st.st_size;
   stamp.modifiedNs = static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
   return stamp;
 }
+
+FileStamp StampOf(const fs::path& path) { return StampOf(path.c_str()); }
 
 // One seeded file: its path below the install tree and below the program
 // folder (the folder's own spelling of names it already had), and the size
@@ -364,18 +367,44 @@ void Seeder::Walk(const std::string& source, const std::string& target) {
 
 }  // namespace
 
-int RemoveSaveTemporaries(const fs::path& folder) {
+namespace {
+
+// The folder's tree by its entries' names and types, as the directory
+// gives them: every start walks some seven hundred entries, and making a
+// path and asking for the status of each costs more than reading them.
+// Folders reached through a link are not entered; one that cannot be
+// read is left out.
+int RemoveSaveTemporariesBelow(const std::string& folder) {
+  DIR* dir = opendir(folder.c_str());
+  if (!dir) return 0;
   int removed = 0;
-  std::error_code ec;
-  for (fs::recursive_directory_iterator it(folder, fs::directory_options::skip_permission_denied, ec), end;
-       !ec && it != end; it.increment(ec)) {
-    if (!IsSaveTemporaryName(it->path().filename().string())) continue;
-    std::error_code typeEc;
-    if (!it->is_regular_file(typeEc)) continue;
-    if (fs::remove(it->path(), typeEc)) ++removed;
+  std::vector<std::string> folders;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view name = entry->d_name;
+    if (name == "." || name == "..") continue;
+    std::string path = folder + '/' + entry->d_name;
+    unsigned char type = entry->d_type;
+    if (type == DT_UNKNOWN) {
+      struct stat st {};
+      if (lstat(path.c_str(), &st) != 0) continue;
+      type = S_ISDIR(st.st_mode) ? DT_DIR : DT_REG;
+    }
+    if (type == DT_DIR) {
+      folders.push_back(std::move(path));
+      continue;
+    }
+    if (!IsSaveTemporaryName(name)) continue;
+    std::error_code ec;
+    if (fs::is_regular_file(path, ec) && fs::remove(path, ec)) ++removed;
   }
+  closedir(dir);
+  for (const std::string& inner : folders) removed += RemoveSaveTemporariesBelow(inner);
   return removed;
 }
+
+}  // namespace
+
+int RemoveSaveTemporaries(const fs::path& folder) { return RemoveSaveTemporariesBelow(folder.string()); }
 
 bool IsSaveTemporaryName(std::string_view name) {
   // "." NAME ".tmp-" digits "-" digits
@@ -458,8 +487,13 @@ SeedResult SeedProgramFolder(const fs::path& installTree, const fs::path& folder
     // untouched one whose size is no longer the installed one is copied again.
     std::vector<ManifestEntry> entries = manifest.entries;
     bool changed = false;
+    // Some seven hundred files: their names are joined as text, which
+    // spares splitting each path into its components.
+    const std::string prefix = (folder / "").string();
+    std::string name;
     for (ManifestEntry& e : entries) {
-      const FileStamp now = StampOf(folder / e.target);
+      name.assign(prefix).append(e.target);
+      const FileStamp now = StampOf(name.c_str());
       if (!now.regular || now.modifiedNs > e.modifiedNs || now.size == e.size) continue;
       if (CopyInOneStep(installTree / e.source, folder / e.target) != 0) continue;
       const FileStamp copied = StampOf(folder / e.target);

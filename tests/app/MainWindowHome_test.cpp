@@ -10,6 +10,7 @@
 #include "locations/CityLists.h"
 #include "locations/FavouritesStore.h"
 #include "locations/gui/ClocksPage.h"
+#include "locations/gui/DeskClock.h"
 #include "locations/gui/LocationPage.h"
 #include "planets/gui/PlanetsPages.h"
 #include "displays/gui/DisplaysInstall.h"
@@ -463,6 +464,14 @@ TEST(MainWindowObjects, NoObjectNameIsGivenTwiceInOneWindow) {
   InstalledWindow w;
   ASSERT_FALSE(w.started.stopped);
   w.BuildEveryPage();
+  // What is made the first time it is asked for: the desk clock's settings
+  // view and the compare window a clock face opens.
+  TForm6* desk = w.parts.locations->DeskClock();
+  ASSERT_NE(desk, nullptr);
+  desk->Image1Click();
+  auto* clocks = w.form.findChild<ClocksPage*>();
+  ASSERT_NE(clocks, nullptr);
+  emit clocks->FaceClicked(1);
   std::deque<std::map<QString, std::vector<std::string>>> windows(1);
   windows[0][w.form.objectName()].push_back("/" + w.form.objectName().toStdString());
   CollectNames(w.form, windows[0], windows, "/" + w.form.objectName().toStdString());
@@ -685,9 +694,9 @@ TEST(MainWindowMoon, TheSmallMoonNeedsNoMoonTab) {
   w.form.hide();
 }
 
-// The minute's first moon comes while the window is still being made: the
-// window's first show has it, the very picture drawn when shown, and a
-// picture file that does not load is told at that show, not before.
+// The minute's first moon comes while the window is still being made: it
+// is drawn just after the window's first paint, the very picture drawn when
+// shown, and a picture file that does not load is told then, not before.
 TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
   struct Case {
     const char* name;
@@ -709,7 +718,8 @@ TEST(MainWindowMoon, TheFirstMoonComesBeforeTheWindowShows) {
     w.core.timer.statusHooks.moonPicture(state);
     EXPECT_TRUE(w.problems.empty()) << w.problems.front();
     w.form.show();
-    QApplication::processEvents();
+    QApplication::processEvents();  // the first paint
+    QApplication::processEvents();  // the moon it left for later
     auto* image = w.form.findChild<QLabel*>("Image1");
     ASSERT_NE(image, nullptr);
     if (c.missing) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "events/DiaryPanel.h"
 #include "events/TextLines.h"
 #include "platform/texts/Utf8Text.h"
@@ -95,6 +97,38 @@ TEST(DiaryStore, LineBreaksAndAccentsSurviveAndNeverShiftOtherDays) {
   EXPECT_EQ(Cp1252ToUtf8(again.Note({2015, 6, 1})),
             "Caf\xC3\xA9 at 10\n\xE2\x82\xAC" "5 for two\nback by 12");
   EXPECT_EQ(again.Note({2015, 6, 2}), "next day");
+}
+
+// Files written by hand or copied from elsewhere may spell the folders and
+// names in another letter case than the program does; each is still the
+// one its year reads.
+TEST(DiaryStore, FilesInAnyLetterCaseAreTheirYearsFiles) {
+  const struct {
+    const char* file;
+    CivilDate day;
+  } cases[] = {
+      {"data/diary.txt", {2005, 1, 5}},
+      {"DATA/Diary_2010.txt", {2010, 3, 1}},
+      {"Data/diaries/diary_2012.txt", {2012, 3, 1}},
+      {"data/Diaries/DIARY_2030.TXT", {2030, 12, 31}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    // The year's file as the program writes it, put where the case says.
+    DiaryFolder written;
+    DiaryStore writer(written.dir.path());
+    writer.Load();
+    ASSERT_TRUE(writer.SetNote(c.day, "found"));
+    ASSERT_TRUE(writer.Save().ok);
+    std::string relative = DiaryFileOfYear(c.day.year);
+    std::replace(relative.begin(), relative.end(), '\\', '/');
+    const std::string bytes = ReadFile(written.dir.path() / "Data" / relative.substr(5));
+    TempDir dir;
+    dir.Write(c.file, bytes);
+    DiaryStore store(dir.path());
+    store.Load();
+    EXPECT_EQ(store.Note(c.day), "found");
+  }
 }
 
 TEST(DiaryStore, NotesAreCutTo255Characters) {

@@ -189,6 +189,26 @@ TEST(ProgramFolder, LeftoversOfCutSavesGoAtTheNextStart) {
   EXPECT_FALSE(fs::exists(folder / ".orbisal-write-test"));
 }
 
+// However deep they lie; a folder the program folder only links to is not
+// the program's, and what lies in it stays.
+TEST(ProgramFolder, LeftoversGoFromEveryFolderButNotThroughALink) {
+  TempDir install, home, elsewhere;
+  install.Write("OR600.INI", "");
+  const fs::path folder = home.path() / "orbisal";
+  ASSERT_TRUE(SeedProgramFolder(install.path(), folder).ok);
+  home.Write("orbisal/Data/DIARIES/.DIARY_2027.TXT.tmp-8-1", "half");
+  home.Write("orbisal/Reports/Saved/Old/.page.txt.tmp-9-3", "half");
+  elsewhere.Write(".notes.txt.tmp-5-5", "someone else's");
+  fs::create_directory_symlink(elsewhere.path(), folder / "Linked");
+
+  SeedResult start = SeedProgramFolder(install.path(), folder);
+  ASSERT_TRUE(start.ok);
+  EXPECT_EQ(start.temporariesRemoved, 2);
+  EXPECT_FALSE(fs::exists(folder / "Data/DIARIES/.DIARY_2027.TXT.tmp-8-1"));
+  EXPECT_FALSE(fs::exists(folder / "Reports/Saved/Old/.page.txt.tmp-9-3"));
+  EXPECT_TRUE(fs::exists(elsewhere.path() / ".notes.txt.tmp-5-5"));
+}
+
 TEST(ProgramFolder, ACutManifestMeansTheSeedingIsDoneAgain) {
   TempDir install, home;
   install.Write("A.TXT", "a\n");

@@ -319,9 +319,10 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
 
   // Its decoded pixels are kept in the program folder: the box draws it
   // scaled to whatever size the page gives it.
-  form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, pragueClock, programFolder] {
+  form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, &tab, pragueClock, programFolder] {
     if (pragueClock)
       julianWidget.SetClockPicture(QPixmap::fromImage(ReadCachedPicture(*pragueClock, QSize(), programFolder).image));
+    julianWidget.SetMonthPicture(tab.MonthPixmap());
     julianWidget.BuildWidgets();
   });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });

@@ -28,15 +28,22 @@
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
 #include "platform/qt/WindowFont.h"
+#include "platform/qt/WrappedLabel.h"
 
 namespace orbisal {
 
 namespace {
 
-// A label that reports its presses.
-class PressLabel : public QLabel {
+// A label that reports its presses: a wrapped line of text, which keeps its
+// heights per width (the page's lines are measured many times while the
+// window's first layout settles), or a caption on one line.
+class PressLabel : public WrappedLabel {
  public:
-  using QLabel::QLabel;
+  explicit PressLabel(QWidget* parent) : WrappedLabel(parent) {}
+  PressLabel(const QString& caption, QWidget* parent) : WrappedLabel(parent) {
+    setWordWrap(false);
+    setText(caption);
+  }
   std::function<void(QMouseEvent*)> pressed;
 
  protected:
@@ -195,9 +202,8 @@ void CalendarTab::BuildSidePanel(QVBoxLayout* right) {
   sideHeader_->setAutoFillBackground(true);
   right->addWidget(sideHeader_);
   side_ = new QStackedWidget(this);
-  moonPhases_ = new QLabel(this);
+  moonPhases_ = new WrappedLabel(this);
   moonPhases_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  moonPhases_->setWordWrap(true);
   // The moon-phase view shares its page with the minute's sun status (its
   // texts arrive by these names): rise and set, azimuth and altitude now,
   // the Julian date with the distances, the week and the star sign.
@@ -548,8 +554,10 @@ void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
 }
 
 void CalendarTab::ShowMonthPicture(const std::string& file) {
-  picture_->Load(QString::fromStdString(file));
-  if (julian_) julian_->SetMonthPicture(picture_->Pixmap());
+  // The side panel mostly shows the globe: the month is decoded when the
+  // picture is first drawn, or when the Julian tab, once built, shows it.
+  picture_->LoadWhenNeeded(QString::fromStdString(file));
+  if (julian_ && julian_->WidgetsBuilt()) julian_->SetMonthPicture(picture_->Pixmap());
 }
 
 const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }

@@ -14,8 +14,11 @@ class PictureBox : public QWidget {
   explicit PictureBox(QWidget* parent = nullptr);
   // An empty or unreadable file leaves the box empty; false then.
   bool Load(const QString& file);
+  // The same, with the file decoded when the picture is first drawn or
+  // asked for: a box hidden behind another page costs nothing until then.
+  void LoadWhenNeeded(const QString& file);
   void SetPixmap(const QPixmap& pixmap);
-  const QPixmap& Pixmap() const { return pixmap_; }
+  const QPixmap& Pixmap() const;
   QSize sizeHint() const override { return {240, 180}; }
   QSize minimumSizeHint() const override { return {80, 60}; }
 
@@ -27,7 +30,8 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap pixmap_;
+  mutable QPixmap pixmap_;
+  mutable QString pending_;  // the file still to decode, if any
 };
 
 }  // namespace orbisal

@@ -2,6 +2,7 @@
 
 #include "core/gui/DesktopServices.h"
 #include "core/gui/PagesF.h"
+#include "platform/AsciiCase.h"
 #include "platform/qt/PcTimeZone.h"
 
 #include <QImageReader>
@@ -61,7 +62,18 @@ std::string FormStartupHost::SystemVersionText() { return QSysInfo::prettyProduc
 bool FormStartupHost::Is64Bit() { return QSysInfo::WordSize == 64; }
 
 bool FormStartupHost::PictureDecodes(const std::filesystem::path& file) {
-  QImageReader reader(QString::fromStdString(file.string()));
+  const QString name = QString::fromStdString(file.string());
+  // The start checks some seventy shipped pictures, each named for its
+  // format: the reader of that format is asked first. Left to search, the
+  // reader loads every image plugin to ask each of them about a bitmap. A
+  // picture whose name does not tell its format still gets the full search.
+  const std::string extension = file.extension().string();
+  if (extension.size() > 1) {
+    QImageReader named(name, QByteArray::fromStdString(AsciiLowered(extension.substr(1))));
+    named.setAutoDetectImageFormat(false);
+    if (named.canRead()) return true;
+  }
+  QImageReader reader(name);
   return reader.canRead();
 }
 

@@ -51,6 +51,7 @@ void TabStrip::Choose(int index) {
 
 void TabStrip::SetCaptions(const QStringList& captions) {
   captions_ = captions;
+  widths_.clear();
   highlighted_.assign(captions_.size(), false);
   if (current_ >= Count()) current_ = 0;
   Relayout();
@@ -98,9 +99,17 @@ void TabStrip::Relayout(Repaint repaint) {
   const std::vector<QRect> before = rects_;
   const int currentBefore = laidOutCurrent_;
   laidOutCurrent_ = current_;
-  widths_.clear();
-  for (const QString& caption : captions_) {
-    widths_.push_back(fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding);
+  // A caption's width changes only with its text and the font: a switch of
+  // tab, a resize or a change of style lays the widths measured out again
+  // (shaping the 22 captions is most of a relayout's cost).
+  if (widths_.size() != static_cast<std::size_t>(captions_.size()) || measuredFont_ != font() ||
+      measuredDpi_ != logicalDpiY()) {
+    measuredFont_ = font();
+    measuredDpi_ = logicalDpiY();
+    widths_.clear();
+    for (const QString& caption : captions_) {
+      widths_.push_back(fontMetrics().horizontalAdvance(caption) + 2 * kTabPadding);
+    }
   }
   const int available = std::max(1, width() > 0 ? width() : 576);
   const int rowsBefore = RowCount();

@@ -7,6 +7,7 @@
 // keyboard, Ctrl+Tab and Ctrl+PgDn move to the next page, Ctrl+Shift+Tab
 // and Ctrl+PgUp to the previous one, wherever the focus is in the window.
 
+#include <QFont>
 #include <QStringList>
 #include <QWidget>
 
@@ -62,7 +63,9 @@ class TabStrip : public QWidget {
   void Choose(int index);
 
   QStringList captions_;
-  std::vector<int> widths_;
+  std::vector<int> widths_;  // of the captions in `measuredFont_`; empty: not measured
+  QFont measuredFont_;
+  int measuredDpi_ = 0;
   std::vector<bool> highlighted_;
   std::vector<std::vector<int>> rows_;
   std::vector<QRect> rects_;

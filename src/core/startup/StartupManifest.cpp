@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdio>
+#include <unordered_set>
 
 namespace orbisal {
 namespace {
@@ -33,12 +34,19 @@ constexpr int kMonthWidth = 480;       // nature pictures of the month
 constexpr int kMonthHeight = 360;
 constexpr int kTrayIconSize = 32;
 
+// The files in the order they were added, and their names in lower case:
+// the list is made at every start and holds some 500 names, too many to
+// compare each new one with all before it.
+struct Listing {
+  std::vector<ShippedFile> files;
+  std::unordered_set<std::string> lowered;
+};
+
 // Adds a file unless it is listed already (in any letter case: the program
 // folder holds one file per name, however the callers spell it).
-void Add(std::vector<ShippedFile>& files, std::string path, K kind, N need, int w = 0, int h = 0) {
-  for (const ShippedFile& file : files)
-    if (EqualNoCase(file.path, path)) return;
-  files.push_back(ShippedFile{std::move(path), kind, need, w, h});
+void Add(Listing& listing, std::string path, K kind, N need, int w = 0, int h = 0) {
+  if (!listing.lowered.insert(AsciiLowered(path)).second) return;
+  listing.files.push_back(ShippedFile{std::move(path), kind, need, w, h});
 }
 
 std::string TwoDigits(int n) {
@@ -48,7 +56,8 @@ std::string TwoDigits(int n) {
 }
 
 std::vector<ShippedFile> BuildManifest() {
-  std::vector<ShippedFile> f;
+  Listing f;
+  f.lowered.reserve(512);
 
   // Globe layers, in the order the start-up checks them.
   for (const char* layer : {"TGWorld_Green", "TGStates_Green", "TGCities_80G", "Statecap_Black_72",
@@ -161,7 +170,7 @@ std::vector<ShippedFile> BuildManifest() {
   for (const char* icon : {"NADICON", "PADDAY", "PADTWI", "ZNIGHT", "ZDAY", "ZTWI", "WEBICON", "ABOUTICON",
                            "BUSY_BEE"})
     Add(f, std::string("Icons\\") + icon + ".png", K::Png, N::OnUse, kTrayIconSize, kTrayIconSize);
-  return f;
+  return std::move(f.files);
 }
 
 }  // namespace

@@ -171,7 +171,21 @@ class SmallMoonPicture : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override {
     QWidget::showEvent(event);
-    if (pending_) Show(*pending_);
+    if (pending_ && painted_) Show(*pending_);
+  }
+  // Shown with the window at the start, the moon is drawn just after the
+  // window's first paint (that paint has its background and lines): reading
+  // its three pictures and turning the disc would hold up the first sight
+  // of the window.
+  void paintEvent(QPaintEvent* event) override {
+    QWidget::paintEvent(event);
+    if (painted_) return;
+    painted_ = true;
+    if (pending_) {
+      QTimer::singleShot(0, this, [this] {
+        if (pending_) Show(*pending_);
+      });
+    }
   }
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && pending_) Show(*pending_);
@@ -214,6 +228,7 @@ class SmallMoonPicture : public QWidget {
   int drawnScheme_ = -1;
   // The minute's moon that came while nobody could see it.
   std::optional<MoonPictureState> pending_;
+  bool painted_ = false;
 };
 
 // The Options tab's "Use Enlarged Sundial": clearing it leaves the enlarged

@@ -137,7 +137,6 @@ TForm6::TForm6(std::filesystem::path settingsFile, std::function<std::array<Worl
     fullSizeIcon_ = icon("Image6", "\u2195", "Full size");
     astronomyIcon_ = icon("Image5", "\u2609", "Astronomy (right button: currency converter)");
   }
-  BuildSettingsPanel();
   SetStyle(static_cast<DeskClockStyle>(std::clamp(settings_.style, 0, 6)));
   // The desktop's screen saver hides the clock (where the session has one).
   QDBusConnection::sessionBus().connect("org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver",
@@ -468,6 +467,9 @@ void TForm6::ShowSettingsValues() {
 }
 
 void TForm6::Image1Click() {
+  // Made when first opened: its font chooser lists every font of the
+  // system, which the start need not wait for.
+  if (!settingsPanel_) BuildSettingsPanel();
   settingsOpen_ = true;
   ShowSettingsValues();
   Layout();

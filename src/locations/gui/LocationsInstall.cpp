@@ -102,24 +102,30 @@ void ShowBlockPlaces(const FavouritesLoad& locations, const Settings& s,
   blocks.SetPlaces(places);
 }
 
+// The compare window a clock face or a favourite opens, made the first time
+// one asks for it (its 48 lines of times need not hold up the start).
+TForm4& CompareWindowOf(TForm1& form) {
+  if (auto* made = form.findChild<TForm4*>(QString(), Qt::FindDirectChildrenOnly)) return *made;
+  return *new TForm4(&form);
+}
+
 // The world clocks, and the compare window a face opens. The Clocks tab
 // that shows them is built when first shown; the clocks' rows are there
 // for the other windows before that.
 WorldClocks* InstallWorldClocks(const StartupResult& r, TForm1& form, ProgramCore& core) {
   auto* clocks = new WorldClocks(&form);
   clocks->SetInputs(WorldClockInputsFrom(r.locations, r.settings));
-  auto* compare = new TForm4(&form);
   core.timer.links.daylightStatesChanged = [clocks](const std::array<bool, 8>& favourites, bool home) {
     clocks->SetDaylightStates(favourites, home);
   };
   const int clocksTab = static_cast<int>(TabPageIndex::Clocks);
-  form.AddPageBuilder(clocksTab, [&form, clocks, compare, clocksTab] {
+  form.AddPageBuilder(clocksTab, [&form, clocks, clocksTab] {
     auto* page = new ClocksPage(*clocks, form.Sheet(clocksTab));
     // Under the page's other lines (the countdown), as if made before them.
     page->lower();
     page->show();  // the sheet may be on the screen already
-    QObject::connect(page, &ClocksPage::FaceClicked, compare, [clocks, compare](int slot) {
-      compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+    QObject::connect(page, &ClocksPage::FaceClicked, &form, [&form, clocks](int slot) {
+      CompareWindowOf(form).Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
     });
   });
   return clocks;
@@ -282,10 +288,9 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
   QObject::connect(blocks, &FavouriteBlocks::ShowCoordinates, &form,
                    [&form](const QString& text) { QMessageBox::information(&form, kProgramTitle, text); });
   QObject::connect(blocks, &FavouriteBlocks::CompareRequested, &form, [&form, clocks](int slot, bool b) {
-    auto* compare = form.findChild<TForm4*>();
-    if (!compare) return;
-    compare->Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
-    if (const QScreen* screen = form.screen()) PlaceCompareWindow(form, *compare, b, screen->geometry());
+    TForm4& compare = CompareWindowOf(form);
+    compare.Show(clocks->Rows(), clocks->Inputs(), clocks->Inputs().homeSlot, slot, Now());
+    if (const QScreen* screen = form.screen()) PlaceCompareWindow(form, compare, b, screen->geometry());
   });
   // The map area's look comes from the settings and goes back into them.
   const Settings& s = settings;

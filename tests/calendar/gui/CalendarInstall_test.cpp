@@ -15,8 +15,15 @@
 #include <QToolButton>
 #include <QBoxLayout>
 #include <QFrame>
+#include <QImage>
+#include <QPixmap>
 
+#include <algorithm>
+
+#include "calendar/MonthPictures.h"
 #include "calendar/gui/CalendarTab.h"
+#include "calendar/gui/JulianTabWidget.h"
+#include "calendar/gui/PictureBox.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
 #include "core/startup/StartupSequence.h"
@@ -86,6 +93,29 @@ struct QuotationWindow {
     QCoreApplication::sendEvent(label, &event);
   }
 };
+
+// The month's picture, behind the globe or in sight, is the month's file as
+// decoded, for the Calendar tab and for the Julian tab built after it.
+TEST(CalendarMonthPicture, TheCalendarAndTheJulianTabBuiltLaterShowTheMonthsFile) {
+  CalendarWindow w({2026, 3, 10});
+  const CalendarOptions& options = w.Calendar().Options();
+  std::string path;
+  ASSERT_TRUE(MonthPicturePath(4, options.PictureSet, options.place.latitude, path));
+  std::replace(path.begin(), path.end(), '\\', '/');
+  QImage april(48, 36, QImage::Format_RGB32);
+  april.fill(QColor(200, 120, 40));
+  const std::filesystem::path file = w.dir.Write(path, "");
+  ASSERT_TRUE(april.save(QString::fromStdString(file.string()), "JPG"));
+  const QImage expected(QString::fromStdString(file.string()));
+  ASSERT_FALSE(expected.isNull());
+
+  w.Calendar().DateTimePicker1Change({2026, 4, 10}, {});
+  EXPECT_EQ(w.tabs->calendarWidget->MonthPixmap().toImage(), QPixmap::fromImage(expected).toImage());
+  w.form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Julian));
+  const QList<PictureBox*> boxes = w.tabs->julianWidget->findChildren<PictureBox*>();
+  ASSERT_EQ(boxes.size(), 1);
+  EXPECT_EQ(boxes.front()->Pixmap().toImage(), QPixmap::fromImage(expected).toImage());
+}
 
 TEST(CalendarQuotations, TheStatisticsLinesShowTheEditorsQuotation) {
   QuotationWindow w;
