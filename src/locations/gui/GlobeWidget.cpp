@@ -270,7 +270,7 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
     const double c0 = projection.view().centreLongitude, l0 = projection.view().centreLatitude;
     QPolygonF base;
     base.reserve(static_cast<int>(ring.size()));
-    double minX = 1e9, maxX = -1e9;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     // Longitudes are followed across the date line, so a ring that crosses
     // it stays one shape (it is then placed a turn further as well).
     double lon = ring.front().longitude, previous = lon;
@@ -278,17 +278,25 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
       lon += std::remainder(g.longitude - previous, 360.0);
       previous = g.longitude;
       const double x = c.x + (lon - c0) * ppd;
+      const double y = c.y - (g.latitude - l0) * ppd;
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
-      base.append(QPointF(x, c.y - (g.latitude - l0) * ppd));
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+      base.append(QPointF(x, y));
     }
     const double left = c.x - 180 * ppd, right = c.x + 180 * ppd;
     for (int k = -2; k <= 2; ++k) {
       const double shift = k * 360 * ppd;
       if (maxX + shift < left || minX + shift > right) continue;
-      outline.Clear();
-      for (const QPointF& b : base) outline.Add(QPointF(b.x() + shift, b.y()));
-      path.addPolygon(outline.Points());
+      // A ring placed wholly near the widget has nothing to leave out.
+      if (outline.Sides(QPointF(minX + shift, minY)) == 0 && outline.Sides(QPointF(maxX + shift, maxY)) == 0) {
+        path.addPolygon(base.translated(shift, 0));
+      } else {
+        outline.Clear();
+        for (const QPointF& b : base) outline.Add(QPointF(b.x() + shift, b.y()));
+        path.addPolygon(outline.Points());
+      }
       if (closed) path.closeSubpath();
     }
     return;
