@@ -46,6 +46,48 @@ void Frame(benchmark::State& state, bool quick) {
   }
 }
 
+// The Location tab's close view (a city of the Middle East at the list's
+// zoom, 395 x 165): the first frame of a new globe, which also makes the
+// thinned copy that scale draws, and a frame of the same globe again.
+void CloseFrame(benchmark::State& state, bool fresh) {
+  auto land = std::make_shared<GlobeLayer>();
+  auto borders = std::make_shared<GlobeLayer>();
+  std::string error;
+  if (!ReadGlobeLayer(DataFolder() / "TGWorld_Green.lyr", *land, error) ||
+      !ReadGlobeLayer(DataFolder() / "TGStates_Green.lyr", *borders, error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  const auto make = [&] {
+    auto globe = std::make_unique<GlobeWidget>();
+    globe->resize(395, 165);
+    globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+    globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+    globe->SetGraticule(true);
+    globe->SetSubSolarPoint(MakeGeoPoint(-21, 120));
+    globe->SetView({GlobeProjectionKind::kOrthographic, 25.3, 55.3, 5.66});
+    return globe;
+  };
+  QImage image(395, 165, QImage::Format_ARGB32_Premultiplied);
+  // A fresh globe finds no thinned copies: no other globe holds them.
+  auto kept = fresh ? nullptr : make();
+  for (auto _ : state) {
+    auto globe = fresh ? make() : nullptr;
+    {
+      QPainter painter(&image);
+      (globe ? *globe : *kept).Render(painter);
+    }
+    state.PauseTiming();
+    globe.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_GlobeCloseFirstFrame(benchmark::State& state) { CloseFrame(state, true); }
+void BM_GlobeCloseFrame(benchmark::State& state) { CloseFrame(state, false); }
+BENCHMARK(BM_GlobeCloseFirstFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GlobeCloseFrame)->Unit(benchmark::kMillisecond);
+
 void BM_GlobeDragFrame600(benchmark::State& state) { Frame(state, true); }
 void BM_GlobeStillFrame600(benchmark::State& state) { Frame(state, false); }
 BENCHMARK(BM_GlobeDragFrame600)->Unit(benchmark::kMillisecond);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <thread>
+#include <vector>
 
 #include "platform/Angles.h"
 
@@ -42,6 +44,29 @@ EarthPicture Resampled(const EarthPicture& p, int width, int height) {
 bool Usable(const EarthPicture& p) {
   return p.width > 0 && p.height > 0 &&
          p.count() == static_cast<std::size_t>(p.width) * static_cast<std::size_t>(p.height);
+}
+
+// Runs `work(first, last)` over rows [0, rows) in bands, a few of them on
+// threads of their own: each row's pixels depend on that row alone, so the
+// picture is the same however it is cut. A small picture stays on the
+// calling thread, where starting a thread would cost more than it saves.
+template <typename Work>
+void InBands(int rows, int width, const Work& work) {
+  constexpr int kMaxBands = 4;
+  constexpr long kPixelsPerBand = 40000;
+  const long pixels = static_cast<long>(rows) * std::max(width, 1);
+  const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+  const int bands = static_cast<int>(std::clamp<long>(pixels / kPixelsPerBand, 1, std::min(kMaxBands, cores)));
+  if (bands <= 1) {
+    work(0, rows);
+    return;
+  }
+  std::vector<std::thread> helpers;
+  helpers.reserve(static_cast<std::size_t>(bands - 1));
+  for (int b = 1; b < bands; ++b)
+    helpers.emplace_back([&work, rows, bands, b] { work(rows * b / bands, rows * (b + 1) / bands); });
+  work(0, rows / bands);
+  for (std::thread& t : helpers) t.join();
 }
 
 inline std::uint32_t Blend(std::uint32_t day, std::uint32_t night, std::uint32_t share) {
@@ -124,29 +149,33 @@ void DayNightMap::Prepare(const GlobeView& view, int width, int height) {
       sinLon[i] = s.y;
       px[i] = s.source % w;  // the column in the pictures
     }
-    for (int y = 0; y < height; ++y) {
-      if (!rowOn[static_cast<std::size_t>(y)]) continue;
-      const Sample r = sample(lats[static_cast<std::size_t>(y)], -180);
-      const double cl = std::cos(lats[static_cast<std::size_t>(y)] * kRad);
-      const int rowStart = r.source - r.source % w;  // the row in the pictures
-      Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-      for (int x = 0; x < width; ++x) {
-        const auto i = static_cast<std::size_t>(x);
-        if (!columnOn[i]) continue;
-        row[x] = {static_cast<float>(cl * cosLon[i]), static_cast<float>(cl * sinLon[i]), r.z, rowStart + px[i]};
+    InBands(height, width, [&](int first, int last) {
+      for (int y = first; y < last; ++y) {
+        if (!rowOn[static_cast<std::size_t>(y)]) continue;
+        const Sample r = sample(lats[static_cast<std::size_t>(y)], -180);
+        const double cl = std::cos(lats[static_cast<std::size_t>(y)] * kRad);
+        const int rowStart = r.source - r.source % w;  // the row in the pictures
+        Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+        for (int x = 0; x < width; ++x) {
+          const auto i = static_cast<std::size_t>(x);
+          if (!columnOn[i]) continue;
+          row[x] = {static_cast<float>(cl * cosLon[i]), static_cast<float>(cl * sinLon[i]), r.z, rowStart + px[i]};
+        }
       }
-    }
+    });
     Gather(view, width, height, samples);
     return;
   }
-  for (int y = 0; y < height; ++y) {
-    Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    for (int x = 0; x < width; ++x) {
-      double lat = 0, lon = 0;
-      if (!projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
-      row[x] = sample(lat, lon);
+  InBands(height, width, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      Sample* row = samples.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      for (int x = 0; x < width; ++x) {
+        double lat = 0, lon = 0;
+        if (!projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
+        row[x] = sample(lat, lon);
+      }
     }
-  }
+  });
   Gather(view, width, height, samples);
 }
 
@@ -157,11 +186,14 @@ void DayNightMap::Gather(const GlobeView& view, int width, int height, const std
   places_.resize(samples.size());
   const std::uint32_t* day = day_.data();
   const std::uint32_t* night = night_.data();
-  for (std::size_t i = 0; i < samples.size(); ++i) {
-    const Sample& s = samples[i];
-    drawn_[i] = s.source < 0 ? Drawn{0, 0} : Drawn{day[s.source], night[s.source]};
-    places_[i] = s.source < 0 ? Place{kOffEarth, 0, 0} : Place{s.x, s.y, s.z};
-  }
+  const auto w = static_cast<std::size_t>(width);
+  InBands(height, width, [&](int first, int last) {
+    for (std::size_t i = static_cast<std::size_t>(first) * w; i < static_cast<std::size_t>(last) * w; ++i) {
+      const Sample& s = samples[i];
+      drawn_[i] = s.source < 0 ? Drawn{0, 0} : Drawn{day[s.source], night[s.source]};
+      places_[i] = s.source < 0 ? Place{kOffEarth, 0, 0} : Place{s.x, s.y, s.z};
+    }
+  });
   preparedView_ = view;
   preparedWidth_ = width;
   preparedHeight_ = height;
@@ -187,21 +219,23 @@ void DayNightMap::Render(const GlobeView& view, int width, int height, const Geo
               sz = static_cast<float>(subSolar.z);
   const float scale = kShareSteps / 2.0f;
   const std::uint16_t* share = share_.data();
-  for (int y = 0; y < height; ++y) {
-    const Place* row = places_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    const Drawn* drawn = drawn_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
-    std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * stride;
-    for (int x = 0; x < width; ++x) {
-      const Place& s = row[x];
-      if (s.x == kOffEarth) {
-        line[x] = 0;
-        continue;
+  InBands(height, width, [&](int first, int last) {
+    for (int y = first; y < last; ++y) {
+      const Place* row = places_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      const Drawn* drawn = drawn_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width);
+      std::uint32_t* line = out + static_cast<std::ptrdiff_t>(y) * stride;
+      for (int x = 0; x < width; ++x) {
+        const Place& s = row[x];
+        if (s.x == kOffEarth) {
+          line[x] = 0;
+          continue;
+        }
+        const float dot = s.x * sx + s.y * sy + s.z * sz;
+        const int i = std::clamp(static_cast<int>((dot + 1.0f) * scale + 0.5f), 0, kShareSteps);
+        line[x] = Blend(drawn[x].day, drawn[x].night, share[i]);
       }
-      const float dot = s.x * sx + s.y * sy + s.z * sz;
-      const int i = std::clamp(static_cast<int>((dot + 1.0f) * scale + 0.5f), 0, kShareSteps);
-      line[x] = Blend(drawn[x].day, drawn[x].night, share[i]);
     }
-  }
+  });
 }
 
 }  // namespace orbisal

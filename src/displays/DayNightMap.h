@@ -50,6 +50,9 @@ class DayNightMap {
   // keeps, for the view last drawn, only the day and night pixel each screen
   // pixel shows, so the whole pictures can go until the view changes.
   bool Prepared(const GlobeView& view, int width, int height) const;
+  // Works out the places and the pictures' pixels of a view ahead of Render
+  // (which then only blends them); the pictures must be set.
+  void Prepare(const GlobeView& view, int width, int height);
   bool HasPictures() const { return day_.width > 0; }
   // Whether the pictures' pixels are held elsewhere (EarthPicture::shared).
   bool PicturesMapped() const { return day_.shared || night_.shared; }
@@ -75,7 +78,6 @@ class DayNightMap {
     float x, y, z;  // the unit vector, or x kOffEarth
   };
   static constexpr float kOffEarth = 2;
-  void Prepare(const GlobeView& view, int width, int height);
   void Gather(const GlobeView& view, int width, int height, const std::vector<Sample>& samples);
 
   EarthPicture day_, night_;  // the same size once set

@@ -156,3 +156,49 @@ TEST(DayNightMap, MissingPicturesDrawBlack) {
 
 }  // namespace
 }  // namespace orbisal
+
+namespace orbisal {
+namespace {
+
+// Every pixel of a large view (drawn in bands on a few threads) shows the
+// pictures' pixel of the place under it, and the sky stays clear. With the
+// same picture for day and night the blend is that pixel whatever the sun;
+// each pixel of the picture holds its own column and row.
+TEST(DayNightMap, EveryPixelOfALargeViewShowsThePlaceUnderIt) {
+  constexpr int kW = 360, kH = 180;
+  EarthPicture places{kW, kH, {}};
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) places.pixels.push_back(0xFF000000u | static_cast<std::uint32_t>(x) << 12 | y);
+  struct Case {
+    const char* name;
+    GlobeView view;
+    int width, height;
+  };
+  for (const Case& c : {Case{"the map", {GlobeProjectionKind::kEquirectangular, 10, 30, 1.2}, 1100, 520},
+                        Case{"the globe", {GlobeProjectionKind::kOrthographic, 35, -20, 1.1}, 700, 480}}) {
+    SCOPED_TRACE(c.name);
+    DayNightMap map;
+    map.SetPictures(places, places);
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(c.width * c.height), 0x12345678u);
+    map.Render(c.view, c.width, c.height, MakeGeoPoint(5, 40), out.data(), c.width);
+    const GlobeProjection projection(c.view, c.width, c.height);
+    int wrong = 0;
+    for (int y = 0; y < c.height; ++y)
+      for (int x = 0; x < c.width; ++x) {
+        const std::uint32_t pixel = out[static_cast<std::size_t>(y * c.width + x)];
+        double lat = 0, lon = 0;
+        if (!projection.Unproject({x + 0.5, y + 0.5}, lat, lon)) {
+          wrong += pixel != 0u;
+          continue;
+        }
+        lon = std::remainder(lon, 360.0);
+        const int column = static_cast<int>(pixel >> 12 & 0xFFFu), row = static_cast<int>(pixel & 0xFFFu);
+        const double dx = std::remainder(column + 0.5 - (lon + 180), 360.0), dy = row + 0.5 - (90 - lat);
+        wrong += (pixel >> 24) != 0xFFu || std::fabs(dx) > 1.01 || std::fabs(dy) > 1.01;
+      }
+    EXPECT_EQ(wrong, 0);
+  }
+}
+
+}  // namespace
+}  // namespace orbisal

@@ -161,16 +161,9 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   if (auto layer = SharedGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
-    // The Earth pictures are read when the globe is first drawn, not at
-    // start-up, and again when a new view needs them after they went.
+    WaitForPreparedView();
     const GlobeView view = pixels.view();
-    if (!picturesRead_ || (!dayNight_.HasPictures() && !dayNight_.Prepared(view, picture.width(), picture.height()))) {
-      picturesRead_ = true;
-      EarthPicture day = EarthPictureIn(earthFolder_, "EarthDay");
-      // Without the day picture the globe is the scheme's sea, lit and dark.
-      if (day.width == 0) day = {1, 1, {surface_}};
-      dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
-    }
+    ReadPicturesFor(view, picture.width(), picture.height());
     dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
                      reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
     // Only the pixels of the view drawn are kept: mapped pictures go at once
@@ -187,6 +180,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   releasePictures_->setSingleShot(true);
   releasePictures_->setInterval(kPicturesKeptMs);
   connect(releasePictures_, &QTimer::timeout, this, [this] {
+    WaitForPreparedView();
     dayNight_.ReleasePictures();
     // Hand the pictures' pages back to the system, not just to the heap.
     malloc_trim(0);
@@ -247,6 +241,39 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   RunWhileShown(*this, *timer_, [this] { Redraw(); });
   Redraw();
   Layout();
+}
+
+void SundialPage::ReadPicturesFor(const GlobeView& view, int width, int height) {
+  // The Earth pictures are read when the globe is first drawn, not at
+  // start-up, and again when a new view needs them after they went.
+  if (picturesRead_ && (dayNight_.HasPictures() || dayNight_.Prepared(view, width, height))) return;
+  picturesRead_ = true;
+  EarthPicture day = EarthPictureIn(earthFolder_, "EarthDay");
+  // Without the day picture the globe is the scheme's sea, lit and dark.
+  if (day.width == 0) day = {1, 1, {surface_}};
+  dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
+}
+
+void SundialPage::WaitForPreparedView() {
+  if (preparing_.valid()) preparing_.get();
+}
+
+// The places under the globe's pixels (and the pictures' pixels there) do
+// not change with the time of day: shown with a view not worked out yet, the
+// page works them out on another thread while the window lays out and paints
+// the rest of the page, and the globe's paint only blends day and night.
+void SundialPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  const GlobeView view = globe_->View();
+  // The size of the globe's surface picture, in device pixels.
+  const QSize pixels = globe_->size() * globe_->devicePixelRatioF();
+  const int width = pixels.width(), height = pixels.height();
+  WaitForPreparedView();
+  if (width <= 0 || height <= 0 || dayNight_.Prepared(view, width, height)) return;
+  preparing_ = std::async(std::launch::async, [this, view, width, height] {
+    ReadPicturesFor(view, width, height);
+    dayNight_.Prepare(view, width, height);
+  });
 }
 
 void SundialPage::SetHome(const SundialHome& home) {
@@ -414,6 +441,7 @@ void SundialPage::SpeedButton15Click() {
 }
 
 void SundialPage::SetLook(const QColor& surface, bool graticule) {
+  WaitForPreparedView();
   GlobeColours colours = globe_->Colours();
   colours.surface = surface;
   globe_->SetColours(colours);

@@ -11,6 +11,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <string>
 
 #include "displays/DayNightMap.h"
@@ -101,6 +102,7 @@ class SundialPage : public QWidget {
 
  protected:
   void resizeEvent(QResizeEvent*) override;
+  void showEvent(QShowEvent*) override;
 
  private:
   void Layout();
@@ -110,6 +112,11 @@ class SundialPage : public QWidget {
   void ShowHover(double latitude, double longitude, bool onSurface);
   GeoPoint SunNow() const;
   void PaintOverlay(QPainter& painter) const;
+  // Reads the Earth pictures when the view needs them (the first drawing,
+  // or a new view after they went).
+  void ReadPicturesFor(const GlobeView& view, int width, int height);
+  // Waits for the places of the view being worked out on another thread.
+  void WaitForPreparedView();
 
   SundialHome home_;
   DayNightMap dayNight_;
@@ -145,6 +152,8 @@ class SundialPage : public QWidget {
   QMenu* regions_ = nullptr;
   QTimer* timer_ = nullptr;
   QTimer* releasePictures_ = nullptr;
+  // While it runs, it alone touches dayNight_ and the pictures' flags.
+  std::future<void> preparing_;
 };
 
 // The UTC instant of a local date-time, with the PC zone's offset that

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <utility>
 
+#include "locations/gui/ScreenOutline.h"
 #include "platform/Angles.h"
 
 namespace orbisal {
@@ -39,6 +40,13 @@ std::vector<GeoPoint> CircleAround(double latitude, double longitude, double dis
   return ring;
 }
 
+
+// How far beyond an edge a shape drawn with this pen can change a pixel:
+// antialiasing a pixel, the pen half its width, a square cap or a bevel as
+// much again; the rest is a margin.
+double PenReach(const QPen& pen) {
+  return 3 + (pen.style() == Qt::NoPen ? 0 : 2 * std::max(pen.widthF(), 1.0));
+}
 
 }  // namespace
 
@@ -75,11 +83,11 @@ std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
 }
 
 const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayers::BoundsOf(
-    const GlobeLayer& drawn) const {
-  auto [it, made] = bounds.try_emplace(&drawn);
-  if (!made) return it->second;
-  it->second.reserve(drawn.objects.size());
-  for (const GlobeObject& o : drawn.objects) {
+    const GlobeLayer& layer) const {
+  if (bounds.size() == layer.objects.size()) return bounds;
+  bounds.clear();
+  bounds.reserve(layer.objects.size());
+  for (const GlobeObject& o : layer.objects) {
     double x = 0, y = 0, z = 0;
     const auto each = [&o](auto&& f) {
       for (const GeoPoint& g : o.points) f(g);
@@ -97,20 +105,32 @@ const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayer
       });
       b.chord = b.chord * (1 + 1e-9) + 1e-12;  // rounding
     }
-    it->second.push_back(b);
+    bounds.push_back(b);
   }
-  return it->second;
+  return bounds;
 }
 
-bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const {
+bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection, bool closed) const {
   if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
   GeoPoint centre;
   centre.x = b.x, centre.y = b.y, centre.z = b.z;
   double depth = 0, right = 0, up = 0;
   projection.ViewVector(centre, depth, right, up);
   // The cap's angular radius r has chord 2 sin(r / 2); it stays on the near
-  // side while the centre's depth exceeds sin r.
+  // side while the centre's depth exceeds sin r, on the far side while it is
+  // below -sin r.
   const double sinRadius = b.chord * std::sqrt(std::max(0.0, 1 - b.chord * b.chord / 4));
+  if (depth < -sinRadius - 1e-9) {
+    // Wholly behind the globe a line shows nothing, and so does a ring
+    // unless it holds the point facing the viewer (AddRing). A cap clear of
+    // both poles spans less than half a turn of longitude, so the ring turns
+    // no whole turn, and the facing point lies outside the cap's latitudes
+    // and longitudes (it is more than a quarter turn plus r from the cap's
+    // centre, every point of that box less): no edge crosses its meridian
+    // north of it an odd number of times.
+    const double cosRadius = 1 - b.chord * b.chord / 2;
+    return !closed || std::fabs(b.z) < cosRadius - 1e-6;
+  }
   if (depth <= sinRadius + 1e-9) return false;
   // Seen from afar a point moves on the screen no more than on the Earth.
   const double radius = projection.radius(), reach = b.chord * radius;
@@ -118,9 +138,21 @@ bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjec
   return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
 }
 
-const GlobeLayer& GlobeWidget::CoarserLayers::At(std::size_t level, const GlobeLayer& layer) const {
-  if (!thin[level]) thin[level] = ThinnedLayer(layer, kTolerances[level]);
-  return *thin[level];
+const GlobeObject& GlobeWidget::CoarserLayers::Object(std::size_t level, std::size_t object,
+                                                      const GlobeLayer& layer) const {
+  auto& objects = thin[level];
+  if (objects.empty()) objects.resize(layer.objects.size());
+  auto& made = objects[object];
+  if (!made) {
+    // Thinning treats each object on its own: the object thinned alone is
+    // the object of the whole thinned layer (or missing from it, too small).
+    GlobeLayer one;
+    one.kind = layer.kind;
+    one.objects.push_back(layer.objects[object]);
+    GlobeLayer thinned = ThinnedLayer(one, kTolerances[level]);
+    made = thinned.objects.empty() ? GlobeObject{} : std::move(thinned.objects.front());
+  }
+  return *made;
 }
 
 void GlobeWidget::ClearLayers() {
@@ -128,16 +160,17 @@ void GlobeWidget::ClearLayers() {
   Changed();
 }
 
-const GlobeLayer& GlobeWidget::LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick) {
+std::optional<std::size_t> GlobeWidget::LevelFor(const StyledLayer& l, const GlobeProjection& projection,
+                                                 bool quick) {
   const double pixelsPerDegree = projection.view().kind == GlobeProjectionKind::kOrthographic
                                      ? projection.radius() * kRad
                                      : projection.pixelsPerDegree();
-  if (!l.coarser) return *l.layer;
+  if (!l.coarser) return std::nullopt;
   // The coarsest copy whose detail stays under the pixel.
   std::optional<std::size_t> best;
   for (std::size_t k = 0; k < std::size(CoarserLayers::kTolerances); ++k)
     if (CoarserLayers::kTolerances[k] * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = k;
-  return best ? l.coarser->At(*best, *l.layer) : *l.layer;
+  return best;
 }
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
@@ -228,15 +261,16 @@ QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
 // added as well and the even-odd fill turns the outline inside out.
 // On the map the ring is placed once per whole turn that can be seen.
 void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
-                          bool closed) const {
+                          bool closed, double reach) const {
   if (ring.empty()) return;
+  ScreenOutline outline(QRectF(rect()), reach);
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     const double ppd = projection.pixelsPerDegree();
     const ScreenPoint c = projection.centre();
     const double c0 = projection.view().centreLongitude, l0 = projection.view().centreLatitude;
     QPolygonF base;
     base.reserve(static_cast<int>(ring.size()));
-    double minX = 1e9, maxX = -1e9;
+    double minX = 1e9, maxX = -1e9, minY = 1e9, maxY = -1e9;
     // Longitudes are followed across the date line, so a ring that crosses
     // it stays one shape (it is then placed a turn further as well).
     double lon = ring.front().longitude, previous = lon;
@@ -244,28 +278,31 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
       lon += std::remainder(g.longitude - previous, 360.0);
       previous = g.longitude;
       const double x = c.x + (lon - c0) * ppd;
+      const double y = c.y - (g.latitude - l0) * ppd;
       minX = std::min(minX, x);
       maxX = std::max(maxX, x);
-      base.append(QPointF(x, c.y - (g.latitude - l0) * ppd));
+      minY = std::min(minY, y);
+      maxY = std::max(maxY, y);
+      base.append(QPointF(x, y));
     }
     const double left = c.x - 180 * ppd, right = c.x + 180 * ppd;
     for (int k = -2; k <= 2; ++k) {
       const double shift = k * 360 * ppd;
       if (maxX + shift < left || minX + shift > right) continue;
-      QPolygonF placed = base.translated(shift, 0);
-      if (closed) {
-        path.addPolygon(placed);
-        path.closeSubpath();
+      // A ring placed wholly near the widget has nothing to leave out.
+      if (outline.Sides(QPointF(minX + shift, minY)) == 0 && outline.Sides(QPointF(maxX + shift, maxY)) == 0) {
+        path.addPolygon(base.translated(shift, 0));
       } else {
-        path.addPolygon(placed);
+        outline.Clear();
+        for (const QPointF& b : base) outline.Add(QPointF(b.x() + shift, b.y()));
+        path.addPolygon(outline.Points());
       }
+      if (closed) path.closeSubpath();
     }
     return;
   }
   const ScreenPoint centre = projection.centre();
   const double radius = projection.radius();
-  QPolygonF polygon;
-  polygon.reserve(static_cast<int>(ring.size()));
   bool anyVisible = false, anyHidden = false, previousHidden = false;
   double pr = 0, pu = 0;  // the previous hidden point's direction on the edge
   const double kArcStep = std::cos(5 * kRad);
@@ -275,7 +312,7 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
     if (depth >= 0) {
       anyVisible = true;
       previousHidden = false;
-      polygon.append(QPointF(centre.x + right * radius, centre.y - up * radius));
+      outline.Add(QPointF(centre.x + right * radius, centre.y - up * radius));
       continue;
     }
     anyHidden = true;
@@ -289,10 +326,10 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
       const int steps = static_cast<int>(std::fabs(delta) / (5 * kRad)) + 1;
       for (int i = 1; i < steps; ++i) {
         const double a = a0 + delta * i / steps;
-        polygon.append(QPointF(centre.x + std::cos(a) * radius, centre.y - std::sin(a) * radius));
+        outline.Add(QPointF(centre.x + std::cos(a) * radius, centre.y - std::sin(a) * radius));
       }
     }
-    polygon.append(QPointF(centre.x + r * radius, centre.y - u * radius));
+    outline.Add(QPointF(centre.x + r * radius, centre.y - u * radius));
     previousHidden = true;
     pr = r;
     pu = u;
@@ -304,7 +341,7 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
     if (closed && RingContains(ring, latitude, longitude)) addDisc();
     return;
   }
-  path.addPolygon(polygon);
+  path.addPolygon(outline.Points());
   if (!closed) return;
   path.closeSubpath();
   // A ring wholly on the face could hold the far point only if its inside
@@ -316,19 +353,19 @@ void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
                             const std::vector<GeoPoint>& points) const {
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     QPainterPath path;
-    AddRing(path, projection, points, false);
+    AddRing(path, projection, points, false, PenReach(p.pen()));
     if (InView(path.controlPointRect())) p.drawPath(path);
     return;
   }
-  QPolygonF run;
+  ScreenOutline run(QRectF(rect()), PenReach(p.pen()));
   const auto draw = [&] {
-    if (run.size() > 1 && InView(run.boundingRect())) p.drawPolyline(run);
-    run.clear();
+    if (run.Points().size() > 1 && InView(run.Points().boundingRect())) p.drawPolyline(run.Points());
+    run.Clear();
   };
   for (const GeoPoint& g : points) {
     ScreenPoint s;
     if (projection.Project(g, s)) {
-      run.append(QPointF(s.x, s.y));
+      run.Add(QPointF(s.x, s.y));
     } else {
       draw();
     }
@@ -373,7 +410,7 @@ QPainterPath GlobeWidget::NightPath(const GlobeProjection& projection) const {
     const double pole = latS > 0 ? -90 : 90;  // the pole turned from the sun
     // Back along the pole in quarter turns, so the ring closes where it began.
     for (double lon = 180; lon >= -180; lon -= 90) ring.push_back(MakeGeoPoint(pole, lon));
-    AddRing(path, projection, ring, true);
+    AddRing(path, projection, ring, true, PenReach(Qt::NoPen));
     return path;
   }
   // On the globe: the visible half of the terminator (the great circle 90°
@@ -489,7 +526,11 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
   }
   for (const StyledLayer& l : layers_) {
-    const GlobeLayer& layer = LayerFor(l, projection, quick);
+    const GlobeLayer& layer = *l.layer;
+    const std::optional<std::size_t> level = LevelFor(l, projection, quick);
+    const auto drawn = [&](std::size_t k) -> const GlobeObject& {
+      return level ? l.coarser->Object(*level, k, layer) : layer.objects[k];
+    };
     p.setPen(l.style.pen);
     p.setBrush(l.style.brush);
     if (layer.kind == GlobeLayerKind::kPolygon) {
@@ -497,21 +538,22 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
       // One path per object: the rasteriser fills many small shapes far
       // faster than one shape of a thousand parts.
       const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      const double reach = PenReach(l.style.pen);
       for (std::size_t k = 0; k < layer.objects.size(); ++k) {
-        const GlobeObject& o = layer.objects[k];
-        if (bounds && OffTheWidget((*bounds)[k], projection)) continue;
+        if (bounds && OffTheWidget((*bounds)[k], projection, true)) continue;
+        const GlobeObject& o = drawn(k);
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
-        AddRing(path, projection, o.points, true);
+        AddRing(path, projection, o.points, true, reach);
         if (path.isEmpty()) continue;
         if (!InView(path.controlPointRect())) continue;  // its holes lie inside it
-        for (const auto& hole : o.holes) AddRing(path, projection, hole, true);
+        for (const auto& hole : o.holes) AddRing(path, projection, hole, true, reach);
         p.drawPath(path);
       }
     } else if (layer.kind == GlobeLayerKind::kLine) {
       const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
       for (std::size_t k = 0; k < layer.objects.size(); ++k)
-        if (!bounds || !OffTheWidget((*bounds)[k], projection)) DrawLines(p, projection, layer.objects[k].points);
+        if (!bounds || !OffTheWidget((*bounds)[k], projection, false)) DrawLines(p, projection, drawn(k).points);
     } else {
       for (const GlobeObject& o : layer.objects) {
         ScreenPoint s;

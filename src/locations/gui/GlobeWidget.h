@@ -131,23 +131,27 @@ class GlobeWidget : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
-  // Thinned copies of a layer, each made when a view first needs it.
+  // Thinned copies of a layer, each object thinned when a view first draws
+  // it at that detail: a close view thins the few countries it shows.
   struct CoarserLayers {
     static constexpr double kTolerances[3] = {0.05, 0.15, 0.5};  // degrees, finest first
     std::weak_ptr<const GlobeLayer> of;
-    mutable std::array<std::optional<GlobeLayer>, 3> thin;
-    const GlobeLayer& At(std::size_t level, const GlobeLayer& layer) const;
+    // By copy, then by the layer's object; empty points: too small to show.
+    mutable std::array<std::vector<std::optional<GlobeObject>>, 3> thin;
+    const GlobeObject& Object(std::size_t level, std::size_t object, const GlobeLayer& layer) const;
     // Each object's points (holes too) lie within `chord` of the unit
-    // vector x, y, z; by the layer or copy drawn, made when first needed.
+    // vector x, y, z; a thinned object keeps some of its points, so they
+    // bound every copy. Made when first needed.
     struct Bounds {
       double x, y, z, chord;
     };
-    mutable std::map<const GlobeLayer*, std::vector<Bounds>> bounds;
-    const std::vector<Bounds>& BoundsOf(const GlobeLayer& drawn) const;
+    mutable std::vector<Bounds> bounds;
+    const std::vector<Bounds>& BoundsOf(const GlobeLayer& layer) const;
   };
-  // Whether an object with these bounds lies wholly on the globe's near
-  // side and projects wholly outside the widget (then it draws nothing).
-  bool OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection) const;
+  // Whether an object with these bounds draws nothing: it lies wholly on the
+  // globe's near side and projects wholly outside the widget, or wholly on
+  // the far side (a ring, `closed`, away from the poles too).
+  bool OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection, bool closed) const;
   static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayer> layer;
@@ -156,9 +160,12 @@ class GlobeWidget : public QWidget {
     // shared by every widget that shows the same layer.
     std::shared_ptr<const CoarserLayers> coarser;
   };
-  static const GlobeLayer& LayerFor(const StyledLayer& l, const GlobeProjection& projection, bool quick);
+  // The thinned copy a view draws (an index into kTolerances), or none for the layer itself.
+  static std::optional<std::size_t> LevelFor(const StyledLayer& l, const GlobeProjection& projection, bool quick);
+  // `reach`: how far beyond the widget the pen and antialiasing can change
+  // a pixel; points farther out than that are left out where they change none.
   void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
-               bool closed) const;
+               bool closed, double reach) const;
   void DrawLines(QPainter& p, const GlobeProjection& projection, const std::vector<GeoPoint>& points) const;
   bool InView(const QRectF& bounds) const;
   QPainterPath SurfacePath(const GlobeProjection& projection) const;

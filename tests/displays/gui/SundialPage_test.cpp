@@ -173,6 +173,35 @@ TEST(SundialPage, ShownAgainItRedrawsOnlyOnceTheTimersIntervalPassed) {
   EXPECT_EQ(globe->FramesDrawn(), drawn + 1);
 }
 
+// Shown, the page works out the view's places on another thread before the
+// globe's first paint; the globe then shows what it shows when its paint
+// works them out itself, on the map and on the globe.
+TEST(SundialPage, AViewWorkedOutAheadDrawsTheSameGlobe) {
+  FixedUtcClock noon(EncodeDateTime(2026, 6, 21, 12, 0, 0));
+  ScopedClock clock(noon);
+  for (const bool globe3D : {false, true}) {
+    SCOPED_TRACE(globe3D ? "globe" : "map");
+    const auto paint = [globe3D](bool shownFirst) {
+      SundialPage page(ORBISAL_INSTALL_TREE);
+      page.resize(576, 390);
+      page.SetHome(London());
+      page.Restore(0, globe3D, false);
+      if (shownFirst) page.show();
+      auto* globe = page.findChild<GlobeWidget*>("Globe41");
+      QImage image(globe->size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      globe->render(&image);
+      return image;
+    };
+    const QImage ahead = paint(true);
+    EXPECT_EQ(ahead, paint(false));
+    int earth = 0;  // pixels of the pictures: neither the white the test filled nor the black sky
+    for (int y = 0; y < ahead.height(); ++y)
+      for (int x = 0; x < ahead.width(); ++x) earth += (ahead.pixel(x, y) & 0xFFFFFFu) % 0xFFFFFFu != 0;
+    EXPECT_GT(earth, ahead.width() * ahead.height() / 4);
+  }
+}
+
 // The pixels the build decoded are those Qt's JPEG reader gives the
 // pictures, so the Sundial draws the same globe from either.
 TEST(SundialPage, TheShippedEarthPixelsAreThePicturesDecoded) {
