@@ -21,9 +21,9 @@ namespace {
 // The sun's place a minute ahead, as the globe is redrawn about once a minute.
 GeoPoint SunNow() { return SubSolarPoint(UtcNow() + 1.0 / 1440); }
 
-std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
+std::shared_ptr<const GlobeLayerCopies> Layer(const std::filesystem::path& file) {
   std::string error;
-  return SharedGlobeLayer(file, error);
+  return SharedGlobeLayerCopies(file, error);
 }
 
 // Keeps the globe on the current home: the marks follow each redraw, and a
