@@ -549,7 +549,7 @@ void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
 
 void CalendarTab::ShowMonthPicture(const std::string& file) {
   picture_->Load(QString::fromStdString(file));
-  if (julian_) julian_->SetMonthPicture(picture_->Pixmap());
+  if (julian_) julian_->SetMonthPicture([picture = picture_] { return picture->Pixmap(); });
 }
 
 const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }

@@ -12,10 +12,12 @@ class PictureBox : public QWidget {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
-  // An empty or unreadable file leaves the box empty; false then.
-  bool Load(const QString& file);
+  // The picture of a file, read when the box is first drawn or its picture
+  // asked for (a box hidden behind another costs no memory for it); an
+  // empty or unreadable file leaves the box empty.
+  void Load(const QString& file);
   void SetPixmap(const QPixmap& pixmap);
-  const QPixmap& Pixmap() const { return pixmap_; }
+  const QPixmap& Pixmap() const;
   QSize sizeHint() const override { return {240, 180}; }
   QSize minimumSizeHint() const override { return {80, 60}; }
 
@@ -27,7 +29,8 @@ class PictureBox : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  QPixmap pixmap_;
+  mutable QPixmap pixmap_;
+  mutable QString file_;  // to be read into pixmap_
 };
 
 }  // namespace orbisal
