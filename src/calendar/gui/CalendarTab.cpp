@@ -28,15 +28,23 @@
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
 #include "platform/qt/WindowFont.h"
+#include "platform/qt/WrappedLabel.h"
 
 namespace orbisal {
 
 namespace {
 
-// A label that reports its presses.
-class PressLabel : public QLabel {
+// A label that reports its presses. The tab's wrapped lines (the sun and
+// moon lines, the statistics, the day's event) keep their heights per text:
+// a show after their texts changed lays the page out anew, asking each line
+// its height at a width many times.
+class PressLabel : public WrappedLabel {
  public:
-  using QLabel::QLabel;
+  explicit PressLabel(QWidget* parent) : WrappedLabel(parent) {}
+  PressLabel(const QString& text, QWidget* parent) : WrappedLabel(parent) {
+    setWordWrap(false);
+    setText(text);
+  }
   std::function<void(QMouseEvent*)> pressed;
 
  protected:
@@ -44,7 +52,7 @@ class PressLabel : public QLabel {
     if (pressed) {
       pressed(event);
     } else {
-      QLabel::mousePressEvent(event);
+      WrappedLabel::mousePressEvent(event);
     }
   }
 };
