@@ -125,6 +125,14 @@ void ExpectLayer(const ShippedFile& file) {
   EXPECT_TRUE(ReadPreparedGlobeLayer(PreparedLayerPath(OnDisk(file.path)), ReadBytes(OnDisk(file.path)), prepared))
       << file.path << ": no prepared copy of this text";
   EXPECT_TRUE(prepared == layer) << file.path << ": the prepared copy differs from the text";
+  for (std::size_t level = 0; level < std::size(kThinnedLayerTolerances); ++level) {
+    GlobeLayer thinned;
+    EXPECT_TRUE(ReadPreparedGlobeLayer(PreparedLayerPath(OnDisk(file.path)), ReadBytes(OnDisk(file.path)), thinned,
+                                       level) &&
+                thinned == ThinnedLayer(layer, kThinnedLayerTolerances[level]))
+        << file.path << ": the prepared copy thinned to " << kThinnedLayerTolerances[level]
+        << " differs from the text's";
+  }
 }
 
 TEST(ShippedTree, EveryManifestFileIsThereAndReadsAsItsKind) {

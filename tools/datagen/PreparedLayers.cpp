@@ -1,6 +1,7 @@
 // Reads a globe layer file as the program would and writes its prepared
-// copy (`<file>.points` beside the file's copy in the install tree), which
-// the program's start reads instead of parsing the text.
+// copy (`<file>.points` beside the file's copy in the install tree) with
+// the layer's thinned copies, which the program's views read instead of
+// parsing and thinning the text.
 //
 //   orbisal_preparedlayers <layer file> <prepared file>
 #include <cstdio>

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 #include "calendar/gui/CalendarInstall.h"
 #include "calendar/gui/CalendarTab.h"
@@ -21,9 +22,9 @@ namespace {
 // The sun's place a minute ahead, as the globe is redrawn about once a minute.
 GeoPoint SunNow() { return SubSolarPoint(UtcNow() + 1.0 / 1440); }
 
-std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
+std::shared_ptr<const GlobeLayerCopies> Layer(const std::filesystem::path& file) {
   std::string error;
-  return SharedGlobeLayer(file, error);
+  return SharedGlobeLayerCopies(file, error);
 }
 
 // Keeps the globe on the current home: the marks follow each redraw, and a
@@ -99,6 +100,48 @@ class HomeGlobe : public QObject {
   double homeLatitude_ = 0, homeLongitude_ = 0;
 };
 
+// The lines below the globe change height by a whole text line (the
+// quotation gives way to the date statistics, a line wraps), which at an odd
+// number of pixels would move the globe's centre by half a pixel and so draw
+// its kept frame anew at the tab's next show. From the height it first
+// showed at, the globe's height changes by whole pairs of pixels instead:
+// it leaves a row of its place below it where needed (its place shows the
+// globe's background there), and its kept frame moves.
+class EvenHeightSteps : public QObject {
+ public:
+  explicit EvenHeightSteps(GlobeWidget& globe) : QObject(&globe), globe_(globe) {
+    globe.installEventFilter(this);
+    if (QWidget* place = globe.parentWidget()) {
+      QPalette palette = place->palette();
+      palette.setColor(QPalette::Window, globe.Colours().background);
+      place->setPalette(palette);
+      place->setAutoFillBackground(true);
+    }
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != &globe_) return false;
+    if (event->type() == QEvent::Paint && !firstHeight_) firstHeight_ = globe_.height();
+    if (event->type() == QEvent::Resize && firstHeight_ && !placing_) {
+      const QWidget* place = globe_.parentWidget();
+      const int room = place ? place->height() : globe_.height();
+      const int height = (room - *firstHeight_) % 2 != 0 ? room - 1 : room;
+      if (globe_.height() != height && height > 0) {
+        placing_ = true;
+        globe_.resize(globe_.width(), height);
+        placing_ = false;
+      }
+    }
+    return false;
+  }
+
+ private:
+  GlobeWidget& globe_;
+  std::optional<int> firstHeight_;  // the height of the globe's first paint
+  bool placing_ = false;
+};
+
 void ApplyLook(GlobeWidget& globe, const LocationLook& look) {
   GlobeColours colours = globe.Colours();
   colours.surface = GlobeSchemeColour(look.colourScheme);
@@ -151,6 +194,7 @@ GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
   ApplyLook(*globe, locations.Look());
   new HomeGlobe(*globe, tabs);
   tabs.calendarWidget->SetGlobe(globe);
+  new EvenHeightSteps(*globe);
   return globe;
 }
 

@@ -322,7 +322,7 @@ CalendarTabs& InstallCalendarTabs(TForm1& form, ProgramCore& core, LocationsLink
   form.AddPageBuilder(static_cast<int>(TabPageIndex::Julian), [&julianWidget, &tab, pragueClock, programFolder] {
     if (pragueClock)
       julianWidget.SetClockPicture(QPixmap::fromImage(ReadCachedPicture(*pragueClock, QSize(), programFolder).image));
-    julianWidget.SetMonthPicture(tab.MonthPixmap());
+    julianWidget.SetMonthPicture([&tab] { return tab.MonthPixmap(); });
     julianWidget.BuildWidgets();
   });
   form.SetPageShowHook(static_cast<int>(TabPageIndex::Julian), [&julian] { julian.OROriginalTabSheetShow(); });

@@ -51,7 +51,7 @@ class PressLabel : public WrappedLabel {
     if (pressed) {
       pressed(event);
     } else {
-      QLabel::mousePressEvent(event);
+      WrappedLabel::mousePressEvent(event);
     }
   }
 };
@@ -554,10 +554,8 @@ void CalendarTab::ShowMiniCalendars(const MiniCalendars& calendars) {
 }
 
 void CalendarTab::ShowMonthPicture(const std::string& file) {
-  // The side panel mostly shows the globe: the month is decoded when the
-  // picture is first drawn, or when the Julian tab, once built, shows it.
-  picture_->LoadWhenNeeded(QString::fromStdString(file));
-  if (julian_ && julian_->WidgetsBuilt()) julian_->SetMonthPicture(picture_->Pixmap());
+  picture_->Load(QString::fromStdString(file));
+  if (julian_) julian_->SetMonthPicture([picture = picture_] { return picture->Pixmap(); });
 }
 
 const QPixmap& CalendarTab::MonthPixmap() const { return picture_->Pixmap(); }

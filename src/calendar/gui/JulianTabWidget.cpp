@@ -429,7 +429,7 @@ void JulianTabWidget::ShowMode(bool julian) {
   }
   reportsButton_->setText(julian ? "Year Page" : "Reports");
   reportsButton_->setToolTip(julian ? "The one-year Julian calendar page of the shown year" : "Reports");
-  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_);
+  picture_->SetPixmap(julian ? clockPicture_ : monthPicture_ ? monthPicture_() : QPixmap());
   if (!julian) {
     grid_->SetPicture(normalGrid_);
     QLabel* labels[8] = {sunLine_, sunTransit_, twilight_, moonLine_, moonTransit_, nextPhase_, romanYear_, easter_};
@@ -482,9 +482,9 @@ void JulianTabWidget::ShowPickerDate(CivilDate date) {
   picker_->setDate(QDate(date.year, date.month, date.day));
 }
 
-void JulianTabWidget::SetMonthPicture(const QPixmap& picture) {
-  monthPicture_ = picture;
-  if (built_ && !julianMode_) picture_->SetPixmap(monthPicture_);
+void JulianTabWidget::SetMonthPicture(std::function<QPixmap()> picture) {
+  monthPicture_ = std::move(picture);
+  if (built_ && !julianMode_) picture_->SetPixmap(monthPicture_ ? monthPicture_() : QPixmap());
 }
 
 void JulianTabWidget::NewCalDisplay(const MonthGridPicture& grid) {

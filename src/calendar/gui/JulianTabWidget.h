@@ -60,7 +60,11 @@ class JulianTabWidget : public QWidget, public JulianView {
 
   // Normal mode: the Calendar tab's date.
   void ShowPickerDate(CivilDate date);
-  void SetMonthPicture(const QPixmap& picture);
+  // The Calendar tab's month picture, asked for when this tab shows it.
+  void SetMonthPicture(std::function<QPixmap()> picture);
+  void SetMonthPicture(const QPixmap& picture) {
+    SetMonthPicture([picture] { return picture; });
+  }
   void NewCalDisplay(const MonthGridPicture& grid);
   void ShowNormalSunTexts(const std::string& sun, const std::string& transit, const std::string& twilight);
   void ShowNormalMoonTexts(const std::string& moon, const std::string& transit, const std::string& nextPhase);
@@ -92,7 +96,8 @@ class JulianTabWidget : public QWidget, public JulianView {
   bool julianMode_ = false;
   bool editing_ = false;  // the user is typing in the year edit
   MonthGridPicture normalGrid_;
-  QPixmap monthPicture_, clockPicture_;
+  std::function<QPixmap()> monthPicture_;
+  QPixmap clockPicture_;
   std::array<std::string, 8> normalTexts_;  // sun, transit, twilight, moon, transit, phase, roman, easter
 
   QToolButton* modeButton_ = nullptr;  // ToolButton9

@@ -67,8 +67,11 @@ void MonthGridWidget::SetPicture(const MonthGridPicture& picture) {
 }
 
 QSize MonthGridWidget::CellSize() const {
+  if (cellSize_.isValid() && cellFont_ == font()) return cellSize_;
   const QFontMetrics fm(font());
-  return {fm.horizontalAdvance(QStringLiteral("888")) + fm.height() / 2, fm.height() + fm.height() / 3};
+  cellFont_ = font();
+  cellSize_ = {fm.horizontalAdvance(QStringLiteral("888")) + fm.height() / 2, fm.height() + fm.height() / 3};
+  return cellSize_;
 }
 
 QSize MonthGridWidget::sizeHint() const {
@@ -203,7 +206,10 @@ void MonthGridWidget::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void MonthGridWidget::changeEvent(QEvent* event) {
   // A new font (the calendar font option) gives the grid a new size.
-  if (event->type() == QEvent::FontChange) updateGeometry();
+  if (event->type() == QEvent::FontChange) {
+    cellSize_ = QSize();
+    updateGeometry();
+  }
   QWidget::changeEvent(event);
 }
 

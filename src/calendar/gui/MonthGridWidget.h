@@ -65,6 +65,10 @@ class MonthGridWidget : public QWidget {
   QPoint Origin() const;
 
   MonthGridPicture picture_;
+  // The cells' size, worked out once for the font it was measured in: a
+  // paint places every cell by it.
+  mutable QSize cellSize_;
+  mutable QFont cellFont_;
 };
 
 struct CalendarMonthGrid;

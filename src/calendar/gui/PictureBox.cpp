@@ -3,37 +3,26 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <utility>
-
 namespace orbisal {
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent) {
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-bool PictureBox::Load(const QString& file) {
-  QPixmap pixmap;
-  const bool loaded = !file.isEmpty() && pixmap.load(file);
-  SetPixmap(loaded ? pixmap : QPixmap());
-  return loaded;
-}
-
-void PictureBox::LoadWhenNeeded(const QString& file) {
+void PictureBox::Load(const QString& file) {
   SetPixmap(QPixmap());
-  pending_ = file;
+  file_ = file;
 }
 
 void PictureBox::SetPixmap(const QPixmap& pixmap) {
-  pending_.clear();
   pixmap_ = pixmap;
+  file_.clear();
   update();
 }
 
 const QPixmap& PictureBox::Pixmap() const {
-  if (!pending_.isEmpty()) {
-    const QString file = std::exchange(pending_, QString());
-    if (!pixmap_.load(file)) pixmap_ = QPixmap();
-  }
+  if (!file_.isEmpty() && !pixmap_.load(file_)) pixmap_ = QPixmap();
+  file_.clear();
   return pixmap_;
 }
 

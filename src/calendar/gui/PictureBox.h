@@ -12,11 +12,10 @@ class PictureBox : public QWidget {
   Q_OBJECT
  public:
   explicit PictureBox(QWidget* parent = nullptr);
-  // An empty or unreadable file leaves the box empty; false then.
-  bool Load(const QString& file);
-  // The same, with the file decoded when the picture is first drawn or
-  // asked for: a box hidden behind another page costs nothing until then.
-  void LoadWhenNeeded(const QString& file);
+  // The picture of a file, read when the box is first drawn or its picture
+  // asked for (a box hidden behind another costs no memory for it); an
+  // empty or unreadable file leaves the box empty.
+  void Load(const QString& file);
   void SetPixmap(const QPixmap& pixmap);
   const QPixmap& Pixmap() const;
   QSize sizeHint() const override { return {240, 180}; }
@@ -31,7 +30,7 @@ class PictureBox : public QWidget {
 
  private:
   mutable QPixmap pixmap_;
-  mutable QString pending_;  // the file still to decode, if any
+  mutable QString file_;  // to be read into pixmap_
 };
 
 }  // namespace orbisal

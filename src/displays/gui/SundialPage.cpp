@@ -158,7 +158,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   earthFolder_ = programFolder / "Earth";
   std::string error;
-  if (auto layer = SharedGlobeLayer(programFolder / "Data" / "TGStates_Green.lyr", error))
+  if (auto layer = SharedGlobeLayerCopies(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
   globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
     WaitForPreparedView();

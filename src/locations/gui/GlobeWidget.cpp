@@ -64,30 +64,44 @@ void GlobeWidget::SetView(const GlobeView& view) {
 
 void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeLayerStyle& style) {
   if (!layer) return;
-  StyledLayer l{layer, style, nullptr};
-  if (layer->kind != GlobeLayerKind::kPoint) l.coarser = CoarserCopies(layer);
+  // One set of copies per layer, so that widgets showing it share its thinned copies.
+  static std::map<const GlobeLayer*, std::weak_ptr<const GlobeLayerCopies>> made;
+  auto& copies = made[layer.get()];
+  auto shared = copies.lock();
+  if (!shared || shared->Whole() != layer) {
+    shared = std::make_shared<const GlobeLayerCopies>(layer);
+    copies = shared;
+  }
+  AddLayer(std::move(shared), style);
+}
+
+void GlobeWidget::AddLayer(std::shared_ptr<const GlobeLayerCopies> layer, const GlobeLayerStyle& style) {
+  if (!layer) return;
+  StyledLayer l{layer, style, nullptr, nullptr};
+  if (layer->kind() != GlobeLayerKind::kPoint) l.bounds = BoundsFor(layer);
   layers_.push_back(std::move(l));
   Changed();
 }
 
-std::shared_ptr<const GlobeWidget::CoarserLayers> GlobeWidget::CoarserCopies(
-    const std::shared_ptr<const GlobeLayer>& layer) {
+std::shared_ptr<const GlobeWidget::LayerBounds> GlobeWidget::BoundsFor(
+    const std::shared_ptr<const GlobeLayerCopies>& layer) {
   // Keyed by the layer itself: while a layer lives its address names it.
-  static std::map<const GlobeLayer*, std::weak_ptr<const CoarserLayers>> made;
-  auto& copies = made[layer.get()];
-  if (auto shared = copies.lock(); shared && shared->of.lock() == layer) return shared;
-  auto thin = std::make_shared<CoarserLayers>();
-  thin->of = layer;
-  copies = thin;
-  return thin;
+  static std::map<const GlobeLayerCopies*, std::weak_ptr<const LayerBounds>> made;
+  auto& bounds = made[layer.get()];
+  if (auto shared = bounds.lock(); shared && shared->of.lock() == layer) return shared;
+  auto fresh = std::make_shared<LayerBounds>();
+  fresh->of = layer;
+  bounds = fresh;
+  return fresh;
 }
 
-const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayers::BoundsOf(
-    const GlobeLayer& layer) const {
-  if (bounds.size() == layer.objects.size()) return bounds;
-  bounds.clear();
-  bounds.reserve(layer.objects.size());
-  for (const GlobeObject& o : layer.objects) {
+const std::vector<GlobeWidget::LayerBounds::Bounds>& GlobeWidget::LayerBounds::Of(std::size_t copy,
+                                                                                   const GlobeLayer& drawn) const {
+  auto& made = copies[copy];
+  if (made) return *made;
+  made.emplace();
+  made->reserve(drawn.objects.size());
+  for (const GlobeObject& o : drawn.objects) {
     double x = 0, y = 0, z = 0;
     const auto each = [&o](auto&& f) {
       for (const GeoPoint& g : o.points) f(g);
@@ -105,12 +119,12 @@ const std::vector<GlobeWidget::CoarserLayers::Bounds>& GlobeWidget::CoarserLayer
       });
       b.chord = b.chord * (1 + 1e-9) + 1e-12;  // rounding
     }
-    bounds.push_back(b);
+    made->push_back(b);
   }
-  return bounds;
+  return *made;
 }
 
-bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection, bool closed) const {
+bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed) const {
   if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
   GeoPoint centre;
   centre.x = b.x, centre.y = b.y, centre.z = b.z;
@@ -138,39 +152,23 @@ bool GlobeWidget::OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjec
   return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
 }
 
-const GlobeObject& GlobeWidget::CoarserLayers::Object(std::size_t level, std::size_t object,
-                                                      const GlobeLayer& layer) const {
-  auto& objects = thin[level];
-  if (objects.empty()) objects.resize(layer.objects.size());
-  auto& made = objects[object];
-  if (!made) {
-    // Thinning treats each object on its own: the object thinned alone is
-    // the object of the whole thinned layer (or missing from it, too small).
-    GlobeLayer one;
-    one.kind = layer.kind;
-    one.objects.push_back(layer.objects[object]);
-    GlobeLayer thinned = ThinnedLayer(one, kTolerances[level]);
-    made = thinned.objects.empty() ? GlobeObject{} : std::move(thinned.objects.front());
-  }
-  return *made;
-}
-
 void GlobeWidget::ClearLayers() {
   layers_.clear();
   Changed();
 }
 
-std::optional<std::size_t> GlobeWidget::LevelFor(const StyledLayer& l, const GlobeProjection& projection,
-                                                 bool quick) {
+std::pair<std::size_t, std::shared_ptr<const GlobeLayer>> GlobeWidget::LayerFor(const StyledLayer& l,
+                                                                                const GlobeProjection& projection,
+                                                                                bool quick) {
   const double pixelsPerDegree = projection.view().kind == GlobeProjectionKind::kOrthographic
                                      ? projection.radius() * kRad
                                      : projection.pixelsPerDegree();
-  if (!l.coarser) return std::nullopt;
+  if (!l.bounds) return {0, l.layer->Whole()};
   // The coarsest copy whose detail stays under the pixel.
   std::optional<std::size_t> best;
-  for (std::size_t k = 0; k < std::size(CoarserLayers::kTolerances); ++k)
-    if (CoarserLayers::kTolerances[k] * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = k;
-  return best;
+  for (std::size_t k = 0; k < std::size(kThinnedLayerTolerances); ++k)
+    if (kThinnedLayerTolerances[k] * pixelsPerDegree < (quick ? 1.5 : 0.75)) best = k;
+  return best ? std::pair(*best + 1, l.layer->Thinned(*best)) : std::pair(std::size_t{0}, l.layer->Whole());
 }
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
@@ -240,8 +238,9 @@ void GlobeWidget::SetForegroundPainter(ForegroundPainter painter) {
 
 QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
   for (auto l = layers_.rbegin(); l != layers_.rend(); ++l) {
-    if (l->layer->kind != GlobeLayerKind::kPolygon) continue;
-    for (const GlobeObject& o : l->layer->objects) {
+    if (l->layer->kind() != GlobeLayerKind::kPolygon) continue;
+    if (!l->titles) l->titles = l->layer->Whole();
+    for (const GlobeObject& o : l->titles->objects) {
       if (!RingContains(o.points, latitude, longitude)) continue;
       const bool inHole = std::any_of(o.holes.begin(), o.holes.end(),
                                       [&](const auto& h) { return RingContains(h, latitude, longitude); });
@@ -525,23 +524,24 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     p.setBrush(Qt::NoBrush);
     for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
   }
+  // The copies this frame draws are taken before the last frame's go, so
+  // that a copy both draw is not let go of and read again in between.
+  std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;
   for (const StyledLayer& l : layers_) {
-    const GlobeLayer& layer = *l.layer;
-    const std::optional<std::size_t> level = LevelFor(l, projection, quick);
-    const auto drawn = [&](std::size_t k) -> const GlobeObject& {
-      return level ? l.coarser->Object(*level, k, layer) : layer.objects[k];
-    };
+    if (pictures && l.layer->kind() == GlobeLayerKind::kPolygon) continue;  // the picture shows the land
+    const auto [copy, drawn] = LayerFor(l, projection, quick);
+    drawnFrom.push_back(drawn);
+    const GlobeLayer& layer = *drawn;
     p.setPen(l.style.pen);
     p.setBrush(l.style.brush);
     if (layer.kind == GlobeLayerKind::kPolygon) {
-      if (pictures) continue;  // the picture shows the land
       // One path per object: the rasteriser fills many small shapes far
       // faster than one shape of a thousand parts.
-      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
       const double reach = PenReach(l.style.pen);
       for (std::size_t k = 0; k < layer.objects.size(); ++k) {
         if (bounds && OffTheWidget((*bounds)[k], projection, true)) continue;
-        const GlobeObject& o = drawn(k);
+        const GlobeObject& o = layer.objects[k];
         QPainterPath path;
         path.setFillRule(Qt::OddEvenFill);
         AddRing(path, projection, o.points, true, reach);
@@ -551,9 +551,9 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
         p.drawPath(path);
       }
     } else if (layer.kind == GlobeLayerKind::kLine) {
-      const auto* bounds = globe && l.coarser ? &l.coarser->BoundsOf(layer) : nullptr;
+      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
       for (std::size_t k = 0; k < layer.objects.size(); ++k)
-        if (!bounds || !OffTheWidget((*bounds)[k], projection, false)) DrawLines(p, projection, drawn(k).points);
+        if (!bounds || !OffTheWidget((*bounds)[k], projection, false)) DrawLines(p, projection, layer.objects[k].points);
     } else {
       for (const GlobeObject& o : layer.objects) {
         ScreenPoint s;
@@ -563,6 +563,7 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
       }
     }
   }
+  drawnFrom_ = std::move(drawnFrom);
   if (subSolar_ && !pictures) p.fillPath(NightPath(projection), colours_.night);
   p.restore();
   if (globe) {
@@ -706,6 +707,13 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   frameQuick_ = dragged_;
   ++framesDrawn_;
   surfacePicture_ = QImage();  // the frame holds what it showed
+  // A still frame stands for the layers it drew until something it shows
+  // changes (a minute's sun, a new home): they are read again then. While
+  // the globe is dragged the frames follow each other too closely for that.
+  if (!dragged_) {
+    drawnFrom_.clear();
+    for (const StyledLayer& l : layers_) l.titles.reset();
+  }
 }
 
 // Only the globe's height changed (the page's other lines took room or gave

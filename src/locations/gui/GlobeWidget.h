@@ -65,6 +65,9 @@ class GlobeWidget : public QWidget {
   GlobeProjection Projection() const { return GlobeProjection(view_, width(), height()); }
 
   void AddLayer(std::shared_ptr<const GlobeLayer> layer, const GlobeLayerStyle& style);
+  // A layer file's copies (SharedGlobeLayerCopies): a frame reads only the
+  // copy it draws, and a kept frame lets go of them until the next is drawn.
+  void AddLayer(std::shared_ptr<const GlobeLayerCopies> layer, const GlobeLayerStyle& style);
   void ClearLayers();
   void SetColours(const GlobeColours& colours);
   const GlobeColours& Colours() const { return colours_; }
@@ -131,37 +134,36 @@ class GlobeWidget : public QWidget {
   void wheelEvent(QWheelEvent*) override;
 
  private:
-  // Thinned copies of a layer, each object thinned when a view first draws
-  // it at that detail: a close view thins the few countries it shows.
-  struct CoarserLayers {
-    static constexpr double kTolerances[3] = {0.05, 0.15, 0.5};  // degrees, finest first
-    std::weak_ptr<const GlobeLayer> of;
-    // By copy, then by the layer's object; empty points: too small to show.
-    mutable std::array<std::vector<std::optional<GlobeObject>>, 3> thin;
-    const GlobeObject& Object(std::size_t level, std::size_t object, const GlobeLayer& layer) const;
-    // Each object's points (holes too) lie within `chord` of the unit
-    // vector x, y, z; a thinned object keeps some of its points, so they
-    // bound every copy. Made when first needed.
+  // Each object's points (holes too) lie within `chord` of the unit vector
+  // x, y, z; by the copy of a layer drawn (the whole layer first, then each
+  // thinned one), made when first needed and shared by every widget that
+  // shows the layer. Kept by the copy's place, not its address: a copy let
+  // go of and read again is the same copy.
+  struct LayerBounds {
     struct Bounds {
       double x, y, z, chord;
     };
-    mutable std::vector<Bounds> bounds;
-    const std::vector<Bounds>& BoundsOf(const GlobeLayer& layer) const;
+    std::weak_ptr<const GlobeLayerCopies> of;
+    mutable std::array<std::optional<std::vector<Bounds>>, 1 + std::size(kThinnedLayerTolerances)> copies;
+    const std::vector<Bounds>& Of(std::size_t copy, const GlobeLayer& drawn) const;
   };
   // Whether an object with these bounds draws nothing: it lies wholly on the
   // globe's near side and projects wholly outside the widget, or wholly on
   // the far side (a ring, `closed`, away from the poles too).
-  bool OffTheWidget(const CoarserLayers::Bounds& b, const GlobeProjection& projection, bool closed) const;
-  static std::shared_ptr<const CoarserLayers> CoarserCopies(const std::shared_ptr<const GlobeLayer>& layer);
+  bool OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed) const;
+  static std::shared_ptr<const LayerBounds> BoundsFor(const std::shared_ptr<const GlobeLayerCopies>& layer);
   struct StyledLayer {
-    std::shared_ptr<const GlobeLayer> layer;
+    std::shared_ptr<const GlobeLayerCopies> layer;
     GlobeLayerStyle style;
-    // Thinned copies for views where a pixel spans more than the detail,
-    // shared by every widget that shows the same layer.
-    std::shared_ptr<const CoarserLayers> coarser;
+    std::shared_ptr<const LayerBounds> bounds;  // lines and polygons
+    // The whole layer the place titles were looked up in, till the next let-go.
+    mutable std::shared_ptr<const GlobeLayer> titles;
   };
-  // The thinned copy a view draws (an index into kTolerances), or none for the layer itself.
-  static std::optional<std::size_t> LevelFor(const StyledLayer& l, const GlobeProjection& projection, bool quick);
+  // The copy a frame draws (its place among the copies and the copy): the
+  // coarsest whose detail stays under the pixel.
+  static std::pair<std::size_t, std::shared_ptr<const GlobeLayer>> LayerFor(const StyledLayer& l,
+                                                                             const GlobeProjection& projection,
+                                                                             bool quick);
   // `reach`: how far beyond the widget the pen and antialiasing can change
   // a pixel; points farther out than that are left out where they change none.
   void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
@@ -187,6 +189,8 @@ class GlobeWidget : public QWidget {
   ForegroundPainter foregroundPainter_;
   std::function<void()> beforeFirstFrame_;
   bool firstFrameQueued_ = false;
+  // The copies the last frame drew, held while no kept frame stands for them.
+  mutable std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom_;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;

@@ -76,9 +76,9 @@ QString RuleText(const LocationRecord& r, int occurrenceLine) {
       .arg(time);
 }
 
-std::shared_ptr<const GlobeLayer> Layer(const std::filesystem::path& file) {
+std::shared_ptr<const GlobeLayerCopies> Layer(const std::filesystem::path& file) {
   std::string error;
-  return SharedGlobeLayer(file, error);
+  return SharedGlobeLayerCopies(file, error);
 }
 
 // "51° 28' 40\" N": degrees, minutes and seconds with the hemisphere.

@@ -1,5 +1,12 @@
 #include "locations/world/GlobeLayer.h"
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -217,10 +224,14 @@ bool ReadGlobeLayer(const std::filesystem::path& path, GlobeLayer& layer, std::s
 namespace {
 
 // The prepared file: the magic, a byte-order mark, the text's size and
-// FNV-1a hash, then the layer: title, kind, objects (title, points, holes),
-// every count and length a 64-bit number, every point its five doubles.
-constexpr char kPreparedMagic[8] = {'O', 'R', 'B', 'L', 'A', 'Y', 'P', '1'};
+// FNV-1a hash, the layer's title and kind, the table of its copies (the
+// whole layer, then each thinned one: the tolerance, the copy's offset and
+// length in the file), then the copies: each its objects (title, points,
+// holes), every count and length a 64-bit number, every point its five
+// doubles.
+constexpr char kPreparedMagic[8] = {'O', 'R', 'B', 'L', 'A', 'Y', 'P', '2'};
 constexpr std::uint64_t kByteOrderMark = 0x0102030405060708ULL;
+constexpr std::size_t kPreparedCopies = std::size(kThinnedLayerTolerances) + 1;
 
 std::uint64_t TextHash(std::string_view text) {
   std::uint64_t h = 14695981039346656037ULL;
@@ -234,6 +245,7 @@ std::uint64_t TextHash(std::string_view text) {
 class PreparedWriter {
  public:
   void Number(std::uint64_t n) { Raw(&n, sizeof n); }
+  void Real(double d) { Raw(&d, sizeof d); }
   void Text(const std::string& s) {
     Number(s.size());
     out_ += s;
@@ -245,7 +257,18 @@ class PreparedWriter {
       Raw(v, sizeof v);
     }
   }
+  void Objects(const GlobeLayer& layer) {
+    Number(layer.objects.size());
+    for (const GlobeObject& o : layer.objects) {
+      Text(o.title);
+      Points(o.points);
+      Number(o.holes.size());
+      for (const auto& hole : o.holes) Points(hole);
+    }
+  }
   void Raw(const void* p, std::size_t n) { out_.append(static_cast<const char*>(p), n); }
+  void Put(std::size_t at, std::uint64_t n) { std::memcpy(out_.data() + at, &n, sizeof n); }
+  std::size_t size() const { return out_.size(); }
   const std::string& bytes() const { return out_; }
 
  private:
@@ -264,6 +287,7 @@ class PreparedReader {
     return true;
   }
   bool Number(std::uint64_t& n) { return Raw(&n, sizeof n); }
+  bool Real(double& d) { return Raw(&d, sizeof d); }
   bool Count(std::size_t& n, std::size_t eachBytes) {
     std::uint64_t v = 0;
     if (!Number(v) || v > static_cast<std::uint64_t>(end_ - p_) / eachBytes) return false;
@@ -293,7 +317,22 @@ class PreparedReader {
     }
     return true;
   }
+  bool Objects(GlobeLayer& layer) {
+    std::size_t objects = 0;
+    // An object takes at least its three counts.
+    if (!Count(objects, 3 * sizeof(std::uint64_t))) return false;
+    layer.objects.resize(objects);
+    for (GlobeObject& o : layer.objects) {
+      std::size_t holes = 0;
+      if (!Text(o.title) || !Points(o.points) || !Count(holes, sizeof(std::uint64_t))) return false;
+      o.holes.resize(holes);
+      for (auto& hole : o.holes)
+        if (!Points(hole)) return false;
+    }
+    return true;
+  }
   bool AtEnd() const { return p_ == end_; }
+  std::size_t Offset(std::string_view of) const { return static_cast<std::size_t>(p_ - of.data()); }
 
  private:
   const char* p_;
@@ -309,6 +348,91 @@ bool ReadAll(const std::filesystem::path& path, std::string& bytes) {
   bytes.resize(static_cast<std::size_t>(size));
   in.seekg(0);
   return static_cast<bool>(in.read(bytes.data(), size));
+}
+
+// A file mapped read-only while it is read: only the pages a read touches
+// come into memory, and they leave with the mapping, not kept on the heap.
+class MappedFile {
+ public:
+  explicit MappedFile(const std::filesystem::path& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return;
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > 0) {
+      const auto size = static_cast<std::size_t>(status.st_size);
+      void* base = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fd, 0);
+      if (base != MAP_FAILED) {
+        base_ = base;
+        size_ = size;
+      }
+    }
+    ::close(fd);
+  }
+  ~MappedFile() {
+    if (base_) ::munmap(base_, size_);
+  }
+  MappedFile(const MappedFile&) = delete;
+  MappedFile& operator=(const MappedFile&) = delete;
+  std::string_view bytes() const { return {static_cast<const char*>(base_), size_}; }
+
+ private:
+  void* base_ = nullptr;
+  std::size_t size_ = 0;
+};
+
+struct PreparedHeader {
+  std::string title;
+  GlobeLayerKind kind = GlobeLayerKind::kPoint;
+  std::string_view copies[kPreparedCopies];  // each copy's bytes
+};
+
+// The header of a prepared file's bytes made from a text of this size and
+// hash, its copies' places checked to lie in the file one after another.
+std::optional<PreparedHeader> ReadPreparedHeader(std::string_view bytes, std::uint64_t textSize,
+                                                 std::uint64_t textHash) {
+  PreparedReader r(bytes);
+  char magic[sizeof kPreparedMagic];
+  std::uint64_t mark = 0, size = 0, hash = 0, kind = 0, copies = 0;
+  if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kPreparedMagic, sizeof magic) != 0) return std::nullopt;
+  if (!r.Number(mark) || mark != kByteOrderMark) return std::nullopt;
+  if (!r.Number(size) || size != textSize || !r.Number(hash) || hash != textHash) return std::nullopt;
+  PreparedHeader header;
+  if (!r.Text(header.title) || !r.Number(kind) || kind > static_cast<std::uint64_t>(GlobeLayerKind::kPoint))
+    return std::nullopt;
+  header.kind = static_cast<GlobeLayerKind>(kind);
+  if (!r.Number(copies) || copies != kPreparedCopies) return std::nullopt;
+  std::uint64_t offsets[kPreparedCopies] = {}, lengths[kPreparedCopies] = {};
+  for (std::size_t k = 0; k < kPreparedCopies; ++k) {
+    double tolerance = 0;
+    if (!r.Real(tolerance) || !r.Number(offsets[k]) || !r.Number(lengths[k])) return std::nullopt;
+    // Copies thinned otherwise than a view asks for are not those it would draw.
+    if (tolerance != (k == 0 ? 0.0 : kThinnedLayerTolerances[k - 1])) return std::nullopt;
+  }
+  std::uint64_t next = r.Offset(bytes);
+  for (std::size_t k = 0; k < kPreparedCopies; ++k) {
+    if (offsets[k] != next || lengths[k] > bytes.size() - next) return std::nullopt;
+    header.copies[k] = bytes.substr(next, lengths[k]);
+    next += lengths[k];
+  }
+  if (next != bytes.size()) return std::nullopt;
+  return header;
+}
+
+// Copy `index` (0 the whole layer) of the prepared file made from a text of
+// this size and hash.
+bool ReadPreparedCopy(const std::filesystem::path& file, std::uint64_t textSize, std::uint64_t textHash,
+                      std::size_t index, GlobeLayer& layer) {
+  layer = GlobeLayer{};
+  const MappedFile mapped(file);
+  const std::optional<PreparedHeader> header = ReadPreparedHeader(mapped.bytes(), textSize, textHash);
+  if (!header || index >= kPreparedCopies) return false;
+  GlobeLayer read;
+  read.title = header->title;
+  read.kind = header->kind;
+  PreparedReader r(header->copies[index]);
+  if (!r.Objects(read) || !r.AtEnd()) return false;
+  layer = std::move(read);
+  return true;
 }
 
 }  // namespace
@@ -327,57 +451,122 @@ bool WritePreparedGlobeLayer(const std::filesystem::path& file, const GlobeLayer
   w.Number(TextHash(text));
   w.Text(layer.title);
   w.Number(static_cast<std::uint64_t>(layer.kind));
-  w.Number(layer.objects.size());
-  for (const GlobeObject& o : layer.objects) {
-    w.Text(o.title);
-    w.Points(o.points);
-    w.Number(o.holes.size());
-    for (const auto& hole : o.holes) w.Points(hole);
+  w.Number(kPreparedCopies);
+  std::size_t table[kPreparedCopies];
+  for (std::size_t k = 0; k < kPreparedCopies; ++k) {
+    w.Real(k == 0 ? 0.0 : kThinnedLayerTolerances[k - 1]);
+    table[k] = w.size();
+    w.Number(0);  // the offset and length, put in below
+    w.Number(0);
+  }
+  for (std::size_t k = 0; k < kPreparedCopies; ++k) {
+    const std::size_t offset = w.size();
+    if (k == 0) {
+      w.Objects(layer);
+    } else {
+      w.Objects(ThinnedLayer(layer, kThinnedLayerTolerances[k - 1]));
+    }
+    w.Put(table[k], offset);
+    w.Put(table[k] + sizeof(std::uint64_t), w.size() - offset);
   }
   return WriteFileAtomically(file, w.bytes());
 }
 
-bool ReadPreparedGlobeLayer(const std::filesystem::path& file, std::string_view text, GlobeLayer& layer) {
-  layer = GlobeLayer{};
-  std::string bytes;
-  if (!ReadAll(file, bytes)) return false;
-  PreparedReader r(bytes);
-  char magic[sizeof kPreparedMagic];
-  std::uint64_t mark = 0, size = 0, hash = 0, kind = 0;
-  if (!r.Raw(magic, sizeof magic) || std::memcmp(magic, kPreparedMagic, sizeof magic) != 0) return false;
-  if (!r.Number(mark) || mark != kByteOrderMark) return false;
-  if (!r.Number(size) || size != text.size() || !r.Number(hash) || hash != TextHash(text)) return false;
-  GlobeLayer read;
-  if (!r.Text(read.title) || !r.Number(kind) || kind > static_cast<std::uint64_t>(GlobeLayerKind::kPoint)) return false;
-  read.kind = static_cast<GlobeLayerKind>(kind);
-  std::size_t objects = 0;
-  // An object takes at least its three counts.
-  if (!r.Count(objects, 3 * sizeof(std::uint64_t))) return false;
-  read.objects.resize(objects);
-  for (GlobeObject& o : read.objects) {
-    std::size_t holes = 0;
-    if (!r.Text(o.title) || !r.Points(o.points) || !r.Count(holes, sizeof(std::uint64_t))) return false;
-    o.holes.resize(holes);
-    for (auto& hole : o.holes)
-      if (!r.Points(hole)) return false;
+bool ReadPreparedGlobeLayer(const std::filesystem::path& file, std::string_view text, GlobeLayer& layer,
+                            std::optional<std::size_t> thinnedLevel) {
+  if (thinnedLevel && *thinnedLevel >= std::size(kThinnedLayerTolerances)) {
+    layer = GlobeLayer{};
+    return false;
   }
-  if (!r.AtEnd()) return false;
-  layer = std::move(read);
-  return true;
+  return ReadPreparedCopy(file, text.size(), TextHash(text), thinnedLevel ? *thinnedLevel + 1 : 0, layer);
 }
 
-std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error) {
+GlobeLayerCopies::GlobeLayerCopies(std::shared_ptr<const GlobeLayer> layer)
+    : title_(layer ? layer->title : std::string()), kind_(layer ? layer->kind : GlobeLayerKind::kPoint) {
+  kept_[0] = layer ? std::move(layer) : std::make_shared<const GlobeLayer>();
+}
+
+GlobeLayerCopies::GlobeLayerCopies(std::filesystem::path textFile, std::filesystem::path prepared,
+                                   std::uint64_t textSize, std::uint64_t textHash, std::string title,
+                                   GlobeLayerKind kind)
+    : title_(std::move(title)),
+      kind_(kind),
+      textFile_(std::move(textFile)),
+      prepared_(std::move(prepared)),
+      textSize_(textSize),
+      textHash_(textHash) {}
+
+std::shared_ptr<const GlobeLayer> GlobeLayerCopies::Whole() const { return Copy(0); }
+
+std::shared_ptr<const GlobeLayer> GlobeLayerCopies::Thinned(std::size_t level) const {
+  return Copy(std::min(level, kCopies - 2) + 1);
+}
+
+std::shared_ptr<const GlobeLayer> GlobeLayerCopies::Copy(std::size_t index) const {
+  const std::lock_guard<std::mutex> lock(guard_);
+  if (kept_[index]) return kept_[index];
+  if (!kept_[0]) {
+    if (auto held = read_[index].lock()) return held;
+    // A copy's thousands of rings lie amid the heap, which gives freed pages
+    // back to the system only from its top: once the views let go of a copy
+    // its pages are given back at once, so a globe between two of its
+    // frames costs no memory for its layers.
+    std::shared_ptr<GlobeLayer> layer(new GlobeLayer, [](const GlobeLayer* gone) {
+      delete gone;
+      malloc_trim(0);
+    });
+    if (ReadPreparedCopy(prepared_, textSize_, textHash_, index, *layer)) {
+      read_[index] = layer;
+      return layer;
+    }
+    // The prepared file changed since it was found good: the text stands
+    // for the layer from now on (empty when that no longer reads either).
+    auto whole = std::make_shared<GlobeLayer>();
+    std::string error;
+    ReadGlobeLayer(textFile_, *whole, error);
+    kept_[0] = std::move(whole);
+    for (auto& read : read_) read.reset();
+    if (index == 0) return kept_[0];
+  }
+  kept_[index] = std::make_shared<const GlobeLayer>(ThinnedLayer(*kept_[0], kThinnedLayerTolerances[index - 1]));
+  return kept_[index];
+}
+
+std::shared_ptr<const GlobeLayerCopies> SharedGlobeLayerCopies(const std::filesystem::path& path,
+                                                               std::string& error) {
   static std::mutex guard;
-  static std::map<std::filesystem::path, std::weak_ptr<const GlobeLayer>> held;
+  static std::map<std::filesystem::path, std::weak_ptr<const GlobeLayerCopies>> held;
   const std::filesystem::path key = path.lexically_normal();
   const std::lock_guard<std::mutex> lock(guard);
   if (auto shared = held[key].lock()) return shared;
-  auto layer = std::make_shared<GlobeLayer>();
+  std::shared_ptr<const GlobeLayerCopies> copies;
   std::string text;
-  const bool prepared = ReadAll(path, text) && ReadPreparedGlobeLayer(PreparedLayerPath(path), text, *layer);
-  if (!prepared && !ReadGlobeLayer(path, *layer, error)) return nullptr;
-  held[key] = layer;
-  return layer;
+  if (ReadAll(path, text)) {
+    const std::filesystem::path prepared = PreparedLayerPath(path);
+    const std::uint64_t hash = TextHash(text);
+    const MappedFile mapped(prepared);
+    if (std::optional<PreparedHeader> header = ReadPreparedHeader(mapped.bytes(), text.size(), hash)) {
+      copies.reset(new GlobeLayerCopies(path, prepared, text.size(), hash, std::move(header->title), header->kind));
+    }
+  }
+  if (!copies) {
+    auto layer = std::make_shared<GlobeLayer>();
+    if (!ReadGlobeLayer(path, *layer, error)) return nullptr;
+    copies = std::make_shared<const GlobeLayerCopies>(std::move(layer));
+  }
+  held[key] = copies;
+  return copies;
+}
+
+std::shared_ptr<const GlobeLayer> SharedGlobeLayer(const std::filesystem::path& path, std::string& error) {
+  struct Held {
+    std::shared_ptr<const GlobeLayerCopies> copies;
+    std::shared_ptr<const GlobeLayer> whole;
+  };
+  auto copies = SharedGlobeLayerCopies(path, error);
+  if (!copies) return nullptr;
+  auto held = std::make_shared<const Held>(Held{copies, copies->Whole()});
+  return std::shared_ptr<const GlobeLayer>(held, held->whole.get());
 }
 
 }  // namespace orbisal

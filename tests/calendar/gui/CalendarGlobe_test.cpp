@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
 #include <QMouseEvent>
 #include <QStackedWidget>
 
@@ -84,6 +85,39 @@ TEST(CalendarGlobe, CoversThePictureInTheMoonPhaseViewCentredOnHome) {
                     Qt::LeftButton, Qt::NoModifier);
   QCoreApplication::sendEvent(w.globe, &twice);
   EXPECT_DOUBLE_EQ(w.globe->View().centreLongitude, 16.37);
+}
+
+// After its first paint the globe's height follows its place in steps of
+// two pixels, so that a text line more or less below it moves the globe by
+// whole pixels; the row it leaves shows the globe's background.
+TEST(CalendarGlobe, ItsHeightChangesByWholePairsOfPixels) {
+  GlobeWindow w;
+  ASSERT_NE(w.globe, nullptr);
+  w.Tab().ShowSidePanel(kViewMoonPhases);
+  QWidget* place = w.globe->parentWidget();
+  ASSERT_NE(place, nullptr);
+  place->setParent(nullptr);
+  place->resize(216, 258);
+  place->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(w.globe->height(), 258);
+  QImage shown(place->size(), QImage::Format_RGB32);
+  place->render(&shown);  // the globe's first paint
+  struct Case {
+    int room, globe;
+  };
+  for (const Case& c : {Case{245, 244}, Case{232, 232}, Case{271, 270}, Case{258, 258}, Case{259, 258}}) {
+    place->resize(216, c.room);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w.globe->height(), c.globe) << c.room;
+    EXPECT_EQ(w.globe->width(), 216) << c.room;
+  }
+  QImage image(place->size(), QImage::Format_RGB32);
+  image.fill(Qt::white);
+  place->render(&image);
+  EXPECT_EQ(image.pixelColor(100, place->height() - 1), w.globe->Colours().background);
+  delete place;
+  w.globe = nullptr;
 }
 
 TEST(CalendarGlobe, FollowsTheGlobeMenusColourAndGraticule) {

@@ -95,6 +95,23 @@ TEST_F(CalendarTabTest, APressOnADayCellSelectsIt) {
   EXPECT_EQ(controller.Selected(), (CivilDate{2026, 3, 10}));
 }
 
+// The grid's cells follow its font (the calendar font option), each time
+// it changes, and back again.
+TEST_F(CalendarTabTest, TheGridsCellsFollowItsFont) {
+  MonthGridWidget* grid = tab.Grid();
+  const QFont plain = grid->font();
+  const QSize small = grid->sizeHint();
+  const QRect smallCell = grid->CellRect(8);
+  QFont larger = plain;
+  larger.setPointSizeF(plain.pointSizeF() * 2);
+  grid->setFont(larger);
+  EXPECT_GT(grid->sizeHint().width(), small.width());
+  EXPECT_GT(grid->CellRect(8).height(), smallCell.height());
+  grid->setFont(plain);
+  EXPECT_EQ(grid->sizeHint(), small);
+  EXPECT_EQ(grid->CellRect(8).size(), smallCell.size());
+}
+
 TEST_F(CalendarTabTest, TheJulianYearEditIsRewrittenWhenClamped) {
   julian.ToolButton9Click(true);
   EXPECT_TRUE(julianWidget.JulianMode());

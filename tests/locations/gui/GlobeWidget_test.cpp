@@ -7,7 +7,11 @@
 #include <QPainter>
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
+
+#include "support/TempDir.h"
 
 namespace orbisal {
 namespace {
@@ -148,11 +152,69 @@ TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
   };
   const Case cases[] = {{{212, 257}, 1}, {{212, 231}, 1}, {{212, 275}, 1}, {{212, 250}, 2}, {{200, 250}, 3}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.size.width() << " x " << c.size.height());
+    SCOPED_TRACE(::testing::Message() << c.size.width() << " x " << c.size.height());
     const QImage expected = paint(fresh, kept, c.size);
     EXPECT_EQ(paint(kept, fresh, c.size), expected);
     EXPECT_EQ(kept->FramesDrawn(), c.framesDrawn);
   }
+}
+
+// A globe that keeps its frame lets go of the layer copies it drew once the
+// frame stands, and reads them again for its next frame, which is the frame
+// a globe holding them draws; a globe without a kept frame holds them.
+TEST(GlobeWidget, AKeptFrameLetsGoOfTheLayersItDrew) {
+  testing::TempDir dir;
+  const std::filesystem::path shipped =
+      std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr";
+  std::string text;
+  {
+    std::ifstream in(shipped, std::ios::binary);
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const auto file = dir.Write("Land.lyr", text);
+  GlobeLayer whole;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, whole, error)) << error;
+  ASSERT_TRUE(WritePreparedGlobeLayer(PreparedLayerPath(file), whole, text));
+  const auto copies = SharedGlobeLayerCopies(file, error);
+  ASSERT_TRUE(copies) << error;
+  QWidget window;
+  window.resize(260, 240);
+  const auto globeIn = [&](bool keep) {
+    auto* globe = new GlobeWidget(&window);
+    globe->setGeometry(5, 5, 250, 230);
+    globe->AddLayer(copies, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+    globe->SetView({GlobeProjectionKind::kOrthographic, 51.5, -0.1, 1});
+    globe->SetKeepFrame(keep);
+    return globe;
+  };
+  GlobeWidget* kept = globeIn(true);
+  GlobeWidget* holding = globeIn(false);
+  const auto paint = [&window](GlobeWidget* shown, GlobeWidget* hidden) {
+    if (hidden) hidden->hide();
+    shown->show();
+    QImage image(window.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    window.render(&image);
+    return image;
+  };
+  // At this size the globe draws the copy thinned to 0.15 degrees.
+  const auto drawnCopyHeld = [&copies] { return copies->Thinned(1).use_count() > 1; };
+  const QImage heldFrame = paint(holding, kept);
+  EXPECT_TRUE(drawnCopyHeld());
+  delete holding;
+  EXPECT_FALSE(drawnCopyHeld());
+  EXPECT_EQ(paint(kept, nullptr), heldFrame);
+  EXPECT_EQ(kept->FramesDrawn(), 1);
+  EXPECT_FALSE(drawnCopyHeld());
+  GlobeView turned = kept->View();
+  turned.centreLongitude += 30;
+  kept->SetView(turned);
+  auto* fresh = globeIn(false);
+  fresh->SetView(turned);
+  const QImage expected = paint(fresh, kept);
+  EXPECT_EQ(paint(kept, fresh), expected);
+  EXPECT_EQ(kept->FramesDrawn(), 2);
 }
 
 // A globe drawn after the first paint shows only its background in that
@@ -245,7 +307,7 @@ TEST(GlobeWidget, ShowsTheMapsLandFromEveryLongitude) {
   };
   for (const Case c : {Case{0, -180}, {0, -179.5}, {0, 0}, {0, 174.8}, {0, 180}, {-41.29, 174.78}, {-41.29, 180},
                        {-41.29, -180}, {-18.14, 178.44}, {-31.95, 115.86}, {-23.55, -46.63}, {60, 0}, {-75, 0}}) {
-    SCOPED_TRACE(testing::Message() << "centre " << c.latitude << ", " << c.longitude);
+    SCOPED_TRACE(::testing::Message() << "centre " << c.latitude << ", " << c.longitude);
     const Coverage here = GlobeCoverage(land, map, c.latitude, c.longitude);
     const Coverage beside = GlobeCoverage(land, map, c.latitude, c.longitude - 1);
     EXPECT_GT(here.agreeing, 0.97);

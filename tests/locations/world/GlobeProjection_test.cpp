@@ -165,6 +165,67 @@ TEST(GlobeLayer, SharedLayerTakesTheCopyOfItsTextOnly) {
   EXPECT_EQ(layer->title, "edited");
 }
 
+// A coastline of points a hundredth of a degree apart, with an islet that
+// the coarser copies drop: a text each thinned copy cuts differently.
+std::string FineCoastText() {
+  std::string text = "ORBISAL LAYER 1\nTITLE Coast\nKIND POLYGON\nOBJECTS 2\nOBJECT 301 Coast\n";
+  for (int i = 0; i <= 300; ++i) text += std::to_string(i * 0.01) + " " + std::to_string(i * 0.003) + "\n";
+  text += "OBJECT 3 Islet\n10 10\n10.1 10\n10 10.1\n";
+  return text;
+}
+
+// The prepared file holds each thinned copy a view may draw, every bit as
+// thinning the text's layer makes it.
+TEST(GlobeLayer, PreparedFileHoldsEveryThinnedCopy) {
+  const std::string text = FineCoastText();
+  testing::TempDir dir;
+  const auto file = dir.Write("Coast.lyr", text);
+  GlobeLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, layer, error)) << error;
+  ASSERT_TRUE(WritePreparedGlobeLayer(PreparedLayerPath(file), layer, text));
+  std::size_t finer = layer.objects[0].points.size();
+  for (std::size_t level = 0; level < std::size(kThinnedLayerTolerances); ++level) {
+    SCOPED_TRACE(kThinnedLayerTolerances[level]);
+    GlobeLayer copy;
+    ASSERT_TRUE(ReadPreparedGlobeLayer(PreparedLayerPath(file), text, copy, level));
+    EXPECT_TRUE(copy == ThinnedLayer(layer, kThinnedLayerTolerances[level]));
+    ASSERT_FALSE(copy.objects.empty());
+    EXPECT_LT(copy.objects[0].points.size(), finer);
+    finer = copy.objects[0].points.size();
+  }
+  GlobeLayer none;
+  EXPECT_FALSE(ReadPreparedGlobeLayer(PreparedLayerPath(file), text, none, std::size(kThinnedLayerTolerances)));
+}
+
+// A layer's copies are read one by one as views ask, each held while a view
+// holds it and read again after; should the prepared file be damaged in the
+// meantime, the text stands in for it and the views still get their copies.
+TEST(GlobeLayer, SharedCopiesAreReadAsAskedAndHeldWhileHeld) {
+  const std::string text = FineCoastText();
+  testing::TempDir dir;
+  const auto file = dir.Write("Coast.lyr", text);
+  GlobeLayer layer;
+  std::string error;
+  ASSERT_TRUE(ReadGlobeLayer(file, layer, error)) << error;
+  ASSERT_TRUE(WritePreparedGlobeLayer(PreparedLayerPath(file), layer, text));
+  const auto copies = SharedGlobeLayerCopies(file, error);
+  ASSERT_TRUE(copies) << error;
+  EXPECT_EQ(copies->title(), "Coast");
+  EXPECT_EQ(copies->kind(), GlobeLayerKind::kPolygon);
+  auto coarse = copies->Thinned(2);
+  EXPECT_TRUE(*coarse == ThinnedLayer(layer, kThinnedLayerTolerances[2]));
+  EXPECT_EQ(copies->Thinned(2), coarse);
+  const std::weak_ptr<const GlobeLayer> held = coarse;
+  coarse.reset();
+  EXPECT_TRUE(held.expired());
+  EXPECT_EQ(copies->Whole().use_count(), 1);  // read for this ask alone
+
+  dir.Write("Coast.lyr.points", "damaged");
+  EXPECT_TRUE(*copies->Thinned(1) == ThinnedLayer(layer, kThinnedLayerTolerances[1]));
+  EXPECT_TRUE(*copies->Whole() == layer);
+}
+
 TEST(GlobeLayer, DamagedFilesSayWhere) {
   struct Case {
     const char* text;
