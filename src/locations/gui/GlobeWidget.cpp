@@ -619,8 +619,6 @@ void GlobeWidget::Changed() {
 }
 
 void GlobeWidget::ShadingChanged() {
-  // The first frame's own shading is no sign of one that moves.
-  if (framesDrawn_ > 0) keepLand_ = true;
   frameStale_ = true;
   update();
 }

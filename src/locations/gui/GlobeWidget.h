@@ -104,6 +104,14 @@ class GlobeWidget : public QWidget {
     frameStale_ = landStale_ = true;
     frame_ = landFrame_ = QImage();
   }
+  // With a kept frame, keeps the land under the day and night shading as
+  // well, for a globe whose sun or markers move while it is shown: their
+  // next frame draws only what moved, over a copy of the land.
+  void SetKeepLand(bool keep) {
+    keepLand_ = keep;
+    landStale_ = true;
+    landFrame_ = QImage();
+  }
   // How many kept frames were drawn, and how many paints of a kept frame
   // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
@@ -202,9 +210,7 @@ class GlobeWidget : public QWidget {
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;
   int framesDrawn_ = 0;
-  // The kept frame's pixels before its shading and markers, kept from the
-  // first change of those alone (a globe that follows the sun), so that the
-  // next frames draw only what moved over a copy of the land.
+  // The kept frame's pixels before its shading and markers (SetKeepLand).
   QImage landFrame_;
   bool keepLand_ = false, landStale_ = true;
   QSize landDpi_;

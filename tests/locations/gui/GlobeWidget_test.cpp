@@ -111,11 +111,11 @@ TEST(GlobeWidget, KeptFrameInAWindowIsTheFrameDrawnOnIt) {
   EXPECT_EQ(copied, direct);
 }
 
-// A globe that follows the sun keeps its land once the shading has moved
-// alone: the frames after that draw the shading and the markers over a copy
-// of the land, and each is to the last pixel the frame a globe without kept
-// frames draws; a turn of the view draws the land again. On the globe and on
-// the map, whose shading is clipped to the map's rectangle.
+// A globe that keeps its land draws it once: the frames after a move of the
+// sun or a new marker draw the shading and the markers over a copy of it,
+// and each is to the last pixel the frame a globe without kept frames draws;
+// a turn of the view draws the land again. On the globe and on the map,
+// whose shading is clipped to the map's rectangle.
 TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
   std::string error;
   auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
@@ -132,6 +132,7 @@ TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
       globe->SetGraticule(true);
       globe->SetView({kind, 40.7, -74.0, 1.3});
       globe->SetKeepFrame(keep);
+      globe->SetKeepLand(keep);
       return globe;
     };
     GlobeWidget* kept = globeIn(true);
@@ -151,11 +152,11 @@ TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
     };
     const Step steps[] = {
         {-23.1, 40.0, -74.0, "New York", 1},  // the first frame
-        {-23.1, 39.7, -74.0, "New York", 2},  // the sun moved: its land is kept from now on
-        {-23.1, 39.4, -74.0, "New York", 2},
-        {-23.0, 21.5, -74.0, "S", 2},         // a new marker's text
-        {-23.0, 21.2, -60.0, "S", 3},         // the view turned
-        {-23.0, 20.9, -60.0, "S", 3},
+        {-23.1, 39.7, -74.0, "New York", 1},  // the sun moved
+        {-23.1, 39.4, -74.0, "New York", 1},
+        {-23.0, 21.5, -74.0, "S", 1},         // a new marker's text
+        {-23.0, 21.2, -60.0, "S", 2},         // the view turned
+        {-23.0, 20.9, -60.0, "S", 2},
     };
     for (const Step& step : steps) {
       SCOPED_TRACE(testing::Message() << "sun at " << step.sunLongitude << ", view at " << step.viewLongitude);
