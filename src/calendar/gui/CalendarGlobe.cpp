@@ -180,6 +180,8 @@ GlobeWidget* InstallCalendarGlobe(CalendarTabs& tabs, LocationsLinks& locations,
   globe->setObjectName("Globe43");
   globe->setToolTip("Right click or double click: centre on home");
   globe->SetKeepFrame(true);
+  // The sun moves over it each 40 s while the Calendar is shown.
+  globe->SetKeepLand(true);
   // Shown at the start, the globe is drawn just after the window's first
   // paint, and reads its layers then.
   globe->DrawAfterFirstPaint([globe, data = programFolder / "Data"] {

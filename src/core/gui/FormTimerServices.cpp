@@ -231,6 +231,9 @@ void FormTimerServices::DayChanged() {
 std::string FormTimerServices::InternetConnectionKind() {
   ORBISAL_FEEDS_OR(InternetConnectionKind(), MainTimerServices::InternetConnectionKind());
 }
+bool FormTimerServices::InternetConnected() {
+  ORBISAL_FEEDS_OR(InternetConnected(), MainTimerServices::InternetConnected());
+}
 void FormTimerServices::PingWebsiteThen(std::function<void(bool)> done) {
   ORBISAL_FEEDS_OR(PingWebsiteThen(std::move(done)), MainTimerServices::PingWebsiteThen(std::move(done)));
 }

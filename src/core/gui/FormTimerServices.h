@@ -48,6 +48,7 @@ class FormTimerServices : public MainTimerServices {
   void DayChanged() override;
   // The network steps go to the feeds' services when they are installed.
   std::string InternetConnectionKind() override;
+  bool InternetConnected() override;
   void PingWebsiteThen(std::function<void(bool)> done) override;
   void DownloadNewsFileThen(std::function<void(bool)> done) override;
   void SetDownloadStatus(const std::string& help526) override;

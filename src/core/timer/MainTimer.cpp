@@ -50,6 +50,8 @@ const char* ChimeFile(int kind) {
 
 }  // namespace
 
+bool MainTimerServices::InternetConnected() { return ConnectedKind(InternetConnectionKind()); }
+
 MainTimerSchedule::MainTimerSchedule(MainTimerServices& services, MainTimerSettings& settings)
     : services_(services), settings_(settings) {}
 
@@ -290,7 +292,7 @@ void MainTimerSchedule::Downloads(DateTime now, const ClockTime& time) {
   if (!resync && !NetworkRetryDue(now)) return;
   // The last turn's chain is still out (a slow server): this turn waits.
   if (downloadsRunning_ || newsRunning_) return;
-  if (!ConnectedKind(services_.InternetConnectionKind())) return;
+  if (!services_.InternetConnected()) return;
   downloadsRunning_ = true;
   DownloadNews(Guard([this](bool ok) {
     if (!ok) {
@@ -374,16 +376,16 @@ void MainTimerSchedule::WeatherPinged(bool available, bool first) {
     weatherDone = false;
     return;
   }
-  const std::string kind = first ? services_.InternetConnectionKind() : std::string();
-  if (first && !ConnectedKind(kind)) {
+  const bool connected = first && services_.InternetConnected();
+  if (first && !connected) {
     WeatherChainEnded();
     return;
   }
   const DateTime start = services_.Now();
   services_.ReadWeatherSlots(weatherFeedYahoo,
-                             std::function<void(int)>(Guard([this, first, kind, start](int failed) {
+                             std::function<void(int)>(Guard([this, first, connected, start](int failed) {
                                WeatherChainEnded();
-                               WeatherRead(failed, first, kind, start);
+                               WeatherRead(failed, first, connected, start);
                              })));
 }
 
@@ -401,7 +403,7 @@ void MainTimerServices::ReadWeatherSlots(bool yahooFirst, std::function<void(int
   done(failed);
 }
 
-void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& kind, DateTime start) {
+void MainTimerSchedule::WeatherRead(int failed, bool first, bool connected, DateTime start) {
   if (failed == 0) {
     weatherDone = true;
     if (first) weatherFetchRequested = false;
@@ -414,7 +416,7 @@ void MainTimerSchedule::WeatherRead(int failed, bool first, const std::string& k
   }
 
   // A news download of the second-45 chain still out is not started twice.
-  if (first && !newsDownloaded && !newsRunning_ && ConnectedKind(kind)) {
+  if (first && !newsDownloaded && !newsRunning_ && connected) {
     DownloadNews(Guard([this](bool ok) {
       if (ok) {
         services_.UpdateCheck(true);

@@ -88,6 +88,10 @@ class MainTimerServices {
 
   // Downloads.
   virtual std::string InternetConnectionKind() { return {}; }  // "Modem", "LAN", "Proxy", ...
+  // Whether the connection is one of the kinds the downloads go over
+  // ("Modem", "LAN" or "Proxy"). A service that can tell without naming the
+  // kind says so here: the schedule needs no more.
+  virtual bool InternetConnected();
   virtual bool PingWebsite() { return false; }
   virtual bool DownloadNewsFile() { return false; }
   // `done` runs exactly once, now or later from the event loop.
@@ -263,7 +267,7 @@ class MainTimerSchedule {
   void Weather(DateTime now, const ClockTime& time);
   void FetchWeather(bool first);
   void WeatherPinged(bool available, bool first);
-  void WeatherRead(int failedSlot, bool first, const std::string& kind, DateTime start);
+  void WeatherRead(int failedSlot, bool first, bool connected, DateTime start);
   // The feed and rates rules, timed from when the chain ended.
   void FeedsAndRates(bool first);
   // Pings and fetches the news file; `done(ok)` follows, now or later.

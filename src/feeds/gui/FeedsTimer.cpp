@@ -85,19 +85,30 @@ DateTime FeedsTimerServices::Now() { return now_ ? now_() : orbisal::Now(); }
 std::string FeedsTimerServices::InternetConnectionKind() {
   std::string kind;
   const bool connected = connection_ ? connection_(kind) : GetInternetConnectionState(kind);
-  if (!connection_ && !followingNetwork_) {
-    if (QNetworkInformation* info = SystemNetworkState()) {
-      followingNetwork_ = true;
-      // The system says the network is back: a download waiting to retry
-      // after a check that found none goes at its next turn.
-      connect(info, &QNetworkInformation::reachabilityChanged, this,
-              [this](QNetworkInformation::Reachability reachability) {
-                MainTimerSchedule* schedule = Schedule();
-                if (schedule && reachability == QNetworkInformation::Reachability::Online) schedule->NetworkBack();
-              });
-    }
-  }
+  FollowNetwork();
   return connected ? kind : std::string();
+}
+
+bool FeedsTimerServices::InternetConnected() {
+  // A state set by hand names its kind.
+  if (connection_) return MainTimerServices::InternetConnected();
+  const bool connected = feeds::InternetConnected();
+  FollowNetwork();
+  return connected;
+}
+
+void FeedsTimerServices::FollowNetwork() {
+  if (connection_ || followingNetwork_) return;
+  if (QNetworkInformation* info = SystemNetworkState()) {
+    followingNetwork_ = true;
+    // The system says the network is back: a download waiting to retry
+    // after a check that found none goes at its next turn.
+    connect(info, &QNetworkInformation::reachabilityChanged, this,
+            [this](QNetworkInformation::Reachability reachability) {
+              MainTimerSchedule* schedule = Schedule();
+              if (schedule && reachability == QNetworkInformation::Reachability::Online) schedule->NetworkBack();
+            });
+  }
 }
 
 QString FeedsTimerServices::PingHost() const {

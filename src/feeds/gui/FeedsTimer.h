@@ -134,6 +134,7 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   // MainTimerServices.
   DateTime Now() override;
   std::string InternetConnectionKind() override;
+  bool InternetConnected() override;
   void PingWebsiteThen(std::function<void(bool)> done) override;
   void DownloadNewsFileThen(std::function<void(bool)> done) override;
   void DownloadNewsletterThen(std::function<void(bool)> done) override;
@@ -219,6 +220,8 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
 
   // The system's network state is followed (from the first check on).
   bool followingNetwork_ = false;
+  // From the first check on, a network that comes back lets the next turn go.
+  void FollowNetwork();
   HostPing ping_;
   std::vector<std::function<void(bool)>> pingWaiting_;
   bool internetAvailable_ = false;

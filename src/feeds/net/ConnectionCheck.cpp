@@ -31,23 +31,22 @@ QNetworkInformation* SystemNetworkState() {
   return loaded ? QNetworkInformation::instance() : nullptr;
 }
 
+bool InternetConnected() {
+  QNetworkInformation* info = SystemNetworkState();
+  if (!info) return true;
+  switch (info->reachability()) {
+    case QNetworkInformation::Reachability::Online: return true;
+    case QNetworkInformation::Reachability::Unknown: return true;  // the ping decides
+    default: return false;
+  }
+}
+
 bool GetInternetConnectionState(std::string& kind) {
   kind.clear();
-  QNetworkInformation* info = SystemNetworkState();
-  bool connected = true;
+  if (!InternetConnected()) return false;
   kind = "LAN";
-  if (info) {
-    switch (info->reachability()) {
-      case QNetworkInformation::Reachability::Online: break;
-      case QNetworkInformation::Reachability::Unknown: break;  // the ping decides
-      default: connected = false;
-    }
-    if (info->transportMedium() == QNetworkInformation::TransportMedium::Cellular) kind = "Modem";
-  }
-  if (!connected) {
-    kind.clear();
-    return false;
-  }
+  QNetworkInformation* info = SystemNetworkState();
+  if (info && info->transportMedium() == QNetworkInformation::TransportMedium::Cellular) kind = "Modem";
   if (SystemProxy()) kind = "Proxy";
   return true;
 }

@@ -25,6 +25,9 @@ namespace orbisal::feeds {
 // "Modem" or "Proxy" (a system proxy wins). With no connection backend the
 // answer is true with "LAN": the ping decides.
 bool GetInternetConnectionState(std::string& kind);
+// The same answer without the kind: no system proxy is looked up (the
+// lookup runs on a thread of its own, woken at each check).
+bool InternetConnected();
 // The system's network state that answer follows, its backend loaded at the
 // first call (NetworkManager's, else GLib's); null where none can run.
 QNetworkInformation* SystemNetworkState();

@@ -206,13 +206,15 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
   if (markers == markers_) return;
   markers_ = std::move(markers);
-  Changed();
+  ShadingChanged();
 }
 
 void GlobeWidget::SetSubSolarPoint(std::optional<GeoPoint> point) {
   subSolar_ = point;
   globePicture_ = QImage();
-  Changed();
+  // The Earth pictures and a surface painter shade the land itself; the
+  // kept land is used only where the shading is drawn over it.
+  ShadingChanged();
 }
 
 void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
@@ -482,6 +484,11 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
 
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
+  RenderUnderShading(p, quick, projection);
+  RenderShadingAndMarks(p, quick, projection);
+}
+
+void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const {
   p.fillRect(rect(), colours_.background);
   // While the globe is dragged a frame is drawn coarser and without
   // antialiasing, so it keeps up with the pointer; the next still frame is full.
@@ -564,8 +571,20 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     }
   }
   drawnFrom_ = std::move(drawnFrom);
-  if (subSolar_ && !pictures) p.fillPath(NightPath(projection), colours_.night);
   p.restore();
+}
+
+void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection) const {
+  p.setRenderHint(QPainter::Antialiasing, !quick);
+  const QPainterPath surface = SurfacePath(projection);
+  const bool pictures = !day_.isNull() || surfacePainter_;
+  const bool globe = view_.kind == GlobeProjectionKind::kOrthographic;
+  if (subSolar_ && !pictures) {
+    p.save();
+    if (!globe) p.setClipRect(surface.boundingRect());  // as the land below was drawn
+    p.fillPath(NightPath(projection), colours_.night);
+    p.restore();
+  }
   if (globe) {
     p.setPen(QPen(colours_.graticule, 1));
     p.setBrush(Qt::NoBrush);
@@ -636,6 +655,13 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 }
 
 void GlobeWidget::Changed() {
+  landStale_ = true;
+  landFrame_ = QImage();
+  frameStale_ = true;
+  update();
+}
+
+void GlobeWidget::ShadingChanged() {
   frameStale_ = true;
   update();
 }
@@ -646,7 +672,7 @@ void GlobeWidget::changeEvent(QEvent* event) {
   // The markers' labels are drawn in the widget's font.
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
       event->type() == QEvent::StyleChange)
-    frameStale_ = true;
+    frameStale_ = landStale_ = true;
   QWidget::changeEvent(event);
 }
 
@@ -692,12 +718,29 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
     p.drawImage(0, 0, frame_);
     return;
   }
-  Render(p, dragged_);
-  // Kept only when this paint drew the whole widget, 1:1 on the window.
+  // Kept only when this paint draws the whole widget, 1:1 on the window.
   const QTransform& t = p.deviceTransform();
   const QRect drawn = t.mapRect(QRectF(rect())).toAlignedRect();
   const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
                      drawn.size() == pixels && window->rect().contains(drawn);
+  const GlobeProjection projection(view_, width(), height());
+  // The land is kept as the window's own pixels too, so the shading drawn
+  // over its copy blends with the very pixels it would have met.
+  const bool shadedOver = day_.isNull() && !surfacePainter_ && !dragged_;
+  if (shadedOver && !landStale_ && landFrame_.size() == pixels && landFrame_.devicePixelRatio() == dpr &&
+      landFrame_.format() == window->format() && landDpi_ == dpi) {
+    p.drawImage(0, 0, landFrame_);
+  } else {
+    RenderUnderShading(p, dragged_, projection);
+    ++landsDrawn_;
+    if (whole && shadedOver && keepLand_) {
+      landFrame_ = window->copy(drawn);
+      landFrame_.setDevicePixelRatio(dpr);
+      landDpi_ = dpi;
+      landStale_ = false;
+    }
+  }
+  RenderShadingAndMarks(p, dragged_, projection);
   foreground();
   if (!whole) return;
   frame_ = window->copy(drawn);

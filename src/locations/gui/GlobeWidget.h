@@ -102,9 +102,23 @@ class GlobeWidget : public QWidget {
   // Off by default: a frame drawn apart can round a few antialiased edge
   // pixels differently from one drawn on the window, so a view turns it on
   // where its pictures were checked to be the same.
-  void SetKeepFrame(bool keep) { keepFrame_ = keep; frameStale_ = true; frame_ = QImage(); }
-  // How many kept frames were drawn (for checks).
+  void SetKeepFrame(bool keep) {
+    keepFrame_ = keep;
+    frameStale_ = landStale_ = true;
+    frame_ = landFrame_ = QImage();
+  }
+  // With a kept frame, keeps the land under the day and night shading as
+  // well, for a globe whose sun or markers move while it is shown: their
+  // next frame draws only what moved, over a copy of the land.
+  void SetKeepLand(bool keep) {
+    keepLand_ = keep;
+    landStale_ = true;
+    landFrame_ = QImage();
+  }
+  // How many kept frames were drawn, and how many paints of a kept frame
+  // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
+  int LandsDrawn() const { return landsDrawn_; }
 
   // What the surface or the foreground painter draws changed: the next frame is drawn anew
   // (every other setter here says so itself).
@@ -173,6 +187,10 @@ class GlobeWidget : public QWidget {
   QPainterPath SurfacePath(const GlobeProjection& projection) const;
   QPainterPath NightPath(const GlobeProjection& projection) const;
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
+  // A frame in two parts: everything under the day and night shading, then
+  // the shading, the globe's rim and the markers over it.
+  void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;
+  void RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection) const;
 
   GlobeView view_;
   std::vector<StyledLayer> layers_;
@@ -196,11 +214,18 @@ class GlobeWidget : public QWidget {
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;
   void Changed();  // a setter changed what the frame shows
+  // Only the sun's place or the markers changed: the land under them stands.
+  void ShadingChanged();
   void MoveFrameTo(QSize pixels);
   QImage frame_;    // the last frame drawn
   bool keepFrame_ = false, frameStale_ = true, frameQuick_ = false;
   QSize frameDpi_;
   int framesDrawn_ = 0;
+  // The kept frame's pixels before its shading and markers (SetKeepLand).
+  QImage landFrame_;
+  bool keepLand_ = false, landStale_ = true;
+  QSize landDpi_;
+  int landsDrawn_ = 0;
   std::optional<QPointF> dragFrom_;
   bool dragged_ = false;
 };

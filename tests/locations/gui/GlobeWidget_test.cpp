@@ -115,6 +115,71 @@ TEST(GlobeWidget, KeptFrameInAWindowIsTheFrameDrawnOnIt) {
   EXPECT_EQ(copied, direct);
 }
 
+// A globe that keeps its land draws it once: the frames after a move of the
+// sun or a new marker draw the shading and the markers over a copy of it,
+// and each is to the last pixel the frame a globe without kept frames draws;
+// a turn of the view draws the land again. On the globe and on the map,
+// whose shading is clipped to the map's rectangle.
+TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
+  std::string error;
+  auto land = SharedGlobeLayer(std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data/TGWorld_Green.lyr",
+                               error);
+  ASSERT_TRUE(land) << error;
+  for (const GlobeProjectionKind kind : {GlobeProjectionKind::kOrthographic, GlobeProjectionKind::kEquirectangular}) {
+    SCOPED_TRACE(kind == GlobeProjectionKind::kOrthographic ? "globe" : "map");
+    QWidget window;
+    window.resize(280, 240);
+    const auto globeIn = [&](bool keep) {
+      auto* globe = new GlobeWidget(&window);
+      globe->setGeometry(9, 21, 233, 187);
+      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+      globe->SetGraticule(true);
+      globe->SetView({kind, 40.7, -74.0, 1.3});
+      globe->SetKeepFrame(keep);
+      globe->SetKeepLand(keep);
+      return globe;
+    };
+    GlobeWidget* kept = globeIn(true);
+    GlobeWidget* fresh = globeIn(false);
+    const auto paint = [&window](GlobeWidget* shown, GlobeWidget* hidden) {
+      hidden->hide();
+      shown->show();
+      QImage image(window.size(), QImage::Format_RGB32);
+      image.fill(Qt::white);
+      window.render(&image);
+      return image;
+    };
+    struct Step {
+      double sunLatitude, sunLongitude, viewLongitude;
+      const char* marker;
+      int landsDrawn;
+    };
+    const Step steps[] = {
+        {-23.1, 40.0, -74.0, "New York", 1},  // the first frame
+        {-23.1, 39.7, -74.0, "New York", 1},  // the sun moved
+        {-23.1, 39.4, -74.0, "New York", 1},
+        {-23.0, 21.5, -74.0, "S", 1},         // a new marker's text
+        {-23.0, 21.2, -60.0, "S", 2},         // the view turned
+        {-23.0, 20.9, -60.0, "S", 2},
+    };
+    for (const Step& step : steps) {
+      SCOPED_TRACE(::testing::Message() << "sun at " << step.sunLongitude << ", view at " << step.viewLongitude);
+      for (GlobeWidget* globe : {kept, fresh}) {
+        GlobeView v = globe->View();
+        v.centreLongitude = step.viewLongitude;
+        if (v.centreLongitude != globe->View().centreLongitude) globe->SetView(v);
+        globe->SetSubSolarPoint(MakeGeoPoint(step.sunLatitude, step.sunLongitude));
+        globe->SetMarkers({GlobeMarker{40.7, -74.0, step.marker, Qt::white, {150, 10}},
+                           GlobeMarker{step.sunLatitude, step.sunLongitude, "S", Qt::red, {}}});
+      }
+      const QImage expected = paint(fresh, kept);
+      EXPECT_EQ(paint(kept, fresh), expected);
+      EXPECT_EQ(paint(kept, fresh), expected);  // the kept frame
+      EXPECT_EQ(kept->LandsDrawn(), step.landsDrawn);
+    }
+  }
+}
+
 // A globe that only grows or shrinks in height, by an even number of pixels,
 // moves its kept frame instead of drawing it again, and the frame moved is
 // the frame drawn anew; an odd change, or one of the width, draws it again.
