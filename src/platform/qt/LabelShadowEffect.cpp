@@ -1,5 +1,7 @@
 #include "platform/qt/LabelShadowEffect.h"
 
+#include "platform/qt/DropShadowPicture.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -11,12 +13,6 @@
 #include <QTextDocument>
 
 #include <unordered_map>
-
-// Qt's own blur, the one its drop shadow uses (exported by Qt Widgets).
-QT_BEGIN_NAMESPACE
-extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality,
-                                          bool alphaOnly, int transposed = 0);
-QT_END_NAMESPACE
 
 namespace orbisal {
 
@@ -165,8 +161,8 @@ bool LabelShadowEffect::eventFilter(QObject* watched, QEvent* event) {
   return QGraphicsEffect::eventFilter(watched, event);
 }
 
-// The steps of Qt's drop shadow filter, in its order, so the pixels are its
-// pixels.
+// The label's picture as Qt's drop shadow takes it, and the shadow its
+// filter makes of it.
 std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(const QPainter& painter,
                                                                                 QPoint origin) const {
   QPoint at;
@@ -187,24 +183,7 @@ std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(c
     ++renderedByQt;
   }
   if (source.isNull()) return nullptr;
-  QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
-  shadow.setDevicePixelRatio(source.devicePixelRatio());
-  shadow.fill(0);
-  QPainter shadowPainter(&shadow);
-  shadowPainter.setCompositionMode(QPainter::CompositionMode_Source);
-  shadowPainter.drawPixmap(offset_, source);
-  shadowPainter.end();
-  QImage blurred(shadow.size(), QImage::Format_ARGB32_Premultiplied);
-  blurred.setDevicePixelRatio(source.devicePixelRatio());
-  blurred.fill(0);
-  QPainter blurPainter(&blurred);
-  qt_blurImage(&blurPainter, shadow, blurRadius_, false, true);
-  blurPainter.end();
-  shadow = std::move(blurred);
-  shadowPainter.begin(&shadow);
-  shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  shadowPainter.fillRect(shadow.rect(), color_);
-  shadowPainter.end();
+  QImage shadow = DropShadowPicture(source, offset_, blurRadius_, color_);
   ++workedOut;
   return std::make_shared<const Rendering>(Rendering{at - origin, std::move(source), std::move(shadow)});
 }
