@@ -29,34 +29,49 @@ struct AlphaPlane {
   std::uint8_t* Row(int y) { return bytes.data() + static_cast<std::size_t>(y) * width; }
 };
 
-// The blur's filter: a forward and then a backward pass of a one-pole
-// filter along a line, the state carried from one pass into the other, in
-// fixed point (the coefficient with 12 fraction bits, the state with 10
-// more than a byte), as Qt's exponential blur has it.
-void BlurLine(std::uint8_t* p, int count, std::ptrdiff_t step, int coefficient) {
+// One step of the blur's filter, a one-pole filter in fixed point (the
+// coefficient with 12 fraction bits, the state with 10 more than a byte), as
+// Qt's exponential blur has it.
+inline std::uint8_t BlurStep(int& z, std::uint8_t value, int coefficient) {
+  z += coefficient * ((static_cast<int>(value) << 10) - (z >> 12));
+  return static_cast<std::uint8_t>(z >> 22);
+}
+
+// A row: a forward and then a backward pass, the state carried from one
+// into the other. A clear start leaves the state at nought, so the forward
+// pass begins at the first pixel that is not clear; once the backward pass
+// is back over that start and gives nought, the state only shrinks and the
+// clear pixels left stay clear.
+void BlurRow(std::uint8_t* p, int count, int coefficient) {
+  int first = 0;
+  while (first < count && p[first] == 0) ++first;
+  if (first == count) return;
   int z = 0;
-  for (int i = 0; i < count; ++i, p += step) {
-    z += coefficient * ((static_cast<int>(*p) << 10) - (z >> 12));
-    *p = static_cast<std::uint8_t>(z >> 22);
-  }
-  p -= step;
+  for (int i = first; i < count; ++i) p[i] = BlurStep(z, p[i], coefficient);
   for (int i = count - 2; i >= 0; --i) {
-    p -= step;
-    z += coefficient * ((static_cast<int>(*p) << 10) - (z >> 12));
-    *p = static_cast<std::uint8_t>(z >> 22);
+    p[i] = BlurStep(z, p[i], coefficient);
+    if (i < first && p[i] == 0) break;
   }
 }
 
 // Qt blurs the rows, then the columns of the picture turned a quarter
-// (which walks each column from its bottom up).
+// (which walks each column from its bottom up, and back). The columns go
+// side by side, a row at a time.
 void Blur(AlphaPlane& plane, qreal radius) {
   // Pixels at the radius from a full one keep no more than 2 of 255.
   const int coefficient = radius <= qreal(1e-5) ? (1 << 12) - 1
                                                 : qRound((1 << 12) * (1 - qPow(2 / qreal(255), 1 / radius)));
-  for (int y = 0; y < plane.height; ++y) BlurLine(plane.Row(y), plane.width, 1, coefficient);
+  for (int y = 0; y < plane.height; ++y) BlurRow(plane.Row(y), plane.width, coefficient);
   if (plane.height == 0) return;
-  for (int x = 0; x < plane.width; ++x)
-    BlurLine(plane.Row(plane.height - 1) + x, plane.height, -static_cast<std::ptrdiff_t>(plane.width), coefficient);
+  std::vector<int> state(static_cast<std::size_t>(plane.width), 0);
+  int* z = state.data();
+  const int width = plane.width;
+  const auto pass = [&](int y) {
+    std::uint8_t* row = plane.Row(y);
+    for (int x = 0; x < width; ++x) row[x] = BlurStep(z[x], row[x], coefficient);
+  };
+  for (int y = plane.height - 1; y >= 0; --y) pass(y);
+  for (int y = 1; y < plane.height; ++y) pass(y);
 }
 
 // Each pixel of the half-size picture: the rounded-down mean of the rounded-down means of
@@ -67,26 +82,20 @@ AlphaPlane Halved(AlphaPlane& full) {
     const std::uint8_t* p1 = full.Row(2 * y);
     const std::uint8_t* p2 = full.Row(2 * y + 1);
     std::uint8_t* q = half.Row(y);
-    for (int x = 0; x < half.width; ++x, p1 += 2, p2 += 2)
-      q[x] = static_cast<std::uint8_t>((((p1[0] + p1[1]) >> 1) + ((p2[0] + p2[1]) >> 1)) >> 1);
+    for (int x = 0; x < half.width; ++x)
+      q[x] = static_cast<std::uint8_t>((((p1[2 * x] + p1[2 * x + 1]) >> 1) + ((p2[2 * x] + p2[2 * x + 1]) >> 1)) >> 1);
   }
   return half;
 }
 
-// Where pixel `i` of a picture scaled up twice samples the `n` pixels it
-// came from: the two it lies between and the second one's weight in 256ths.
-// Qt samples each pixel's centre less half a unit of its 16.16 fixed point,
-// so the weights are 63 and 191 rather than a quarter and three quarters;
-// beyond the edges the edge pixel stands in.
-struct Sample {
-  int first;
-  int second;
-  int weight;
-};
-Sample UpscaleSample(int i, int n) {
-  if (i % 2) return {i / 2, std::min(i / 2 + 1, n - 1), 63};
-  return {std::max(i / 2 - 1, 0), i / 2, 191};
-}
+// A picture scaled up twice with Qt's smoothing samples each pixel's centre
+// less half a unit of its 16.16 fixed point: pixel 2k + 1 lies between k and
+// k + 1 with the second's weight 63 of 256, pixel 2k between k - 1 and k with
+// the second's weight 191; beyond the edges the edge pixel stands in. Each
+// sum is rounded down.
+constexpr int kOddWeight = 63;
+constexpr int kEvenWeight = 191;
+inline int Between(int a, int b, int weightOfB) { return (a * (256 - weightOfB) + b * weightOfB) >> 8; }
 
 }  // namespace
 
@@ -169,23 +178,25 @@ QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius
     return shadow;
   }
   // Scaled back up twice, smoothed: down each column first, then along the
-  // row, each rounded down. A last odd row or column stays clear.
-  std::vector<int> column(static_cast<std::size_t>(plane.width));
-  std::vector<Sample> across(static_cast<std::size_t>(2 * plane.width));
-  for (int x = 0; x < 2 * plane.width; ++x) across[static_cast<std::size_t>(x)] = UpscaleSample(x, plane.width);
+  // row. A last odd row or column stays clear, and so does every pixel
+  // between two clear ones.
+  const int w = plane.width;
+  std::vector<int> column(static_cast<std::size_t>(w));
+  int* c = column.data();
   for (int y = 0; y < 2 * plane.height; ++y) {
-    const Sample down = UpscaleSample(y, plane.height);
-    const std::uint8_t* upper = plane.Row(down.first);
-    const std::uint8_t* lower = plane.Row(down.second);
-    for (int x = 0; x < plane.width; ++x)
-      column[static_cast<std::size_t>(x)] = (upper[x] * (256 - down.weight) + lower[x] * down.weight) >> 8;
+    const int k = y / 2;
+    const std::uint8_t* upper = plane.Row(y % 2 ? k : std::max(k - 1, 0));
+    const std::uint8_t* lower = plane.Row(y % 2 ? std::min(k + 1, plane.height - 1) : k);
+    const int weight = y % 2 ? kOddWeight : kEvenWeight;
+    for (int x = 0; x < w; ++x) c[x] = Between(upper[x], lower[x], weight);
     auto* to = reinterpret_cast<QRgb*>(shadow.scanLine(y));
-    for (int x = 0; x < 2 * plane.width; ++x) {
-      const Sample& s = across[static_cast<std::size_t>(x)];
-      to[x] = tinted[static_cast<std::size_t>(
-          (column[static_cast<std::size_t>(s.first)] * (256 - s.weight) + column[static_cast<std::size_t>(s.second)] * s.weight) >>
-          8)];
+    if (c[0]) to[0] = tinted[static_cast<std::size_t>(c[0])];
+    for (int x = 0; x + 1 < w; ++x) {
+      if ((c[x] | c[x + 1]) == 0) continue;
+      to[2 * x + 1] = tinted[static_cast<std::size_t>(Between(c[x], c[x + 1], kOddWeight))];
+      to[2 * x + 2] = tinted[static_cast<std::size_t>(Between(c[x], c[x + 1], kEvenWeight))];
     }
+    if (c[w - 1]) to[2 * w - 1] = tinted[static_cast<std::size_t>(c[w - 1])];
   }
   return shadow;
 }
