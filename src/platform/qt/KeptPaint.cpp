@@ -15,11 +15,12 @@ namespace {
 
 bool Whole(qreal value) { return value == std::round(value); }
 
-// What every control's drawing reads beyond its own contents. The palette
-// is known by its key, which a change of any colour changes; its current
-// group (active, inactive, disabled) is apart from the key.
+// What every control's drawing reads beyond its own contents (and its font,
+// which KeptPaint compares itself). The palette is known by its key, which a
+// change of any colour changes; its current group (active, inactive,
+// disabled) is apart from the key.
 QDataStream& Common(QDataStream& out, const QWidget& w) {
-  out << w.size() << w.font() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
+  out << w.size() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
       << w.isEnabled() << w.hasFocus() << w.underMouse()
       << w.isActiveWindow() << static_cast<qint32>(w.layoutDirection())
       << static_cast<quint64>(reinterpret_cast<quintptr>(w.style())) << w.devicePixelRatio();
@@ -51,7 +52,7 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
     return;
   }
   QImage beneath = screen->copy(place);
-  if (look == look_ && beneath == beneath_) {
+  if (look == look_ && widget.font() == font_ && beneath == beneath_) {
     QPainter painter(&widget);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), picture_);
@@ -63,6 +64,7 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
   picture_.setDevicePixelRatio(widget.devicePixelRatio());
   beneath_ = std::move(beneath);
   look_ = look;
+  font_ = widget.font();
 }
 
 void KeptLineEdit::paintEvent(QPaintEvent* event) {
@@ -70,9 +72,15 @@ void KeptLineEdit::paintEvent(QPaintEvent* event) {
   // A text wider than the box scrolls by where the cursor has been, which
   // nothing here can see: such a text is drawn every time.
   const QString shown = displayText();
-  const QFontMetrics metrics = fontMetrics();
   const int room = width() - 12;
-  if (shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room) {
+  if (shown != measured_ || room != measuredRoom_ || font() != measuredFont_) {
+    const QFontMetrics metrics = fontMetrics();
+    fits_ = shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room;
+    measured_ = shown;
+    measuredRoom_ = room;
+    measuredFont_ = font();
+  }
+  if (fits_) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << shown << cursorPosition() << selectionStart() << selectionLength()
                        << static_cast<qint32>(alignment()) << hasFrame() << isReadOnly() << placeholderText()
@@ -89,6 +97,16 @@ void KeptRadioButton::paintEvent(QPaintEvent* event) {
     Common(out, *this) << text() << isChecked() << isDown() << icon().cacheKey() << iconSize();
   }
   kept_.Paint(*this, event, look, [this, event] { QRadioButton::paintEvent(event); });
+}
+
+void KeptSpinBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  if (!underMouse()) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << value() << static_cast<qint32>(stepEnabled()) << static_cast<qint32>(buttonSymbols())
+                       << hasFrame() << isReadOnly();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QSpinBox::paintEvent(event); });
 }
 
 void KeptLabel::paintEvent(QPaintEvent* event) {

@@ -15,10 +15,12 @@
 // whose control lands off whole pixels.
 
 #include <QByteArray>
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -37,6 +39,7 @@ class KeptPaint {
 
  private:
   QByteArray look_;
+  QFont font_;  // kept apart from the look: comparing is far cheaper than writing it out
   QImage beneath_;
   QImage picture_;
   int drawn_ = 0;
@@ -45,6 +48,27 @@ class KeptPaint {
 class KeptLineEdit : public QLineEdit {
  public:
   using QLineEdit::QLineEdit;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
+  // Whether the text last measured fits the box, for that text, font and
+  // room (measuring it costs more than copying the pixels).
+  QString measured_;
+  QFont measuredFont_;
+  int measuredRoom_ = -1;
+  bool fits_ = false;
+};
+
+// A spin box's frame and arrows (its text is a line edit of its own). One
+// under the mouse is drawn every time: which arrow is lit or pressed
+// follows the mouse.
+class KeptSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:
