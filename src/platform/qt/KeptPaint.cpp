@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbisal {
@@ -27,15 +28,27 @@ QDataStream& Common(QDataStream& out, const QWidget& w) {
   return out;
 }
 
+// Whether the screen's pixels at `place` are all one colour (a page's plain
+// ground beneath a group, say), and which.
+bool OneColour(const QImage& screen, QRect place, QRgb* colour) {
+  const auto* first = reinterpret_cast<const QRgb*>(screen.constScanLine(place.top())) + place.left();
+  *colour = *first;
+  for (int y = place.top(); y <= place.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y)) + place.left();
+    if (std::any_of(row, row + place.width(), [c = *colour](QRgb p) { return p != c; })) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& look, const std::function<void()>& draw) {
   const QImage* screen = nullptr;
   QRect place;  // the widget on the screen's image, in its pixels
+  QPainter painter(&widget);
   {
-    QPainter probe(&widget);
-    QPaintDevice* target = probe.paintEngine() ? probe.paintEngine()->paintDevice() : nullptr;
-    const QTransform& device = probe.deviceTransform();
+    QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform& device = painter.deviceTransform();
     if (target && target->devType() == QInternal::Image && device.type() <= QTransform::TxScale &&
         Whole(device.dx()) && Whole(device.dy()) && Whole(device.m11()) && device.m11() == device.m22() &&
         device.m11() == widget.devicePixelRatio()) {
@@ -44,25 +57,33 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
     }
   }
   const bool keepable = !look.isEmpty() && !widget.hasFocus() && screen && screen->rect().contains(place) &&
-                        event->region().contains(widget.rect());
+                        !place.isEmpty() && event->region().contains(widget.rect());
   if (!keepable) {
+    painter.end();
     ++drawn_;
     draw();
     look_.clear();
     return;
   }
-  QImage beneath = screen->copy(place);
-  if (look == look_ && widget.font() == font_ && beneath == beneath_) {
-    QPainter painter(&widget);
+  // A plain ground beneath is kept as its colour alone.
+  QRgb colour = 0;
+  const bool plain = OneColour(*screen, place, &colour);
+  QImage beneath;
+  if (!plain) beneath = screen->copy(place);
+  if (look == look_ && widget.font() == font_ &&
+      (plain ? plainBeneath_ && colour == beneathColour_ : !plainBeneath_ && beneath == beneath_)) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), picture_);
     return;
   }
+  painter.end();
   ++drawn_;
   draw();
   picture_ = screen->copy(place);
   picture_.setDevicePixelRatio(widget.devicePixelRatio());
   beneath_ = std::move(beneath);
+  plainBeneath_ = plain;
+  beneathColour_ = colour;
   look_ = look;
   font_ = widget.font();
 }
@@ -107,6 +128,16 @@ void KeptSpinBox::paintEvent(QPaintEvent* event) {
                        << hasFrame() << isReadOnly();
   }
   kept_.Paint(*this, event, look, [this, event] { QSpinBox::paintEvent(event); });
+}
+
+void KeptGroupBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  if (!isCheckable() || !underMouse()) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << title() << static_cast<qint32>(alignment()) << isFlat() << isCheckable() << isChecked()
+                       << contentsRect();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QGroupBox::paintEvent(event); });
 }
 
 void KeptLabel::paintEvent(QPaintEvent* event) {

@@ -16,6 +16,7 @@
 
 #include <QByteArray>
 #include <QFont>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,6 +42,8 @@ class KeptPaint {
   QByteArray look_;
   QFont font_;  // kept apart from the look: comparing is far cheaper than writing it out
   QImage beneath_;
+  bool plainBeneath_ = false;
+  QRgb beneathColour_ = 0;
   QImage picture_;
   int drawn_ = 0;
 };
@@ -81,6 +84,20 @@ class KeptSpinBox : public QSpinBox {
 class KeptRadioButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
+};
+
+// A group's frame and title (its controls paint themselves). A checkable
+// one under the mouse is drawn every time: its box lights up under it.
+class KeptGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:

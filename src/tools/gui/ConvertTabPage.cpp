@@ -139,12 +139,12 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
 
 void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {
   const ConvertGroupNames names = ConvertGroupControlNames(group.kind);
-  auto* box = new QGroupBox(caption, this);
+  auto* box = new KeptGroupBox(caption, this);
   box->setObjectName(names.box);
   box->setGeometry(place);
-  // Dozens of framed read-outs, unit buttons, labels and arrows: each keeps
-  // its pixels, so a visit after the first copies what did not change. (The
-  // groups' frames are large to keep.)
+  // The group's frame and dozens of framed read-outs, unit buttons, labels
+  // and arrows: each keeps its pixels, so a visit after the first copies
+  // what did not change.
   group.input = new KeptLineEdit("0", box);
   group.input->setObjectName(names.input);
   group.input->setMaxLength(10);

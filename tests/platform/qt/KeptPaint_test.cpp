@@ -34,7 +34,7 @@ struct Page {
     QPalette green = window.palette();
     green.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
     window.setPalette(green);
-    kept = Make(10, new QGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
+    kept = Make(10, new KeptGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
                 new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr), new KeptSpinBox(nullptr));
     plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr),
                  new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr), new QSpinBox(nullptr));
@@ -69,7 +69,8 @@ struct Page {
     return static_cast<QImage*>(device)->copy(place);
   }
   int Drawn() const {
-    return static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
+    return static_cast<KeptGroupBox*>(kept.box)->Kept().Drawn() +
+           static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
            static_cast<KeptRadioButton*>(kept.radio)->Kept().Drawn() +
            static_cast<KeptLabel*>(kept.label)->Kept().Drawn() +
            static_cast<KeptSpinBox*>(kept.spin)->Kept().Drawn();
