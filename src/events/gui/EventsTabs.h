@@ -32,6 +32,7 @@ class QWidget;
 namespace orbisal {
 
 struct ProgramCore;
+class ScaledAheadLabel;
 class TForm1;
 
 class EventsTabs : public QObject {
@@ -115,7 +116,7 @@ class EventsTabs : public QObject {
   QLabel* EventLabel100 = nullptr;
   QToolButton* Image15 = nullptr;
   QMenu* PopupMenu7 = nullptr;
-  QLabel* EventsImage = nullptr;
+  ScaledAheadLabel* EventsImage = nullptr;
   QToolButton* Image24 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QLabel* dxfLabel15 = nullptr;
