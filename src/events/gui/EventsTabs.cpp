@@ -110,17 +110,20 @@ QImage Brightened(const QImage& picture, int brightness) {
 }
 
 // The picture as read and as the page first shows it: brightened, in the
-// format its pixmap holds it in, and scaled to `size` as the picture's label
-// scales it, done here beside the making of the page rather than in its
-// first paint.
+// format its pixmap holds it in, and that scaled to `size` as the picture's
+// label scales it, done here beside the making of the page rather than in
+// the making and the first paint.
 struct ReadAndScaled {
   QImage picture;
+  QImage shown;
   QImage scaled;
 };
 ReadAndScaled ReadAndScale(const std::string& path, int brightness, QImage::Format format, QSize size) {
-  ReadAndScaled read{ReadPicture(path), QImage()};
-  if (!read.picture.isNull() && !size.isEmpty())
-    read.scaled = ScaledAheadLabel::Scaled(Brightened(read.picture, brightness).convertToFormat(format), size);
+  ReadAndScaled read{ReadPicture(path), QImage(), QImage()};
+  if (!read.picture.isNull() && !size.isEmpty()) {
+    read.shown = Brightened(read.picture, brightness).convertToFormat(format);
+    read.scaled = ScaledAheadLabel::Scaled(read.shown, size);
+  }
   return read;
 }
 
@@ -168,8 +171,14 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
     BuildEventsTab(sheet);
     FillEventRows();
     ReadAndScaled read = picture.get();
-    ShowPicture(std::move(read.picture), brightness_);
-    if (EventsImage && TrackBar1 && TrackBar1->value() == brightness) EventsImage->SetScaledAhead(read.scaled);
+    if (!EventsImage || read.shown.isNull()) {
+      ShowPicture(std::move(read.picture), brightness_);
+      return;
+    }
+    picture_ = std::move(read.picture);
+    ShowBrightness(brightness_);
+    EventsImage->setPixmap(QPixmap::fromImage(std::move(read.shown)));
+    EventsImage->SetScaledAhead(read.scaled);
   });
   const int editor = static_cast<int>(TabPageIndex::EventEditor);
   form_.AddPageBuilder(editor, [this, editor] {
@@ -383,10 +392,14 @@ void EventsTabs::ShowPicture(QImage picture, int brightness) {
 void EventsTabs::SetBrightness(int brightness) {
   brightness_ = brightness;
   if (!TrackBar1) return;
+  ShowBrightness(brightness);
+  ShowPicture();
+}
+
+void EventsTabs::ShowBrightness(int brightness) {
   const QSignalBlocker block(TrackBar1);
   TrackBar1->setValue(std::clamp(brightness, -75, 75));
   dxfLabel15->setText(QString("[%1]").arg(TrackBar1->value()));
-  ShowPicture();
 }
 
 void EventsTabs::ShowPicture() {

@@ -98,6 +98,8 @@ class EventsTabs : public QObject {
   void ShowPicture();
   // Shows `picture` (as read) in `brightness`, once the tab is there.
   void ShowPicture(QImage picture, int brightness);
+  // The brightness bar and its figure at `brightness`.
+  void ShowBrightness(int brightness);
   QWidget* Owner() const;
 
   TForm1& form_;
