@@ -170,6 +170,8 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
     }
     BuildEventsTab(sheet);
     FillEventRows();
+    // The rows' shadows are worked out while the picture is still on its way.
+    if (sheet) LabelShadowEffect::Prepare(*sheet);
     ReadAndScaled read = picture.get();
     if (!EventsImage || read.shown.isNull()) {
       ShowPicture(std::move(read.picture), brightness_);
