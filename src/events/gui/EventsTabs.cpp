@@ -30,6 +30,7 @@
 #include "events/gui/Cp1252Text.h"
 #include "events/gui/PlacedButton.h"
 #include "platform/qt/LabelShadowEffect.h"
+#include "platform/qt/ScaledAheadLabel.h"
 #include "platform/qt/SheetLookLabels.h"
 #include "events/gui/NewEventForm.h"
 
@@ -99,6 +100,33 @@ QImage ReadPicture(const std::string& path) {
   return path.empty() ? QImage() : QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_RGB888);
 }
 
+// The picture in its brightness.
+QImage Brightened(const QImage& picture, int brightness) {
+  QImage shown(picture.size(), QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(picture.width()) * 3;
+  for (int y = 0; y < picture.height(); ++y)
+    ApplyBrightness(picture.constScanLine(y), shown.scanLine(y), rowBytes, brightness);
+  return shown;
+}
+
+// The picture as read and as the page first shows it: brightened, in the
+// format its pixmap holds it in, and that scaled to `size` as the picture's
+// label scales it, done here beside the making of the page rather than in
+// the making and the first paint.
+struct ReadAndScaled {
+  QImage picture;
+  QImage shown;
+  QImage scaled;
+};
+ReadAndScaled ReadAndScale(const std::string& path, int brightness, QImage::Format format, QSize size) {
+  ReadAndScaled read{ReadPicture(path), QImage(), QImage()};
+  if (!read.picture.isNull() && !size.isEmpty()) {
+    read.shown = Brightened(read.picture, brightness).convertToFormat(format);
+    read.scaled = ScaledAheadLabel::Scaled(read.shown, size);
+  }
+  return read;
+}
+
 }  // namespace
 
 // The Options tab's choice of the Events picture and its brightness.
@@ -126,16 +154,33 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
   brightness_ = core_.settings.EventsContrast;
   const int events = static_cast<int>(TabPageIndex::Events);
   form_.AddPageBuilder(events, [this, events] {
-    // The picture is read and decoded beside the making of the page.
-    std::future<QImage> picture;
+    // The picture is read, decoded and scaled to the page beside the making
+    // of the page. A page not shown yet has its size once shown: that of the
+    // pages' stack.
+    QWidget* sheet = form_.Sheet(events);
+    const QWidget* stack = sheet ? sheet->parentWidget() : nullptr;
+    const QSize size = stack ? stack->contentsRect().size() * sheet->devicePixelRatio() : QSize();
+    const int brightness = std::clamp(brightness_, -75, 75);
+    const QImage::Format format = ScaledAheadLabel::OpaquePixmapFormat();
+    std::future<ReadAndScaled> picture;
     try {
-      picture = std::async(std::launch::async, ReadPicture, pictureFile_);
+      picture = std::async(std::launch::async, ReadAndScale, pictureFile_, brightness, format, size);
     } catch (const std::system_error&) {
-      picture = std::async(std::launch::deferred, ReadPicture, pictureFile_);
+      picture = std::async(std::launch::deferred, ReadAndScale, pictureFile_, brightness, format, size);
     }
-    BuildEventsTab(form_.Sheet(events));
+    BuildEventsTab(sheet);
     FillEventRows();
-    ShowPicture(picture.get(), brightness_);
+    // The rows' shadows are worked out while the picture is still on its way.
+    if (sheet) LabelShadowEffect::Prepare(*sheet);
+    ReadAndScaled read = picture.get();
+    if (!EventsImage || read.shown.isNull()) {
+      ShowPicture(std::move(read.picture), brightness_);
+      return;
+    }
+    picture_ = std::move(read.picture);
+    ShowBrightness(brightness_);
+    EventsImage->setPixmap(QPixmap::fromImage(std::move(read.shown)));
+    EventsImage->SetScaledAhead(read.scaled);
   });
   const int editor = static_cast<int>(TabPageIndex::EventEditor);
   form_.AddPageBuilder(editor, [this, editor] {
@@ -157,7 +202,7 @@ QWidget* EventsTabs::Owner() const { return form_.isVisible() ? &form_ : nullptr
 void EventsTabs::BuildEventsTab(QWidget* sheet) {
   if (!sheet) return;
   // The picture behind the rows; presses go through to the page.
-  EventsImage = new QLabel(sheet);
+  EventsImage = new ScaledAheadLabel(sheet);
   EventsImage->setObjectName("EventsImage");
   EventsImage->setGeometry(0, 0, 570, 408);
   EventsImage->setScaledContents(true);
@@ -349,10 +394,14 @@ void EventsTabs::ShowPicture(QImage picture, int brightness) {
 void EventsTabs::SetBrightness(int brightness) {
   brightness_ = brightness;
   if (!TrackBar1) return;
+  ShowBrightness(brightness);
+  ShowPicture();
+}
+
+void EventsTabs::ShowBrightness(int brightness) {
   const QSignalBlocker block(TrackBar1);
   TrackBar1->setValue(std::clamp(brightness, -75, 75));
   dxfLabel15->setText(QString("[%1]").arg(TrackBar1->value()));
-  ShowPicture();
 }
 
 void EventsTabs::ShowPicture() {
@@ -361,12 +410,7 @@ void EventsTabs::ShowPicture() {
     EventsImage->clear();
     return;
   }
-  QImage shown(picture_.size(), QImage::Format_RGB888);
-  const auto rowBytes = static_cast<std::size_t>(picture_.width()) * 3;
-  for (int y = 0; y < picture_.height(); ++y) {
-    ApplyBrightness(picture_.constScanLine(y), shown.scanLine(y), rowBytes, TrackBar1->value());
-  }
-  EventsImage->setPixmap(QPixmap::fromImage(shown));
+  EventsImage->setPixmap(QPixmap::fromImage(Brightened(picture_, TrackBar1->value())));
 }
 
 void EventsTabs::Image24Click() {

@@ -32,6 +32,7 @@ class QWidget;
 namespace orbisal {
 
 struct ProgramCore;
+class ScaledAheadLabel;
 class TForm1;
 
 class EventsTabs : public QObject {
@@ -97,6 +98,8 @@ class EventsTabs : public QObject {
   void ShowPicture();
   // Shows `picture` (as read) in `brightness`, once the tab is there.
   void ShowPicture(QImage picture, int brightness);
+  // The brightness bar and its figure at `brightness`.
+  void ShowBrightness(int brightness);
   QWidget* Owner() const;
 
   TForm1& form_;
@@ -115,7 +118,7 @@ class EventsTabs : public QObject {
   QLabel* EventLabel100 = nullptr;
   QToolButton* Image15 = nullptr;
   QMenu* PopupMenu7 = nullptr;
-  QLabel* EventsImage = nullptr;
+  ScaledAheadLabel* EventsImage = nullptr;
   QToolButton* Image24 = nullptr;
   QSlider* TrackBar1 = nullptr;
   QLabel* dxfLabel15 = nullptr;

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orbisal {
@@ -15,15 +16,28 @@ namespace {
 
 bool Whole(qreal value) { return value == std::round(value); }
 
-// What every control's drawing reads beyond its own contents. The palette
-// is known by its key, which a change of any colour changes; its current
-// group (active, inactive, disabled) is apart from the key.
+// What every control's drawing reads beyond its own contents (and its font,
+// which KeptPaint compares itself). The palette is known by its key, which a
+// change of any colour changes; its current group (active, inactive,
+// disabled) is apart from the key.
 QDataStream& Common(QDataStream& out, const QWidget& w) {
-  out << w.size() << w.font() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
+  out << w.size() << w.palette().cacheKey() << static_cast<qint32>(w.palette().currentColorGroup())
       << w.isEnabled() << w.hasFocus() << w.underMouse()
       << w.isActiveWindow() << static_cast<qint32>(w.layoutDirection())
       << static_cast<quint64>(reinterpret_cast<quintptr>(w.style())) << w.devicePixelRatio();
   return out;
+}
+
+// Whether the screen's pixels at `place` are all one colour (a page's plain
+// ground beneath a group, say), and which.
+bool OneColour(const QImage& screen, QRect place, QRgb* colour) {
+  const auto* first = reinterpret_cast<const QRgb*>(screen.constScanLine(place.top())) + place.left();
+  *colour = *first;
+  for (int y = place.top(); y <= place.bottom(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y)) + place.left();
+    if (std::any_of(row, row + place.width(), [c = *colour](QRgb p) { return p != c; })) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -31,10 +45,10 @@ QDataStream& Common(QDataStream& out, const QWidget& w) {
 void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& look, const std::function<void()>& draw) {
   const QImage* screen = nullptr;
   QRect place;  // the widget on the screen's image, in its pixels
+  QPainter painter(&widget);
   {
-    QPainter probe(&widget);
-    QPaintDevice* target = probe.paintEngine() ? probe.paintEngine()->paintDevice() : nullptr;
-    const QTransform& device = probe.deviceTransform();
+    QPaintDevice* target = painter.paintEngine() ? painter.paintEngine()->paintDevice() : nullptr;
+    const QTransform& device = painter.deviceTransform();
     if (target && target->devType() == QInternal::Image && device.type() <= QTransform::TxScale &&
         Whole(device.dx()) && Whole(device.dy()) && Whole(device.m11()) && device.m11() == device.m22() &&
         device.m11() == widget.devicePixelRatio()) {
@@ -43,26 +57,35 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
     }
   }
   const bool keepable = !look.isEmpty() && !widget.hasFocus() && screen && screen->rect().contains(place) &&
-                        event->region().contains(widget.rect());
+                        !place.isEmpty() && event->region().contains(widget.rect());
   if (!keepable) {
+    painter.end();
     ++drawn_;
     draw();
     look_.clear();
     return;
   }
-  QImage beneath = screen->copy(place);
-  if (look == look_ && beneath == beneath_) {
-    QPainter painter(&widget);
+  // A plain ground beneath is kept as its colour alone.
+  QRgb colour = 0;
+  const bool plain = OneColour(*screen, place, &colour);
+  QImage beneath;
+  if (!plain) beneath = screen->copy(place);
+  if (look == look_ && widget.font() == font_ &&
+      (plain ? plainBeneath_ && colour == beneathColour_ : !plainBeneath_ && beneath == beneath_)) {
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.drawImage(QPoint(0, 0), picture_);
     return;
   }
+  painter.end();
   ++drawn_;
   draw();
   picture_ = screen->copy(place);
   picture_.setDevicePixelRatio(widget.devicePixelRatio());
   beneath_ = std::move(beneath);
+  plainBeneath_ = plain;
+  beneathColour_ = colour;
   look_ = look;
+  font_ = widget.font();
 }
 
 void KeptLineEdit::paintEvent(QPaintEvent* event) {
@@ -70,9 +93,15 @@ void KeptLineEdit::paintEvent(QPaintEvent* event) {
   // A text wider than the box scrolls by where the cursor has been, which
   // nothing here can see: such a text is drawn every time.
   const QString shown = displayText();
-  const QFontMetrics metrics = fontMetrics();
   const int room = width() - 12;
-  if (shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room) {
+  if (shown != measured_ || room != measuredRoom_ || font() != measuredFont_) {
+    const QFontMetrics metrics = fontMetrics();
+    fits_ = shown.size() * metrics.maxWidth() < room || metrics.horizontalAdvance(shown) < room;
+    measured_ = shown;
+    measuredRoom_ = room;
+    measuredFont_ = font();
+  }
+  if (fits_) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << shown << cursorPosition() << selectionStart() << selectionLength()
                        << static_cast<qint32>(alignment()) << hasFrame() << isReadOnly() << placeholderText()
@@ -89,6 +118,26 @@ void KeptRadioButton::paintEvent(QPaintEvent* event) {
     Common(out, *this) << text() << isChecked() << isDown() << icon().cacheKey() << iconSize();
   }
   kept_.Paint(*this, event, look, [this, event] { QRadioButton::paintEvent(event); });
+}
+
+void KeptSpinBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  if (!underMouse()) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << value() << static_cast<qint32>(stepEnabled()) << static_cast<qint32>(buttonSymbols())
+                       << hasFrame() << isReadOnly();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QSpinBox::paintEvent(event); });
+}
+
+void KeptGroupBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  if (!isCheckable() || !underMouse()) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << title() << static_cast<qint32>(alignment()) << isFlat() << isCheckable() << isChecked()
+                       << contentsRect();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QGroupBox::paintEvent(event); });
 }
 
 void KeptLabel::paintEvent(QPaintEvent* event) {

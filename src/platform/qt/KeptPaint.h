@@ -15,10 +15,13 @@
 // whose control lands off whole pixels.
 
 #include <QByteArray>
+#include <QFont>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QSpinBox>
 
 #include <functional>
 
@@ -37,7 +40,10 @@ class KeptPaint {
 
  private:
   QByteArray look_;
+  QFont font_;  // kept apart from the look: comparing is far cheaper than writing it out
   QImage beneath_;
+  bool plainBeneath_ = false;
+  QRgb beneathColour_ = 0;
   QImage picture_;
   int drawn_ = 0;
 };
@@ -52,11 +58,46 @@ class KeptLineEdit : public QLineEdit {
 
  private:
   KeptPaint kept_;
+  // Whether the text last measured fits the box, for that text, font and
+  // room (measuring it costs more than copying the pixels).
+  QString measured_;
+  QFont measuredFont_;
+  int measuredRoom_ = -1;
+  bool fits_ = false;
+};
+
+// A spin box's frame and arrows (its text is a line edit of its own). One
+// under the mouse is drawn every time: which arrow is lit or pressed
+// follows the mouse.
+class KeptSpinBox : public QSpinBox {
+ public:
+  using QSpinBox::QSpinBox;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
 };
 
 class KeptRadioButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
+};
+
+// A group's frame and title (its controls paint themselves). A checkable
+// one under the mouse is drawn every time: its box lights up under it.
+class KeptGroupBox : public QGroupBox {
+ public:
+  using QGroupBox::QGroupBox;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:

@@ -1,5 +1,7 @@
 #include "platform/qt/LabelShadowEffect.h"
 
+#include "platform/qt/DropShadowPicture.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
@@ -11,12 +13,8 @@
 #include <QTextDocument>
 
 #include <unordered_map>
-
-// Qt's own blur, the one its drop shadow uses (exported by Qt Widgets).
-QT_BEGIN_NAMESPACE
-extern Q_WIDGETS_EXPORT void qt_blurImage(QPainter* p, QImage& blurImage, qreal radius, bool quality,
-                                          bool alphaOnly, int transposed = 0);
-QT_END_NAMESPACE
+#include <utility>
+#include <vector>
 
 namespace orbisal {
 
@@ -127,7 +125,7 @@ bool LabelShadowEffect::Key::operator==(const Key& other) const {
          transform == other.transform && pixelRatio == other.pixelRatio;
 }
 
-LabelShadowEffect::Key LabelShadowEffect::CurrentKey(const QPainter& painter) const {
+LabelShadowEffect::Key LabelShadowEffect::CurrentKey(const QTransform& world, qreal pixelRatio) const {
   Key key;
   key.text = label_->text();
   key.styleSheet = label_->styleSheet();
@@ -145,8 +143,8 @@ LabelShadowEffect::Key LabelShadowEffect::CurrentKey(const QPainter& painter) co
   key.active = label_->isActiveWindow();
   key.underMouse = label_->underMouse();
   key.direction = static_cast<int>(label_->layoutDirection());
-  key.transform = painter.worldTransform();
-  key.pixelRatio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+  key.transform = world;
+  key.pixelRatio = pixelRatio;
   return key;
 }
 
@@ -165,46 +163,27 @@ bool LabelShadowEffect::eventFilter(QObject* watched, QEvent* event) {
   return QGraphicsEffect::eventFilter(watched, event);
 }
 
-// The steps of Qt's drop shadow filter, in its order, so the pixels are its
-// pixels.
-std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(const QPainter& painter,
+// The label's picture as Qt's drop shadow takes it, and the shadow its
+// filter makes of it.
+std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(const QTransform& world, qreal ratio,
                                                                                 QPoint origin) const {
   QPoint at;
   QPixmap source;
   if (PaintsOnlyPlainText(*label_)) {
     // The picture Qt's effect source makes: the label's rectangle in device
     // coordinates, widened to the effect's bounds, at the device's pixel ratio.
-    const QTransform& world = painter.worldTransform();
     const QRect bounds = boundingRectFor(world.mapRect(QRectF(label_->rect()))).toAlignedRect();
     at = bounds.topLeft();
-    const qreal ratio = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
     source = QPixmap(bounds.size() * ratio);
     source.setDevicePixelRatio(ratio);
     source.fill(Qt::transparent);
     PaintPlainLabel(*label_, source, world.map(QPoint()) - at);
-  } else {
+  } else if (painting_) {
     source = sourcePixmap(Qt::DeviceCoordinates, &at, PadToEffectiveBoundingRect);
     ++renderedByQt;
   }
   if (source.isNull()) return nullptr;
-  QImage shadow(source.size(), QImage::Format_ARGB32_Premultiplied);
-  shadow.setDevicePixelRatio(source.devicePixelRatio());
-  shadow.fill(0);
-  QPainter shadowPainter(&shadow);
-  shadowPainter.setCompositionMode(QPainter::CompositionMode_Source);
-  shadowPainter.drawPixmap(offset_, source);
-  shadowPainter.end();
-  QImage blurred(shadow.size(), QImage::Format_ARGB32_Premultiplied);
-  blurred.setDevicePixelRatio(source.devicePixelRatio());
-  blurred.fill(0);
-  QPainter blurPainter(&blurred);
-  qt_blurImage(&blurPainter, shadow, blurRadius_, false, true);
-  blurPainter.end();
-  shadow = std::move(blurred);
-  shadowPainter.begin(&shadow);
-  shadowPainter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-  shadowPainter.fillRect(shadow.rect(), color_);
-  shadowPainter.end();
+  QImage shadow = DropShadowPicture(source, offset_, blurRadius_, color_);
   ++workedOut;
   return std::make_shared<const Rendering>(Rendering{at - origin, std::move(source), std::move(shadow)});
 }
@@ -213,76 +192,99 @@ int LabelShadowEffect::WorkedOut() { return workedOut; }
 
 int LabelShadowEffect::RenderedByQt() { return renderedByQt; }
 
-void LabelShadowEffect::draw(QPainter* painter) {
-  if (blurRadius_ <= 0 && offset_.isNull()) {
-    drawSource(painter);
-    return;
-  }
-  Key key = CurrentKey(*painter);
+void LabelShadowEffect::Renew(const QTransform& world, qreal pixelRatio) {
+  Key key = CurrentKey(world, pixelRatio);
   // Where the label stands is kept apart from what it shows: at whole
   // device pixels the rendering is the same wherever it stands.
-  const QTransform& world = key.transform;
   const QPointF origin(world.dx(), world.dy());
   const bool whole = world.isAffine() && origin == QPointF(origin.toPoint());
   if (whole) {
     key.transform = QTransform(world.m11(), world.m12(), world.m21(), world.m22(), 0, 0);
   }
   const QPoint at = origin.toPoint();
-  if (!valid_ || !(key == key_) || at != origin_) {
-    struct Shared {
-      Key key;
-      QPointF offset;
-      qreal blurRadius;
-      QColor color;
-      unsigned generation;
-      std::weak_ptr<const Rendering> rendering;
-    };
-    // Never destroyed: its fonts and palettes must not outlive the application.
-    static auto& shared = *new std::unordered_multimap<std::size_t, Shared>;
-    static int sharedSinceSweep = 0;
-    std::shared_ptr<const Rendering> rendering;
-    if (whole) {
-      // Shared only among labels of one generation: a style or polish
-      // event may change what a paint reads beyond the key.
-      const std::size_t hash = qHashMulti(0, key.text, key.styleSheet, key.size.width(), key.size.height(),
-                                          key.pixelRatio, offset_.x(), offset_.y(), blurRadius_);
-      auto [first, last] = shared.equal_range(hash);
-      for (auto it = first; it != last && !rendering;) {
-        std::shared_ptr<const Rendering> kept = it->second.rendering.lock();
-        if (!kept) {
-          it = shared.erase(it);
-          continue;
-        }
-        const Shared& s = it->second;
-        if (s.generation == generation && s.offset == offset_ && s.blurRadius == blurRadius_ &&
-            s.color == color_ && s.key == key)
-          rendering = std::move(kept);
-        ++it;
+  if (valid_ && key == key_ && at == origin_) return;
+  struct Shared {
+    Key key;
+    QPointF offset;
+    qreal blurRadius;
+    QColor color;
+    unsigned generation;
+    std::weak_ptr<const Rendering> rendering;
+  };
+  // Never destroyed: its fonts and palettes must not outlive the application.
+  static auto& shared = *new std::unordered_multimap<std::size_t, Shared>;
+  static int sharedSinceSweep = 0;
+  std::shared_ptr<const Rendering> rendering;
+  if (whole) {
+    // Shared only among labels of one generation: a style or polish
+    // event may change what a paint reads beyond the key.
+    const std::size_t hash = qHashMulti(0, key.text, key.styleSheet, key.size.width(), key.size.height(),
+                                        key.pixelRatio, offset_.x(), offset_.y(), blurRadius_);
+    auto [first, last] = shared.equal_range(hash);
+    for (auto it = first; it != last && !rendering;) {
+      std::shared_ptr<const Rendering> kept = it->second.rendering.lock();
+      if (!kept) {
+        it = shared.erase(it);
+        continue;
       }
-      if (!rendering) {
-        rendering = WorkOut(*painter, at);
-        if (rendering) {
-          if (++sharedSinceSweep >= 256) {
-            sharedSinceSweep = 0;
-            std::erase_if(shared, [](const auto& entry) { return entry.second.rendering.expired(); });
-          }
-          shared.emplace(hash, Shared{key, offset_, blurRadius_, color_, generation, rendering});
-        }
-      }
-    } else {
-      rendering = WorkOut(*painter, at);
+      const Shared& s = it->second;
+      if (s.generation == generation && s.offset == offset_ && s.blurRadius == blurRadius_ && s.color == color_ &&
+          s.key == key)
+        rendering = std::move(kept);
+      ++it;
     }
     if (!rendering) {
-      valid_ = false;
-      kept_.reset();
-      return;
+      rendering = WorkOut(world, pixelRatio, at);
+      if (rendering) {
+        if (++sharedSinceSweep >= 256) {
+          sharedSinceSweep = 0;
+          std::erase_if(shared, [](const auto& entry) { return entry.second.rendering.expired(); });
+        }
+        shared.emplace(hash, Shared{key, offset_, blurRadius_, color_, generation, rendering});
+      }
     }
-    ++renderings_;
-    kept_ = std::move(rendering);
-    key_ = std::move(key);
-    origin_ = at;
-    valid_ = true;
+  } else {
+    rendering = WorkOut(world, pixelRatio, at);
   }
+  if (!rendering) {
+    valid_ = false;
+    kept_.reset();
+    return;
+  }
+  ++renderings_;
+  kept_ = std::move(rendering);
+  key_ = std::move(key);
+  origin_ = at;
+  valid_ = true;
+}
+
+void LabelShadowEffect::Prepare(QWidget& page) {
+  const QList<QLabel*> labels = page.findChildren<QLabel*>();
+  std::vector<std::pair<QLabel*, LabelShadowEffect*>> shadowed;
+  for (QLabel* label : labels) {
+    auto* effect = qobject_cast<LabelShadowEffect*>(label->graphicsEffect());
+    if (effect && effect->label_ == label && label->isVisibleTo(&page) && PaintsOnlyPlainText(*label))
+      shadowed.emplace_back(label, effect);
+  }
+  // Polished first, all of them: a polish starts a new generation.
+  for (auto& [label, effect] : shadowed) label->ensurePolished();
+  const qreal ratio = page.devicePixelRatio();
+  for (auto& [label, effect] : shadowed) {
+    if (effect->blurRadius_ <= 0 && effect->offset_.isNull()) continue;
+    const QPoint at = label->mapTo(label->window(), QPoint());
+    effect->Renew(QTransform::fromTranslate(at.x(), at.y()), ratio);
+  }
+}
+
+void LabelShadowEffect::draw(QPainter* painter) {
+  if (blurRadius_ <= 0 && offset_.isNull()) {
+    drawSource(painter);
+    return;
+  }
+  painting_ = true;
+  Renew(painter->worldTransform(), painter->device() ? painter->device()->devicePixelRatio() : 1.0);
+  painting_ = false;
+  if (!valid_) return;
   const QTransform restore = painter->worldTransform();
   painter->setWorldTransform(QTransform());
   const QPointF place(kept_->at + origin_);

@@ -37,6 +37,7 @@
 #include <memory>
 
 class QLabel;
+class QWidget;
 
 namespace orbisal {
 
@@ -50,6 +51,12 @@ class LabelShadowEffect : public QGraphicsEffect {
   LabelShadowEffect(QLabel* label, QPointF offset, qreal blurRadius, QColor color);
 
   QRectF boundingRectFor(const QRectF& rect) const override;
+
+  // Works out the renderings of the shadowed plain labels on `page` (a page
+  // built but not shown yet) as their first paint in its window would, so
+  // that paint only draws them. A label that turns out otherwise when shown
+  // (moved, changed) is worked out again at its paint as ever.
+  static void Prepare(QWidget& page);
 
   // How many times the label's kept rendering and shadow were renewed
   // (worked out, or taken from a label that renders alike).
@@ -88,7 +95,10 @@ class LabelShadowEffect : public QGraphicsEffect {
     qreal pixelRatio = 1.0;
     bool operator==(const Key& other) const;
   };
-  Key CurrentKey(const QPainter& painter) const;
+  Key CurrentKey(const QTransform& world, qreal pixelRatio) const;
+  // Renews the kept rendering unless it is the one for a paint with `world`
+  // on a device of `pixelRatio`.
+  void Renew(const QTransform& world, qreal pixelRatio);
 
   // The label's pictures; `at` is their place from the label's device
   // origin.
@@ -97,7 +107,9 @@ class LabelShadowEffect : public QGraphicsEffect {
     QPixmap source;  // the label as Qt's effect renders it
     QImage shadow;   // its blurred and tinted alpha
   };
-  std::shared_ptr<const Rendering> WorkOut(const QPainter& painter, QPoint origin) const;
+  // Null for a label that only Qt's effect source can render when not
+  // painting.
+  std::shared_ptr<const Rendering> WorkOut(const QTransform& world, qreal ratio, QPoint origin) const;
 
   QLabel* label_;
   QPointF offset_;
@@ -108,6 +120,7 @@ class LabelShadowEffect : public QGraphicsEffect {
   QPoint origin_;    // the label's device origin when kept
   std::shared_ptr<const Rendering> kept_;
   int renderings_ = 0;
+  bool painting_ = false;  // within draw(), where Qt's effect source renders
 };
 
 }  // namespace orbisal

@@ -59,7 +59,7 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   precisionEdit_->setObjectName("PrecisionEdit");
   precisionEdit_->setToolTip("Precision");
   precisionEdit_->setGeometry(84, 16, 14, 19);
-  precisionUpDown_ = new QSpinBox(temperature);
+  precisionUpDown_ = new KeptSpinBox(temperature);
   precisionUpDown_->setObjectName("UpDown11");
   precisionUpDown_->setRange(0, 9);
   precisionUpDown_->setValue(8);
@@ -139,17 +139,17 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
 
 void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {
   const ConvertGroupNames names = ConvertGroupControlNames(group.kind);
-  auto* box = new QGroupBox(caption, this);
+  auto* box = new KeptGroupBox(caption, this);
   box->setObjectName(names.box);
   box->setGeometry(place);
-  // Dozens of framed read-outs, unit buttons and labels: each keeps its
-  // pixels, so a visit after the first copies what did not change. (The
-  // groups' frames are cheap beside them and large to keep.)
+  // The group's frame and dozens of framed read-outs, unit buttons, labels
+  // and arrows: each keeps its pixels, so a visit after the first copies
+  // what did not change.
   group.input = new KeptLineEdit("0", box);
   group.input->setObjectName(names.input);
   group.input->setMaxLength(10);
   group.input->setGeometry(8, 16, 58, 19);
-  group.upDown = new QSpinBox(box);
+  group.upDown = new KeptSpinBox(box);
   group.upDown->setObjectName(names.upDown);
   group.upDown->setRange(-32000, 32000);
   group.upDown->setGeometry(66, 16, 15, 19);

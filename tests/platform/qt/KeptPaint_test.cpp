@@ -26,6 +26,7 @@ struct Page {
     QLineEdit* edit;
     QRadioButton* radio;
     QLabel* label;
+    QSpinBox* spin;
   };
   Page() {
     window.resize(420, 120);
@@ -33,10 +34,10 @@ struct Page {
     QPalette green = window.palette();
     green.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
     window.setPalette(green);
-    kept = Make(10, new QGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
-                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr));
+    kept = Make(10, new KeptGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
+                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr), new KeptSpinBox(nullptr));
     plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr),
-                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr));
+                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr), new QSpinBox(nullptr));
     auto* elsewhere = new QPushButton("Elsewhere", &window);  // holds the focus
     elsewhere->setGeometry(10, 95, 100, 22);
     window.show();
@@ -44,7 +45,7 @@ struct Page {
     elsewhere->setFocus();
     Flush();
   }
-  Group Make(int x, QGroupBox* box, QLineEdit* edit, QRadioButton* radio, QLabel* label) {
+  Group Make(int x, QGroupBox* box, QLineEdit* edit, QRadioButton* radio, QLabel* label, QSpinBox* spin) {
     box->setGeometry(x, 5, 195, 85);
     edit->setParent(box);
     edit->setGeometry(8, 18, 120, 19);
@@ -52,7 +53,10 @@ struct Page {
     radio->setGeometry(6, 40, 108, 14);
     label->setParent(box);
     label->setGeometry(8, 58, 60, 17);
-    return {box, edit, radio, label};
+    spin->setParent(box);
+    spin->setRange(-5, 5);
+    spin->setGeometry(130, 18, 15, 19);
+    return {box, edit, radio, label, spin};
   }
   QImage Shown(const Group& g) {
     window.update();
@@ -65,9 +69,11 @@ struct Page {
     return static_cast<QImage*>(device)->copy(place);
   }
   int Drawn() const {
-    return static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
+    return static_cast<KeptGroupBox*>(kept.box)->Kept().Drawn() +
+           static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
            static_cast<KeptRadioButton*>(kept.radio)->Kept().Drawn() +
-           static_cast<KeptLabel*>(kept.label)->Kept().Drawn();
+           static_cast<KeptLabel*>(kept.label)->Kept().Drawn() +
+           static_cast<KeptSpinBox*>(kept.spin)->Kept().Drawn();
   }
   QWidget window;
   Group kept, plain;
@@ -84,6 +90,9 @@ TEST(KeptPaint, LooksAsQtsOwnControlsAfterEveryChange) {
       {"checked", [](Page::Group& g) { g.radio->setChecked(true); }},
       {"a new label", [](Page::Group& g) { g.label->setText("°F"); }},
       {"a new title", [](Page::Group& g) { g.box->setTitle("Heat"); }},
+      {"arrows at the top", [](Page::Group& g) { g.spin->setValue(5); }},
+      {"arrows between", [](Page::Group& g) { g.spin->setValue(0); }},
+      {"arrows at the foot", [](Page::Group& g) { g.spin->setMinimum(0); }},
       {"new text colours", [](Page::Group& g) {
          QPalette palette = g.box->palette();
          palette.setColor(QPalette::Text, QColor(0, 0, 0xC0));
@@ -128,6 +137,9 @@ TEST(KeptPaint, AGroupShownAgainCopiesAndAChangedControlIsDrawnAnew) {
   page.kept.edit->setText("0");
   (void)page.Shown(page.kept);
   EXPECT_EQ(page.Drawn(), first + 1) << "only the changed control was drawn";
+  page.kept.spin->setValue(3);
+  (void)page.Shown(page.kept);
+  EXPECT_EQ(page.Drawn(), first + 2) << "only the spin box whose arrows changed was drawn";
   page.kept.edit->setFocus();  // a focused edit blinks: drawn every time
   (void)page.Shown(page.kept);
   const int focused = page.Drawn();

@@ -268,5 +268,36 @@ TEST(LabelShadowEffect, EveryKindOfLabelEqualsQtsDropShadow) {
   }
 }
 
+// Labels prepared on a page not shown yet paint Qt's pixels from what was
+// prepared, without working anything out again; one changed after it is
+// worked out anew at its paint.
+TEST(LabelShadowEffect, PreparedBeforeTheFirstPaint) {
+  const ShadowCase c{1.0, 4, QColor(0, 0, 0, 220)};
+  Scene qt(c, false);
+  Scene ours(c, true);
+  auto* changed = new QLabel("Easter Sunday", &ours.backdrop);
+  auto* changedQt = new QLabel("Easter Sunday", &qt.backdrop);
+  for (QLabel* label : {changed, changedQt}) {
+    label->setStyleSheet("color: white; background: transparent;");
+    label->setGeometry(12, 24, 120, 14);
+  }
+  auto* changedShadow = new LabelShadowEffect(changed, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
+  auto* shadow = new QGraphicsDropShadowEffect(changedQt);
+  shadow->setOffset(1, 1);
+  shadow->setBlurRadius(4);
+  shadow->setColor(QColor(0, 0, 0, 220));
+  changedQt->setGraphicsEffect(shadow);
+  LabelShadowEffect::Prepare(ours.backdrop);
+  EXPECT_EQ(ours.kept->Renderings(), 1);
+  const int worked = LabelShadowEffect::WorkedOut();
+  changed->setText("Easter Monday");
+  changedQt->setText("Easter Monday");
+  const qreal ratio = ours.backdrop.devicePixelRatio();  // 2 where run at 200 %
+  EXPECT_EQ(ours.Picture(ratio), qt.Picture(ratio));
+  EXPECT_EQ(ours.kept->Renderings(), 1);
+  EXPECT_EQ(changedShadow->Renderings(), 2);
+  EXPECT_EQ(LabelShadowEffect::WorkedOut() - worked, 1);
+}
+
 }  // namespace
 }  // namespace orbisal
