@@ -13,7 +13,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -223,12 +222,11 @@ void CalendarTab::BuildSidePanel(QVBoxLayout* right) {
   moonScroll->setWidget(moonPage);
   side_->addWidget(moonScroll);
   side_->addWidget(BuildMiniCalendarsPage());
-  dailyMemo_ = new QPlainTextEdit(this);
-  dailyMemo_->setPlaceholderText("Daily Diary");
-  side_->addWidget(dailyMemo_);
-  weeklyMemo_ = new QPlainTextEdit(this);
-  weeklyMemo_->setPlaceholderText("Weekly Diary");
-  side_->addWidget(weeklyMemo_);
+  // The diary's two places, empty until the diary's own pages take them.
+  dailyPlace_ = new QWidget(this);
+  side_->addWidget(dailyPlace_);
+  weeklyPlace_ = new QWidget(this);
+  side_->addWidget(weeklyPlace_);
   right->addWidget(side_, 1);
 }
 
@@ -468,7 +466,7 @@ void CalendarTab::SetDiaryPages(QWidget* daily, QWidget* weekly, QWidget* weeken
   const int shown = side_->currentIndex();
   // Without a weekend half the whole week stays in the side panel.
   QWidget* sidePages[2] = {daily, weekend ? weekend : weekly};
-  QWidget* old[2] = {dailyMemo_, weeklyMemo_};
+  QWidget* old[2] = {dailyPlace_, weeklyPlace_};
   for (int k = 0; k < 2; ++k) {
     side_->insertWidget(2 + k, sidePages[k]);
     side_->removeWidget(old[k]);

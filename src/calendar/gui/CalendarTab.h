@@ -25,7 +25,6 @@ class QTimeEdit;
 class QLabel;
 class QVBoxLayout;
 class QMenu;
-class QPlainTextEdit;
 class QSpinBox;
 class QStackedWidget;
 class QToolButton;
@@ -120,8 +119,7 @@ class CalendarTab : public QWidget, public CalendarView {
   QLabel* MoonPhasesLabel() const { return moonPhases_; }
   // The moon displays' small moon picture, beside the moon-phase list.
   void SetMoonPicture(QWidget* picture);
-  QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
-  // The diary's own pages in place of the plain memos: the daily page and
+  // The diary's own pages in their places: the daily page and
   // the weekly view's Monday to Friday (over the month picture) and
   // Saturday and Sunday (in the side panel); without `weekend` the whole
   // week shows in the side panel.
@@ -196,8 +194,8 @@ class CalendarTab : public QWidget, public CalendarView {
   QHBoxLayout* moonRow_ = nullptr;
   std::array<QLabel*, 2> miniTitles_{};
   std::array<MonthGridWidget*, 2> minis_{};
-  QPlainTextEdit* dailyMemo_ = nullptr;
-  QPlainTextEdit* weeklyMemo_ = nullptr;
+  QWidget* dailyPlace_ = nullptr;
+  QWidget* weeklyPlace_ = nullptr;
   QLabel* sunCaption_ = nullptr;  // Label13
   QLabel* sunLine_ = nullptr;     // Label487
   QLabel* moonLine_ = nullptr;    // Label3New

@@ -1,10 +1,12 @@
 #include "events/gui/CalendarDiaryPages.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScrollArea>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -43,7 +45,7 @@ void ShowText(QPlainTextEdit* memo, const QString& text) {
 }  // namespace
 
 CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDate()> today, QWidget* parent)
-    : panel_(store, std::move(today)) {
+    : panel_(store, std::move(today)), tab_(parent) {
   daily_ = new QWidget(parent);
   auto* dailyLayout = new QVBoxLayout(daily_);
   dailyLayout->setContentsMargins(0, 0, 0, 0);
@@ -57,8 +59,6 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
   // Monday to Friday lie over the month picture, Saturday and Sunday over
   // the side panel; each memo keeps room for two lines and a page scrolls
   // where its place is smaller than that.
-  static constexpr const char* kNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
-                                            "Memo9_2010", "Memo10_2010", "Memo11_2010"};
   QVBoxLayout* columns[2] = {};
   QWidget* pages[2] = {};
   const char* panelNames[2] = {"Diary_Panel_Left_2010", "Diary_Panel_Right_2010"};
@@ -77,9 +77,34 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
   }
   weekly_ = pages[0];
   weekend_ = pages[1];
+  weekColumns_ = {columns[0], columns[1]};
+  // The seven memos wait until the week is filled or the tab has painted:
+  // hidden at a start in another view, they and their smaller fonts would
+  // only delay the window's first picture.
+  for (QWidget* page : {weekly_, weekend_}) page->installEventFilter(this);
+  tab_->installEventFilter(this);
+}
+
+bool CalendarDiaryPages::eventFilter(QObject* watched, QEvent* event) {
+  if (weekBuilt_) return false;
+  if (event->type() == QEvent::Show && (watched == weekly_ || watched == weekend_)) {
+    BuildWeek();
+  } else if (event->type() == QEvent::Paint && watched == tab_ && !weekQueued_) {
+    weekQueued_ = true;
+    QTimer::singleShot(0, this, [this] { BuildWeek(); });
+  }
+  return false;
+}
+
+void CalendarDiaryPages::BuildWeek() {
+  if (std::exchange(weekBuilt_, true)) return;
+  for (QWidget* page : {weekly_, weekend_}) page->removeEventFilter(this);
+  if (tab_) tab_->removeEventFilter(this);
+  static constexpr const char* kNames[7] = {"Memo5_2010", "Memo6_2010", "Memo7_2010", "Memo8_2010",
+                                            "Memo9_2010", "Memo10_2010", "Memo11_2010"};
   for (int k = 0; k < 7; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    QVBoxLayout* column = columns[k < 5 ? 0 : 1];
+    QVBoxLayout* column = weekColumns_[k < 5 ? 0 : 1];
     QWidget* owner = column->parentWidget();
     weekLabels_[i] = Caption(owner);
     weekLabels_[i]->setWordWrap(true);  // the long date in a narrow column
@@ -96,8 +121,16 @@ CalendarDiaryPages::CalendarDiaryPages(DiaryStore& store, std::function<CivilDat
     weekMemos_[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     column->addWidget(weekLabels_[i]);
     column->addWidget(weekMemos_[i], 1);
+    // Made while their page shows, they would otherwise wait for a later
+    // turn of the event loop to appear.
+    if (owner->isVisible()) {
+      weekLabels_[i]->show();
+      weekMemos_[i]->show();
+    }
     connect(weekMemos_[i], &QPlainTextEdit::textChanged, this, [this, i] { Typed(i, weekMemos_[i]); });
   }
+  if (std::exchange(weekFillWaits_, false)) Fill();
+  else ApplyEditable();
 }
 
 CalendarDiaryPages::~CalendarDiaryPages() = default;
@@ -123,13 +156,18 @@ void CalendarDiaryPages::ShowDiaryForSelectedDate(CivilDate date, int miniCalend
 }
 
 void CalendarDiaryPages::Fill() {
+  if (panel_.View() == DiaryView::kWeekly && !weekBuilt_) {
+    weekFillWaits_ = true;
+    BuildWeek();
+    return;
+  }
   filling_ = true;
   const std::vector<DiaryMemo>& memos = panel_.Memos();
   if (panel_.View() == DiaryView::kDaily) {
     const QString text = memos.empty() ? QString() : Show(memos[0].text);
     dailyHeading_->setText(memos.empty() ? QString() : Show(memos[0].caption));
     ShowText(dailyMemo_, text);
-  } else {
+  } else if (weekBuilt_) {
     for (std::size_t k = 0; k < 7; ++k) {
       const bool have = k < memos.size();
       weekLabels_[k]->setText(have ? Show(memos[k].caption) : QString());
@@ -144,7 +182,7 @@ void CalendarDiaryPages::ApplyEditable() {
   const std::vector<DiaryMemo>& memos = panel_.Memos();
   const bool daily = panel_.View() == DiaryView::kDaily;
   dailyMemo_->setReadOnly(!(daily && dailyAllowed_ && !memos.empty() && memos[0].editable));
-  for (std::size_t k = 0; k < 7; ++k) {
+  for (std::size_t k = 0; k < 7 && weekBuilt_; ++k) {
     weekMemos_[k]->setReadOnly(!(!daily && weeklyAllowed_ && k < memos.size() && memos[k].editable));
   }
 }
@@ -156,12 +194,14 @@ void CalendarDiaryPages::SetMemosEditable(bool daily, bool weekly) {
 }
 
 void CalendarDiaryPages::ClearDailyMemo() {
+  weekFillWaits_ = false;
   filling_ = true;
   {
     const QSignalBlocker block(dailyMemo_);
     dailyMemo_->clear();
   }
   for (QPlainTextEdit* memo : weekMemos_) {
+    if (!memo) continue;
     const QSignalBlocker block(memo);
     memo->clear();
   }

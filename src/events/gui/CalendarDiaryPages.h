@@ -9,8 +9,13 @@
 // Before the memos show other dates the date change asks whether text is
 // unsaved and saves it to disk; a failed save keeps the memos as they are,
 // so nothing typed is refilled away.
+//
+// The week's seven memos are made when the week is first filled or shown,
+// or just after the tab's first paint, whichever comes first: the daily
+// view is the one a start usually needs.
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -23,6 +28,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QVBoxLayout;
 class QWidget;
 
 namespace orbisal {
@@ -39,7 +45,10 @@ class CalendarDiaryPages : public QObject, public CalendarDiary {
   QWidget* WeeklyPage() const { return weekly_; }
   QWidget* WeekendPage() const { return weekend_; }
   QPlainTextEdit* DailyMemo() const { return dailyMemo_; }
-  QPlainTextEdit* WeeklyMemo(int weekday) const { return weekMemos_[static_cast<std::size_t>(weekday)]; }
+  QPlainTextEdit* WeeklyMemo(int weekday) {
+    BuildWeek();
+    return weekMemos_[static_cast<std::size_t>(weekday)];
+  }
   QLabel* DailyHeading() const { return dailyHeading_; }
   const DiaryPanel& Panel() const { return panel_; }
 
@@ -56,17 +65,25 @@ class CalendarDiaryPages : public QObject, public CalendarDiary {
   // The errors of the last save that failed (for its message).
   const std::vector<std::string>& LastSaveErrors() const { return lastErrors_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Makes the seven memos of the week (once), filled when a fill waits.
+  void BuildWeek();
   void Fill();
   void ApplyEditable();
   void Typed(std::size_t memo, QPlainTextEdit* edit);
 
   DiaryPanel panel_;
+  QPointer<QWidget> tab_;
   QWidget* daily_ = nullptr;
   QWidget* weekly_ = nullptr;
   QWidget* weekend_ = nullptr;
   QLabel* dailyHeading_ = nullptr;  // Label347_2010: the date, then the count while typing
   QPlainTextEdit* dailyMemo_ = nullptr;  // TransMemo2_2010
+  std::array<QVBoxLayout*, 2> weekColumns_{};
+  bool weekBuilt_ = false, weekQueued_ = false, weekFillWaits_ = false;
   std::array<QLabel*, 7> weekLabels_{};
   std::array<QPlainTextEdit*, 7> weekMemos_{};
   bool dailyAllowed_ = true, weeklyAllowed_ = true;

@@ -57,14 +57,12 @@ TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSet
   auto* grid = new QGridLayout(this);
   grid->addWidget(new QLabel("Atomic Clock Server:", this), 0, 0);
   servers_ = new QComboBox(this);
-  servers_->setEditable(true);
   servers_->setMaxVisibleItems(17);
   servers_->setMinimumWidth(220);
   const std::vector<std::string> list = ReadTimeServers(File("TIMESERVER.TXT"));
   for (const std::string& s : list) servers_->addItem(QString::fromStdString(s));
   if (list.empty()) servers_->addItems({"pool.ntp.org", "0.pool.ntp.org", "1.pool.ntp.org"});
   settings_ = ReadSyncSettings(File("TIMEMEMO.INI"));
-  if (!settings_.ntpHost.empty()) servers_->setCurrentText(QString::fromStdString(settings_.ntpHost));
   grid->addWidget(servers_, 0, 1, 1, 2);
   show_ = new QPushButton("Show Time", this);
   set_ = new QPushButton("Set Time", this);
@@ -108,6 +106,18 @@ TAtomicForm::TAtomicForm(std::filesystem::path folder, QWidget* parent, ClockSet
   connect(timeout_, &QTimer::timeout, this, [this] { Answer(client_.TimedOut()); });
 }
 
+void TAtomicForm::EditableServers() {
+  if (servers_->isEditable()) return;
+  servers_->setEditable(true);
+  // The last server typed need not be one of the list's.
+  if (!settings_.ntpHost.empty()) servers_->setCurrentText(QString::fromStdString(settings_.ntpHost));
+}
+
+void TAtomicForm::setVisible(bool visible) {
+  if (visible) EditableServers();
+  QWidget::setVisible(visible);
+}
+
 TAtomicForm::~TAtomicForm() {
   if (lookup_ >= 0) QHostInfo::abortHostLookup(lookup_);
 }
@@ -120,6 +130,7 @@ void TAtomicForm::JvBitBtn2Click() { Start(true); }
 
 void TAtomicForm::Start(bool setClock) {
   if (busy_) return;
+  EditableServers();
   const QString server = servers_->currentText().trimmed();
   AppendSyncLog(File("TIMEMEMO.TXT"), ServerLogLine(server.toStdString()));
   if (server.isEmpty()) {

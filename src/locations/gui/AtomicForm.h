@@ -40,11 +40,15 @@ class TAtomicForm : public QWidget {
   ~TAtomicForm() override;
 
   TSNTPSend& Client() { return client_; }
-  QComboBox* Servers() const { return servers_; }
+  QComboBox* Servers() {
+    EditableServers();
+    return servers_;
+  }
   // The two buttons' actions.
   void JvBitBtn1Click();  // Show Time
   void JvBitBtn2Click();  // Set Time
   bool Busy() const { return busy_; }
+  void setVisible(bool visible) override;
   QString ResultText() const;  // the two result lines
   QString StatusText() const;  // the line under them: what is going on, or how it ended
   const QLabel* ServerTimeLine() const { return serverTime_; }  // "NT Time: ..., Difference: ...s"
@@ -57,6 +61,10 @@ class TAtomicForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  // The server box takes typing (and shows the last server typed) from its
+  // first show or query on: an editable box is slow to make, and the window
+  // mostly stays closed.
+  void EditableServers();
   void Start(bool setClock);
   void Send(const std::string& address);
   void Answer(TSNTPSend::Progress progress);

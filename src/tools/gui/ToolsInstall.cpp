@@ -94,7 +94,9 @@ void InstallNewYearCountdown(TForm1& form, ProgramCore& core) {
   // above leave it free): placed again as soon as the page changes size,
   // so its first showing never puts the line over the first clock.
   const auto place = [line, page] {
-    if (!line || !page) return;
+    // A hidden page is placed at its show; measuring the bold font before
+    // that would only delay the start.
+    if (!line || !page || !page->isVisible()) return;
     const int height = std::max(QFontMetrics(line->font()).height() + 2, 16);
     const QRect where(2, page->height() - height, page->width() - 4, height);
     if (line->geometry() != where) {

@@ -139,6 +139,33 @@ TEST_F(CalendarDiaryTest, WeeklyMemosKeepTheirOwnDatesAcrossTheYearEnd) {
   EXPECT_EQ(pages.DailyHeading()->text(), "Sunday 3 January 2027");
 }
 
+// The week's memos are made only when the week is first wanted; what the
+// daily memo saved is in them then, and they take typing.
+TEST_F(CalendarDiaryTest, TheWeekMadeLateShowsWhatIsStored) {
+  Type(pages.DailyMemo(), "tuesday");
+  controller.SetMiniCalendarMode(kViewWeeklyDiary);
+  tab.ShowSidePanel(kViewWeeklyDiary);
+  EXPECT_EQ(pages.WeeklyMemo(1)->toPlainText(), "tuesday");
+  EXPECT_FALSE(pages.WeeklyMemo(1)->isReadOnly());
+  EXPECT_TRUE(pages.WeeklyMemo(0)->toPlainText().isEmpty());
+  Type(pages.WeeklyMemo(3), "thursday");
+  controller.SetMiniCalendarMode(kViewDailyDiary);
+  EXPECT_EQ(StoredLine(YearFile(2026), 71), "thursday");
+}
+
+// A week page shown before anything filled it has its memos at once.
+TEST_F(CalendarDiaryTest, AWeekPageShownFirstHasItsMemos) {
+  tab.resize(800, 600);
+  tab.show();
+  tab.ShowSidePanel(kViewWeeklyDiary);
+  const auto weekdays = pages.WeeklyPage()->findChildren<QPlainTextEdit*>();
+  const auto weekend = pages.WeekendPage()->findChildren<QPlainTextEdit*>();
+  EXPECT_EQ(weekdays.size(), 5);
+  EXPECT_EQ(weekend.size(), 2);
+  for (const QPlainTextEdit* memo : weekdays) EXPECT_TRUE(memo->isVisible());
+  for (const QPlainTextEdit* memo : weekend) EXPECT_TRUE(memo->isVisible());
+}
+
 TEST_F(CalendarDiaryTest, OutsideTheDiaryYearsTheMemosAreEmptyAndReadOnly) {
   Type(pages.DailyMemo(), "kept");
   controller.UpDown7Click(2031);

@@ -69,6 +69,32 @@ TEST(TAtomicForm, ShowTimeLogsAndLeavesTheStampAlone) {
   EXPECT_NE(log.find("|     3.00 |"), std::string::npos) << log;
 }
 
+// The server last typed, though not in the list, is the one the box shows
+// when the window opens and the one a query asks, opened or not (the
+// automatic synchronisation never opens it).
+TEST(TAtomicForm, TheLastServerTypedIsShownAndAsked) {
+  for (const bool opened : {true, false}) {
+    SCOPED_TRACE(opened ? "opened" : "closed");
+    testing::TempDir dir;
+    dir.Write("TIMESERVER.TXT", "listed.invalid\r\n");
+    dir.Write("TIMEMEMO.INI", "[Default]\r\nNTPhost=127.0.0.1\r\n");
+    testing::FakeTimeServer server([](const NtpPacket& q) { return Answer(q, 1.0); });
+    TAtomicForm form(dir.path(), nullptr, [](DateTime, QObject*, ClockSetAnswer) {});
+    form.Client().ServerPort = server.port();
+    if (opened) {
+      form.show();
+      const auto* box = form.findChild<QComboBox*>("ComboBox1");
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->isEditable());
+      EXPECT_EQ(box->currentText(), "127.0.0.1");
+    }
+    const Outcome o = Query(form, false);
+    EXPECT_TRUE(o.accepted) << o.text.toStdString();
+    const std::string log = testing::ReadFile(dir.path() / "TIMEMEMO.TXT");
+    EXPECT_EQ(log.rfind("NTP Server : 127.0.0.1\r\n", 0), 0u) << log;
+  }
+}
+
 // The log's column heading stands in the window in its fixed pitch, and the
 // PC time the window shows is on the program's clock (the home's zone),
 // not the system's.
