@@ -19,15 +19,20 @@ std::filesystem::path DataFolder() {
   return std::filesystem::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data";
 }
 
+// The shipped land and borders, or the benchmark skipped with the reason.
+bool ReadLandAndBorders(benchmark::State& state, GlobeLayer& land, GlobeLayer& borders) {
+  std::string error;
+  if (ReadGlobeLayer(DataFolder() / "TGWorld_Green.lyr", land, error) &&
+      ReadGlobeLayer(DataFolder() / "TGStates_Green.lyr", borders, error))
+    return true;
+  state.SkipWithError(error.c_str());
+  return false;
+}
+
 void Frame(benchmark::State& state, bool quick) {
   auto land = std::make_shared<GlobeLayer>();
   auto borders = std::make_shared<GlobeLayer>();
-  std::string error;
-  if (!ReadGlobeLayer(DataFolder() / "TGWorld_Green.lyr", *land, error) ||
-      !ReadGlobeLayer(DataFolder() / "TGStates_Green.lyr", *borders, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!ReadLandAndBorders(state, *land, *borders)) return;
   GlobeWidget globe;
   globe.resize(600, 600);
   globe.AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(60, 160, 60)), 2, false});
@@ -52,12 +57,7 @@ void Frame(benchmark::State& state, bool quick) {
 void CloseFrame(benchmark::State& state, bool fresh) {
   auto land = std::make_shared<GlobeLayer>();
   auto borders = std::make_shared<GlobeLayer>();
-  std::string error;
-  if (!ReadGlobeLayer(DataFolder() / "TGWorld_Green.lyr", *land, error) ||
-      !ReadGlobeLayer(DataFolder() / "TGStates_Green.lyr", *borders, error)) {
-    state.SkipWithError(error.c_str());
-    return;
-  }
+  if (!ReadLandAndBorders(state, *land, *borders)) return;
   const auto make = [&] {
     auto globe = std::make_unique<GlobeWidget>();
     globe->resize(395, 165);
