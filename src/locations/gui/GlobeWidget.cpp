@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -48,7 +49,40 @@ double PenReach(const QPen& pen) {
   return 3 + (pen.style() == Qt::NoPen ? 0 : 2 * std::max(pen.widthF(), 1.0));
 }
 
+// A halo keeps a label readable on land, sea and night alike.
+QColor HaloColour(const GlobeMarker& m) { return m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200); }
+
+// A copy of its own: a path's cached forms are built on first use, so two
+// threads must not share one.
+QPainterPath OwnCopy(const QPainterPath& path) {
+  QPainterPath copy = path;
+  if (copy.elementCount() > 0) copy.setElementPositionAt(0, copy.elementAt(0).x, copy.elementAt(0).y);
+  return copy;
+}
+
 }  // namespace
+
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+  const QRect box =
+      toDevice.mapRect(text.controlPointRect()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
+  LabelHalo halo{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+  halo.picture.fill(Qt::transparent);
+  QPainter p(&halo.picture);
+  p.setRenderHint(QPainter::Antialiasing, antialias);
+  p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+  p.setPen(QPen(colour, kLabelHaloPen));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(text);
+  return halo;
+}
+
+void DrawLabelHalo(QPainter& painter, const LabelHalo& halo) {
+  const QTransform toDevice = painter.combinedTransform();
+  QImage picture = halo.picture;
+  picture.setDevicePixelRatio(toDevice.m11());
+  painter.drawImage(toDevice.inverted().map(QPointF(halo.at)), picture);
+}
 
 GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -483,6 +517,34 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
 
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
+  // The labels first: their halos are rasterised on helpers meanwhile.
+  QFont bold = p.font();
+  bold.setBold(true);
+  const QFontMetricsF fm(bold, p.device());
+  std::vector<QPointF> dots;
+  std::vector<QSizeF> sizes;
+  std::vector<const GlobeMarker*> shown;
+  for (const GlobeMarker& m : markers_) {
+    ScreenPoint s;
+    if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
+    shown.push_back(&m);
+    dots.emplace_back(s.x, s.y);
+    sizes.push_back(m.text.isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(m.text), fm.height()));
+  }
+  const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
+  std::vector<QPainterPath> texts(shown.size());
+  std::vector<std::future<LabelHalo>> halos(shown.size());
+  // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
+  const QTransform toDevice = p.combinedTransform();
+  const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const GlobeMarker& m = *shown[i];
+    if (m.text.isEmpty()) continue;
+    texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), bold, m.text);
+    if (apart)
+      halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
+                            !quick);
+  }
   p.fillRect(rect(), colours_.background);
   // While the globe is dragged a frame is drawn coarser and without
   // antialiasing, so it keeps up with the pointer; the next still frame is full.
@@ -570,12 +632,6 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     p.setBrush(Qt::NoBrush);
     p.drawPath(surface);
   }
-  QFont bold = p.font();
-  bold.setBold(true);
-  const QFontMetricsF fm(bold, p.device());
-  std::vector<QPointF> dots;
-  std::vector<QSizeF> sizes;
-  std::vector<const GlobeMarker*> shown;
   for (const GlobeMarker& m : markers_) {
     p.setPen(QPen(m.colour, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -584,22 +640,19 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
     p.setBrush(m.colour);
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
-    shown.push_back(&m);
-    dots.emplace_back(s.x, s.y);
-    sizes.push_back(m.text.isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(m.text), fm.height()));
   }
-  const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
   p.setFont(bold);
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
-    // A halo keeps the label readable on land, sea and night alike.
-    QPainterPath text;
-    text.addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), bold, m.text);
-    p.setPen(QPen(m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(text);
-    p.fillPath(text, m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
+    if (halos[i].valid()) {
+      DrawLabelHalo(p, halos[i].get());
+    } else {
+      p.setPen(QPen(HaloColour(m), kLabelHaloPen));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(texts[i]);
+    }
+    p.fillPath(texts[i], m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include <QImage>
 #include <QPen>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -46,6 +47,22 @@ struct GlobeMarker {
 // are the markers' screen points and `sizes` their labels' boxes; returns
 // the boxes in the same order (empty sizes give empty boxes).
 std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const std::vector<QSizeF>& sizes);
+
+// A label's halo, a stroked text outline, is most of a label's cost: the
+// globe rasterises it on a helper into a picture of its own while it draws
+// the rest. Drawn at the target's own device pixels, shifted by whole
+// pixels, the outline gets the same coverage, and the picture laid on the
+// target (source over) leaves what the pen would have left there.
+// `toDevice`: the target painter's combined transform, a scale the same
+// both ways and a move.
+constexpr double kLabelHaloPen = 3;  // the pen's width, logical pixels
+struct LabelHalo {
+  QImage picture;  // device pixels, premultiplied
+  QPoint at;       // its top left corner on the device
+};
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
+// Lays a halo on the painter it was rasterised for.
+void DrawLabelHalo(QPainter& painter, const LabelHalo& halo);
 
 struct GlobeColours {
   QColor surface{0, 0, 255};  // the sea
