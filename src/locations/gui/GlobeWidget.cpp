@@ -517,7 +517,7 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
 
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
-  // The labels first: their halos are rasterised on a helper meanwhile.
+  // The labels first: their halos are rasterised on helpers meanwhile.
   QFont bold = p.font();
   bold.setBold(true);
   const QFontMetricsF fm(bold, p.device());
@@ -533,29 +533,18 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   }
   const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
   std::vector<QPainterPath> texts(shown.size());
-  struct HaloWork {
-    QPainterPath text;
-    QColor colour;
-  };
-  std::vector<HaloWork> work;
+  std::vector<std::future<LabelHalo>> halos(shown.size());
+  // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
+  const QTransform toDevice = p.combinedTransform();
+  const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
     texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), bold, m.text);
-    work.push_back({OwnCopy(texts[i]), HaloColour(m)});
+    if (apart)
+      halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
+                            !quick);
   }
-  // A turned or sheared painter has no pixel grid to match: its halos are
-  // stroked in place. One helper for them all: each thread that allocates
-  // keeps memory of its own.
-  const QTransform toDevice = p.combinedTransform();
-  std::future<std::vector<LabelHalo>> halos;
-  if (!work.empty() && toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22())
-    halos = std::async(std::launch::async, [work = std::move(work), toDevice, quick] {
-      std::vector<LabelHalo> done;
-      done.reserve(work.size());
-      for (const HaloWork& w : work) done.push_back(RasteriseLabelHalo(w.text, w.colour, toDevice, !quick));
-      return done;
-    });
   p.fillRect(rect(), colours_.background);
   // While the globe is dragged a frame is drawn coarser and without
   // antialiasing, so it keeps up with the pointer; the next still frame is full.
@@ -653,12 +642,11 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
   }
   p.setFont(bold);
-  const std::vector<LabelHalo> apart = halos.valid() ? halos.get() : std::vector<LabelHalo>();
-  for (size_t i = 0, next = 0; i < shown.size(); ++i) {
+  for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
-    if (next < apart.size()) {
-      DrawLabelHalo(p, apart[next++]);
+    if (halos[i].valid()) {
+      DrawLabelHalo(p, halos[i].get());
     } else {
       p.setPen(QPen(HaloColour(m), kLabelHaloPen));
       p.setBrush(Qt::NoBrush);
