@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <future>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -48,7 +49,40 @@ double PenReach(const QPen& pen) {
   return 3 + (pen.style() == Qt::NoPen ? 0 : 2 * std::max(pen.widthF(), 1.0));
 }
 
+// A halo keeps a label readable on land, sea and night alike.
+QColor HaloColour(const GlobeMarker& m) { return m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200); }
+
+// A copy of its own: a path's cached forms are built on first use, so two
+// threads must not share one.
+QPainterPath OwnCopy(const QPainterPath& path) {
+  QPainterPath copy = path;
+  if (copy.elementCount() > 0) copy.setElementPositionAt(0, copy.elementAt(0).x, copy.elementAt(0).y);
+  return copy;
+}
+
 }  // namespace
+
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+  const QRect box =
+      toDevice.mapRect(text.controlPointRect()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
+  LabelHalo halo{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
+  halo.picture.fill(Qt::transparent);
+  QPainter p(&halo.picture);
+  p.setRenderHint(QPainter::Antialiasing, antialias);
+  p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
+  p.setPen(QPen(colour, kLabelHaloPen));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(text);
+  return halo;
+}
+
+void DrawLabelHalo(QPainter& painter, const LabelHalo& halo) {
+  const QTransform toDevice = painter.combinedTransform();
+  QImage picture = halo.picture;
+  picture.setDevicePixelRatio(toDevice.m11());
+  painter.drawImage(toDevice.inverted().map(QPointF(halo.at)), picture);
+}
 
 GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
@@ -482,10 +516,48 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
   p.drawImage(0, 0, globePicture_);
 }
 
+// The markers' labels placed, and their halos (most of a label's cost)
+// set rasterising on helpers while the frame below them is drawn.
+GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick,
+                                                         const GlobeProjection& projection) const {
+  MarkerLabels labels;
+  labels.bold = p.font();
+  labels.bold.setBold(true);
+  const QFontMetricsF fm(labels.bold, p.device());
+  std::vector<QPointF> dots;
+  std::vector<QSizeF> sizes;
+  std::vector<const GlobeMarker*>& shown = labels.shown;
+  for (const GlobeMarker& m : markers_) {
+    ScreenPoint s;
+    if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
+    shown.push_back(&m);
+    dots.emplace_back(s.x, s.y);
+    sizes.push_back(m.text.isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(m.text), fm.height()));
+  }
+  const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
+  std::vector<QPainterPath>& texts = labels.texts;
+  std::vector<std::future<LabelHalo>>& halos = labels.halos;
+  texts.resize(shown.size());
+  halos.resize(shown.size());
+  // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
+  const QTransform toDevice = p.combinedTransform();
+  const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const GlobeMarker& m = *shown[i];
+    if (m.text.isEmpty()) continue;
+    texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), labels.bold, m.text);
+    if (apart)
+      halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
+                            !quick);
+  }
+  return labels;
+}
+
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
+  MarkerLabels labels = StartMarkerLabels(p, quick, projection);
   RenderUnderShading(p, quick, projection);
-  RenderShadingAndMarks(p, quick, projection);
+  RenderShadingAndMarks(p, quick, projection, labels);
 }
 
 void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const {
@@ -574,7 +646,8 @@ void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProject
   p.restore();
 }
 
-void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection) const {
+void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection,
+                                        MarkerLabels& labels) const {
   p.setRenderHint(QPainter::Antialiasing, !quick);
   const QPainterPath surface = SurfacePath(projection);
   const bool pictures = !day_.isNull() || surfacePainter_;
@@ -590,12 +663,6 @@ void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProj
     p.setBrush(Qt::NoBrush);
     p.drawPath(surface);
   }
-  QFont bold = p.font();
-  bold.setBold(true);
-  const QFontMetricsF fm(bold, p.device());
-  std::vector<QPointF> dots;
-  std::vector<QSizeF> sizes;
-  std::vector<const GlobeMarker*> shown;
   for (const GlobeMarker& m : markers_) {
     p.setPen(QPen(m.colour, 1.5));
     p.setBrush(Qt::NoBrush);
@@ -604,22 +671,19 @@ void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProj
     if (!projection.Project(MakeGeoPoint(m.latitude, m.longitude), s)) continue;
     p.setBrush(m.colour);
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
-    shown.push_back(&m);
-    dots.emplace_back(s.x, s.y);
-    sizes.push_back(m.text.isEmpty() ? QSizeF() : QSizeF(fm.horizontalAdvance(m.text), fm.height()));
   }
-  const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
-  p.setFont(bold);
-  for (size_t i = 0; i < shown.size(); ++i) {
-    const GlobeMarker& m = *shown[i];
+  p.setFont(labels.bold);
+  for (size_t i = 0; i < labels.shown.size(); ++i) {
+    const GlobeMarker& m = *labels.shown[i];
     if (m.text.isEmpty()) continue;
-    // A halo keeps the label readable on land, sea and night alike.
-    QPainterPath text;
-    text.addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), bold, m.text);
-    p.setPen(QPen(m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200), 3));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(text);
-    p.fillPath(text, m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
+    if (labels.halos[i].valid()) {
+      DrawLabelHalo(p, labels.halos[i].get());
+    } else {
+      p.setPen(QPen(HaloColour(m), kLabelHaloPen));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(labels.texts[i]);
+    }
+    p.fillPath(labels.texts[i], m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
   }
 }
 
@@ -724,6 +788,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
                      drawn.size() == pixels && window->rect().contains(drawn);
   const GlobeProjection projection(view_, width(), height());
+  MarkerLabels labels = StartMarkerLabels(p, dragged_, projection);
   // The land is kept as the window's own pixels too, so the shading drawn
   // over its copy blends with the very pixels it would have met.
   const bool shadedOver = day_.isNull() && !surfacePainter_ && !dragged_;
@@ -740,7 +805,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
       landStale_ = false;
     }
   }
-  RenderShadingAndMarks(p, dragged_, projection);
+  RenderShadingAndMarks(p, dragged_, projection, labels);
   foreground();
   if (!whole) return;
   frame_ = window->copy(drawn);

@@ -8,10 +8,13 @@
 // the layers and the overlays, and hear about the pointer through signals.
 
 #include <QImage>
+#include <QPainterPath>
 #include <QPen>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -46,6 +49,22 @@ struct GlobeMarker {
 // are the markers' screen points and `sizes` their labels' boxes; returns
 // the boxes in the same order (empty sizes give empty boxes).
 std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const std::vector<QSizeF>& sizes);
+
+// A label's halo, a stroked text outline, is most of a label's cost: the
+// globe rasterises it on a helper into a picture of its own while it draws
+// the rest. Drawn at the target's own device pixels, shifted by whole
+// pixels, the outline gets the same coverage, and the picture laid on the
+// target (source over) leaves what the pen would have left there.
+// `toDevice`: the target painter's combined transform, a scale the same
+// both ways and a move.
+constexpr double kLabelHaloPen = 3;  // the pen's width, logical pixels
+struct LabelHalo {
+  QImage picture;  // device pixels, premultiplied
+  QPoint at;       // its top left corner on the device
+};
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
+// Lays a halo on the painter it was rasterised for.
+void DrawLabelHalo(QPainter& painter, const LabelHalo& halo);
 
 struct GlobeColours {
   QColor surface{0, 0, 255};  // the sea
@@ -189,8 +208,15 @@ class GlobeWidget : public QWidget {
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
   // A frame in two parts: everything under the day and night shading, then
   // the shading, the globe's rim and the markers over it.
+  struct MarkerLabels {
+    QFont bold;
+    std::vector<const GlobeMarker*> shown;  // the markers on the view, in order
+    std::vector<QPainterPath> texts;        // their texts' outlines
+    std::vector<std::future<LabelHalo>> halos;  // invalid: stroked in place
+  };
+  MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
   void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;
-  void RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection) const;
+  void RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection, MarkerLabels& labels) const;
 
   GlobeView view_;
   std::vector<StyledLayer> layers_;

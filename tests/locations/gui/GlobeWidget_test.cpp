@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -177,6 +178,57 @@ TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
       EXPECT_EQ(paint(kept, fresh), expected);  // the kept frame
       EXPECT_EQ(kept->LandsDrawn(), step.landsDrawn);
     }
+  }
+}
+
+// A halo rasterised apart and laid on a picture leaves the pixels the pen
+// leaves drawn in place: at 100 % and 200 %, a widget placed anywhere on
+// its window, a label at any fraction of a pixel, light and dark halos over
+// a background of every shade, on the window's formats.
+TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
+  struct Case {
+    double scale, dx, dy;  // the painter's transform: a scale, then a move in device pixels
+    QPointF text;          // the label's baseline start, logical pixels
+    QColor colour;
+    QImage::Format format;
+    bool antialias;
+  };
+  const Case cases[] = {
+      {1, 0, 0, {10, 30}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
+      {1, 7, 33, {10.37, 29.81}, QColor(0, 0, 0, 200), QImage::Format_RGB32, true},
+      {2, 14, 66, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
+      {2, 0, 0, {3.5, 25.25}, QColor(0, 0, 0, 200), QImage::Format_ARGB32_Premultiplied, true},
+      {1.5, 3, 5, {12.1, 28.6}, QColor(255, 255, 255, 200), QImage::Format_ARGB32_Premultiplied, true},
+      {1, 7, 33, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, false},
+  };
+  QFont font = QApplication::font();
+  font.setBold(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " at " << c.text.x() << ", " << c.text.y());
+    QImage background(QSize(200, 80) * c.scale + QSize(c.dx, c.dy), c.format);
+    for (int y = 0; y < background.height(); ++y)
+      for (int x = 0; x < background.width(); ++x)
+        background.setPixel(x, y, qRgb(x * 255 / background.width(), y * 255 / background.height(), (x + y) % 256));
+    QPainterPath text;
+    text.addText(c.text, font, "Reykjavík, Wellington");
+    const auto painted = [&](auto draw) {
+      QImage image = background;
+      QPainter p(&image);
+      p.setRenderHint(QPainter::Antialiasing, c.antialias);
+      p.setTransform(QTransform::fromScale(c.scale, c.scale) * QTransform::fromTranslate(c.dx, c.dy));
+      draw(p);
+      return image;
+    };
+    const QImage inPlace = painted([&](QPainter& p) {
+      p.setPen(QPen(c.colour, kLabelHaloPen));
+      p.setBrush(Qt::NoBrush);
+      p.drawPath(text);
+    });
+    const QImage laid = painted([&](QPainter& p) {
+      DrawLabelHalo(p, RasteriseLabelHalo(text, c.colour, p.combinedTransform(), c.antialias));
+    });
+    EXPECT_NE(inPlace, background);
+    EXPECT_EQ(laid, inPlace);
   }
 }
 
