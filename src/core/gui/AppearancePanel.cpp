@@ -2,6 +2,7 @@
 
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "core/gui/DesktopServices.h"
+#include "platform/qt/KeptPaint.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -73,7 +74,7 @@ QIcon Swatch(BgrColour colour) {
 }
 
 QComboBox* ColourList(const char* name) {
-  auto* box = new QComboBox;
+  auto* box = new KeptComboBox;
   box->setObjectName(name);
   for (const ReportColour& colour : ReportColours) box->addItem(Swatch(colour.value), colour.name);
   return box;
@@ -111,20 +112,20 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->setContentsMargins(0, 0, 0, 0);
 
   // Font and schemes, with the preview's two lines.
-  auto* fonts = new QGroupBox("Calendar Font");
+  auto* fonts = new KeptGroupBox("Calendar Font");
   fonts->setObjectName("FontGroup");
   auto* fontGrid = new QGridLayout(fonts);
   ComboBox1 = new QFontComboBox;
   ComboBox1->setObjectName("ComboBox1");
   ComboBox1->setToolTip("Select Calendar Font");
-  Edit1 = new QSpinBox;
+  Edit1 = new KeptSpinBox;
   Edit1->setObjectName("Edit1");
   Edit1->setRange(kMinCalendarFontSize, kMaxCalendarFontSize);
   Edit1->setToolTip("Change Font Size");
   Button3 = new QPushButton("Save Scheme");
   Button3->setObjectName("Button3");
   Button3->setToolTip("Save Calendar Appearance");
-  ComboBox3 = new QComboBox;
+  ComboBox3 = new KeptComboBox;
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip("Select Calendar Font");
   ComboBox3->setPlaceholderText("Saved schemes");
@@ -132,9 +133,9 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   fontGrid->addWidget(Edit1, 0, 1);
   fontGrid->addWidget(ComboBox3, 1, 0);
   fontGrid->addWidget(Button3, 1, 1);
-  Label70 = new QLabel("Saturday, 1st June 2002");
+  Label70 = new KeptLabel("Saturday, 1st June 2002");
   Label70->setObjectName("Label70");
-  Label71 = new QLabel("Moonrise: 07:53, Moonset: 19:49");
+  Label71 = new KeptLabel("Moonrise: 07:53, Moonset: 19:49");
   Label71->setObjectName("Label71");
   for (QLabel* line : {Label70, Label71}) {
     line->setAutoFillBackground(true);
@@ -173,13 +174,13 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   static const char* const kHeadingNames[7] = {"Label282", "Label288", "Label294", "Label300",
                                                 "Label306", "Label312", "Label322"};
   for (int k = 0; k < 7; ++k) {
-    headings[k] = new QLabel;
+    headings[k] = new KeptLabel;
     headings[k]->setObjectName(kHeadingNames[k]);
     headings[k]->setAlignment(Qt::AlignCenter);
     previewGrid->addWidget(headings[k], 0, k);
   }
   for (int k = 0; k < 42; ++k) {
-    cells[k] = new QLabel;
+    cells[k] = new KeptLabel;
     cells[k]->setObjectName(QString("PreviewDay%1").arg(k + 1));
     cells[k]->setAlignment(Qt::AlignCenter);
     cells[k]->setAutoFillBackground(true);
@@ -190,7 +191,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(fonts);
 
   // Pictures.
-  auto* pictures = new QGroupBox("Pictures");
+  auto* pictures = new KeptGroupBox("Pictures");
   pictures->setObjectName("PicturesGroup");
   auto* pictureGrid = new QGridLayout(pictures);
   for (int k = 0; k < 3; ++k) {
@@ -200,10 +201,10 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     trackBars[k]->setObjectName(kTrackBarNames[k]);
     trackBars[k]->setRange(-75, 75);
     trackBars[k]->setToolTip("Brightness");
-    brightnessLabels[k] = new QLabel("[0]");
+    brightnessLabels[k] = new KeptLabel("[0]");
     brightnessLabels[k]->setObjectName(kValueLabelNames[k]);
     brightnessLabels[k]->setAlignment(Qt::AlignCenter);
-    pictureGrid->addWidget(new QLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
+    pictureGrid->addWidget(new KeptLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
     pictureGrid->addWidget(thumbnails[k], 1, k, Qt::AlignHCenter);
     pictureGrid->addWidget(trackBars[k], 2, k);
     pictureGrid->addWidget(brightnessLabels[k], 3, k);
@@ -215,11 +216,11 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
       ShowThumbnail(kPictures[k], thumbnails_[k], value);
     });
   }
-  Label10 = new QLabel("Calendar Image");
+  Label10 = new KeptLabel("Calendar Image");
   Label10->setObjectName("Label10");
   ThumbNail0 = Thumbnail("ThumbNail0");
   ThumbNail0->setToolTip("Use a picture of your own on the Calendar tab");
-  ComboBox6 = new QComboBox;
+  ComboBox6 = new KeptComboBox;
   ComboBox6->setObjectName("ComboBox6");
   ComboBox6->addItems({"Nature 1", "Nature 2", "Nature 3"});
   ComboBox6->setToolTip("Change Nature Pack");
@@ -230,14 +231,14 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(pictures);
 
   // Clock colours.
-  auto* clocks = new QGroupBox("Clock Colours");
+  auto* clocks = new KeptGroupBox("Clock Colours");
   clocks->setObjectName("ClockColoursGroup");
   auto* clockRow = new QHBoxLayout(clocks);
   ComboBox8 = ColourList("ComboBox8");
   ComboBox20 = ColourList("ComboBox20");
-  clockRow->addWidget(new QLabel("Face:"));
+  clockRow->addWidget(new KeptLabel("Face:"));
   clockRow->addWidget(ComboBox8, 1);
-  clockRow->addWidget(new QLabel("Hands:"));
+  clockRow->addWidget(new KeptLabel("Hands:"));
   clockRow->addWidget(ComboBox20, 1);
   column->addWidget(clocks);
 

@@ -8,6 +8,7 @@
 #include "core/settings/SettingsFiles.h"
 #include "core/settings/SettingsTable.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/KeptPaint.h"
 #include "platform/qt/PictureCache.h"
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
@@ -50,7 +51,7 @@ namespace {
 DateTime FromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
 
 QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
-  auto* box = new QComboBox;
+  auto* box = new KeptComboBox;
   box->setObjectName(name);
   for (const std::string& item : items) box->addItem(QString::fromStdString(item));
   return box;
@@ -58,13 +59,13 @@ QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
 
 QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionGroup group,
                        std::map<std::string, QCheckBox*>& switches, OptionsTab& tab) {
-  auto* box = new QGroupBox(title);
+  auto* box = new KeptGroupBox(title);
   box->setObjectName(name);
   auto* grid = new QGridLayout(box);
   int n = 0;
   for (const OptionSwitch& option : OptionSwitches()) {
     if (option.group != group) continue;
-    auto* check = new QCheckBox(option.caption);
+    auto* check = new KeptCheckBox(option.caption);
     check->setObjectName(option.control);
     switches[option.control] = check;
     QObject::connect(check, &QCheckBox::clicked, check, [&tab, &option](bool on) { tab.SwitchClicked(option, on); });
@@ -124,7 +125,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   column->addWidget(SwitchGroup("General Settings", "GeneralGroup", 3, OptionGroup::General, switches_, tab));
 
   auto* choicesRow = new QHBoxLayout;
-  auto* chime = new QGroupBox("Chime Selection");
+  auto* chime = new KeptGroupBox("Chime Selection");
   chime->setObjectName("ChimeGroup");
   auto* chimeLayout = new QHBoxLayout(chime);
   ChimeComboBox = Combo(ChimeItems(), "ChimeComboBox");
@@ -137,12 +138,12 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   choicesRow->addWidget(SwitchGroup("Clock Faces", "ClockFacesGroup", 2, OptionGroup::ClockFaces, switches_, tab));
   column->addLayout(choicesRow);
 
-  auto* stats = new QGroupBox("Calendar Stats");
+  auto* stats = new KeptGroupBox("Calendar Stats");
   stats->setObjectName("StatsGroup");
   auto* statsLayout = new QHBoxLayout(stats);
-  CurrentdateButton1 = new QRadioButton("From Today");
+  CurrentdateButton1 = new KeptRadioButton("From Today");
   CurrentdateButton1->setObjectName("CurrentdateButton1");
-  CurrentDateButton2 = new QRadioButton;
+  CurrentDateButton2 = new KeptRadioButton;
   CurrentDateButton2->setObjectName("CurrentDateButton2");
   CurrentDateButton2->setAccessibleName("From the date");
   DateTimePicker2 = new QDateEdit;
@@ -156,7 +157,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   statsLayout->addStretch(1);
   column->addWidget(stats);
 
-  auto* lists = new QGroupBox("Display");
+  auto* lists = new KeptGroupBox("Display");
   lists->setObjectName("DisplayGroup");
   auto* form = new QGridLayout(lists);
   std::vector<std::string> pageItems;
@@ -174,7 +175,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
       {"Twilight Type ...", TwilightBox}};
   int r = 0;
   for (const auto& [label, box] : rows) {
-    auto* caption = new QLabel(label);
+    auto* caption = new KeptLabel(label);
     caption->setBuddy(box);
     form->addWidget(caption, r, 0);
     form->addWidget(box, r, 1);

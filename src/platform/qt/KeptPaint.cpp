@@ -1,5 +1,6 @@
 #include "platform/qt/KeptPaint.h"
 
+#include <QAbstractItemView>
 #include <QDataStream>
 #include <QIODevice>
 #include <QPaintEngine>
@@ -118,6 +119,25 @@ void KeptRadioButton::paintEvent(QPaintEvent* event) {
     Common(out, *this) << text() << isChecked() << isDown() << icon().cacheKey() << iconSize();
   }
   kept_.Paint(*this, event, look, [this, event] { QRadioButton::paintEvent(event); });
+}
+
+void KeptCheckBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << text() << static_cast<qint32>(checkState()) << isDown() << icon().cacheKey() << iconSize();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QCheckBox::paintEvent(event); });
+}
+
+void KeptComboBox::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  if (!isEditable() && !underMouse() && !view()->isVisible()) {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    Common(out, *this) << currentIndex() << currentText() << itemIcon(currentIndex()).cacheKey() << iconSize()
+                       << placeholderText() << hasFrame();
+  }
+  kept_.Paint(*this, event, look, [this, event] { QComboBox::paintEvent(event); });
 }
 
 void KeptSpinBox::paintEvent(QPaintEvent* event) {

@@ -15,6 +15,8 @@
 // whose control lands off whole pixels.
 
 #include <QByteArray>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFont>
 #include <QGroupBox>
 #include <QImage>
@@ -84,6 +86,33 @@ class KeptSpinBox : public QSpinBox {
 class KeptRadioButton : public QRadioButton {
  public:
   using QRadioButton::QRadioButton;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
+};
+
+class KeptCheckBox : public QCheckBox {
+ public:
+  using QCheckBox::QCheckBox;
+  const KeptPaint& Kept() const { return kept_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  KeptPaint kept_;
+};
+
+// A list box's frame, arrow and current item. One that can be typed in (its
+// text is a line edit of its own), one under the mouse (its frame lights up)
+// or one with its list open is drawn every time.
+class KeptComboBox : public QComboBox {
+ public:
+  using QComboBox::QComboBox;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:

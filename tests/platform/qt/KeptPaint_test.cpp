@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QBackingStore>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QImage>
 #include <QPushButton>
@@ -27,6 +29,8 @@ struct Page {
     QRadioButton* radio;
     QLabel* label;
     QSpinBox* spin;
+    QCheckBox* check;
+    QComboBox* combo;
   };
   Page() {
     window.resize(420, 120);
@@ -35,9 +39,11 @@ struct Page {
     green.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
     window.setPalette(green);
     kept = Make(10, new KeptGroupBox("Temperature", &window), new KeptLineEdit("273.15", nullptr),
-                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr), new KeptSpinBox(nullptr));
+                new KeptRadioButton("Kelvin", nullptr), new KeptLabel("°K", nullptr), new KeptSpinBox(nullptr),
+                new KeptCheckBox("Exact", nullptr), new KeptComboBox(nullptr));
     plain = Make(215, new QGroupBox("Temperature", &window), new QLineEdit("273.15", nullptr),
-                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr), new QSpinBox(nullptr));
+                 new QRadioButton("Kelvin", nullptr), new QLabel("°K", nullptr), new QSpinBox(nullptr),
+                 new QCheckBox("Exact", nullptr), new QComboBox(nullptr));
     auto* elsewhere = new QPushButton("Elsewhere", &window);  // holds the focus
     elsewhere->setGeometry(10, 95, 100, 22);
     window.show();
@@ -45,7 +51,8 @@ struct Page {
     elsewhere->setFocus();
     Flush();
   }
-  Group Make(int x, QGroupBox* box, QLineEdit* edit, QRadioButton* radio, QLabel* label, QSpinBox* spin) {
+  Group Make(int x, QGroupBox* box, QLineEdit* edit, QRadioButton* radio, QLabel* label, QSpinBox* spin,
+             QCheckBox* check, QComboBox* combo) {
     box->setGeometry(x, 5, 195, 85);
     edit->setParent(box);
     edit->setGeometry(8, 18, 120, 19);
@@ -56,7 +63,12 @@ struct Page {
     spin->setParent(box);
     spin->setRange(-5, 5);
     spin->setGeometry(130, 18, 15, 19);
-    return {box, edit, radio, label, spin};
+    check->setParent(box);
+    check->setGeometry(116, 40, 75, 14);
+    combo->setParent(box);
+    combo->addItems({"Celsius", "Fahrenheit"});
+    combo->setGeometry(80, 58, 110, 22);
+    return {box, edit, radio, label, spin, check, combo};
   }
   QImage Shown(const Group& g) {
     window.update();
@@ -73,7 +85,9 @@ struct Page {
            static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +
            static_cast<KeptRadioButton*>(kept.radio)->Kept().Drawn() +
            static_cast<KeptLabel*>(kept.label)->Kept().Drawn() +
-           static_cast<KeptSpinBox*>(kept.spin)->Kept().Drawn();
+           static_cast<KeptSpinBox*>(kept.spin)->Kept().Drawn() +
+           static_cast<KeptCheckBox*>(kept.check)->Kept().Drawn() +
+           static_cast<KeptComboBox*>(kept.combo)->Kept().Drawn();
   }
   QWidget window;
   Group kept, plain;
@@ -88,6 +102,11 @@ TEST(KeptPaint, LooksAsQtsOwnControlsAfterEveryChange) {
       {"as made", [](Page::Group&) {}},
       {"a new text", [](Page::Group& g) { g.edit->setText("-459.67"); }},
       {"checked", [](Page::Group& g) { g.radio->setChecked(true); }},
+      {"box ticked", [](Page::Group& g) { g.check->setChecked(true); }},
+      {"box partly ticked", [](Page::Group& g) { g.check->setCheckState(Qt::PartiallyChecked); }},
+      {"another item", [](Page::Group& g) { g.combo->setCurrentIndex(1); }},
+      {"an item renamed", [](Page::Group& g) { g.combo->setItemText(1, "Rankine"); }},
+      {"no item", [](Page::Group& g) { g.combo->setCurrentIndex(-1); }},
       {"a new label", [](Page::Group& g) { g.label->setText("°F"); }},
       {"a new title", [](Page::Group& g) { g.box->setTitle("Heat"); }},
       {"arrows at the top", [](Page::Group& g) { g.spin->setValue(5); }},
@@ -140,6 +159,10 @@ TEST(KeptPaint, AGroupShownAgainCopiesAndAChangedControlIsDrawnAnew) {
   page.kept.spin->setValue(3);
   (void)page.Shown(page.kept);
   EXPECT_EQ(page.Drawn(), first + 2) << "only the spin box whose arrows changed was drawn";
+  page.kept.check->setChecked(true);
+  page.kept.combo->setCurrentIndex(1);
+  (void)page.Shown(page.kept);
+  EXPECT_EQ(page.Drawn(), first + 4) << "only the ticked box and the list with a new item were drawn";
   page.kept.edit->setFocus();  // a focused edit blinks: drawn every time
   (void)page.Shown(page.kept);
   const int focused = page.Drawn();
