@@ -35,6 +35,7 @@
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -97,8 +98,9 @@ class LabelShadowEffect : public QGraphicsEffect {
   };
   Key CurrentKey(const QTransform& world, qreal pixelRatio) const;
   // Renews the kept rendering unless it is the one for a paint with `world`
-  // on a device of `pixelRatio`.
-  void Renew(const QTransform& world, qreal pixelRatio);
+  // on a device of `pixelRatio`. With `wanted`, nothing is worked out or
+  // kept: it is given the key of a rendering that would be worked out.
+  void Renew(const QTransform& world, qreal pixelRatio, std::optional<Key>* wanted = nullptr);
 
   // The label's pictures; `at` is their place from the label's device
   // origin.
@@ -119,6 +121,8 @@ class LabelShadowEffect : public QGraphicsEffect {
   Key key_;
   QPoint origin_;    // the label's device origin when kept
   std::shared_ptr<const Rendering> kept_;
+  // Worked out ahead by Prepare, for the label's next work-out.
+  std::shared_ptr<const Rendering> ready_;
   int renderings_ = 0;
   bool painting_ = false;  // within draw(), where Qt's effect source renders
 };
