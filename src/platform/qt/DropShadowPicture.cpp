@@ -122,11 +122,7 @@ QImage QtDropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadi
 }
 
 QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius, const QColor& color) {
-  QImage shadow = WholePixelDropShadow(source.toImage(), offset, blurRadius, color);
-  return shadow.isNull() ? QtDropShadowPicture(source, offset, blurRadius, color) : shadow;
-}
-
-QImage WholePixelDropShadow(const QImage& image, QPointF offset, qreal blurRadius, const QColor& color) {
+  const QImage image = source.toImage();
   const qreal ratio = image.devicePixelRatio();
   const QPointF deviceOffset = offset * ratio;
   const QPoint shift = deviceOffset.toPoint();
@@ -140,7 +136,7 @@ QImage WholePixelDropShadow(const QImage& image, QPointF offset, qreal blurRadiu
   const QSize logical = (QSizeF(drawn) / ratio).toSize();
   if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || QPointF(shift) != deviceOffset ||
       QSizeF(logical) * ratio != QSizeF(drawn))
-    return QImage();
+    return QtDropShadowPicture(source, offset, blurRadius, color);
 
   // The alpha moved by the offset.
   AlphaPlane plane(width, height);

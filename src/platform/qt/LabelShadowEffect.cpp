@@ -12,10 +12,6 @@
 #include <QStyleOption>
 #include <QTextDocument>
 
-#include <algorithm>
-#include <future>
-#include <optional>
-#include <system_error>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,29 +57,26 @@ bool PaintsOnlyPlainText(const QLabel& label) {
   return true;
 }
 
-// What the label's paint reads for its text, taken on the label's thread:
-// any thread may then draw it (see PaintText).
-struct PlainText {
-  QRect rect;  // the label's own, its clip
-  QFont font;
-  QColor pen;
-  QBrush brush;
-  QRect area;
-  int flags = 0;
-  QPalette palette;
-  bool enabled = false;
-  QString text;
-  QPalette::ColorRole role = QPalette::NoRole;
-  const QStyle* style = nullptr;
-};
-
-PlainText TextOf(const QLabel& label) {
-  PlainText t;
-  t.rect = label.rect();
-  t.font = label.font();
-  t.pen = label.palette().color(label.foregroundRole());
-  t.brush = label.palette().brush(label.backgroundRole());
-  t.text = label.text();
+// The label as QWidget::render paints it into `device` at `offset`: its
+// styled background, its (style sheet's) frame and its text, each by the label's own style
+// with the label's own options, clipped to the label. It goes through no
+// other widget (QWidget::render first settles every pending move and layout
+// of the whole window, which costs far more than the text).
+void PaintPlainLabel(const QLabel& label, QPaintDevice& device, QPoint offset) {
+  QPainter painter(&device);
+  painter.translate(offset);
+  painter.setClipRect(label.rect());
+  painter.setFont(label.font());
+  painter.setPen(label.palette().color(label.foregroundRole()));
+  painter.setBrush(label.palette().brush(label.backgroundRole()));
+  QStyle* style = label.style();
+  if (label.testAttribute(Qt::WA_StyledBackground) && !label.testAttribute(Qt::WA_NoSystemBackground)) {
+    QStyleOption option;
+    option.initFrom(&label);
+    style->drawPrimitive(QStyle::PE_Widget, &option, &painter, &label);
+  }
+  (const_cast<QLabel&>(label).*&FramePainting::drawFrame)(&painter);
+  const QString text = label.text();
   // The label's own rectangle for its text: its contents less its margin
   // and indent.
   QRect area = label.contentsRect();
@@ -92,7 +85,7 @@ PlainText TextOf(const QLabel& label) {
   // The label keeps tabs expanded and its word wrap among its alignment flags.
   int align = static_cast<int>(label.alignment()) | Qt::TextExpandTabs;
   if (label.wordWrap()) align |= Qt::TextWordWrap;
-  const Qt::LayoutDirection direction = t.text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+  const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
   const Qt::Alignment visual = QStyle::visualAlignment(direction, Qt::Alignment(align));
   int indent = label.indent();
   if (indent < 0 && label.frameWidth()) indent = label.fontMetrics().horizontalAdvance(u'x') / 2 - margin;
@@ -102,53 +95,11 @@ PlainText TextOf(const QLabel& label) {
     if (visual & Qt::AlignTop) area.setTop(area.top() + indent);
     if (visual & Qt::AlignBottom) area.setBottom(area.bottom() - indent);
   }
-  t.area = area;
-  t.flags = static_cast<int>(visual) |
-            (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
   QStyleOption option;
   option.initFrom(&label);
-  t.palette = option.palette;
-  t.enabled = label.isEnabled();
-  t.role = label.foregroundRole();
-  t.style = label.style();
-  return t;
-}
-
-void PaintText(const PlainText& t, QPainter& painter) {
-  t.style->drawItemText(&painter, t.area, t.flags, t.palette, t.enabled, t.text, t.role);
-}
-
-void BeginPainting(const PlainText& t, QPainter& painter, QPoint offset) {
-  painter.translate(offset);
-  painter.setClipRect(t.rect);
-  painter.setFont(t.font);
-  painter.setPen(t.pen);
-  painter.setBrush(t.brush);
-}
-
-// Whether the label's paint is its text alone: no styled background to
-// draw (its frame is none, see PaintsOnlyPlainText). Such a label's
-// rendering may be made away from its thread.
-bool PaintsTextAlone(const QLabel& label) {
-  return !label.testAttribute(Qt::WA_StyledBackground) || label.testAttribute(Qt::WA_NoSystemBackground);
-}
-
-// The label as QWidget::render paints it into `device` at `offset`: its
-// styled background, its (style sheet's) frame and its text, each by the label's own style
-// with the label's own options, clipped to the label. It goes through no
-// other widget (QWidget::render first settles every pending move and layout
-// of the whole window, which costs far more than the text).
-void PaintPlainLabel(const QLabel& label, QPaintDevice& device, QPoint offset) {
-  const PlainText text = TextOf(label);
-  QPainter painter(&device);
-  BeginPainting(text, painter, offset);
-  if (!PaintsTextAlone(label)) {
-    QStyleOption option;
-    option.initFrom(&label);
-    label.style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, &label);
-  }
-  (const_cast<QLabel&>(label).*&FramePainting::drawFrame)(&painter);
-  PaintText(text, painter);
+  const int flags = static_cast<int>(visual) |
+                    (direction == Qt::LeftToRight ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+  style->drawItemText(&painter, area, flags, option.palette, label.isEnabled(), text, label.foregroundRole());
 }
 
 }  // namespace
@@ -216,10 +167,6 @@ bool LabelShadowEffect::eventFilter(QObject* watched, QEvent* event) {
 // filter makes of it.
 std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(const QTransform& world, qreal ratio,
                                                                                 QPoint origin) const {
-  if (ready_) {
-    ++workedOut;
-    return std::move(ready_);
-  }
   QPoint at;
   QPixmap source;
   if (PaintsOnlyPlainText(*label_)) {
@@ -245,7 +192,7 @@ int LabelShadowEffect::WorkedOut() { return workedOut; }
 
 int LabelShadowEffect::RenderedByQt() { return renderedByQt; }
 
-void LabelShadowEffect::Renew(const QTransform& world, qreal pixelRatio, std::optional<Key>* wanted) {
+void LabelShadowEffect::Renew(const QTransform& world, qreal pixelRatio) {
   Key key = CurrentKey(world, pixelRatio);
   // Where the label stands is kept apart from what it shows: at whole
   // device pixels the rendering is the same wherever it stands.
@@ -286,10 +233,6 @@ void LabelShadowEffect::Renew(const QTransform& world, qreal pixelRatio, std::op
         rendering = std::move(kept);
       ++it;
     }
-    if (!rendering && wanted) {
-      *wanted = std::move(key);
-      return;
-    }
     if (!rendering) {
       rendering = WorkOut(world, pixelRatio, at);
       if (rendering) {
@@ -301,10 +244,6 @@ void LabelShadowEffect::Renew(const QTransform& world, qreal pixelRatio, std::op
       }
     }
   } else {
-    if (wanted) {
-      *wanted = std::move(key);
-      return;
-    }
     rendering = WorkOut(world, pixelRatio, at);
   }
   if (!rendering) {
@@ -324,103 +263,16 @@ void LabelShadowEffect::Prepare(QWidget& page) {
   std::vector<std::pair<QLabel*, LabelShadowEffect*>> shadowed;
   for (QLabel* label : labels) {
     auto* effect = qobject_cast<LabelShadowEffect*>(label->graphicsEffect());
-    if (effect && effect->label_ == label && label->isVisibleTo(&page) && PaintsOnlyPlainText(*label) &&
-        (effect->blurRadius_ > 0 || !effect->offset_.isNull()))
+    if (effect && effect->label_ == label && label->isVisibleTo(&page) && PaintsOnlyPlainText(*label))
       shadowed.emplace_back(label, effect);
   }
   // Polished first, all of them: a polish starts a new generation.
   for (auto& [label, effect] : shadowed) label->ensurePolished();
   const qreal ratio = page.devicePixelRatio();
-  auto worldOf = [](const QLabel& label) {
-    const QPoint at = label.mapTo(label.window(), QPoint());
-    return QTransform::fromTranslate(at.x(), at.y());
-  };
-
-  // The renderings no label has yet, each once (labels that render alike
-  // share one), for labels whose paint is their text alone: those are
-  // drawn on a few threads at once, the rest here as ever.
-  struct Job {
-    LabelShadowEffect* effect;
-    PlainText text;
-    QRect bounds;
-    QPoint paintAt;  // the label's origin in the rendering
-    QPoint origin;   // the label's device origin
-    QPointF offset;
-    qreal blurRadius;
-    QColor color;
-    QImage source;
-    QImage shadow;
-  };
-  std::vector<Job> jobs;
-  {
-    struct Wanted {
-      Key key;
-      const LabelShadowEffect* effect;
-    };
-    std::unordered_multimap<std::size_t, Wanted> wanted;
-    for (auto& [label, effect] : shadowed) {
-      if (!PaintsTextAlone(*label)) continue;
-      const QTransform world = worldOf(*label);
-      std::optional<Key> key;
-      effect->Renew(world, ratio, &key);
-      if (!key) continue;
-      const std::size_t hash = qHashMulti(0, key->text, key->size.width(), key->size.height());
-      bool alike = false;
-      for (auto [it, last] = wanted.equal_range(hash); it != last && !alike; ++it) {
-        const LabelShadowEffect& other = *it->second.effect;
-        alike = other.offset_ == effect->offset_ && other.blurRadius_ == effect->blurRadius_ &&
-                other.color_ == effect->color_ && it->second.key == *key;
-      }
-      if (alike) continue;
-      wanted.emplace(hash, Wanted{std::move(*key), effect});
-      const QRect bounds = effect->boundingRectFor(world.mapRect(QRectF(label->rect()))).toAlignedRect();
-      const QPoint origin = world.map(QPoint());
-      jobs.push_back(Job{effect, TextOf(*label), bounds, origin - bounds.topLeft(), origin, effect->offset_,
-                         effect->blurRadius_, effect->color_, QImage(), QImage()});
-    }
-  }
-  // The same picture as WorkOut's pixmap (the raster pixmap of a
-  // transparent fill is this image), drawn the same way.
-  auto draw = [ratio](Job& job) {
-    job.source = QImage(job.bounds.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    job.source.setDevicePixelRatio(ratio);
-    job.source.fill(Qt::transparent);
-    {
-      QPainter painter(&job.source);
-      BeginPainting(job.text, painter, job.paintAt);
-      PaintText(job.text, painter);
-    }
-    job.shadow = WholePixelDropShadow(job.source, job.offset, job.blurRadius, job.color);
-  };
-  // A few threads, each taking every n-th job; this one takes its share
-  // too. A thread that cannot start leaves its share to this one.
-  constexpr std::size_t kThreads = 4;
-  const std::size_t threads = std::clamp<std::size_t>(jobs.size() / 8, 1, kThreads);
-  std::vector<std::future<void>> helpers;
-  for (std::size_t t = 1; t < threads; ++t) {
-    auto share = [&jobs, &draw, t, threads] {
-      for (std::size_t i = t; i < jobs.size(); i += threads) draw(jobs[i]);
-    };
-    try {
-      helpers.push_back(std::async(std::launch::async, share));
-    } catch (const std::system_error&) {
-      helpers.push_back(std::async(std::launch::deferred, share));
-    }
-  }
-  for (std::size_t i = 0; i < jobs.size(); i += threads) draw(jobs[i]);
-  for (auto& helper : helpers) helper.get();
-
-  for (Job& job : jobs) {
-    QPixmap source = QPixmap::fromImage(std::move(job.source));
-    if (job.shadow.isNull()) job.shadow = DropShadowPicture(source, job.offset, job.blurRadius, job.color);
-    job.effect->ready_ = std::make_shared<const Rendering>(
-        Rendering{job.bounds.topLeft() - job.origin, std::move(source), std::move(job.shadow)});
-  }
   for (auto& [label, effect] : shadowed) {
-    effect->Renew(worldOf(*label), ratio);
-    // One whose label turned out to render like another's keeps nothing
-    // of its own.
-    effect->ready_.reset();
+    if (effect->blurRadius_ <= 0 && effect->offset_.isNull()) continue;
+    const QPoint at = label->mapTo(label->window(), QPoint());
+    effect->Renew(QTransform::fromTranslate(at.x(), at.y()), ratio);
   }
 }
 

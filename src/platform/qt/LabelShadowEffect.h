@@ -35,7 +35,6 @@
 #include <QTransform>
 
 #include <memory>
-#include <optional>
 
 class QLabel;
 class QWidget;
@@ -98,9 +97,8 @@ class LabelShadowEffect : public QGraphicsEffect {
   };
   Key CurrentKey(const QTransform& world, qreal pixelRatio) const;
   // Renews the kept rendering unless it is the one for a paint with `world`
-  // on a device of `pixelRatio`. With `wanted`, nothing is worked out or
-  // kept: it is given the key of a rendering that would be worked out.
-  void Renew(const QTransform& world, qreal pixelRatio, std::optional<Key>* wanted = nullptr);
+  // on a device of `pixelRatio`.
+  void Renew(const QTransform& world, qreal pixelRatio);
 
   // The label's pictures; `at` is their place from the label's device
   // origin.
@@ -121,8 +119,6 @@ class LabelShadowEffect : public QGraphicsEffect {
   Key key_;
   QPoint origin_;    // the label's device origin when kept
   std::shared_ptr<const Rendering> kept_;
-  // Worked out ahead by Prepare, for the label's next work-out.
-  std::shared_ptr<const Rendering> ready_;
   int renderings_ = 0;
   bool painting_ = false;  // within draw(), where Qt's effect source renders
 };

@@ -299,57 +299,5 @@ TEST(LabelShadowEffect, PreparedBeforeTheFirstPaint) {
   EXPECT_EQ(LabelShadowEffect::WorkedOut() - worked, 1);
 }
 
-// A page of rows, as the events page has them, prepared at once (their
-// renderings made on several threads): each label paints Qt's pixels, and
-// the rows that read alike share one rendering.
-TEST(LabelShadowEffect, PageOfRowsPreparedAtOnce) {
-  Backdrop qt;
-  Backdrop ours;
-  constexpr int kRows = 40;
-  for (Backdrop* page : {&qt, &ours}) page->resize(300, 12 * kRows + 8);
-  const char* weekdays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  auto add = [](Backdrop& page, const QString& text, int x, int y, int w, bool kept) {
-    auto* label = new QLabel(text, &page);
-    QFont font = label->font();
-    font.setPointSize(8);
-    font.setBold(true);
-    label->setFont(font);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(palette);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label->setGeometry(x, y, w, 13);
-    if (kept) {
-      new LabelShadowEffect(label, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
-    } else {
-      auto* shadow = new QGraphicsDropShadowEffect(label);
-      shadow->setOffset(1, 1);
-      shadow->setBlurRadius(4);
-      shadow->setColor(QColor(0, 0, 0, 220));
-      label->setGraphicsEffect(shadow);
-    }
-  };
-  for (Backdrop* page : {&qt, &ours}) {
-    for (int row = 0; row < kRows; ++row) {
-      const int y = 4 + 12 * row;
-      add(*page, QString("Event number %1").arg(row), 4, y, 190, page == &ours);
-      add(*page, weekdays[row % 7], 196, y, 34, page == &ours);
-    }
-  }
-  const int worked = LabelShadowEffect::WorkedOut();
-  LabelShadowEffect::Prepare(ours);
-  EXPECT_EQ(LabelShadowEffect::WorkedOut() - worked, kRows + 7);
-  const qreal ratio = ours.devicePixelRatio();  // 2 where run at 200 %
-  auto picture = [ratio](Backdrop& page) {
-    QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(0);
-    page.render(&image);
-    return image;
-  };
-  EXPECT_EQ(picture(ours), picture(qt));
-  EXPECT_EQ(LabelShadowEffect::WorkedOut() - worked, kRows + 7);
-}
-
 }  // namespace
 }  // namespace orbisal
