@@ -2,10 +2,12 @@
 
 #include "platform/qt/KeptPaint.h"
 
+#include <map>
 #include <string_view>
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -123,10 +125,15 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   };
   if (actions_.calculatorProgram)
     icons.push_back({"JvImgBtn23", {252, 2}, QStyle::SP_ComputerIcon, "Calculator", actions_.calculatorProgram});
+  // The style reads an icon's every size from its files each time it is
+  // asked for one: buttons showing the same icon share one.
+  std::map<QStyle::StandardPixmap, QIcon> shared;
   for (const Icon& i : icons) {
     auto* button = new QToolButton(this);
     button->setObjectName(i.name);
-    button->setIcon(style()->standardIcon(i.pixmap));
+    auto [icon, fresh] = shared.try_emplace(i.pixmap);
+    if (fresh) icon->second = style()->standardIcon(i.pixmap);
+    button->setIcon(icon->second);
     button->setToolTip(i.tip);
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
