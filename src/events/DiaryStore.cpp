@@ -1,6 +1,8 @@
 #include "events/DiaryStore.h"
 
 #include <map>
+#include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "events/TextLines.h"
@@ -11,6 +13,23 @@ namespace orbisal {
 namespace {
 
 constexpr int kDecadeYears = 10;
+
+// Calls `line(index, text)` for each of the content's lines as
+// SplitRecordLines cuts them (a last line without its newline keeps any
+// carriage return), without copying them: a diary is read at every start.
+template <typename Line>
+void ForEachLine(std::string_view content, Line&& line) {
+  std::size_t start = 0, index = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = content.size();
+    std::size_t stop = end;
+    if (!last && stop > start && content[stop - 1] == '\r') --stop;
+    line(index++, content.substr(start, stop - start));
+    start = last ? end : end + 1;
+  }
+}
 
 int DayNumber(const CivilDate& d) {
   int n = d.day;
@@ -70,14 +89,16 @@ const DiaryYearTable& DiaryStore::Year(int year) const {
 }
 
 void DiaryStore::Fill(const DiaryFile& file, std::string_view content) {
-  const std::vector<std::string> lines = SplitRecordLines(content, kDiaryNoteCapacity);
-  for (int y = 0; y < file.years; ++y) {
-    DiaryYearTable& table = years_[static_cast<std::size_t>(file.firstYear - kFirstDiaryYear + y)];
-    for (int d = 1; d <= 366; ++d) {
-      const std::size_t line = static_cast<std::size_t>((d - 1) * file.years + y);
-      table[static_cast<std::size_t>(d)] = line < lines.size() ? lines[line] : std::string();
-    }
-  }
+  const auto years = static_cast<std::size_t>(file.years);
+  DiaryYearTable* first = &years_[static_cast<std::size_t>(file.firstYear - kFirstDiaryYear)];
+  // Days past the file's last line are empty.
+  for (std::size_t y = 0; y < years; ++y)
+    for (std::size_t d = 1; d <= 366; ++d) first[y][d].clear();
+  // Line n holds day n / years + 1 of the file's year n % years.
+  ForEachLine(content, [&](std::size_t n, std::string_view text) {
+    const std::size_t day = n / years + 1;
+    if (day <= 366) first[n % years][day].assign(text.substr(0, kDiaryNoteCapacity));
+  });
 }
 
 std::string DiaryStore::Content(const DiaryFile& file) const {
@@ -95,14 +116,18 @@ namespace {
 // What a diary file holds beyond its days' lines of at most 255 bytes;
 // empty when nothing. Fewer lines are fine: the days without one are empty.
 std::string ShapeProblem(int years, std::string_view content) {
-  const std::vector<std::string> lines = SplitRecordLines(content, content.size());
+  std::size_t count = 0;
+  std::optional<std::size_t> firstLong;
+  ForEachLine(content, [&](std::size_t n, std::string_view text) {
+    ++count;
+    if (!firstLong && text.size() > kDiaryNoteCapacity) firstLong = n;
+  });
   const std::size_t expected = static_cast<std::size_t>(366 * years);
-  if (lines.size() > expected)
-    return "it holds " + std::to_string(lines.size()) + " lines where the diary has " + std::to_string(expected);
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    if (lines[i].size() > kDiaryNoteCapacity)
-      return "line " + std::to_string(i + 1) + " is longer than " + std::to_string(kDiaryNoteCapacity) +
-             " characters";
+  if (count > expected)
+    return "it holds " + std::to_string(count) + " lines where the diary has " + std::to_string(expected);
+  if (firstLong)
+    return "line " + std::to_string(*firstLong + 1) + " is longer than " + std::to_string(kDiaryNoteCapacity) +
+           " characters";
   return {};
 }
 

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <iterator>
 #include <sys/stat.h>
+#include <unordered_set>
 
 namespace orbisal {
 namespace fs = std::filesystem;
@@ -322,6 +323,41 @@ bool IniFile::ValueExists(std::string_view section, std::string_view key) const 
   Refresh();
   std::size_t header = FindSection(section);
   return header != npos && FindKey(header, key) != npos;
+}
+
+IniFile::MissingKeys IniFile::KeysMissingFrom(const IniFile& other) const {
+  Refresh();
+  other.Refresh();
+  // Calls each(sectionName, key, "section\nkey" lowered) for the entries
+  // of the first section of each name only: the one FindSection finds, so
+  // the one ValueExists and Keys look in.
+  const auto entries = [](const std::vector<std::string>& lines, auto&& each) {
+    std::unordered_set<std::string> sections;
+    std::string_view name, value, sectionName;
+    std::string lowered;
+    bool first = false;
+    for (const std::string& line : lines) {
+      if (HeaderName(line, &name)) {
+        sectionName = name;
+        lowered = AsciiLowered(name);
+        first = sections.insert(lowered).second;
+      } else if (first && EntryParts(line, &name, &value)) {
+        each(sectionName, name, lowered + "\n" + AsciiLowered(name));
+      }
+    }
+  };
+  std::unordered_set<std::string> theirs;
+  entries(other.lines_, [&](std::string_view, std::string_view, std::string both) { theirs.insert(std::move(both)); });
+  MissingKeys missing;
+  std::unordered_set<std::string> seen;
+  entries(lines_, [&](std::string_view section, std::string_view key, std::string both) {
+    if (theirs.count(both) || !seen.insert(std::move(both)).second) return;
+    if (missing.count++ == 0) {
+      missing.section = std::string(section);
+      missing.key = std::string(key);
+    }
+  });
+  return missing;
 }
 
 std::vector<std::string> IniFile::Sections() const {

@@ -86,6 +86,15 @@ class IniFile {
 
   bool SectionExists(std::string_view section) const;
   bool ValueExists(std::string_view section, std::string_view key) const;
+  // The keys Sections() and Keys() list here for which `other` has no
+  // value (ValueExists false): how many, and the first of them. One pass
+  // over each file, for the start's check of every settings file against
+  // its backup.
+  struct MissingKeys {
+    int count = 0;
+    std::string section, key;  // the first, when count > 0
+  };
+  MissingKeys KeysMissingFrom(const IniFile& other) const;
 
   // Section names in file order, each once, spelt as in the file (trimmed).
   std::vector<std::string> Sections() const;

@@ -214,6 +214,42 @@ TEST(DiaryStore, AMalformedFileLoadsWhatItCanSaysSoAndIsKept) {
   }
 }
 
+TEST(DiaryStore, LinesEndingInEitherWayFillTheirDaysAndAReloadForgetsTheOldOnes) {
+  struct Case {
+    const char* what;
+    std::string content;
+    std::string problem;  // what the damage report says, empty when nothing
+  };
+  const std::vector<Case> cases = {
+      {"CR LF endings", "first\r\nsecond\r\n\r\nfourth\r\n", ""},
+      {"no last newline", "first\nsecond\n\nfourth", ""},
+      {"a long note", "first\nsecond\n\nfourth\n" + std::string(256, 'x') + "\n" + std::string(300, 'y'),
+       "line 5 is longer than 255 characters"},
+      {"extra lines", "first\nsecond\n\nfourth\n" + std::string(362, '\n') + "x\r\n",
+       "it holds 367 lines where the diary has 366"},
+  };
+  for (const Case& c : cases) {
+    DiaryFolder folder;
+    folder.dir.Write("Data/DIARIES/DIARY_2016.TXT", Lines(366, {{5, "old fifth"}, {366, "old last"}}));
+    DiaryStore store(folder.dir.path());
+    ASSERT_TRUE(store.Load().damaged.empty()) << c.what;
+    EXPECT_EQ(store.Note({2016, 12, 31}), "old last") << c.what;
+    folder.dir.Write("Data/DIARIES/DIARY_2016.TXT", c.content);
+    const DiaryStore::LoadReport loaded = store.Load();
+    ASSERT_EQ(loaded.damaged.size(), c.problem.empty() ? 0u : 1u) << c.what;
+    if (!c.problem.empty()) {
+      EXPECT_EQ(loaded.damaged[0].reason, c.problem) << c.what;
+    }
+    EXPECT_EQ(store.Note({2016, 1, 1}), "first") << c.what;
+    EXPECT_EQ(store.Note({2016, 1, 2}), "second") << c.what;
+    EXPECT_EQ(store.Note({2016, 1, 3}), "") << c.what;
+    EXPECT_EQ(store.Note({2016, 1, 4}), "fourth") << c.what;
+    EXPECT_EQ(store.Note({2016, 1, 5}), c.what == std::string("a long note") ? std::string(255, 'x') : "")
+        << c.what;
+    EXPECT_EQ(store.Note({2016, 12, 31}), "") << c.what;
+  }
+}
+
 TEST(DiaryStore, ASaveOnAFullDiskKeepsTheOldFileSaysSoAndTriesAgain) {
   DiaryFolder folder;
   folder.dir.Write("Data/DIARY_2010.TXT", Lines(366, {{1, "old"}}));

@@ -68,6 +68,41 @@ TEST(IniFile, LookupIgnoresCaseAndBlanksAndTakesTheFirstMatch) {
   EXPECT_FALSE(ini.SectionExists("Colours"));
 }
 
+TEST(IniFile, KeysMissingFromAnotherFileAreThoseItsLookupsWouldMiss) {
+  struct Case {
+    const char* what;
+    std::string mine, theirs;
+    int count;
+    std::string section, key;  // the first missing
+  };
+  const std::vector<Case> cases = {
+      {"all there in any case and spacing", "[A]\nx=1\ny=2\n[B]\nz=3\n", "[b]\n Z =9\n[a]\nY=\nX=0\n", 0, "", ""},
+      {"the first missing in line order", "[A]\nx=1\ny=2\n[B]\nz=3\nw=4\n", "[A]\nx=1\n[B]\nw=4\n", 2, "A", "y"},
+      {"a key counted once", "[A]\nx=1\nX=2\n", "[A]\n", 1, "A", "x"},
+      {"only the first section of a name is theirs",
+       "[A]\nx=1\n", "[A]\ny=1\n[B]\n[a]\nx=1\n", 1, "A", "x"},
+      {"only the first section of a name is mine", "[A]\nx=1\n[B]\n[A]\ny=1\n", "[A]\nx=1\n", 0, "", ""},
+      {"comments and lines before any section hold no keys",
+       "k=1\n[A]\n;c=1\nx=1\n", "[A]\nx=1\n", 0, "", ""},
+      {"a section of theirs missing", "[Prefs 2003]\nShow Quotes=1\n", "[Other]\nShow Quotes=1\n", 1,
+       "Prefs 2003", "Show Quotes"},
+  };
+  for (const Case& c : cases) {
+    TempDir dir;
+    const IniFile mine(dir.Write("MINE.INI", c.mine), IniFile::Mode::kBatch);
+    const IniFile theirs(dir.Write("THEIRS.INI", c.theirs), IniFile::Mode::kBatch);
+    const IniFile::MissingKeys missing = mine.KeysMissingFrom(theirs);
+    EXPECT_EQ(missing.count, c.count) << c.what;
+    EXPECT_EQ(missing.section, c.section) << c.what;
+    EXPECT_EQ(missing.key, c.key) << c.what;
+    // The same answer as asking key by key.
+    int asked = 0;
+    for (const std::string& section : mine.Sections())
+      for (const std::string& key : mine.Keys(section)) asked += theirs.ValueExists(section, key) ? 0 : 1;
+    EXPECT_EQ(missing.count, asked) << c.what;
+  }
+}
+
 TEST(IniFile, IntegersAreDecimalOrHexAndGarbageGivesTheDefault) {
   struct Case {
     const char* text;

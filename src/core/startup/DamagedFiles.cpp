@@ -121,15 +121,10 @@ std::vector<DamagedSettingsFile> CutSettingsFiles(const fs::path& programFolder,
     const IniFile backup(*backupPath, IniFile::Mode::kBatch);
     if (!backup.Damage().empty()) continue;
     const IniFile file(*path, IniFile::Mode::kBatch);
-    int lost = 0;
-    std::string first;
-    for (const std::string& section : backup.Sections()) {
-      for (const std::string& key : backup.Keys(section)) {
-        if (file.ValueExists(section, key)) continue;
-        if (lost++ == 0) first = "[" + section + "] \"" + key + "\"";
-      }
-    }
+    const IniFile::MissingKeys missing = backup.KeysMissingFrom(file);
+    const int lost = missing.count;
     if (lost == 0) continue;
+    const std::string first = "[" + missing.section + "] \"" + missing.key + "\"";
     cut.push_back({name, *path,
                    "it lacks " + std::to_string(lost) + (lost == 1 ? " setting" : " settings") +
                        " its backup holds (the first: " + first + "); it looks cut off"});

@@ -350,20 +350,34 @@ HelpTabNews InstallHelpTab(TForm1& form, Settings& settings, const std::filesyst
     QObject::connect(button, &QPushButton::clicked, &form, b.action);
     ++i;
   }
-  // The news pane with its "Close Window" button, shown by the news check
-  // when there is news to read.
-  auto* news = new QTextBrowser(sheet);
-  news->setObjectName("RichEdit1");
-  news->setGeometry(4, 159, 560, 247);
-  news->setOpenLinks(false);
-  news->hide();
-  auto* closeNews = new QPushButton("Close Window", sheet);
-  closeNews->setObjectName("RichEditButton");
-  closeNews->adjustSize();
-  closeNews->hide();
-  FitNewsPane(*sheet);
+  // The pane stays hidden until the news check has news, so it is made
+  // then (or when asked for) rather than before the window's first paint.
   sheet->installEventFilter(new NewsPaneFitter(sheet));
-  QObject::connect(closeNews, &QPushButton::clicked, &form, [&form] { RichEditButtonClick(form); });
+  struct Made {
+    QPointer<QWidget> sheet;
+    QPointer<QTextBrowser> pane;
+    QPointer<QPushButton> close;
+  };
+  auto made = std::make_shared<Made>(Made{sheet, nullptr, nullptr});
+  auto widgets = [&form, made]() -> HelpNewsPane {
+    if (!made->sheet) return {};
+    if (made->pane && made->close) return {made->pane, made->close};
+    QWidget* sheet = made->sheet;
+    auto* news = new QTextBrowser(sheet);
+    news->setObjectName("RichEdit1");
+    news->setGeometry(4, 159, 560, 247);
+    news->setOpenLinks(false);
+    news->hide();
+    auto* closeNews = new QPushButton("Close Window", sheet);
+    closeNews->setObjectName("RichEditButton");
+    closeNews->adjustSize();
+    closeNews->hide();
+    FitNewsPane(*sheet);
+    QObject::connect(closeNews, &QPushButton::clicked, &form, [&form] { RichEditButtonClick(form); });
+    made->pane = news;
+    made->close = closeNews;
+    return {news, closeNews};
+  };
 
   // The tidy view: a right press on the tab's background leaves only the
   // picture; a small button brings the controls back.
@@ -383,19 +397,20 @@ HelpTabNews InstallHelpTab(TForm1& form, Settings& settings, const std::filesyst
   });
 
   // The news pane with its button, brought forward over the tab's controls.
-  QPointer<QTextBrowser> pane(news);
-  QPointer<QPushButton> close(closeNews);
   HelpTabNews shown;
-  shown.reveal = [pane, close] {
-    if (!pane || !close) return;
-    pane->show();
-    pane->raise();
-    close->show();
-    close->raise();
+  shown.widgets = widgets;
+  shown.reveal = [widgets] {
+    const HelpNewsPane news = widgets();
+    if (!news.pane || !news.close) return;
+    news.pane->show();
+    news.pane->raise();
+    news.close->show();
+    news.close->raise();
   };
-  shown.show = [pane, reveal = shown.reveal](const std::string& text) {
-    if (!pane) return;
-    pane->setPlainText(QString::fromStdString(text));
+  shown.show = [widgets, reveal = shown.reveal](const std::string& text) {
+    const HelpNewsPane news = widgets();
+    if (!news.pane) return;
+    news.pane->setPlainText(QString::fromStdString(text));
     reveal();
   };
   return shown;

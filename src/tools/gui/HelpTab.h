@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+class QPushButton;
+class QTextBrowser;
 class QWidget;
 
 namespace orbisal {
@@ -20,9 +22,16 @@ namespace orbisal::tools {
 // The Help tab's news pane (`RichEdit1` with its "Close Window" button
 // `RichEditButton`): filled with a text and brought forward over the tab's
 // controls, or only brought forward again.
+struct HelpNewsPane {
+  QTextBrowser* pane = nullptr;
+  QPushButton* close = nullptr;
+};
 struct HelpTabNews {
   std::function<void(const std::string& text)> show;
   std::function<void()> reveal;
+  // The pane and its button, made (hidden) on the first call; the two
+  // above make them too.
+  std::function<HelpNewsPane()> widgets;
 };
 
 // `settings` are the settings in force (the program's server, "Run at start").

@@ -100,6 +100,7 @@ TEST(SnapshotKeys, EscapeAloneHidesTheWindow) {
 
 #include <QAbstractButton>
 #include <QPushButton>
+#include <QTextBrowser>
 
 #include "core/pages/TabPages.h"
 #include "tools/gui/HelpTab.h"
@@ -125,13 +126,16 @@ TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
   testing::TempDir dir;
   Settings settings;
   TForm1 form;
-  InstallHelpTab(form, settings, dir.path());
+  const HelpTabNews news = InstallHelpTab(form, settings, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
-  auto* pane = sheet->findChild<QWidget*>("RichEdit1");
-  auto* close = sheet->findChild<QWidget*>("RichEditButton");
+  const HelpNewsPane made = news.widgets();
+  QWidget* pane = made.pane;
+  QWidget* close = made.close;
   ASSERT_TRUE(pane && close);
+  EXPECT_EQ(pane->parentWidget(), sheet);
+  EXPECT_EQ(close->parentWidget(), sheet);
   pane->show();
   close->show();
   QCoreApplication::processEvents();
@@ -144,14 +148,37 @@ TEST(HelpTab, TheNewsPaneAndItsCloseButtonFitTheSheet) {
   EXPECT_EQ(pane->width(), 560);
 }
 
+TEST(HelpTab, TheNewsComesForwardWithItsTextAndTheCloseButtonPutsItAway) {
+  testing::TempDir dir;
+  Settings settings;
+  TForm1 form;
+  const HelpTabNews news = InstallHelpTab(form, settings, dir.path());
+  form.SetActivePage(static_cast<int>(TabPageIndex::Help));
+  form.show();
+  news.show("Orbisal 2027 is out.");
+  const HelpNewsPane made = news.widgets();
+  ASSERT_TRUE(made.pane && made.close);
+  EXPECT_TRUE(made.pane->isVisible());
+  EXPECT_TRUE(made.close->isVisible());
+  EXPECT_EQ(made.pane->toPlainText(), "Orbisal 2027 is out.");
+  made.close->click();
+  EXPECT_FALSE(made.pane->isVisible());
+  EXPECT_FALSE(made.close->isVisible());
+  news.reveal();
+  EXPECT_TRUE(made.pane->isVisible());
+  EXPECT_EQ(made.pane->toPlainText(), "Orbisal 2027 is out.");
+}
+
 TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
   testing::TempDir dir;
   Settings settings;
   TForm1 form;
-  InstallHelpTab(form, settings, dir.path());
+  const HelpTabNews news = InstallHelpTab(form, settings, dir.path());
   form.SetActivePage(static_cast<int>(TabPageIndex::Help));
   form.show();
   QWidget* sheet = form.Sheet(static_cast<int>(TabPageIndex::Help));
+  QWidget* pane = news.widgets().pane;
+  ASSERT_NE(pane, nullptr);
   auto* manual = sheet->findChild<QPushButton*>("JvImgBtn3");
   auto* image29 = sheet->findChild<QAbstractButton*>("Image29");
   ASSERT_NE(image29, nullptr);
@@ -159,7 +186,7 @@ TEST(HelpTab, TheTidyViewLeavesTheBackgroundAndComesBack) {
   QTest::mousePress(sheet, Qt::RightButton, {}, QPoint(300, 300));
   EXPECT_FALSE(manual->isVisible());
   EXPECT_TRUE(image29->isVisible());
-  EXPECT_FALSE(sheet->findChild<QWidget*>("RichEdit1")->isVisible());  // the news pane keeps to itself
+  EXPECT_FALSE(pane->isVisible());  // the news pane keeps to itself
   image29->click();
   EXPECT_TRUE(manual->isVisible());
   EXPECT_FALSE(image29->isVisible());
