@@ -14,23 +14,6 @@ namespace {
 
 constexpr int kDecadeYears = 10;
 
-// Calls `line(index, text)` for each of the content's lines as
-// SplitRecordLines cuts them (a last line without its newline keeps any
-// carriage return), without copying them: a diary is read at every start.
-template <typename Line>
-void ForEachLine(std::string_view content, Line&& line) {
-  std::size_t start = 0, index = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = content.size();
-    std::size_t stop = end;
-    if (!last && stop > start && content[stop - 1] == '\r') --stop;
-    line(index++, content.substr(start, stop - start));
-    start = last ? end : end + 1;
-  }
-}
-
 int DayNumber(const CivilDate& d) {
   int n = d.day;
   for (int m = 1; m < d.month; ++m) n += DaysInMonth(d.year, m);
@@ -95,7 +78,7 @@ void DiaryStore::Fill(const DiaryFile& file, std::string_view content) {
   for (std::size_t y = 0; y < years; ++y)
     for (std::size_t d = 1; d <= 366; ++d) first[y][d].clear();
   // Line n holds day n / years + 1 of the file's year n % years.
-  ForEachLine(content, [&](std::size_t n, std::string_view text) {
+  ForEachRecordLine(content, [&](std::size_t n, std::string_view text) {
     const std::size_t day = n / years + 1;
     if (day <= 366) first[n % years][day].assign(text.substr(0, kDiaryNoteCapacity));
   });
@@ -118,7 +101,7 @@ namespace {
 std::string ShapeProblem(int years, std::string_view content) {
   std::size_t count = 0;
   std::optional<std::size_t> firstLong;
-  ForEachLine(content, [&](std::size_t n, std::string_view text) {
+  ForEachRecordLine(content, [&](std::size_t n, std::string_view text) {
     ++count;
     if (!firstLong && text.size() > kDiaryNoteCapacity) firstLong = n;
   });

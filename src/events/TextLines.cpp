@@ -12,16 +12,9 @@ namespace orbisal {
 std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity) {
   std::vector<std::string> lines;
   lines.reserve(static_cast<std::size_t>(std::count(content.begin(), content.end(), '\n')) + 1);
-  std::size_t start = 0;
-  while (start < content.size()) {
-    std::size_t end = content.find('\n', start);
-    const bool last = end == std::string_view::npos;
-    if (last) end = content.size();
-    std::size_t stop = end;
-    if (!last && stop > start && content[stop - 1] == '\r') --stop;
-    lines.emplace_back(content.substr(start, std::min(stop - start, capacity)));
-    start = last ? end : end + 1;
-  }
+  ForEachRecordLine(content, [&lines, capacity](std::size_t, std::string_view line) {
+    lines.emplace_back(line.substr(0, std::min(line.size(), capacity)));
+  });
   return lines;
 }
 

@@ -23,6 +23,23 @@ inline constexpr std::size_t kFieldCapacity = 255;
 // bytes.
 std::vector<std::string> SplitRecordLines(std::string_view content, std::size_t capacity = kFieldCapacity);
 
+// Calls `line(index, text)` for each line SplitRecordLines cuts, uncut and
+// without copying it (a last line without its newline keeps any carriage
+// return): for files read at every start.
+template <typename Line>
+void ForEachRecordLine(std::string_view content, Line&& line) {
+  std::size_t start = 0, index = 0;
+  while (start < content.size()) {
+    std::size_t end = content.find('\n', start);
+    const bool last = end == std::string_view::npos;
+    if (last) end = content.size();
+    std::size_t stop = end;
+    if (!last && stop > start && content[stop - 1] == '\r') --stop;
+    line(index++, content.substr(start, stop - start));
+    start = last ? end : end + 1;
+  }
+}
+
 // A file of line records as the schemes and the contacts keep them: header
 // lines, then records of `fields` lines each followed by one empty line (the
 // last record's may be missing at the end of the file).
