@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -63,9 +64,15 @@ void InBands(int rows, int width, const Work& work) {
   }
   std::vector<std::thread> helpers;
   helpers.reserve(static_cast<std::size_t>(bands - 1));
-  for (int b = 1; b < bands; ++b)
-    helpers.emplace_back([&work, rows, bands, b] { work(rows * b / bands, rows * (b + 1) / bands); });
+  int handedOut = 1;
+  try {
+    for (; handedOut < bands; ++handedOut)
+      helpers.emplace_back([&work, rows, bands, b = handedOut] { work(rows * b / bands, rows * (b + 1) / bands); });
+  } catch (const std::system_error&) {
+    // No thread to be had: the bands not handed out are worked here.
+  }
   work(0, rows / bands);
+  for (int b = handedOut; b < bands; ++b) work(rows * b / bands, rows * (b + 1) / bands);
   for (std::thread& t : helpers) t.join();
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <malloc.h>
 #include <numbers>
+#include <system_error>
 
 #include "locations/gui/GlobeWidget.h"
 #include "locations/gui/SundialPanels.h"
@@ -270,10 +271,14 @@ void SundialPage::showEvent(QShowEvent* event) {
   const int width = pixels.width(), height = pixels.height();
   WaitForPreparedView();
   if (width <= 0 || height <= 0 || dayNight_.Prepared(view, width, height)) return;
-  preparing_ = std::async(std::launch::async, [this, view, width, height] {
-    ReadPicturesFor(view, width, height);
-    dayNight_.Prepare(view, width, height);
-  });
+  try {
+    preparing_ = std::async(std::launch::async, [this, view, width, height] {
+      ReadPicturesFor(view, width, height);
+      dayNight_.Prepare(view, width, height);
+    });
+  } catch (const std::system_error&) {
+    // No thread to be had: the globe's paint works the view out itself.
+  }
 }
 
 void SundialPage::SetHome(const SundialHome& home) {

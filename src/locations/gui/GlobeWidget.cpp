@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <future>
+#include <system_error>
 #include <map>
 #include <numbers>
 #include <utility>
@@ -546,9 +547,13 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
     texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), labels.bold, m.text);
-    if (apart)
+    if (!apart) continue;
+    try {
       halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
                             !quick);
+    } catch (const std::system_error&) {
+      // No thread to be had: this halo is stroked in place.
+    }
   }
   return labels;
 }
