@@ -89,7 +89,7 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
   font_ = widget.font();
 }
 
-void KeptLineEdit::paintEvent(QPaintEvent* event) {
+QByteArray KeptLineEdit::Look() {
   QByteArray look;
   // A text wider than the box scrolls by where the cursor has been, which
   // nothing here can see: such a text is drawn every time.
@@ -109,58 +109,58 @@ void KeptLineEdit::paintEvent(QPaintEvent* event) {
                        << textMargins().left() << textMargins().top() << textMargins().right()
                        << textMargins().bottom() << hasAcceptableInput();
   }
-  kept_.Paint(*this, event, look, [this, event] { QLineEdit::paintEvent(event); });
+  return look;
 }
 
-void KeptRadioButton::paintEvent(QPaintEvent* event) {
+QByteArray KeptRadioButton::Look() {
   QByteArray look;
   {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << text() << isChecked() << isDown() << icon().cacheKey() << iconSize();
   }
-  kept_.Paint(*this, event, look, [this, event] { QRadioButton::paintEvent(event); });
+  return look;
 }
 
-void KeptCheckBox::paintEvent(QPaintEvent* event) {
+QByteArray KeptCheckBox::Look() {
   QByteArray look;
   {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << text() << static_cast<qint32>(checkState()) << isDown() << icon().cacheKey() << iconSize();
   }
-  kept_.Paint(*this, event, look, [this, event] { QCheckBox::paintEvent(event); });
+  return look;
 }
 
-void KeptComboBox::paintEvent(QPaintEvent* event) {
+QByteArray KeptComboBox::Look() {
   QByteArray look;
   if (!isEditable() && !underMouse() && !view()->isVisible()) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << currentIndex() << currentText() << itemIcon(currentIndex()).cacheKey() << iconSize()
                        << placeholderText() << hasFrame();
   }
-  kept_.Paint(*this, event, look, [this, event] { QComboBox::paintEvent(event); });
+  return look;
 }
 
-void KeptSpinBox::paintEvent(QPaintEvent* event) {
+QByteArray KeptSpinBox::Look() {
   QByteArray look;
   if (!underMouse()) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << value() << static_cast<qint32>(stepEnabled()) << static_cast<qint32>(buttonSymbols())
                        << hasFrame() << isReadOnly();
   }
-  kept_.Paint(*this, event, look, [this, event] { QSpinBox::paintEvent(event); });
+  return look;
 }
 
-void KeptGroupBox::paintEvent(QPaintEvent* event) {
+QByteArray KeptGroupBox::Look() {
   QByteArray look;
   if (!isCheckable() || !underMouse()) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << title() << static_cast<qint32>(alignment()) << isFlat() << isCheckable() << isChecked()
                        << contentsRect();
   }
-  kept_.Paint(*this, event, look, [this, event] { QGroupBox::paintEvent(event); });
+  return look;
 }
 
-void KeptLabel::paintEvent(QPaintEvent* event) {
+QByteArray KeptLabel::Look() {
   QByteArray look;
   // A picture, a film or a rich text with links is drawn every time.
   const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
@@ -170,7 +170,7 @@ void KeptLabel::paintEvent(QPaintEvent* event) {
                        << static_cast<qint32>(frameShape()) << static_cast<qint32>(frameShadow()) << lineWidth()
                        << midLineWidth() << hasSelectedText() << contentsRect();
   }
-  kept_.Paint(*this, event, look, [this, event] { QLabel::paintEvent(event); });
+  return look;
 }
 
 }  // namespace orbisal

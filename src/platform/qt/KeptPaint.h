@@ -50,16 +50,32 @@ class KeptPaint {
   int drawn_ = 0;
 };
 
-class KeptLineEdit : public QLineEdit {
+// A control of kind `Widget` that keeps the pixels of its last paint. Each
+// control writes what it shows into `Look`; an empty look draws every time.
+template <typename Widget>
+class KeptControl : public Widget {
  public:
-  using QLineEdit::QLineEdit;
+  using Widget::Widget;
   const KeptPaint& Kept() const { return kept_; }
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  virtual QByteArray Look() = 0;
+  void paintEvent(QPaintEvent* event) override {
+    kept_.Paint(*this, event, Look(), [this, event] { Widget::paintEvent(event); });
+  }
 
  private:
   KeptPaint kept_;
+};
+
+class KeptLineEdit : public KeptControl<QLineEdit> {
+ public:
+  using KeptControl::KeptControl;
+
+ protected:
+  QByteArray Look() override;
+
+ private:
   // Whether the text last measured fits the box, for that text, font and
   // room (measuring it costs more than copying the pixels).
   QString measured_;
@@ -71,81 +87,57 @@ class KeptLineEdit : public QLineEdit {
 // A spin box's frame and arrows (its text is a line edit of its own). One
 // under the mouse is drawn every time: which arrow is lit or pressed
 // follows the mouse.
-class KeptSpinBox : public QSpinBox {
+class KeptSpinBox : public KeptControl<QSpinBox> {
  public:
-  using QSpinBox::QSpinBox;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
-class KeptRadioButton : public QRadioButton {
+class KeptRadioButton : public KeptControl<QRadioButton> {
  public:
-  using QRadioButton::QRadioButton;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
-class KeptCheckBox : public QCheckBox {
+class KeptCheckBox : public KeptControl<QCheckBox> {
  public:
-  using QCheckBox::QCheckBox;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
 // A list box's frame, arrow and current item. One that can be typed in (its
 // text is a line edit of its own), one under the mouse (its frame lights up)
 // or one with its list open is drawn every time.
-class KeptComboBox : public QComboBox {
+class KeptComboBox : public KeptControl<QComboBox> {
  public:
-  using QComboBox::QComboBox;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
 // A group's frame and title (its controls paint themselves). A checkable
 // one under the mouse is drawn every time: its box lights up under it.
-class KeptGroupBox : public QGroupBox {
+class KeptGroupBox : public KeptControl<QGroupBox> {
  public:
-  using QGroupBox::QGroupBox;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
-class KeptLabel : public QLabel {
+class KeptLabel : public KeptControl<QLabel> {
  public:
-  using QLabel::QLabel;
-  const KeptPaint& Kept() const { return kept_; }
+  using KeptControl::KeptControl;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
-
- private:
-  KeptPaint kept_;
+  QByteArray Look() override;
 };
 
 }  // namespace orbisal
