@@ -37,6 +37,7 @@ struct Settings;
 
 namespace orbisal::feeds {
 
+class NetworkChanges;
 class RssTab;
 class WeatherTab;
 class NewsTicker;
@@ -218,8 +219,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   int timeoutMs_ = 10000;
   std::optional<ForecastFormat> firstFormat_;
 
-  // The system's network state is followed (from the first check on).
+  // The system's network changes are followed from the first check on.
   bool followingNetwork_ = false;
+  std::unique_ptr<NetworkChanges> networkChanges_;
   // From the first check on, a network that comes back lets the next turn go.
   void FollowNetwork();
   HostPing ping_;

@@ -1,12 +1,13 @@
 #include "feeds/net/ConnectionCheck.h"
 
-#include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include "feeds/net/NetworkRoutes.h"
 
 namespace orbisal::feeds {
 namespace {
@@ -22,31 +23,13 @@ bool SystemProxy() {
 
 }  // namespace
 
-QNetworkInformation* SystemNetworkState() {
-  // Tried once: a backend that cannot start (no NetworkManager on the
-  // system bus) would be looked for again at every check. GLib's monitor
-  // follows the kernel's routes where NetworkManager is not there.
-  static const bool loaded = QNetworkInformation::loadDefaultBackend() ||
-                             QNetworkInformation::loadBackendByName(QStringLiteral("glib"));
-  return loaded ? QNetworkInformation::instance() : nullptr;
-}
-
-bool InternetConnected() {
-  QNetworkInformation* info = SystemNetworkState();
-  if (!info) return true;
-  switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Online: return true;
-    case QNetworkInformation::Reachability::Unknown: return true;  // the ping decides
-    default: return false;
-  }
-}
+bool InternetConnected() { return SystemNetworkRoutes(false).reach != NetworkReach::kOffline; }
 
 bool GetInternetConnectionState(std::string& kind) {
   kind.clear();
-  if (!InternetConnected()) return false;
-  kind = "LAN";
-  QNetworkInformation* info = SystemNetworkState();
-  if (info && info->transportMedium() == QNetworkInformation::TransportMedium::Cellular) kind = "Modem";
+  const NetworkRoutesState state = SystemNetworkRoutes(true);
+  if (state.reach == NetworkReach::kOffline) return false;
+  kind = state.cellular ? "Modem" : "LAN";
   if (SystemProxy()) kind = "Proxy";
   return true;
 }
