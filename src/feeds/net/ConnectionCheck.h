@@ -60,11 +60,13 @@ class HostPing : public QObject {
   void IdIcmpClient1Reply(const std::string& output, int exitCode);
   void Fallback();
   void Finish(PingResult result);
+  void CloseOutput();
 
   QString program_ = "ping";
   quint16 fallbackPort_ = 443;
   QString host_;
   QPointer<QProcess> process_;
+  int output_ = -1;  // where the running ping writes, or -1 for the pipe
   QPointer<QTcpSocket> socket_;
   std::function<void(const PingResult&)> done_;
 };
