@@ -98,9 +98,10 @@ bool FeedsTimerServices::InternetConnected() {
 }
 
 void FeedsTimerServices::FollowNetwork() {
-  // Tried once: where no netlink socket opens, a later check would fare no better.
-  if (connection_ || std::exchange(followingNetwork_, true)) return;
-  networkChanges_ = NetworkChanges::OpenSystem();
+  // A state set by hand follows no system. Tried once: where no netlink
+  // socket opens, a later check would fare no better.
+  if ((connection_ && !openChanges_) || std::exchange(followingNetwork_, true)) return;
+  networkChanges_ = openChanges_ ? openChanges_() : NetworkChanges::OpenSystem();
   if (!networkChanges_) return;
   // The system says the network is back: a download waiting to retry
   // after a check that found none goes at its next turn.
