@@ -3,7 +3,6 @@
 #include <QDateTime>
 #include <QFile>
 #include <QLabel>
-#include <QNetworkInformation>
 #include <QUrl>
 #include <QWidget>
 
@@ -32,6 +31,7 @@
 #include "locations/CityLists.h"
 #include "locations/LocationFiles.h"
 #include "feeds/net/EuroRatesUpdate.h"
+#include "feeds/net/NetworkChanges.h"
 #include "platform/DateTime.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
@@ -98,17 +98,16 @@ bool FeedsTimerServices::InternetConnected() {
 }
 
 void FeedsTimerServices::FollowNetwork() {
-  if (connection_ || followingNetwork_) return;
-  if (QNetworkInformation* info = SystemNetworkState()) {
-    followingNetwork_ = true;
-    // The system says the network is back: a download waiting to retry
-    // after a check that found none goes at its next turn.
-    connect(info, &QNetworkInformation::reachabilityChanged, this,
-            [this](QNetworkInformation::Reachability reachability) {
-              MainTimerSchedule* schedule = Schedule();
-              if (schedule && reachability == QNetworkInformation::Reachability::Online) schedule->NetworkBack();
-            });
-  }
+  // A state set by hand follows no system. Tried once: where no netlink
+  // socket opens, a later check would fare no better.
+  if ((connection_ && !openChanges_) || std::exchange(followingNetwork_, true)) return;
+  networkChanges_ = openChanges_ ? openChanges_() : NetworkChanges::OpenSystem();
+  if (!networkChanges_) return;
+  // The system says the network is back: a download waiting to retry
+  // after a check that found none goes at its next turn.
+  connect(networkChanges_.get(), &NetworkChanges::Back, this, [this] {
+    if (MainTimerSchedule* schedule = Schedule()) schedule->NetworkBack();
+  });
 }
 
 QString FeedsTimerServices::PingHost() const {

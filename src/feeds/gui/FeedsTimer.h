@@ -37,6 +37,7 @@ struct Settings;
 
 namespace orbisal::feeds {
 
+class NetworkChanges;
 class RssTab;
 class WeatherTab;
 class NewsTicker;
@@ -100,6 +101,9 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   void SetClock(std::function<DateTime()> now) { now_ = std::move(now); }
   void SetConnectionState(std::function<bool(std::string& kind)> state) { connection_ = std::move(state); }
   HostPing& Ping() { return ping_; }
+  // For tests: what tells that the network came back, in place of the
+  // kernel's messages; followed also beside a connection state set by hand.
+  void SetNetworkChanges(std::function<std::unique_ptr<NetworkChanges>()> open) { openChanges_ = std::move(open); }
   // Every download's time limit (tests shorten it).
   void SetTimeoutMs(int ms) { timeoutMs_ = ms; }
   // The first weather service's format, where its host does not tell it
@@ -218,8 +222,10 @@ class FeedsTimerServices final : public QObject, public MainTimerServices {
   int timeoutMs_ = 10000;
   std::optional<ForecastFormat> firstFormat_;
 
-  // The system's network state is followed (from the first check on).
+  // The system's network changes are followed from the first check on.
   bool followingNetwork_ = false;
+  std::function<std::unique_ptr<NetworkChanges>()> openChanges_;
+  std::unique_ptr<NetworkChanges> networkChanges_;
   // From the first check on, a network that comes back lets the next turn go.
   void FollowNetwork();
   HostPing ping_;

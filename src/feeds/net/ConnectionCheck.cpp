@@ -1,12 +1,20 @@
 #include "feeds/net/ConnectionCheck.h"
 
-#include <QNetworkInformation>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QProcess>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+#include <utility>
+
+#include "feeds/net/NetworkRoutes.h"
 
 namespace orbisal::feeds {
 namespace {
@@ -20,33 +28,44 @@ bool SystemProxy() {
   return false;
 }
 
+// A file in memory for ping's output, which the child reaches by its name
+// under /proc; -1 where either is missing here (the output then comes by a pipe).
+int OpenPingOutput() {
+  const int fd = ::memfd_create("orbisal-ping", MFD_CLOEXEC);
+  if (fd < 0) return -1;
+  const std::string path = "/proc/self/fd/" + std::to_string(fd);
+  if (::access(path.c_str(), W_OK) != 0) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// What ping wrote, from the start; a few hundred bytes, bounded all the same.
+std::string ReadPingOutput(int fd) {
+  constexpr std::size_t kMaxOutput = 64 * 1024;
+  std::string output;
+  char buffer[4096];
+  off_t at = 0;
+  while (output.size() < kMaxOutput) {
+    const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    output.append(buffer, static_cast<std::size_t>(n));
+    at += n;
+  }
+  return output;
+}
+
 }  // namespace
 
-QNetworkInformation* SystemNetworkState() {
-  // Tried once: a backend that cannot start (no NetworkManager on the
-  // system bus) would be looked for again at every check. GLib's monitor
-  // follows the kernel's routes where NetworkManager is not there.
-  static const bool loaded = QNetworkInformation::loadDefaultBackend() ||
-                             QNetworkInformation::loadBackendByName(QStringLiteral("glib"));
-  return loaded ? QNetworkInformation::instance() : nullptr;
-}
-
-bool InternetConnected() {
-  QNetworkInformation* info = SystemNetworkState();
-  if (!info) return true;
-  switch (info->reachability()) {
-    case QNetworkInformation::Reachability::Online: return true;
-    case QNetworkInformation::Reachability::Unknown: return true;  // the ping decides
-    default: return false;
-  }
-}
+bool InternetConnected() { return SystemNetworkRoutes(false).reach != NetworkReach::kOffline; }
 
 bool GetInternetConnectionState(std::string& kind) {
   kind.clear();
-  if (!InternetConnected()) return false;
-  kind = "LAN";
-  QNetworkInformation* info = SystemNetworkState();
-  if (info && info->transportMedium() == QNetworkInformation::TransportMedium::Cellular) kind = "Modem";
+  const NetworkRoutesState state = SystemNetworkRoutes(true);
+  if (state.reach == NetworkReach::kOffline) return false;
+  kind = state.cellular ? "Modem" : "LAN";
   if (SystemProxy()) kind = "Proxy";
   return true;
 }
@@ -58,6 +77,11 @@ HostPing::~HostPing() {
     process_->kill();
     process_->waitForFinished(100);
   }
+  CloseOutput();
+}
+
+void HostPing::CloseOutput() {
+  if (output_ >= 0) ::close(std::exchange(output_, -1));
 }
 
 bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> done) {
@@ -66,15 +90,28 @@ bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> 
   done_ = std::move(done);
   auto* process = new QProcess(this);
   process_ = process;
-  process->setProcessChannelMode(QProcess::MergedChannels);
+  process->setStandardInputFile(QProcess::nullDevice());
+  // The answer is read once, when ping has ended: it writes into a file in
+  // memory, not a pipe, so its lines do not wake the program one by one.
+  output_ = OpenPingOutput();
+  if (output_ >= 0) {
+    const QString path = QStringLiteral("/proc/self/fd/%1").arg(output_);
+    process->setStandardOutputFile(path, QIODevice::Append);
+    process->setStandardErrorFile(path, QIODevice::Append);
+  } else {
+    process->setProcessChannelMode(QProcess::MergedChannels);
+  }
   connect(process, &QProcess::errorOccurred, this, [this, process](QProcess::ProcessError error) {
     if (error != QProcess::FailedToStart) return;
     process->deleteLater();
+    CloseOutput();
     Fallback();  // no ping here
   });
   connect(process, &QProcess::finished, this, [this, process](int exitCode, QProcess::ExitStatus status) {
     process->deleteLater();
-    IdIcmpClient1Reply(process->readAll().toStdString(), status == QProcess::NormalExit ? exitCode : 2);
+    std::string output = output_ >= 0 ? ReadPingOutput(output_) : process->readAll().toStdString();
+    CloseOutput();
+    IdIcmpClient1Reply(output, status == QProcess::NormalExit ? exitCode : 2);
   });
   process->start(program_, {"-n", "-c", "1", "-W", "3", "--", host_});
   return true;

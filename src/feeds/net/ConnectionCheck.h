@@ -15,22 +15,19 @@
 
 #include "feeds/PingReply.h"
 
-class QNetworkInformation;
 class QProcess;
 class QTcpSocket;
 
 namespace orbisal::feeds {
 
-// True when the system counts us as connected; `kind` is then "LAN",
-// "Modem" or "Proxy" (a system proxy wins). With no connection backend the
-// answer is true with "LAN": the ping decides.
+// True when the system counts us as connected (a usable default route,
+// see NetworkRoutes.h); `kind` is then "LAN", "Modem" (a mobile broadband
+// interface) or "Proxy" (a system proxy wins). Where the routes cannot be
+// read the answer is true with "LAN": the ping decides.
 bool GetInternetConnectionState(std::string& kind);
 // The same answer without the kind: no system proxy is looked up (the
 // lookup runs on a thread of its own, woken at each check).
 bool InternetConnected();
-// The system's network state that answer follows, its backend loaded at the
-// first call (NetworkManager's, else GLib's); null where none can run.
-QNetworkInformation* SystemNetworkState();
 
 // There is no browser offline mode to honour here: never offline, and
 // switching it does nothing.
@@ -63,11 +60,13 @@ class HostPing : public QObject {
   void IdIcmpClient1Reply(const std::string& output, int exitCode);
   void Fallback();
   void Finish(PingResult result);
+  void CloseOutput();
 
   QString program_ = "ping";
   quint16 fallbackPort_ = 443;
   QString host_;
   QPointer<QProcess> process_;
+  int output_ = -1;  // where the running ping writes, or -1 for the pipe
   QPointer<QTcpSocket> socket_;
   std::function<void(const PingResult&)> done_;
 };

@@ -6,6 +6,7 @@
 #include <QListWidget>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -14,11 +15,13 @@
 #include <QDeadlineTimer>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
 
 #include "core/settings/Settings.h"
 #include "core/timer/MainTimer.h"
 #include "feeds/Fixtures.h"
+#include "feeds/net/NetworkChanges.h"
 #include "locations/FavouritesStore.h"
 #include "support/LoopbackHttpServer.h"
 #include "support/TempDir.h"
@@ -170,6 +173,43 @@ TEST_F(ChainFixture, TheSecond45ChainAndTheWeatherRunAgainstTheServer) {
   EXPECT_NE(ReadFile(dir.path() / "EURORATE2.INI").find("Date:=" + ratesDate), std::string::npos);
   EXPECT_FALSE(services.FeedItems().empty());
   EXPECT_FALSE(schedule.Ticking());
+}
+
+// The system says the network is back (a pipe stands in for its messages):
+// a check that found none no longer waits out its retry minutes.
+TEST_F(ChainFixture, ANetworkThatComesBackLetsTheWaitingCheckGo) {
+  int ends[2];
+  ASSERT_EQ(::pipe(ends), 0);
+  // Shared with the source, which the services keep past this test's end.
+  struct Network {
+    NetworkReach reach = NetworkReach::kOffline;
+    int looks = 0;
+  };
+  const auto network = std::make_shared<Network>();
+  services.SetNetworkChanges([network, reader = ends[0]] {
+    return std::make_unique<NetworkChanges>(reader, [network] {
+      ++network->looks;
+      return network->reach;
+    });
+  });
+  ASSERT_TRUE(services.InternetConnected());  // the first check follows the network from now on
+  ASSERT_EQ(network->looks, 1);
+  // Two checks found none: the next waits for two minutes.
+  schedule.failedNetworkChecks = 2;
+  schedule.networkRetryAt = now + 2.0 / 1440;
+
+  const auto change = [&](NetworkReach to) {
+    network->reach = to;
+    const int before = network->looks;
+    ASSERT_EQ(::write(ends[1], "x", 1), 1);
+    Wait([&] { return network->looks > before; });
+  };
+  change(NetworkReach::kOffline);
+  EXPECT_EQ(schedule.failedNetworkChecks, 2);
+  change(NetworkReach::kOnline);
+  EXPECT_EQ(schedule.failedNetworkChecks, 0);
+  EXPECT_EQ(schedule.networkRetryAt, 0);
+  ::close(ends[1]);
 }
 
 TEST_F(ChainFixture, SlotFourFailingStopsTheChainAndNamesItsCity) {

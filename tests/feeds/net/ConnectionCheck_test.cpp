@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QEventLoop>
+#include <QFile>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <optional>
@@ -42,6 +44,45 @@ TEST(HostPing, WithoutPingATcpConnectDecides) {
   const auto down = PingOnce(ping, "127.0.0.1");
   ASSERT_TRUE(down);
   EXPECT_FALSE(down->available);
+}
+
+// A stand-in for the system's ping: a script that answers as iputils does,
+// on both of its outputs.
+QString FakePing(const QTemporaryDir& dir, const char* name, const QByteArray& body) {
+  const QString path = dir.filePath(name);
+  QFile script(path);
+  if (!script.open(QIODevice::WriteOnly)) return {};
+  script.write("#!/bin/sh\n" + body);
+  script.close();
+  script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  return path;
+}
+
+// What ping writes to either output is read once it has ended; the
+// arguments are ping's own, the host after "--".
+TEST(HostPing, ReadsWhatPingWroteOnBothOutputs) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  HostPing ping;
+  ping.SetPingProgram(FakePing(dir, "ping-replies",
+                               "[ \"$*\" = \"-n -c 1 -W 3 -- 192.0.2.7\" ] || exit 2\n"
+                               "echo 'PING 192.0.2.7 (192.0.2.7) 56(84) bytes of data.'\n"
+                               "echo 'ping: warning: this line goes to standard error' >&2\n"
+                               "echo '64 bytes from 192.0.2.7: icmp_seq=1 ttl=57 time=3.21 ms'\n"));
+  const auto reply = PingOnce(ping, "192.0.2.7");
+  ASSERT_TRUE(reply);
+  EXPECT_TRUE(reply->available);
+  EXPECT_EQ(reply->text, "64 bytes from 192.0.2.7: icmp_seq=1 ttl=57 time=3 ms");
+
+  // Refused its socket (said on standard error only): a connect decides.
+  QTcpServer listening;
+  ASSERT_TRUE(listening.listen(QHostAddress::LocalHost, 0));
+  ping.SetPingProgram(FakePing(dir, "ping-refused", "echo 'ping: socket: Operation not permitted' >&2\nexit 2\n"));
+  ping.SetFallbackPort(listening.serverPort());
+  const auto fallback = PingOnce(ping, "127.0.0.1");
+  ASSERT_TRUE(fallback);
+  EXPECT_TRUE(fallback->available);
+  EXPECT_EQ(fallback->text, "");
 }
 
 TEST(HostPing, RefusesNamesThatAreOptions) {
