@@ -225,9 +225,15 @@ int MainProgram(int argc, char** argv) {
     backup.Select(orbisal::FileOperation::BackupToFolder);
     backup.Button2Click();
   }
-  // A start in the tray paints no window: the tray takes the theme's icon
-  // as soon as the program waits for events.
-  if (!form.isVisible()) QTimer::singleShot(0, &form, [&form] { form.UseThemedProgramIcon(); });
+  // A start in the tray paints no window: the tray takes the theme's icon,
+  // and what waits for the first paint runs, as soon as the program waits
+  // for events.
+  if (!form.isVisible()) {
+    QTimer::singleShot(0, &form, [&form] {
+      form.UseThemedProgramIcon();
+      form.RunAfterFirstPaint();
+    });
+  }
   if (!orbisal::TerminationRequested()) QApplication::exec();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 #include "events/TextLines.h"
 #include "platform/AtomicFileWriter.h"
@@ -70,7 +71,7 @@ std::filesystem::path SchemeFilePath(const std::filesystem::path& programFolder,
 EventSchemeFile ParseEventScheme(std::string_view content) {
   EventSchemeFile file;
   RecordLines read = ReadRecordLines(content, kHeaderLines, EventRecord::kFieldCount, "event");
-  const std::vector<std::string>& lines = read.lines;
+  std::vector<std::string>& lines = read.lines;
   if (lines.empty()) {
     file.problems.push_back("it is empty");
     return file;
@@ -93,7 +94,7 @@ EventSchemeFile ParseEventScheme(std::string_view content) {
     EventRecord r;
     const std::size_t first = kHeaderLines + i * kLinesPerRecord;
     auto fields = r.Fields();
-    for (std::size_t f = 0; f < fields.size(); ++f) *fields[f] = lines[first + f];
+    for (std::size_t f = 0; f < fields.size(); ++f) *fields[f] = std::move(lines[first + f]);
     if (file.converted) CorrectOldUsDaylightSaving(r);
     file.records.push_back(std::move(r));
   }

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <system_error>
 #include <unordered_map>
+#include <utility>
 
 namespace orbisal {
 namespace fs = std::filesystem;
@@ -135,7 +136,7 @@ std::optional<fs::path> PathResolver::Resolve(std::string_view relative) const {
   for (const std::string& part : *parts) {
     if (existing) {
       if (auto found = FindEntryNoCase(current, part)) {
-        current = *found;
+        current = std::move(*found);
         continue;
       }
       existing = false;

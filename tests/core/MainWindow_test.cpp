@@ -15,7 +15,9 @@
 
 #include "support/TempDir.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -381,6 +383,44 @@ TEST(MainWindowPages, AHiddenStartBuildsTheStartPageOnly) {
   EXPECT_EQ(log.steps, std::vector<std::string>{"7:a"});
   EXPECT_FALSE(form.IsPageBuilt(0));
   EXPECT_FALSE(form.IsPageBuilt(12));
+}
+
+// Work that waits for the window's first paint: nothing runs before it;
+// then each step once, in the order given, one added by a step in the same
+// go; a step given later waits for a queued go of its own. A start in the
+// tray, which paints nothing, runs them when asked.
+TEST(MainWindow, StepsAfterTheFirstPaintRunOnceInOrder) {
+  const std::vector<std::pair<const char*, std::function<void(TForm1&)>>> starts = {
+      {"shown", [](TForm1& form) {
+         form.show();
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+         form.repaint();
+       }},
+      {"in the tray", [](TForm1& form) { form.RunAfterFirstPaint(); }},
+  };
+  for (const auto& [name, start] : starts) {
+    SCOPED_TRACE(name);
+    TForm1 form;
+    std::vector<int> ran;
+    form.AfterFirstPaint([&] {
+      ran.push_back(1);
+      form.AfterFirstPaint([&] { ran.push_back(3); });
+    });
+    form.AfterFirstPaint([&] { ran.push_back(2); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ran.empty());
+    start(form);
+    for (int spin = 0; spin < 100 && ran.size() < 3; ++spin) QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3}));
+    form.repaint();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran.size(), 3u);
+    form.AfterFirstPaint([&] { ran.push_back(4); });
+    EXPECT_EQ(ran.size(), 3u);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, (std::vector<int>{1, 2, 3, 4}));
+    form.hide();
+  }
 }
 
 // The main timer aims at the next instant with work: hidden, the next

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -10,6 +13,37 @@ namespace orbisal {
 namespace {
 
 std::filesystem::path ShippedData() { return std::filesystem::path(ORBISAL_SOURCE_DIR) / "data" / "program" / "Data"; }
+
+// A file's lines: split at each line end, a carriage return before it
+// dropped, a last line without its end kept, a closing end adding none.
+TEST(CityLists, TextLinesSplitAsALineByLineReadDoes) {
+  struct Case {
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"", {}},
+      {"\n", {""}},
+      {"one", {"one"}},
+      {"one\n", {"one"}},
+      {"one\r\ntwo\r\n", {"one", "two"}},
+      {"one\n\n", {"one", ""}},
+      {"one\ntwo", {"one", "two"}},
+      {"a\rb\r\r\n\r", {"a\rb\r", ""}},
+      {std::string(70000, 'x') + "\ny", {std::string(70000, 'x'), "y"}},
+  };
+  testing::TempDir dir;
+  const std::filesystem::path path = dir.path() / "lines.txt";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.content.substr(0, 20));
+    std::ofstream(path, std::ios::binary) << c.content;
+    std::vector<std::string> lines = {"left over"};
+    ASSERT_TRUE(ReadTextLines(path, lines));
+    EXPECT_EQ(lines, c.lines);
+  }
+  std::vector<std::string> lines;
+  EXPECT_FALSE(ReadTextLines(dir.path() / "missing.txt", lines));
+}
 
 TEST(CityLists, EveryShippedListReadsWhole) {
   std::vector<std::string> zones;

@@ -228,8 +228,26 @@ void TForm1::UseThemedProgramIcon() {
   if (trayPictureName_ == "NADICON") ShowTrayPicture();
 }
 
+void TForm1::AfterFirstPaint(std::function<void()> step) {
+  if (!step) return;
+  afterFirstPaint_.push_back(std::move(step));
+  if (firstPainted_ && afterFirstPaint_.size() == 1) QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
+}
+
+void TForm1::RunAfterFirstPaint() {
+  firstPainted_ = true;
+  // A step may add another: it runs in this same go.
+  for (std::size_t i = 0; i < afterFirstPaint_.size(); ++i) {
+    const std::function<void()> step = std::move(afterFirstPaint_[i]);
+    step();
+  }
+  afterFirstPaint_.clear();
+}
+
 void TForm1::paintEvent(QPaintEvent* event) {
   QMainWindow::paintEvent(event);
+  if (!std::exchange(firstPainted_, true) && !afterFirstPaint_.empty())
+    QTimer::singleShot(0, this, [this] { RunAfterFirstPaint(); });
   if (!themedIconAsked_) QTimer::singleShot(0, this, [this] { UseThemedProgramIcon(); });
 }
 

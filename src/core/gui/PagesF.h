@@ -89,6 +89,12 @@ class TForm1 : public QMainWindow {
   // tray). The theme's lookup reads its folders, which the first paint does
   // not wait for.
   void UseThemedProgramIcon();
+  // Work the window's first picture does not need: run once, in the order
+  // given, in one step queued at the window's first paint (before anything
+  // that paint queues itself), or queued at once when the window has painted.
+  // A start in the tray runs them with RunAfterFirstPaint.
+  void AfterFirstPaint(std::function<void()> step);
+  void RunAfterFirstPaint();
   QSystemTrayIcon* TrayIcon() const { return tray_; }
   // Set by the start-up when no tray took the icon at the first attempt.
   void SetTrayIconAddedLate(bool late) { trayIconAddedLate_ = late; }
@@ -265,6 +271,8 @@ class TForm1 : public QMainWindow {
   // (its icon theme lookup is the costly part of a tray picture).
   QIcon programIcon_;
   bool themedIconAsked_ = false;
+  bool firstPainted_ = false;
+  std::vector<std::function<void()>> afterFirstPaint_;
   QIcon TrayPictureOf(const QString& name) const;
   void ShowTrayPicture();
   bool sessionEnding_ = false;  // the session manager asked to save: a quit may follow

@@ -331,7 +331,10 @@ FeedsPages& InstallFeedsPages(TForm1& form, ProgramCore& core, const std::filesy
     pages.rss = rss;
   });
 
-  MeasureFavouriteNames(places);
+  // The window's first picture needs none of that font; every globe draws
+  // in a paint after the window's first (the Calendar's first frame in a
+  // step that paint queues behind this one).
+  form.AfterFirstPaint([places] { MeasureFavouriteNames(places); });
   pages.ticker = InstallNewsTicker(programFolder);
   // The calendar takes the ticker into its band; one no page took goes
   // with the window.

@@ -384,7 +384,17 @@ void ShowAboutVersionText(TForm1& form, const QString& about83) {
 }
 
 void ShowHelpVersionText(TForm1& form, const QString& help19) {
-  PlaceVersionText(form.Sheet(static_cast<int>(TabPageIndex::Help)), "Help19", help19, 360);
+  // The line is made now, among the page's other parts; it is measured and
+  // placed when the page is first shown, as nothing sees it before.
+  const int help = static_cast<int>(TabPageIndex::Help);
+  QWidget* sheet = form.Sheet(help);
+  auto* label = sheet->findChild<QLabel*>("Help19", Qt::FindDirectChildrenOnly);
+  if (!label) {
+    label = new QLabel(sheet);
+    label->setObjectName("Help19");
+  }
+  label->setText(help19);
+  form.AddPageBuilder(help, [sheet, help19] { PlaceVersionText(sheet, "Help19", help19, 360); });
 }
 
 void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19) {
