@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
 #include <optional>
 
 namespace orbisal {
@@ -73,10 +74,24 @@ QIcon Swatch(BgrColour colour) {
   return QIcon(pixmap);
 }
 
-QComboBox* ColourList(const char* name) {
+// The swatches of one panel, each colour's drawn once: the two clock lists
+// and the colour grid share most of theirs.
+class Swatches {
+ public:
+  const QIcon& Of(BgrColour colour) {
+    auto it = icons_.find(colour);
+    if (it == icons_.end()) it = icons_.emplace(colour, Swatch(colour)).first;
+    return it->second;
+  }
+
+ private:
+  std::map<BgrColour, QIcon> icons_;
+};
+
+QComboBox* ColourList(const char* name, Swatches& swatches) {
   auto* box = new KeptComboBox;
   box->setObjectName(name);
-  for (const ReportColour& colour : ReportColours) box->addItem(Swatch(colour.value), colour.name);
+  for (const ReportColour& colour : ReportColours) box->addItem(swatches.Of(colour.value), colour.name);
   return box;
 }
 
@@ -110,6 +125,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   setObjectName("AppearancePanel");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  Swatches swatches;
 
   // Font and schemes, with the preview's two lines.
   auto* fonts = new KeptGroupBox("Calendar Font");
@@ -154,7 +170,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   for (int k = 0; k < 16; ++k) {
     auto* cell = new QToolButton;
     cell->setObjectName(QString("ColourCell%1").arg(k));
-    cell->setIcon(Swatch(kGridColours[k]));
+    cell->setIcon(swatches.Of(kGridColours[k]));
     cell->setFixedSize(22, 18);
     connect(cell, &QToolButton::clicked, this, [this, k] {
       look_.ColourGridClick(kGridColours[k]);
@@ -234,8 +250,8 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   auto* clocks = new KeptGroupBox("Clock Colours");
   clocks->setObjectName("ClockColoursGroup");
   auto* clockRow = new QHBoxLayout(clocks);
-  ComboBox8 = ColourList("ComboBox8");
-  ComboBox20 = ColourList("ComboBox20");
+  ComboBox8 = ColourList("ComboBox8", swatches);
+  ComboBox20 = ColourList("ComboBox20", swatches);
   clockRow->addWidget(new KeptLabel("Face:"));
   clockRow->addWidget(ComboBox8, 1);
   clockRow->addWidget(new KeptLabel("Hands:"));
