@@ -2,6 +2,7 @@
 
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsLists.h"
 #include "platform/qt/KeptPaint.h"
 
 #include <QColorDialog>
@@ -89,7 +90,7 @@ class Swatches {
 };
 
 QComboBox* ColourList(const char* name, Swatches& swatches) {
-  auto* box = new KeptComboBox;
+  auto* box = new OptionsListBox;
   box->setObjectName(name);
   for (const ReportColour& colour : ReportColours) box->addItem(swatches.Of(colour.value), colour.name);
   return box;
@@ -141,7 +142,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   Button3 = new QPushButton("Save Scheme");
   Button3->setObjectName("Button3");
   Button3->setToolTip("Save Calendar Appearance");
-  ComboBox3 = new KeptComboBox;
+  ComboBox3 = new OptionsListBox;
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip("Select Calendar Font");
   ComboBox3->setPlaceholderText("Saved schemes");
@@ -236,7 +237,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   Label10->setObjectName("Label10");
   ThumbNail0 = Thumbnail("ThumbNail0");
   ThumbNail0->setToolTip("Use a picture of your own on the Calendar tab");
-  ComboBox6 = new KeptComboBox;
+  ComboBox6 = new OptionsListBox;
   ComboBox6->setObjectName("ComboBox6");
   ComboBox6->addItems({"Nature 1", "Nature 2", "Nature 3"});
   ComboBox6->setToolTip("Change Nature Pack");

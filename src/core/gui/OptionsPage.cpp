@@ -3,6 +3,7 @@
 
 #include "core/gui/AppearancePanel.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsLists.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
 #include "core/settings/SettingsFiles.h"
@@ -52,7 +53,7 @@ namespace {
 DateTime FromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
 
 QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
-  auto* box = new KeptComboBox;
+  auto* box = new OptionsListBox;
   box->setObjectName(name);
   for (const std::string& item : items) box->addItem(QString::fromStdString(item));
   return box;
