@@ -150,9 +150,9 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   fontGrid->addWidget(Edit1, 0, 1);
   fontGrid->addWidget(ComboBox3, 1, 0);
   fontGrid->addWidget(Button3, 1, 1);
-  Label70 = new KeptLabel("Saturday, 1st June 2002");
+  Label70 = new OptionsLabel("Saturday, 1st June 2002");
   Label70->setObjectName("Label70");
-  Label71 = new KeptLabel("Moonrise: 07:53, Moonset: 19:49");
+  Label71 = new OptionsLabel("Moonrise: 07:53, Moonset: 19:49");
   Label71->setObjectName("Label71");
   for (QLabel* line : {Label70, Label71}) {
     line->setAutoFillBackground(true);
@@ -191,13 +191,13 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   static const char* const kHeadingNames[7] = {"Label282", "Label288", "Label294", "Label300",
                                                 "Label306", "Label312", "Label322"};
   for (int k = 0; k < 7; ++k) {
-    headings[k] = new KeptLabel;
+    headings[k] = new OptionsLabel;
     headings[k]->setObjectName(kHeadingNames[k]);
     headings[k]->setAlignment(Qt::AlignCenter);
     previewGrid->addWidget(headings[k], 0, k);
   }
   for (int k = 0; k < 42; ++k) {
-    cells[k] = new KeptLabel;
+    cells[k] = new OptionsLabel;
     cells[k]->setObjectName(QString("PreviewDay%1").arg(k + 1));
     cells[k]->setAlignment(Qt::AlignCenter);
     cells[k]->setAutoFillBackground(true);
@@ -218,10 +218,10 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     trackBars[k]->setObjectName(kTrackBarNames[k]);
     trackBars[k]->setRange(-75, 75);
     trackBars[k]->setToolTip("Brightness");
-    brightnessLabels[k] = new KeptLabel("[0]");
+    brightnessLabels[k] = new OptionsLabel("[0]");
     brightnessLabels[k]->setObjectName(kValueLabelNames[k]);
     brightnessLabels[k]->setAlignment(Qt::AlignCenter);
-    pictureGrid->addWidget(new KeptLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
+    pictureGrid->addWidget(new OptionsLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
     pictureGrid->addWidget(thumbnails[k], 1, k, Qt::AlignHCenter);
     pictureGrid->addWidget(trackBars[k], 2, k);
     pictureGrid->addWidget(brightnessLabels[k], 3, k);
@@ -233,7 +233,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
       ShowThumbnail(kPictures[k], thumbnails_[k], value);
     });
   }
-  Label10 = new KeptLabel("Calendar Image");
+  Label10 = new OptionsLabel("Calendar Image");
   Label10->setObjectName("Label10");
   ThumbNail0 = Thumbnail("ThumbNail0");
   ThumbNail0->setToolTip("Use a picture of your own on the Calendar tab");
@@ -253,9 +253,9 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   auto* clockRow = new QHBoxLayout(clocks);
   ComboBox8 = ColourList("ComboBox8", swatches);
   ComboBox20 = ColourList("ComboBox20", swatches);
-  clockRow->addWidget(new KeptLabel("Face:"));
+  clockRow->addWidget(new OptionsLabel("Face:"));
   clockRow->addWidget(ComboBox8, 1);
-  clockRow->addWidget(new KeptLabel("Hands:"));
+  clockRow->addWidget(new OptionsLabel("Hands:"));
   clockRow->addWidget(ComboBox20, 1);
   column->addWidget(clocks);
 

@@ -177,7 +177,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
       {"Twilight Type ...", TwilightBox}};
   int r = 0;
   for (const auto& [label, box] : rows) {
-    auto* caption = new KeptLabel(label);
+    auto* caption = new OptionsLabel(label);
     caption->setBuddy(box);
     form->addWidget(caption, r, 0);
     form->addWidget(box, r, 1);
