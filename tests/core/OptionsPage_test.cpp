@@ -5,7 +5,13 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 
 #include "core/settings/SaveAll.h"
@@ -114,6 +120,67 @@ TEST(OptionsPage, WheelOverAnUnfocusedListKeepsItsChoice) {
   turn();
   EXPECT_EQ(page.DistanceBox->currentIndex(), 1);
   EXPECT_EQ(page.DistanceBox->focusPolicy(), Qt::StrongFocus);
+}
+
+// A section another part of the program adds, as the installers do.
+QGroupBox* AddedSection() {
+  auto* group = new QGroupBox("Added Section");
+  group->setObjectName("AddedSection");
+  auto* layout = new QVBoxLayout(group);
+  layout->addWidget(new QLabel("A line of the added section"));
+  return group;
+}
+
+// The page's first show lays every section out where it belongs and shows
+// those in view at once; the others follow its first paint, and the page then
+// lies and looks as one shown whole from the start, scrolled to any place.
+TEST(OptionsPage, SectionsOutOfViewFollowTheFirstPaintWhereTheyBelong) {
+  Settings settings;
+  OptionsEffects effects;
+  OptionsTab tab(settings, effects);
+  OptionsPage whole(tab);
+  whole.AddSection(AddedSection());
+  OptionsPage held(tab);
+  held.HoldSectionsOutOfView();
+  held.AddSection(AddedSection());  // added after the hold, before the show
+  for (OptionsPage* page : {&whole, &held}) {
+    page->resize(576, 400);
+    page->show();
+  }
+  QScrollArea* wholeArea = whole.findChild<QScrollArea*>();
+  QScrollArea* heldArea = held.findChild<QScrollArea*>();
+  const auto sections = [](QScrollArea* area) {
+    return area->widget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  };
+  ASSERT_EQ(sections(heldArea).size(), sections(wholeArea).size());
+  // Shown, before any paint: every section where it belongs, the page as long.
+  EXPECT_EQ(heldArea->verticalScrollBar()->maximum(), wholeArea->verticalScrollBar()->maximum());
+  EXPECT_GT(heldArea->verticalScrollBar()->maximum(), 0);
+  for (qsizetype k = 0; k < sections(heldArea).size(); ++k) {
+    EXPECT_EQ(sections(heldArea)[k]->geometry(), sections(wholeArea)[k]->geometry()) << k;
+  }
+  EXPECT_TRUE(held.findChild<QWidget*>("CalendarGroup")->isVisible());
+  EXPECT_FALSE(held.findChild<QWidget*>("AddedSection")->isVisible());
+  // Painted: the rest follows.
+  for (int turn = 0; turn < 50 && !held.findChild<QWidget*>("AddedSection")->isVisible(); ++turn) {
+    QApplication::processEvents();
+  }
+  QApplication::processEvents();
+  const QList<QWidget*> wholeWidgets = whole.findChildren<QWidget*>();
+  const QList<QWidget*> heldWidgets = held.findChildren<QWidget*>();
+  ASSERT_EQ(heldWidgets.size(), wholeWidgets.size());
+  for (qsizetype k = 0; k < heldWidgets.size(); ++k) {
+    SCOPED_TRACE(heldWidgets[k]->objectName().toStdString());
+    EXPECT_EQ(heldWidgets[k]->isVisible(), wholeWidgets[k]->isVisible());
+    EXPECT_EQ(heldWidgets[k]->geometry(), wholeWidgets[k]->geometry());
+    EXPECT_EQ(heldWidgets[k]->sizePolicy(), wholeWidgets[k]->sizePolicy());
+  }
+  for (const int at : {0, heldArea->verticalScrollBar()->maximum() / 2, heldArea->verticalScrollBar()->maximum()}) {
+    SCOPED_TRACE(at);
+    wholeArea->verticalScrollBar()->setValue(at);
+    heldArea->verticalScrollBar()->setValue(at);
+    EXPECT_EQ(held.grab().toImage(), whole.grab().toImage());
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "astronomy/calendar/CalendarArithmetic.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsLists.h"
 #include "platform/qt/KeptPaint.h"
 
 #include <QColorDialog>
@@ -22,6 +23,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <map>
 #include <optional>
 
 namespace orbisal {
@@ -73,10 +75,24 @@ QIcon Swatch(BgrColour colour) {
   return QIcon(pixmap);
 }
 
-QComboBox* ColourList(const char* name) {
-  auto* box = new KeptComboBox;
+// The swatches of one panel, each colour's drawn once: the two clock lists
+// and the colour grid share most of theirs.
+class Swatches {
+ public:
+  const QIcon& Of(BgrColour colour) {
+    auto it = icons_.find(colour);
+    if (it == icons_.end()) it = icons_.emplace(colour, Swatch(colour)).first;
+    return it->second;
+  }
+
+ private:
+  std::map<BgrColour, QIcon> icons_;
+};
+
+QComboBox* ColourList(const char* name, Swatches& swatches) {
+  auto* box = new OptionsListBox;
   box->setObjectName(name);
-  for (const ReportColour& colour : ReportColours) box->addItem(Swatch(colour.value), colour.name);
+  for (const ReportColour& colour : ReportColours) box->addItem(swatches.Of(colour.value), colour.name);
   return box;
 }
 
@@ -110,6 +126,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   setObjectName("AppearancePanel");
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(0, 0, 0, 0);
+  Swatches swatches;
 
   // Font and schemes, with the preview's two lines.
   auto* fonts = new KeptGroupBox("Calendar Font");
@@ -125,7 +142,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   Button3 = new QPushButton("Save Scheme");
   Button3->setObjectName("Button3");
   Button3->setToolTip("Save Calendar Appearance");
-  ComboBox3 = new KeptComboBox;
+  ComboBox3 = new OptionsListBox;
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip("Select Calendar Font");
   ComboBox3->setPlaceholderText("Saved schemes");
@@ -133,9 +150,9 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   fontGrid->addWidget(Edit1, 0, 1);
   fontGrid->addWidget(ComboBox3, 1, 0);
   fontGrid->addWidget(Button3, 1, 1);
-  Label70 = new KeptLabel("Saturday, 1st June 2002");
+  Label70 = new OptionsLabel("Saturday, 1st June 2002");
   Label70->setObjectName("Label70");
-  Label71 = new KeptLabel("Moonrise: 07:53, Moonset: 19:49");
+  Label71 = new OptionsLabel("Moonrise: 07:53, Moonset: 19:49");
   Label71->setObjectName("Label71");
   for (QLabel* line : {Label70, Label71}) {
     line->setAutoFillBackground(true);
@@ -154,7 +171,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   for (int k = 0; k < 16; ++k) {
     auto* cell = new QToolButton;
     cell->setObjectName(QString("ColourCell%1").arg(k));
-    cell->setIcon(Swatch(kGridColours[k]));
+    cell->setIcon(swatches.Of(kGridColours[k]));
     cell->setFixedSize(22, 18);
     connect(cell, &QToolButton::clicked, this, [this, k] {
       look_.ColourGridClick(kGridColours[k]);
@@ -174,13 +191,13 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   static const char* const kHeadingNames[7] = {"Label282", "Label288", "Label294", "Label300",
                                                 "Label306", "Label312", "Label322"};
   for (int k = 0; k < 7; ++k) {
-    headings[k] = new KeptLabel;
+    headings[k] = new OptionsLabel;
     headings[k]->setObjectName(kHeadingNames[k]);
     headings[k]->setAlignment(Qt::AlignCenter);
     previewGrid->addWidget(headings[k], 0, k);
   }
   for (int k = 0; k < 42; ++k) {
-    cells[k] = new KeptLabel;
+    cells[k] = new OptionsLabel;
     cells[k]->setObjectName(QString("PreviewDay%1").arg(k + 1));
     cells[k]->setAlignment(Qt::AlignCenter);
     cells[k]->setAutoFillBackground(true);
@@ -201,10 +218,10 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     trackBars[k]->setObjectName(kTrackBarNames[k]);
     trackBars[k]->setRange(-75, 75);
     trackBars[k]->setToolTip("Brightness");
-    brightnessLabels[k] = new KeptLabel("[0]");
+    brightnessLabels[k] = new OptionsLabel("[0]");
     brightnessLabels[k]->setObjectName(kValueLabelNames[k]);
     brightnessLabels[k]->setAlignment(Qt::AlignCenter);
-    pictureGrid->addWidget(new KeptLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
+    pictureGrid->addWidget(new OptionsLabel(kPictureCaptions[k]), 0, k, Qt::AlignHCenter);
     pictureGrid->addWidget(thumbnails[k], 1, k, Qt::AlignHCenter);
     pictureGrid->addWidget(trackBars[k], 2, k);
     pictureGrid->addWidget(brightnessLabels[k], 3, k);
@@ -216,11 +233,11 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
       ShowThumbnail(kPictures[k], thumbnails_[k], value);
     });
   }
-  Label10 = new KeptLabel("Calendar Image");
+  Label10 = new OptionsLabel("Calendar Image");
   Label10->setObjectName("Label10");
   ThumbNail0 = Thumbnail("ThumbNail0");
   ThumbNail0->setToolTip("Use a picture of your own on the Calendar tab");
-  ComboBox6 = new KeptComboBox;
+  ComboBox6 = new OptionsListBox;
   ComboBox6->setObjectName("ComboBox6");
   ComboBox6->addItems({"Nature 1", "Nature 2", "Nature 3"});
   ComboBox6->setToolTip("Change Nature Pack");
@@ -234,11 +251,11 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   auto* clocks = new KeptGroupBox("Clock Colours");
   clocks->setObjectName("ClockColoursGroup");
   auto* clockRow = new QHBoxLayout(clocks);
-  ComboBox8 = ColourList("ComboBox8");
-  ComboBox20 = ColourList("ComboBox20");
-  clockRow->addWidget(new KeptLabel("Face:"));
+  ComboBox8 = ColourList("ComboBox8", swatches);
+  ComboBox20 = ColourList("ComboBox20", swatches);
+  clockRow->addWidget(new OptionsLabel("Face:"));
   clockRow->addWidget(ComboBox8, 1);
-  clockRow->addWidget(new KeptLabel("Hands:"));
+  clockRow->addWidget(new OptionsLabel("Hands:"));
   clockRow->addWidget(ComboBox20, 1);
   column->addWidget(clocks);
 

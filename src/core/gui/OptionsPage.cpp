@@ -3,6 +3,7 @@
 
 #include "core/gui/AppearancePanel.h"
 #include "core/gui/DesktopServices.h"
+#include "core/gui/OptionsLists.h"
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
 #include "core/settings/SettingsFiles.h"
@@ -36,6 +37,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <functional>
@@ -51,7 +53,7 @@ namespace {
 DateTime FromQDate(const QDate& date) { return EncodeDate(date.year(), date.month(), date.day()); }
 
 QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
-  auto* box = new KeptComboBox;
+  auto* box = new OptionsListBox;
   box->setObjectName(name);
   for (const std::string& item : items) box->addItem(QString::fromStdString(item));
   return box;
@@ -175,7 +177,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
       {"Twilight Type ...", TwilightBox}};
   int r = 0;
   for (const auto& [label, box] : rows) {
-    auto* caption = new KeptLabel(label);
+    auto* caption = new OptionsLabel(label);
     caption->setBuddy(box);
     form->addWidget(caption, r, 0);
     form->addWidget(box, r, 1);
@@ -226,6 +228,52 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
 void OptionsPage::AddSection(QWidget* section) {
   // Before the save row and the closing stretch.
   column_->insertWidget(column_->count() - 2, section);
+  if (holding_) Hold(section);
+}
+
+void OptionsPage::HoldSectionsOutOfView() {
+  if (holding_ || !scroll_->widget() || scroll_->widget()->isVisible()) return;
+  holding_ = true;
+  const std::function<void(QLayout*)> holdIn = [&](QLayout* layout) {
+    for (int k = 0; k < layout->count(); ++k) {
+      QLayoutItem* item = layout->itemAt(k);
+      if (QWidget* widget = item->widget()) {
+        Hold(widget);
+      } else if (QLayout* inner = item->layout()) {
+        holdIn(inner);
+      }
+    }
+  };
+  holdIn(column_);
+  scroll_->widget()->installEventFilter(this);
+}
+
+void OptionsPage::Hold(QWidget* section) {
+  if (section->isHidden()) return;
+  const QSizePolicy policy = section->sizePolicy();
+  QSizePolicy keeping = policy;
+  keeping.setRetainSizeWhenHidden(true);
+  section->setSizePolicy(keeping);
+  section->hide();
+  held_.emplace_back(section, policy);
+}
+
+void OptionsPage::ShowHeldInView() {
+  QWidget* content = scroll_->widget();
+  const QRect view(content->mapFrom(scroll_->viewport(), QPoint(0, 0)), scroll_->viewport()->size());
+  for (const auto& [section, policy] : held_) {
+    if (section->isHidden() && section->geometry().intersects(view)) section->show();
+  }
+}
+
+void OptionsPage::ShowAllHeld() {
+  holding_ = false;
+  scroll_->widget()->removeEventFilter(this);
+  for (const auto& [section, policy] : held_) {
+    section->show();
+    section->setSizePolicy(policy);
+  }
+  held_.clear();
 }
 
 QCheckBox* OptionsPage::Switch(const std::string& control) const {
@@ -271,6 +319,17 @@ void OptionsPage::ShowSettings() {
 }
 
 bool OptionsPage::eventFilter(QObject* watched, QEvent* event) {
+  if (holding_ && watched == scroll_->widget()) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) {
+      ShowHeldInView();
+    } else if (event->type() == QEvent::Paint && !revealQueued_) {
+      revealQueued_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (holding_) ShowAllHeld();
+      });
+    }
+    return false;
+  }
   QCheckBox* runAtStart = Switch("CheckBox4");
   if (watched == runAtStart && event->type() == QEvent::MouseButtonPress &&
       static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
@@ -664,6 +723,7 @@ void BuildOptionsPage(TTabSheet& sheet, InstalledOptions& installed, OptionsSect
   installed.appearanceEffects.panel = panel;
   installed.effects.panel = panel;
   page->AddSection(panel);
+  page->HoldSectionsOutOfView();
   installed.appearanceEffects.ShowCalendarFontOnPanel(installed.appearance.fontName(), installed.appearance.fontSize());
   installed.effects.ShowOnPanel();
   auto* layout = new QVBoxLayout(&sheet);

@@ -7,6 +7,7 @@
 
 #include "core/options/OptionsTab.h"
 
+#include <QSizePolicy>
 #include <QWidget>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -57,16 +59,27 @@ class OptionsPage : public QWidget {
   void AddSection(QWidget* section);
   // Chimes the start-up found beyond the first five ("Grandfather", ...).
   void AddChimeItems(const std::vector<std::string>& items);
+  // The page's first show lays out every section, keeping its room (the
+  // page scrolls as far), but shows only those in view; the others are
+  // shown once that showing has been painted, or as they come into view.
+  // Sections added later, before that first showing, wait too.
+  void HoldSectionsOutOfView();
 
  private:
   void SoundButtonClick();
   bool eventFilter(QObject* watched, QEvent* event) override;
   void GuardWheel();
+  void Hold(QWidget* section);
+  void ShowHeldInView();
+  void ShowAllHeld();
   OptionsTab& tab_;
   QScrollArea* scroll_ = nullptr;
   QObject* wheelGuard_ = nullptr;
   QVBoxLayout* column_ = nullptr;
   std::map<std::string, QCheckBox*> switches_;
+  bool holding_ = false;
+  bool revealQueued_ = false;
+  std::vector<std::pair<QWidget*, QSizePolicy>> held_;  // with the policy each had
 };
 
 // The Options page as the other installers see it at the start. The page's

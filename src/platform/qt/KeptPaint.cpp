@@ -130,9 +130,14 @@ QByteArray KeptCheckBox::Look() {
   return look;
 }
 
+void KeptComboBox::showPopup() {
+  listOpened_ = true;
+  KeptControl::showPopup();
+}
+
 QByteArray KeptComboBox::Look() {
   QByteArray look;
-  if (!isEditable() && !underMouse() && !view()->isVisible()) {
+  if (!isEditable() && !underMouse() && !(listOpened_ && view()->isVisible())) {
     QDataStream out(&look, QIODevice::WriteOnly);
     Common(out, *this) << currentIndex() << currentText() << itemIcon(currentIndex()).cacheKey() << iconSize()
                        << placeholderText() << hasFrame();

@@ -117,9 +117,15 @@ class KeptCheckBox : public KeptControl<QCheckBox> {
 class KeptComboBox : public KeptControl<QComboBox> {
  public:
   using KeptControl::KeptControl;
+  void showPopup() override;
 
  protected:
   QByteArray Look() override;
+
+ private:
+  // Whether the list was ever opened: until then it has no view to ask
+  // about (asking would make one).
+  bool listOpened_ = false;
 };
 
 // A group's frame and title (its controls paint themselves). A checkable

@@ -107,6 +107,8 @@ TEST(KeptPaint, LooksAsQtsOwnControlsAfterEveryChange) {
       {"another item", [](Page::Group& g) { g.combo->setCurrentIndex(1); }},
       {"an item renamed", [](Page::Group& g) { g.combo->setItemText(1, "Rankine"); }},
       {"no item", [](Page::Group& g) { g.combo->setCurrentIndex(-1); }},
+      {"the list open", [](Page::Group& g) { g.combo->showPopup(); }},
+      {"the list closed", [](Page::Group& g) { g.combo->hidePopup(); }},
       {"a new label", [](Page::Group& g) { g.label->setText("°F"); }},
       {"a new title", [](Page::Group& g) { g.box->setTitle("Heat"); }},
       {"arrows at the top", [](Page::Group& g) { g.spin->setValue(5); }},
