@@ -1,5 +1,7 @@
 #include "platform/qt/SharedPrimitiveStyle.h"
 
+#include "platform/qt/PlainPixels.h"
+
 #include <QApplication>
 #include <QPaintEngine>
 #include <QPainter>
@@ -9,7 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace orbisal {
 
@@ -75,30 +76,6 @@ QByteArray LookOf(int what, const QStyleOption& o, const QPainter& p, const QWid
       return {};
   }
   return look;
-}
-
-// Whether the screen's pixels at `place` are all one colour, and which: the
-// first row is read pixel by pixel, every other row compared with it whole.
-bool OneColour(const QImage& screen, QRect place, QRgb* colour) {
-  const auto* first = reinterpret_cast<const QRgb*>(screen.constScanLine(place.top())) + place.left();
-  *colour = *first;
-  if (std::any_of(first, first + place.width(), [c = *colour](QRgb p) { return p != c; })) return false;
-  const auto bytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
-  for (int y = place.top() + 1; y <= place.bottom(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y)) + place.left();
-    if (std::memcmp(row, first, bytes) != 0) return false;
-  }
-  return true;
-}
-
-// Whether the screen's pixels at `place` are those of `kept`.
-bool SamePixels(const QImage& screen, QRect place, const QImage& kept) {
-  const auto bytes = static_cast<std::size_t>(place.width()) * sizeof(QRgb);
-  for (int y = 0; y < place.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(place.top() + y)) + place.left();
-    if (std::memcmp(row, kept.constScanLine(y), bytes) != 0) return false;
-  }
-  return true;
 }
 
 // Whether `after` holds the pixels of `before` outside `inner` (both are the
