@@ -1,5 +1,7 @@
 #include "platform/qt/KeptPaint.h"
 
+#include "platform/qt/PlainPixels.h"
+
 #include <QAbstractItemView>
 #include <QDataStream>
 #include <QIODevice>
@@ -27,18 +29,6 @@ QDataStream& Common(QDataStream& out, const QWidget& w) {
       << w.isActiveWindow() << static_cast<qint32>(w.layoutDirection())
       << static_cast<quint64>(reinterpret_cast<quintptr>(w.style())) << w.devicePixelRatio();
   return out;
-}
-
-// Whether the screen's pixels at `place` are all one colour (a page's plain
-// ground beneath a group, say), and which.
-bool OneColour(const QImage& screen, QRect place, QRgb* colour) {
-  const auto* first = reinterpret_cast<const QRgb*>(screen.constScanLine(place.top())) + place.left();
-  *colour = *first;
-  for (int y = place.top(); y <= place.bottom(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(screen.constScanLine(y)) + place.left();
-    if (std::any_of(row, row + place.width(), [c = *colour](QRgb p) { return p != c; })) return false;
-  }
-  return true;
 }
 
 }  // namespace

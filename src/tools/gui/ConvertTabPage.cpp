@@ -1,6 +1,7 @@
 #include "tools/gui/ConvertTabPage.h"
 
 #include "platform/qt/KeptPaint.h"
+#include "platform/qt/SharedPrimitiveStyle.h"
 
 #include <map>
 #include <string_view>
@@ -141,7 +142,28 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
     const auto action = i.action;
     connect(button, &QToolButton::clicked, this, [action] { if (action) action(); });
   }
+  ShareFrames();
   RefreshAll();
+}
+
+void ConvertTabPage::ShareFrames() {
+  // The groups' dozens of like frames, panels, round buttons and arrows:
+  // each look is drawn once and copied to every control that shows it. The
+  // style is made last, so it outlives the controls that use it.
+  SharedPrimitiveStyle* shared =
+      SharedPrimitiveStyle::Make({QStyle::PE_PanelLineEdit, QStyle::PE_IndicatorRadioButton, QStyle::PE_FrameGroupBox},
+                                 {QStyle::CC_SpinBox});
+  if (!shared) return;
+  shared->setParent(this);
+  precisionEdit_->setStyle(shared);
+  precisionUpDown_->setStyle(shared);
+  for (Group& group : groups_) {
+    group.input->parentWidget()->setStyle(shared);
+    group.input->setStyle(shared);
+    group.upDown->setStyle(shared);
+    for (QRadioButton* radio : group.units) radio->setStyle(shared);
+    for (QLineEdit* readOut : group.readOuts) readOut->setStyle(shared);
+  }
 }
 
 void ConvertTabPage::BuildGroup(Group& group, const char* caption, QRect place) {

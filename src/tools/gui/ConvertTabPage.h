@@ -48,6 +48,7 @@ class ConvertTabPage : public QWidget {
     std::vector<QLabel*> labels;
   };
   void BuildGroup(Group& group, const char* caption, QRect place);
+  void ShareFrames();
   bool eventFilter(QObject* watched, QEvent* event) override;
   QWidget* loanCalculatorButton_ = nullptr;
 
