@@ -47,8 +47,10 @@ void KeptPaint::Paint(QWidget& widget, QPaintEvent* event, const QByteArray& loo
       place = device.mapRect(widget.rect());
     }
   }
+  // Only a paint of the whole control leaves pixels that are all of its look
+  // (a region "contains" a rectangle it merely overlaps).
   const bool keepable = !look.isEmpty() && !widget.hasFocus() && screen && screen->rect().contains(place) &&
-                        !place.isEmpty() && event->region().contains(widget.rect());
+                        !place.isEmpty() && QRegion(widget.rect()).subtracted(event->region()).isEmpty();
   if (!keepable) {
     painter.end();
     ++drawn_;

@@ -172,5 +172,26 @@ TEST(KeptPaint, AGroupShownAgainCopiesAndAChangedControlIsDrawnAnew) {
   EXPECT_GT(page.Drawn(), focused);
 }
 
+// A paint of part of a control whose look has changed leaves the rest of its
+// pixels from before: they are not kept as the new look's.
+TEST(KeptPaint, APaintOfPartOfAChangedControlIsNotKept) {
+  KeptLabel kept("Sunrise");
+  QLabel plain("Sunrise");
+  for (QLabel* label : {static_cast<QLabel*>(&kept), &plain}) label->resize(80, 17);
+  auto shown = [](QLabel& label, const QRegion& part) {
+    QImage image(label.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    label.render(&image, QPoint(), part, QWidget::DrawChildren);
+    return image;
+  };
+  const QRegion whole(0, 0, 80, 17);
+  EXPECT_TRUE(shown(kept, whole) == shown(plain, whole));
+  kept.setText("Sunset");
+  plain.setText("Sunset");
+  (void)shown(kept, QRegion(0, 0, 6, 17));
+  EXPECT_TRUE(shown(kept, whole) == shown(plain, whole));
+  EXPECT_TRUE(shown(kept, whole) == shown(plain, whole)) << "again";
+}
+
 }  // namespace
 }  // namespace orbisal
