@@ -122,7 +122,11 @@ QImage QtDropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadi
 }
 
 QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius, const QColor& color) {
-  const QImage image = source.toImage();
+  QImage shadow = WholePixelDropShadow(source.toImage(), offset, blurRadius, color);
+  return shadow.isNull() ? QtDropShadowPicture(source, offset, blurRadius, color) : shadow;
+}
+
+QImage WholePixelDropShadow(const QImage& image, QPointF offset, qreal blurRadius, const QColor& color) {
   const qreal ratio = image.devicePixelRatio();
   const QPointF deviceOffset = offset * ratio;
   const QPoint shift = deviceOffset.toPoint();
@@ -136,7 +140,7 @@ QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius
   const QSize logical = (QSizeF(drawn) / ratio).toSize();
   if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || QPointF(shift) != deviceOffset ||
       QSizeF(logical) * ratio != QSizeF(drawn))
-    return QtDropShadowPicture(source, offset, blurRadius, color);
+    return QImage();
 
   // The alpha moved by the offset.
   AlphaPlane plane(width, height);

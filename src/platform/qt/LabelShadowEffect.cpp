@@ -189,7 +189,7 @@ std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(c
 }
 
 LabelShadowEffect::Picture LabelShadowEffect::PictureOf(const QLabel& label, QPointF offset, qreal blurRadius,
-                                                        const QColor& color, qreal pixelRatio) {
+                                                        const QColor& color, qreal pixelRatio, bool withShadow) {
   Picture picture;
   if (!PaintsOnlyPlainText(label)) return picture;
   // As WorkOut at a whole-pixel place: the effect's bounds of the label's
@@ -202,7 +202,7 @@ LabelShadowEffect::Picture LabelShadowEffect::PictureOf(const QLabel& label, QPo
   picture.source.setDevicePixelRatio(pixelRatio);
   picture.source.fill(Qt::transparent);
   PaintPlainLabel(label, picture.source, -picture.at);
-  picture.shadow = DropShadowPicture(picture.source, offset, blurRadius, color);
+  if (withShadow) picture.shadow = DropShadowPicture(picture.source, offset, blurRadius, color);
   ++workedOut;
   return picture;
 }

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include <deque>
+#include <future>
+#include <system_error>
 #include <utility>
 
 namespace orbisal {
@@ -56,27 +59,20 @@ void ShadowedTexts::Forget() {
   shared_.clear();
 }
 
-void ShadowedTexts::Renew(Place& place, qreal ratio) {
-  if (ratio != ratio_) {
-    Forget();
-    ratio_ = ratio;
-  }
-  // An empty label paints nothing, and nothing is its shadow.
-  if (place.picture || place.text.isEmpty()) return;
-  const QString key = QString("%1\n%2 %3 %4")
-                          .arg(place.text)
-                          .arg(place.rect.width())
-                          .arg(place.rect.height())
-                          .arg(static_cast<int>(place.alignment));
-  auto it = shared_.find(key);
-  if (it != shared_.end()) {
-    place.picture = *it;
-    return;
-  }
+QString ShadowedTexts::KeyOf(const Place& place) {
+  return QString("%1\n%2 %3 %4")
+      .arg(place.text)
+      .arg(place.rect.width())
+      .arg(place.rect.height())
+      .arg(static_cast<int>(place.alignment));
+}
+
+std::shared_ptr<LabelShadowEffect::Picture> ShadowedTexts::Source(const Place& place, qreal ratio) {
   look_->setText(place.text);
   look_->resize(place.rect.size());
   look_->setAlignment(place.alignment);
-  LabelShadowEffect::Picture picture = LabelShadowEffect::PictureOf(*look_, offset_, blurRadius_, color_, ratio);
+  // The text as the look paints it, the shadow left to the caller.
+  LabelShadowEffect::Picture picture = LabelShadowEffect::PictureOf(*look_, offset_, blurRadius_, color_, ratio, false);
   if (picture.source.isNull()) {
     // A look that is more than plain text (a style sheet's rules, say) is
     // rendered by Qt, as the effect has it rendered.
@@ -85,10 +81,27 @@ void ShadowedTexts::Renew(Place& place, qreal ratio) {
     picture.source.setDevicePixelRatio(ratio);
     picture.source.fill(Qt::transparent);
     look_->render(&picture.source, -picture.at, QRegion(), QWidget::DrawChildren);
-    picture.shadow = DropShadowPicture(picture.source, offset_, blurRadius_, color_);
   }
   ++workedOut_;
-  place.picture = std::make_shared<const LabelShadowEffect::Picture>(std::move(picture));
+  return std::make_shared<LabelShadowEffect::Picture>(std::move(picture));
+}
+
+void ShadowedTexts::Renew(Place& place, qreal ratio) {
+  if (ratio != ratio_) {
+    Forget();
+    ratio_ = ratio;
+  }
+  // An empty label paints nothing, and nothing is its shadow.
+  if (place.picture || place.text.isEmpty()) return;
+  const QString key = KeyOf(place);
+  auto it = shared_.find(key);
+  if (it != shared_.end()) {
+    place.picture = *it;
+    return;
+  }
+  std::shared_ptr<LabelShadowEffect::Picture> picture = Source(place, ratio);
+  picture->shadow = DropShadowPicture(picture->source, offset_, blurRadius_, color_);
+  place.picture = picture;
   shared_.insert(key, place.picture);
 }
 
@@ -97,7 +110,61 @@ void ShadowedTexts::Prepare() {
   ensurePolished();
   look_->ensurePolished();
   const qreal ratio = devicePixelRatio();
-  for (Place& place : places_) Renew(place, ratio);
+  if (ratio != ratio_) {
+    Forget();
+    ratio_ = ratio;
+  }
+  // The texts are drawn here (the look is this thread's widget); their
+  // shadows, plain pixel work on their images, are made a batch at a time
+  // on helper threads while the next texts are drawn. The last batch, and
+  // any batch whose thread cannot start, is made here.
+  struct Job {
+    std::shared_ptr<LabelShadowEffect::Picture> picture;
+    QImage source;
+    QImage shadow;
+  };
+  constexpr std::size_t kBatch = 16;
+  // A deque: a helper's batch stays where it is while the next are added.
+  std::deque<std::vector<Job>> batches(1);
+  std::vector<std::future<void>> helpers;
+  const QPointF offset = offset_;
+  const qreal blurRadius = blurRadius_;
+  const QColor color = color_;
+  const auto shadows = [offset, blurRadius, color](std::vector<Job>* batch) {
+    for (Job& job : *batch) job.shadow = WholePixelDropShadow(job.source, offset, blurRadius, color);
+  };
+  for (Place& place : places_) {
+    if (place.picture || place.text.isEmpty()) continue;
+    const QString key = KeyOf(place);
+    auto it = shared_.find(key);
+    if (it != shared_.end()) {
+      place.picture = *it;
+      continue;
+    }
+    std::shared_ptr<LabelShadowEffect::Picture> picture = Source(place, ratio);
+    place.picture = picture;
+    shared_.insert(key, place.picture);
+    QImage source = picture->source.toImage();
+    batches.back().push_back(Job{std::move(picture), std::move(source), QImage()});
+    if (batches.back().size() < kBatch) continue;
+    std::vector<Job>* batch = &batches.back();
+    try {
+      helpers.push_back(std::async(std::launch::async, shadows, batch));
+    } catch (const std::system_error&) {
+      shadows(batch);
+    }
+    batches.emplace_back();
+  }
+  shadows(&batches.back());
+  for (auto& helper : helpers) helper.get();
+  for (std::vector<Job>& batch : batches) {
+    for (Job& job : batch) {
+      // Where the fast way is not taken, Qt's steps make it here.
+      job.picture->shadow = job.shadow.isNull()
+                                ? DropShadowPicture(job.picture->source, offset_, blurRadius_, color_)
+                                : std::move(job.shadow);
+    }
+  }
 }
 
 bool ShadowedTexts::eventFilter(QObject* watched, QEvent* event) {

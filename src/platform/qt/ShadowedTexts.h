@@ -93,6 +93,10 @@ class ShadowedTexts : public QWidget {
   };
   // The place's pictures at `ratio`, made or shared unless kept.
   void Renew(Place& place, qreal ratio);
+  // What places that paint alike share.
+  static QString KeyOf(const Place& place);
+  // The place's text painted as the look paints it, without its shadow.
+  std::shared_ptr<LabelShadowEffect::Picture> Source(const Place& place, qreal ratio);
   // Forgets every picture (the look or the pixel ratio changed).
   void Forget();
   void ShowCursorAt(QPoint pos);

@@ -129,6 +129,60 @@ TEST(ShadowedTexts, PaintTheLabelsPixels) {
   }
 }
 
+// A page of 50 rows prepared at once (their shadows made a batch at a time
+// beside the drawing of the next texts) paints the labels' pixels.
+TEST(ShadowedTexts, ManyRowsPreparedAtOnce) {
+  const char* weekdays[] = {"Mon,", "Tue,", "Wed,", "Thu,", "Fri,", "Sat,", "Sun,"};
+  std::vector<Text> rows;
+  std::vector<QString> texts;
+  texts.reserve(150);
+  for (int slot = 0; slot < 50; ++slot) {
+    const int top = 72 + 12 * (slot % 25);
+    const bool left = slot < 25;
+    texts.push_back(QString("Event number %1 of the year:").arg(slot + 1));
+    texts.push_back(weekdays[slot % 7]);
+    texts.push_back(QString("%1 Mar").arg(slot % 31 + 1, 2, 10, QChar('0')));
+    rows.push_back({nullptr, left ? 5 : 290, top, left ? 195 : 190, Qt::AlignRight});
+    rows.push_back({nullptr, left ? 200 : 480, top, 34, Qt::AlignLeft});
+    rows.push_back({nullptr, left ? 234 : 514, top, 52, Qt::AlignLeft});
+  }
+  auto labels = std::make_unique<Backdrop>();
+  Backdrop page;
+  for (QWidget* w : {static_cast<QWidget*>(labels.get()), static_cast<QWidget*>(&page)}) w->resize(576, 400);
+  auto* white = new SheetLookLabels(labels.get(), Qt::white);
+  auto* ourWhite = new SheetLookLabels(&page, Qt::white);
+  auto* ours = new ShadowedTexts(&page, kOffset, kBlur, kColour);
+  ours->setGeometry(0, 64, 576, 320);
+  const auto bold = [](QLabel* label) {
+    QFont font = label->font();
+    font.setPointSize(8);
+    font.setBold(true);
+    label->setFont(font);
+  };
+  bold(&ours->Look());
+  ourWhite->Apply(&ours->Look());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Text& t = rows[i];
+    auto* label = new QLabel(texts[i], labels.get());
+    bold(label);
+    white->Apply(label);
+    label->setAlignment(t.align | Qt::AlignVCenter);
+    label->setGeometry(t.x, t.y, t.w, 13);
+    auto* shadow = new QGraphicsDropShadowEffect(label);
+    shadow->setOffset(kOffset);
+    shadow->setBlurRadius(kBlur);
+    shadow->setColor(kColour);
+    label->setGraphicsEffect(shadow);
+    ours->SetText(ours->Add(QRect(t.x, t.y - 64, t.w, 13), t.align | Qt::AlignVCenter), texts[i]);
+  }
+  ours->Prepare();
+  const int worked = ours->WorkedOut();
+  EXPECT_EQ(worked, 50 + 7 + 31);
+  const qreal ratio = page.devicePixelRatio();  // 2 where run at 200 %
+  EXPECT_EQ(Picture(page, ratio), Picture(*labels, ratio));
+  EXPECT_EQ(ours->WorkedOut(), worked);
+}
+
 // A press, the cursor and a tip belong to the topmost place under the
 // pointer, as to labels; a press goes on to the parent afterwards.
 TEST(ShadowedTexts, PressesCursorAndTipsAsLabels) {
