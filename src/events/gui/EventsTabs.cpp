@@ -166,10 +166,12 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
     }
     BuildEventsTab(sheet);
     FillEventRows();
-    // The rows' shadows are worked out while the picture is still on its way.
+    // The shadows are worked out while the picture is still on its way.
     if (sheet) {
-      LabelShadowEffect::Prepare(*sheet);
+      // The rows first: their shadows are made on helper threads while the
+      // other labels are prepared here.
       rows_->Prepare();
+      LabelShadowEffect::Prepare(*sheet);
     }
     ReadAndScaled read = picture.get();
     if (!EventsImage || read.shown.isNull()) {

@@ -55,6 +55,7 @@ int ShadowedTexts::At(QPoint pos) const {
 }
 
 void ShadowedTexts::Forget() {
+  Finish();
   for (Place& place : places_) place.picture.reset();
   shared_.clear();
 }
@@ -106,6 +107,7 @@ void ShadowedTexts::Renew(Place& place, qreal ratio) {
 }
 
 void ShadowedTexts::Prepare() {
+  Finish();
   // Polished first: a polish of the look forgets what it painted.
   ensurePolished();
   look_->ensurePolished();
@@ -116,22 +118,27 @@ void ShadowedTexts::Prepare() {
   }
   // The texts are drawn here (the look is this thread's widget); their
   // shadows, plain pixel work on their images, are made a batch at a time
-  // on helper threads while the next texts are drawn. The last batch, and
-  // any batch whose thread cannot start, is made here.
-  struct Job {
-    std::shared_ptr<LabelShadowEffect::Picture> picture;
-    QImage source;
-    QImage shadow;
-  };
+  // on helper threads while the next texts are drawn and until the first
+  // paint (which waits for them). A batch whose thread cannot start is made
+  // here.
   constexpr std::size_t kBatch = 16;
-  // A deque: a helper's batch stays where it is while the next are added.
-  std::deque<std::vector<Job>> batches(1);
-  std::vector<std::future<void>> helpers;
+  auto pending = std::make_unique<Pending>();
+  pending->batches.emplace_back();
   const QPointF offset = offset_;
   const qreal blurRadius = blurRadius_;
   const QColor color = color_;
-  const auto shadows = [offset, blurRadius, color](std::vector<Job>* batch) {
-    for (Job& job : *batch) job.shadow = WholePixelDropShadow(job.source, offset, blurRadius, color);
+  const auto launch = [&pending, offset, blurRadius, color] {
+    std::vector<Job>* batch = &pending->batches.back();
+    if (batch->empty()) return;
+    const auto shadows = [batch, offset, blurRadius, color] {
+      for (Job& job : *batch) job.shadow = WholePixelDropShadow(job.source, offset, blurRadius, color);
+    };
+    try {
+      pending->helpers.push_back(std::async(std::launch::async, shadows));
+    } catch (const std::system_error&) {
+      shadows();
+    }
+    pending->batches.emplace_back();
   };
   for (Place& place : places_) {
     if (place.picture || place.text.isEmpty()) continue;
@@ -145,27 +152,28 @@ void ShadowedTexts::Prepare() {
     place.picture = picture;
     shared_.insert(key, place.picture);
     QImage source = picture->source.toImage();
-    batches.back().push_back(Job{std::move(picture), std::move(source), QImage()});
-    if (batches.back().size() < kBatch) continue;
-    std::vector<Job>* batch = &batches.back();
-    try {
-      helpers.push_back(std::async(std::launch::async, shadows, batch));
-    } catch (const std::system_error&) {
-      shadows(batch);
-    }
-    batches.emplace_back();
+    pending->batches.back().push_back(Job{std::move(picture), std::move(source), QImage()});
+    if (pending->batches.back().size() == kBatch) launch();
   }
-  shadows(&batches.back());
-  for (auto& helper : helpers) helper.get();
-  for (std::vector<Job>& batch : batches) {
+  launch();
+  pending_ = std::move(pending);
+}
+
+void ShadowedTexts::Finish() {
+  if (!pending_) return;
+  const std::unique_ptr<Pending> pending = std::move(pending_);
+  for (auto& helper : pending->helpers) helper.get();
+  for (std::vector<Job>& batch : pending->batches) {
     for (Job& job : batch) {
-      // Where the fast way is not taken, Qt's steps make it here.
+      // Where the whole-pixel way is not taken, Qt's steps make it here.
       job.picture->shadow = job.shadow.isNull()
                                 ? DropShadowPicture(job.picture->source, offset_, blurRadius_, color_)
                                 : std::move(job.shadow);
     }
   }
 }
+
+ShadowedTexts::~ShadowedTexts() { Finish(); }
 
 bool ShadowedTexts::eventFilter(QObject* watched, QEvent* event) {
   if (watched == look_) {
@@ -196,6 +204,7 @@ void ShadowedTexts::changeEvent(QEvent* event) {
 }
 
 void ShadowedTexts::paintEvent(QPaintEvent* event) {
+  Finish();
   QPainter painter(this);
   // The ratio of the device painted on (a backing store, or the picture a
   // render is made into), as an effect has it.

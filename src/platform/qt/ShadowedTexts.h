@@ -23,7 +23,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <deque>
 #include <functional>
+#include <future>
 #include <memory>
 #include <vector>
 
@@ -39,6 +41,7 @@ class ShadowedTexts : public QWidget {
  public:
   // `offset` and `blurRadius` in logical pixels, as LabelShadowEffect has them.
   ShadowedTexts(QWidget* parent, QPointF offset, qreal blurRadius, QColor color);
+  ~ShadowedTexts() override;
 
   // The hidden label every text is painted as; set the texts' font and
   // palette on it.
@@ -68,7 +71,9 @@ class ShadowedTexts : public QWidget {
   std::function<void(int)> pressed;
 
   // Works out the pictures of every text as this widget's first paint at its
-  // present pixel ratio would, so that paint only draws them.
+  // present pixel ratio would, so that paint only draws them. The shadows
+  // may still be on their way (on helper threads) when it returns; the
+  // paint waits for them.
   void Prepare();
   // How many pictures were worked out so far.
   int WorkedOut() const { return workedOut_; }
@@ -99,7 +104,22 @@ class ShadowedTexts : public QWidget {
   std::shared_ptr<LabelShadowEffect::Picture> Source(const Place& place, qreal ratio);
   // Forgets every picture (the look or the pixel ratio changed).
   void Forget();
+  // The shadows of the last Prepare, once made, in their pictures.
+  void Finish();
   void ShowCursorAt(QPoint pos);
+
+  // A shadow on its way: made from `source` into `shadow` on a helper.
+  struct Job {
+    std::shared_ptr<LabelShadowEffect::Picture> picture;
+    QImage source;
+    QImage shadow;
+  };
+  struct Pending {
+    // A deque: a helper's batch stays where it is while the next are added.
+    std::deque<std::vector<Job>> batches;
+    std::vector<std::future<void>> helpers;
+  };
+  std::unique_ptr<Pending> pending_;
 
   QLabel* look_;
   QPointF offset_;
