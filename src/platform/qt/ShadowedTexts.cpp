@@ -61,11 +61,16 @@ void ShadowedTexts::Forget() {
 }
 
 QString ShadowedTexts::KeyOf(const Place& place) {
-  return QString("%1\n%2 %3 %4")
-      .arg(place.text)
-      .arg(place.rect.width())
-      .arg(place.rect.height())
-      .arg(static_cast<int>(place.alignment));
+  // The text, then its size and alignment a character each (a label's
+  // side is below 65536).
+  QString key;
+  key.reserve(place.text.size() + 4);
+  key += place.text;
+  key += QChar(0);
+  key += QChar(static_cast<char16_t>(place.rect.width()));
+  key += QChar(static_cast<char16_t>(place.rect.height()));
+  key += QChar(static_cast<char16_t>(place.alignment.toInt()));
+  return key;
 }
 
 std::shared_ptr<LabelShadowEffect::Picture> ShadowedTexts::Source(const Place& place, qreal ratio) {
