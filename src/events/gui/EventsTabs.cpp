@@ -31,6 +31,7 @@
 #include "events/gui/PlacedButton.h"
 #include "platform/qt/LabelShadowEffect.h"
 #include "platform/qt/ScaledAheadLabel.h"
+#include "platform/qt/ShadowedTexts.h"
 #include "platform/qt/SheetLookLabels.h"
 #include "events/gui/NewEventForm.h"
 
@@ -38,32 +39,23 @@ namespace orbisal {
 namespace {
 
 
-// A label that reports clicks (the rows).
-class ClickLabel : public QLabel {
- public:
-  ClickLabel(QWidget* parent, std::function<void()> onClick) : QLabel(parent), onClick_(std::move(onClick)) {
-    setCursor(Qt::PointingHandCursor);
-  }
-
- protected:
-  void mousePressEvent(QMouseEvent* event) override {
-    if (event->button() == Qt::LeftButton && onClick_) onClick_();
-    QLabel::mousePressEvent(event);
-  }
-
- private:
-  std::function<void()> onClick_;
-};
-
 // The Events tab's bold white texts on its picture. A thin dark shadow keeps
 // them readable where the user's picture is light (sand, clouds, a sun).
-QLabel* WhiteLabel(SheetLookLabels& white, QLabel* label, int x, int y, int w, Qt::Alignment align) {
-  new LabelShadowEffect(label, QPointF(1, 1), 4, QColor(0, 0, 0, 220));
+constexpr QPointF kShadowOffset(1, 1);
+constexpr qreal kShadowBlur = 4;
+const QColor kShadowColour(0, 0, 0, 220);
+
+void WhiteLook(SheetLookLabels& white, QLabel* label) {
   QFont font = label->font();
   font.setPointSize(8);
   font.setBold(true);
   label->setFont(font);
   white.Apply(label);
+}
+
+QLabel* WhiteLabel(SheetLookLabels& white, QLabel* label, int x, int y, int w, Qt::Alignment align) {
+  new LabelShadowEffect(label, kShadowOffset, kShadowBlur, kShadowColour);
+  WhiteLook(white, label);
   label->setAlignment(align | Qt::AlignVCenter);
   label->setGeometry(x, y, w, 13);
   return label;
@@ -73,7 +65,11 @@ QLabel* WhiteLabel(SheetLookLabels& white, QWidget* parent, int x, int y, int w,
   return WhiteLabel(white, new QLabel(parent), x, y, w, align);
 }
 
-// The labels of the 50 rows, slot by slot: name, weekday, date.
+// The rows' area on the page: each row's label rectangles and what their
+// shadows reach (3 pixels up and left, 5 down and right).
+constexpr QRect kRowsArea(0, 64, 576, 320);
+
+// The texts of the 50 rows, slot by slot: name, weekday, date.
 constexpr const char* kRowLabels[kMaxActiveEvents][3] = {
     {"Label85", "Label127", "Label142"}, {"Label86", "Label128", "Label143"}, {"Label87", "Label129", "Label144"},
     {"Label93", "Label130", "Label145"}, {"Label89", "Label131", "Label146"}, {"Label90", "Label132", "Label147"},
@@ -170,8 +166,13 @@ EventsTabs::EventsTabs(TForm1& form, ProgramCore& core, std::filesystem::path pr
     }
     BuildEventsTab(sheet);
     FillEventRows();
-    // The rows' shadows are worked out while the picture is still on its way.
-    if (sheet) LabelShadowEffect::Prepare(*sheet);
+    // The shadows are worked out while the picture is still on its way.
+    if (sheet) {
+      // The rows first: their shadows are made on helper threads while the
+      // other labels are prepared here.
+      rows_->Prepare();
+      LabelShadowEffect::Prepare(*sheet);
+    }
     ReadAndScaled read = picture.get();
     if (!EventsImage || read.shown.isNull()) {
       ShowPicture(std::move(read.picture), brightness_);
@@ -224,18 +225,26 @@ void EventsTabs::BuildEventsTab(QWidget* sheet) {
   dxfLabel15 = WhiteLabel(white, sheet, 184, 4, 40, Qt::AlignLeft);
   dxfLabel15->setObjectName("dxfLabel15");
   dxfLabel15->hide();
-  // The 50 rows: 1 to 25 on the left, 26 to 50 on the right.
+  // The 50 rows: 1 to 25 on the left, 26 to 50 on the right, painted as
+  // white labels of their own would be, by one widget over the rows'
+  // shadows' reach.
+  rows_ = new ShadowedTexts(sheet, kShadowOffset, kShadowBlur, kShadowColour);
+  rows_->setObjectName("EventRows");
+  rows_->setGeometry(kRowsArea);
+  WhiteLook(white, &rows_->Look());
+  rows_->SetTipWidget(white.Carrier());
+  rows_->SetPlaceCursor(Qt::PointingHandCursor);
+  rows_->pressed = [this](int place) { SelectWindow(place / 3 + 1); };
   for (int slot = 1; slot <= kMaxActiveEvents; ++slot) {
-    const int top = 72 + 12 * ((slot - 1) % 25);
+    const int top = 72 + 12 * ((slot - 1) % 25) - kRowsArea.top();
     const bool left = slot <= 25;
-    auto make = [&](int x, int w, Qt::Alignment align) {
-      return WhiteLabel(white, new ClickLabel(sheet, [this, slot] { SelectWindow(slot); }), x, top, w, align);
+    const auto* names = kRowLabels[slot - 1];
+    auto add = [&](int x, int w, Qt::Alignment align, const char* name) {
+      rows_->Add(QRect(x - kRowsArea.left(), top, w, 13), align | Qt::AlignVCenter, name);
     };
-    auto& row = rows_[static_cast<std::size_t>(slot)];
-    row = {make(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight), make(left ? 200 : 480, 34, Qt::AlignLeft),
-           make(left ? 234 : 514, 52, Qt::AlignLeft)};
-    for (std::size_t k = 0; k < 3; ++k)
-      row[k]->setObjectName(kRowLabels[slot - 1][k]);
+    add(left ? 5 : 290, left ? 195 : 190, Qt::AlignRight, names[0]);
+    add(left ? 200 : 480, 34, Qt::AlignLeft, names[1]);
+    add(left ? 234 : 514, 52, Qt::AlignLeft, names[2]);
   }
   auto* yearLabel = WhiteLabel(white, sheet, 8, 28, 34, Qt::AlignLeft);
   yearLabel->setObjectName("Label103");
@@ -472,14 +481,15 @@ void EventsTabs::FillEventRows() {
   Label195->setText(QString::number(model_.Year()));
   EventLabel100->setText(Show(model_.SchemeCaption()));
   const MonthEventLines& eventSlots = model_.SortedSlots();
+  const QFontMetrics metrics = rows_->Look().fontMetrics();
   for (int slot = 1; slot <= kMaxActiveEvents; ++slot) {
     const EventRowTexts row = EventRow(eventSlots[static_cast<std::size_t>(slot)]);
-    auto& labels = rows_[static_cast<std::size_t>(slot)];
+    const int name = 3 * (slot - 1);
     // A long name is shortened at its end rather than cut at its start.
-    labels[0]->setText(labels[0]->fontMetrics().elidedText(Show(row.name), Qt::ElideMiddle, labels[0]->width()));
-    labels[0]->setToolTip(Show(row.name));
-    labels[1]->setText(Show(row.weekday));
-    labels[2]->setText(Show(row.date));
+    rows_->SetText(name, metrics.elidedText(Show(row.name), Qt::ElideMiddle, rows_->TextRect(name).width()));
+    rows_->SetToolTip(name, Show(row.name));
+    rows_->SetText(name + 1, Show(row.weekday));
+    rows_->SetText(name + 2, Show(row.date));
   }
   ShowDayTexts(model_.DayInfo(core_.selected.month, core_.selected.day, false));
 }

@@ -111,7 +111,8 @@ class EventsTabs : public QObject {
   std::function<void(CivilDate)> dateChange_;
 
   // Events tab.
-  std::array<std::array<QLabel*, 3>, kMaxActiveEvents + 1> rows_{};  // [slot][name, weekday, date]
+  // Slot n's name, weekday and date are places 3 (n - 1) to 3 (n - 1) + 2.
+  class ShadowedTexts* rows_ = nullptr;
   QSpinBox* UpDown5 = nullptr;
   QLabel* Label195 = nullptr;
   QLabel* RXEventlabel368 = nullptr;

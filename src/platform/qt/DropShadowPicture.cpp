@@ -25,7 +25,10 @@ struct AlphaPlane {
   int width = 0;
   int height = 0;
   std::vector<std::uint8_t> bytes;
-  AlphaPlane(int w, int h) : width(w), height(h), bytes(static_cast<std::size_t>(w) * h, 0) {}
+  // The columns that may hold anything but nought; those beside are clear.
+  int left = 0;
+  int right = 0;
+  AlphaPlane(int w, int h) : width(w), height(h), bytes(static_cast<std::size_t>(w) * h, 0), right(w) {}
   std::uint8_t* Row(int y) { return bytes.data() + static_cast<std::size_t>(y) * width; }
 };
 
@@ -61,14 +64,29 @@ void Blur(AlphaPlane& plane, qreal radius) {
   // Pixels at the radius from a full one keep no more than 2 of 255.
   const int coefficient = radius <= qreal(1e-5) ? (1 << 12) - 1
                                                 : qRound((1 << 12) * (1 - qPow(2 / qreal(255), 1 / radius)));
-  for (int y = 0; y < plane.height; ++y) BlurRow(plane.Row(y), plane.width, coefficient);
-  if (plane.height == 0) return;
+  // The columns the rows' blur left anything in: a column clear after it
+  // stays clear (its state stays nought), so the columns' passes leave the
+  // others out.
+  int left = plane.width;
+  int right = 0;
+  for (int y = 0; y < plane.height; ++y) {
+    std::uint8_t* row = plane.Row(y);
+    BlurRow(row, plane.width, coefficient);
+    int x = 0;
+    while (x < left && row[x] == 0) ++x;
+    left = std::min(left, x);
+    x = plane.width;
+    while (x > right && row[x - 1] == 0) --x;
+    right = std::max(right, x);
+  }
+  plane.left = std::min(left, right);
+  plane.right = right;
+  if (left >= right) return;
   std::vector<int> state(static_cast<std::size_t>(plane.width), 0);
   int* z = state.data();
-  const int width = plane.width;
   const auto pass = [&](int y) {
     std::uint8_t* row = plane.Row(y);
-    for (int x = 0; x < width; ++x) row[x] = BlurStep(z[x], row[x], coefficient);
+    for (int x = left; x < right; ++x) row[x] = BlurStep(z[x], row[x], coefficient);
   };
   for (int y = plane.height - 1; y >= 0; --y) pass(y);
   for (int y = 1; y < plane.height; ++y) pass(y);
@@ -122,7 +140,11 @@ QImage QtDropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadi
 }
 
 QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius, const QColor& color) {
-  const QImage image = source.toImage();
+  QImage shadow = WholePixelDropShadow(source.toImage(), offset, blurRadius, color);
+  return shadow.isNull() ? QtDropShadowPicture(source, offset, blurRadius, color) : shadow;
+}
+
+QImage WholePixelDropShadow(const QImage& image, QPointF offset, qreal blurRadius, const QColor& color) {
   const qreal ratio = image.devicePixelRatio();
   const QPointF deviceOffset = offset * ratio;
   const QPoint shift = deviceOffset.toPoint();
@@ -136,7 +158,7 @@ QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius
   const QSize logical = (QSizeF(drawn) / ratio).toSize();
   if (image.isNull() || image.format() != QImage::Format_ARGB32_Premultiplied || QPointF(shift) != deviceOffset ||
       QSizeF(logical) * ratio != QSizeF(drawn))
-    return QtDropShadowPicture(source, offset, blurRadius, color);
+    return QImage();
 
   // The alpha moved by the offset.
   AlphaPlane plane(width, height);
@@ -188,10 +210,11 @@ QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius
     const std::uint8_t* upper = plane.Row(y % 2 ? k : std::max(k - 1, 0));
     const std::uint8_t* lower = plane.Row(y % 2 ? std::min(k + 1, plane.height - 1) : k);
     const int weight = y % 2 ? kOddWeight : kEvenWeight;
-    for (int x = 0; x < w; ++x) c[x] = Between(upper[x], lower[x], weight);
+    // Beside the columns that hold anything, c stays nought.
+    for (int x = plane.left; x < plane.right; ++x) c[x] = Between(upper[x], lower[x], weight);
     auto* to = reinterpret_cast<QRgb*>(shadow.scanLine(y));
     if (c[0]) to[0] = tinted[static_cast<std::size_t>(c[0])];
-    for (int x = 0; x + 1 < w; ++x) {
+    for (int x = std::max(plane.left - 1, 0); x + 1 < w && x < plane.right; ++x) {
       if ((c[x] | c[x + 1]) == 0) continue;
       to[2 * x + 1] = tinted[static_cast<std::size_t>(Between(c[x], c[x + 1], kOddWeight))];
       to[2 * x + 2] = tinted[static_cast<std::size_t>(Between(c[x], c[x + 1], kEvenWeight))];

@@ -30,6 +30,11 @@ namespace orbisal {
 // in logical pixels.
 QImage DropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius, const QColor& color);
 
+// The same picture from `image` (the source's image, at its pixel ratio)
+// where the fast way above is taken, else a null image. It touches no
+// pixmap, so any thread may make it.
+QImage WholePixelDropShadow(const QImage& image, QPointF offset, qreal blurRadius, const QColor& color);
+
 // The same picture by Qt's own steps (those of QGraphicsDropShadowEffect).
 QImage QtDropShadowPicture(const QPixmap& source, QPointF offset, qreal blurRadius, const QColor& color);
 

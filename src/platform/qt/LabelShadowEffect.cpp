@@ -188,6 +188,25 @@ std::shared_ptr<const LabelShadowEffect::Rendering> LabelShadowEffect::WorkOut(c
   return std::make_shared<const Rendering>(Rendering{at - origin, std::move(source), std::move(shadow)});
 }
 
+LabelShadowEffect::Picture LabelShadowEffect::PictureOf(const QLabel& label, QPointF offset, qreal blurRadius,
+                                                        const QColor& color, qreal pixelRatio, bool withShadow) {
+  Picture picture;
+  if (!PaintsOnlyPlainText(label)) return picture;
+  // As WorkOut at a whole-pixel place: the effect's bounds of the label's
+  // own rectangle, the same wherever it stands.
+  const QRectF rect(label.rect());
+  const QRect bounds =
+      rect.united(rect.translated(offset).adjusted(-blurRadius, -blurRadius, blurRadius, blurRadius)).toAlignedRect();
+  picture.at = bounds.topLeft();
+  picture.source = QPixmap(bounds.size() * pixelRatio);
+  picture.source.setDevicePixelRatio(pixelRatio);
+  picture.source.fill(Qt::transparent);
+  PaintPlainLabel(label, picture.source, -picture.at);
+  if (withShadow) picture.shadow = DropShadowPicture(picture.source, offset, blurRadius, color);
+  ++workedOut;
+  return picture;
+}
+
 int LabelShadowEffect::WorkedOut() { return workedOut; }
 
 int LabelShadowEffect::RenderedByQt() { return renderedByQt; }

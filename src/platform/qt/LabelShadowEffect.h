@@ -58,6 +58,20 @@ class LabelShadowEffect : public QGraphicsEffect {
   // (moved, changed) is worked out again at its paint as ever.
   static void Prepare(QWidget& page);
 
+  // The pictures a plain label with this shadow paints, made apart from any
+  // effect: `label` as it is now (text, font, palette, size and the rest its
+  // paint reads), painted at a place of whole logical pixels on a device of
+  // `pixelRatio`. `at` is their place from the label's origin. Null pictures
+  // for a label whose paint is more than plain text (see above). Without
+  // `withShadow` the shadow is left null.
+  struct Picture {
+    QPoint at;
+    QPixmap source;  // the label as Qt's effect renders it
+    QImage shadow;   // its blurred and tinted alpha
+  };
+  static Picture PictureOf(const QLabel& label, QPointF offset, qreal blurRadius, const QColor& color,
+                           qreal pixelRatio, bool withShadow = true);
+
   // How many times the label's kept rendering and shadow were renewed
   // (worked out, or taken from a label that renders alike).
   int Renderings() const { return renderings_; }

@@ -34,6 +34,10 @@ class SheetLookLabels : public QObject {
   // "color: <colour>; background: transparent;".
   QString Sheet() const;
 
+  // The hidden widget that holds the sheet: a tip shown for it looks as a
+  // tip of a label with the sheet.
+  QWidget* Carrier() const { return carrier_; }
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

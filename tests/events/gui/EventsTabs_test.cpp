@@ -9,12 +9,15 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
 #include "core/gui/PagesF.h"
 #include "core/gui/ProgramCore.h"
+#include "events/gui/Cp1252Text.h"
 #include "events/gui/NewEventForm.h"
+#include "platform/qt/ShadowedTexts.h"
 #include "support/TempDir.h"
 
 namespace orbisal {
@@ -138,6 +141,50 @@ TEST(EventsTabs, ShowsItsPictureOnceBuilt) {
                 picture.convertToFormat(QImage::Format_RGB888));
     } else {
       EXPECT_TRUE(shown->pixmap().isNull());
+    }
+  }
+}
+
+// The rows show the year's events in date order, each name whole in its tip;
+// a left press on any of a row's texts takes the calendar to its date.
+TEST(EventsTabs, RowsShowTheEventsAndAPressSelectsTheirDate) {
+  testing::TempDir dir;
+  fs::copy(ORBISAL_SHIPPED_DATA, dir.path(), fs::copy_options::recursive);
+  ProgramCore core;
+  core.selected = {2026, 3, 10};
+  TForm1 form;
+  std::vector<CivilDate> selected;
+  auto* tabs = new EventsTabs(form, core, dir.path(), EventsHome{}, [&selected](CivilDate d) { selected.push_back(d); });
+  tabs->Start();
+  form.EnsurePageBuilt(static_cast<int>(TabPageIndex::Events));
+  auto* rows = form.findChild<ShadowedTexts*>("EventRows");
+  ASSERT_NE(rows, nullptr);
+  const MonthEventLines& sorted = tabs->Model().SortedSlots();
+  const struct {
+    int slot;
+    const char* name;  // the name's, the weekday's and the date's places
+    const char* weekday;
+    const char* date;
+  } cases[] = {{1, "Label85", "Label127", "Label142"}, {26, "Label113", "Label158", "Label173"},
+               {40, "Label187", "Label188", "Label189"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.slot);
+    const ActiveEventSlot& s = sorted[static_cast<std::size_t>(c.slot)];
+    ASSERT_FALSE(s.name.empty());
+    const EventRowTexts texts = EventRow(s);
+    const int name = rows->Find(c.name);
+    EXPECT_EQ(rows->ToolTip(name), Show(texts.name));
+    EXPECT_EQ(rows->Text(name), rows->Look().fontMetrics().elidedText(Show(texts.name), Qt::ElideMiddle,
+                                                                        rows->TextRect(name).width()));
+    EXPECT_EQ(rows->Text(rows->Find(c.weekday)), Show(texts.weekday));
+    EXPECT_EQ(rows->Text(rows->Find(c.date)), Show(texts.date));
+    for (const char* place : {c.name, c.weekday, c.date}) {
+      selected.clear();
+      const QPoint at = rows->TextRect(rows->Find(place)).center();
+      QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), rows->mapToGlobal(QPointF(at)), Qt::LeftButton,
+                        Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(rows, &press);
+      EXPECT_EQ(selected, (std::vector<CivilDate>{{2026, s.month, s.day}}));
     }
   }
 }

@@ -20,6 +20,9 @@ struct PictureCase {
   QPointF offset;
   qreal blurRadius;
   QColor color;
+  bool textAlone = false;  // no specks, no corner pixels: clear columns beside the text
+  Qt::Alignment align = Qt::AlignCenter;
+  const char* text = "Whit Monday 25 May";
 };
 
 // A label's picture: bold text on a clear ground, with some half-clear
@@ -35,7 +38,8 @@ QPixmap Source(const PictureCase& c, quint32 seed) {
   font.setBold(true);
   painter.setFont(font);
   painter.setPen(Qt::white);
-  painter.drawText(QRectF(QPointF(0, 0), QSizeF(c.size)), Qt::AlignCenter, "Whit Monday 25 May");
+  painter.drawText(QRectF(QPointF(0, 0), QSizeF(c.size)), c.align | Qt::AlignVCenter, c.text);
+  if (c.textAlone) return QPixmap::fromImage(image);
   QRandomGenerator random(seed);
   for (int i = 0; i < 40; ++i)
     painter.fillRect(QRectF(random.bounded(c.size.width()), random.bounded(c.size.height()), 2, 1),
@@ -70,6 +74,11 @@ TEST(DropShadowPicture, EqualsQtsDropShadowPixelForPixel) {
       {"150 %", {70, 24}, 1.5, {1, 1}, 4, shadow},
       {"two pixels", {2, 2}, 1.0, {1, 1}, 4, shadow},
       {"one row", {30, 1}, 1.0, {1, 0}, 4, shadow},
+      {"a wide label's centred text alone", {564, 21}, 1.0, {1, 1}, 4, shadow, true},
+      {"a name's text alone at the right", {203, 21}, 1.0, {1, 1}, 4, shadow, true, Qt::AlignRight},
+      {"a date's text alone at the left, 200 %", {160, 21}, 2.0, {1, 1}, 4, shadow, true, Qt::AlignLeft},
+      {"an odd width, text alone at the left", {161, 21}, 1.0, {1, 1}, 4, shadow, true, Qt::AlignLeft},
+      {"a clear picture", {40, 21}, 1.0, {1, 1}, 4, shadow, true, Qt::AlignLeft, ""},
   };
   quint32 seed = 1;
   for (const PictureCase& c : cases) {
