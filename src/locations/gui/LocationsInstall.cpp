@@ -235,8 +235,8 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
                                std::shared_ptr<FavouritesLoad> loaded) {
   Settings& settings = core.settings;
   const FavouritesLoad& start = *loaded;
+  // Shown once filled: its layout is worked out once, for the texts it shows.
   auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
-  page->show();
   // The box that tells of a new home names it.
   page->newHomeDetails = [&settings, loaded] {
     return QString::fromStdString(NewHomeDetailsText(*loaded, settings.ShowDegreesMinutes, ClockModesOf(settings)))
@@ -305,6 +305,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
     t.WorldColourScheme = look.colourScheme;
     t.ShowGraticule = look.graticule;
   });
+  page->show();
   return page;
 }
 
