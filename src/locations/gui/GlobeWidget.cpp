@@ -132,6 +132,8 @@ std::shared_ptr<const GlobeWidget::LayerBounds> GlobeWidget::BoundsFor(
 
 const std::vector<GlobeWidget::LayerBounds::Bounds>& GlobeWidget::LayerBounds::Of(std::size_t copy,
                                                                                    const GlobeLayer& drawn) const {
+  // Once made, a copy's bounds stay as they are: only the making is guarded.
+  const std::lock_guard<std::mutex> lock(guard);
   auto& made = copies[copy];
   if (made) return *made;
   made.emplace();
@@ -159,7 +161,8 @@ const std::vector<GlobeWidget::LayerBounds::Bounds>& GlobeWidget::LayerBounds::O
   return *made;
 }
 
-bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed) const {
+bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed,
+                               const QRectF& area) {
   if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
   GeoPoint centre;
   centre.x = b.x, centre.y = b.y, centre.z = b.z;
@@ -184,7 +187,7 @@ bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjecti
   // Seen from afar a point moves on the screen no more than on the Earth.
   const double radius = projection.radius(), reach = b.chord * radius;
   const ScreenPoint c = projection.FromView(right, up);
-  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
+  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach), area);
 }
 
 void GlobeWidget::ClearLayers() {
@@ -297,9 +300,9 @@ QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
 // added as well and the even-odd fill turns the outline inside out.
 // On the map the ring is placed once per whole turn that can be seen.
 void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
-                          bool closed, double reach) const {
+                          bool closed, double reach, const QRectF& area) {
   if (ring.empty()) return;
-  ScreenOutline outline(QRectF(rect()), reach);
+  ScreenOutline outline(area, reach);
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     const double ppd = projection.pixelsPerDegree();
     const ScreenPoint c = projection.centre();
@@ -385,17 +388,17 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
   if (anyHidden && RingContains(ring, -latitude, longitude + (longitude > 0 ? -180 : 180))) addDisc();
 }
 
-void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
-                            const std::vector<GeoPoint>& points) const {
+void GlobeWidget::LineShapes(std::vector<Shape>& shapes, const GlobeProjection& projection,
+                             const std::vector<GeoPoint>& points, double reach, const QRectF& area) {
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     QPainterPath path;
-    AddRing(path, projection, points, false, PenReach(p.pen()));
-    if (InView(path.controlPointRect())) p.drawPath(path);
+    AddRing(path, projection, points, false, reach, area);
+    if (InView(path.controlPointRect(), area)) shapes.push_back({std::move(path), {}});
     return;
   }
-  ScreenOutline run(QRectF(rect()), PenReach(p.pen()));
-  const auto draw = [&] {
-    if (run.Points().size() > 1 && InView(run.Points().boundingRect())) p.drawPolyline(run.Points());
+  ScreenOutline run(area, reach);
+  const auto end = [&] {
+    if (run.Points().size() > 1 && InView(run.Points().boundingRect(), area)) shapes.push_back({{}, run.Points()});
     run.Clear();
   };
   for (const GeoPoint& g : points) {
@@ -403,17 +406,32 @@ void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
     if (projection.Project(g, s)) {
       run.Add(QPointF(s.x, s.y));
     } else {
-      draw();
+      end();
     }
   }
-  draw();
+  end();
+}
+
+void GlobeWidget::DrawShape(QPainter& p, const Shape& shape) {
+  if (!shape.polyline.isEmpty()) {
+    p.drawPolyline(shape.polyline);
+  } else {
+    p.drawPath(shape.path);
+  }
+}
+
+void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
+                            const std::vector<GeoPoint>& points) const {
+  std::vector<Shape> shapes;
+  LineShapes(shapes, projection, points, PenReach(p.pen()), QRectF(rect()));
+  for (const Shape& shape : shapes) DrawShape(p, shape);
 }
 
 // Whether a shape with these bounds can touch the widget: one wholly outside
 // it (a close view shows a few countries) changes no pixel and is not drawn.
 // The margin takes in antialiasing and a pen's width.
-bool GlobeWidget::InView(const QRectF& bounds) const {
-  return bounds.adjusted(-3, -3, 3, 3).intersects(QRectF(rect()));
+bool GlobeWidget::InView(const QRectF& bounds, const QRectF& area) {
+  return bounds.adjusted(-3, -3, 3, 3).intersects(area);
 }
 
 QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
@@ -446,7 +464,7 @@ QPainterPath GlobeWidget::NightPath(const GlobeProjection& projection) const {
     const double pole = latS > 0 ? -90 : 90;  // the pole turned from the sun
     // Back along the pole in quarter turns, so the ring closes where it began.
     for (double lon = 180; lon >= -180; lon -= 90) ring.push_back(MakeGeoPoint(pole, lon));
-    AddRing(path, projection, ring, true, PenReach(Qt::NoPen));
+    AddRing(path, projection, ring, true, PenReach(Qt::NoPen), QRectF(rect()));
     return path;
   }
   // On the globe: the visible half of the terminator (the great circle 90°
@@ -565,6 +583,82 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   RenderShadingAndMarks(p, quick, projection, labels);
 }
 
+GlobeWidget::Shapes GlobeWidget::MakeShapes(const GlobeView& view, QSize size, const std::vector<StyledLayer>& layers,
+                                            const Lines* graticule, bool pictures, bool quick) {
+  const GlobeProjection projection(view, size.width(), size.height());
+  const QRectF area(0, 0, size.width(), size.height());
+  const bool globe = view.kind == GlobeProjectionKind::kOrthographic;
+  Shapes shapes;
+  shapes.size = size;
+  shapes.quick = quick;
+  if (graticule) {
+    const double reach = PenReach(QPen(Qt::black, 0));
+    for (const auto& line : *graticule) LineShapes(shapes.graticule, projection, line, reach, area);
+  }
+  shapes.drawnFrom.resize(layers.size());
+  shapes.layers.resize(layers.size());
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    const StyledLayer& l = layers[k];
+    if (pictures && l.layer->kind() == GlobeLayerKind::kPolygon) continue;  // the picture shows the land
+    const auto [copy, drawn] = LayerFor(l, projection, quick);
+    shapes.drawnFrom[k] = drawn;
+    const GlobeLayer& layer = *drawn;
+    std::vector<Shape>& out = shapes.layers[k];
+    const double reach = PenReach(l.style.pen);
+    const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
+    if (layer.kind == GlobeLayerKind::kPolygon) {
+      // One path per object: the rasteriser fills many small shapes far
+      // faster than one shape of a thousand parts.
+      for (std::size_t i = 0; i < layer.objects.size(); ++i) {
+        if (bounds && OffTheWidget((*bounds)[i], projection, true, area)) continue;
+        const GlobeObject& o = layer.objects[i];
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        AddRing(path, projection, o.points, true, reach, area);
+        if (path.isEmpty()) continue;
+        if (!InView(path.controlPointRect(), area)) continue;  // its holes lie inside it
+        for (const auto& hole : o.holes) AddRing(path, projection, hole, true, reach, area);
+        out.push_back({std::move(path), {}});
+      }
+    } else if (layer.kind == GlobeLayerKind::kLine) {
+      for (std::size_t i = 0; i < layer.objects.size(); ++i)
+        if (!bounds || !OffTheWidget((*bounds)[i], projection, false, area))
+          LineShapes(out, projection, layer.objects[i].points, reach, area);
+    }
+  }
+  return shapes;
+}
+
+GlobeWidget::Shapes GlobeWidget::TakeShapes(bool quick, bool pictures) const {
+  // Taken even when something changed since: it holds the copies it read.
+  if (preparedShapes_.valid()) {
+    Shapes shapes = preparedShapes_.get();
+    if (preparedGeneration_ == generation_ && preparedSize_ == size() && !quick) return shapes;
+  }
+  return MakeShapes(view_, size(), layers_, graticule_ ? graticuleLines_.get() : nullptr, pictures, quick);
+}
+
+void GlobeWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!prepareWhenShown_ || beforeFirstFrame_ || dragged_ || width() <= 0 || height() <= 0) return;
+  // Only a frame drawn anew draws them: not a kept one, nor kept land.
+  if (keepFrame_ && !frameStale_) return;
+  const bool pictures = !day_.isNull() || surfacePainter_;
+  if (keepFrame_ && keepLand_ && !pictures && !landStale_ && !landFrame_.isNull()) return;
+  if (preparedShapes_.valid() && preparedGeneration_ == generation_ && preparedSize_ == size()) return;
+  try {
+    // The helper holds what it reads: the layers, their bounds and the graticule.
+    preparedShapes_ = std::async(std::launch::async, [view = view_, size = size(), layers = layers_,
+                                                      lines = graticule_ ? graticuleLines_ : nullptr, pictures] {
+      return MakeShapes(view, size, layers, lines.get(), pictures, false);
+    });
+    preparedGeneration_ = generation_;
+    preparedSize_ = size();
+  } catch (const std::system_error&) {
+    // No thread to be had: the paint works the shapes out itself.
+  }
+}
+
 void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const {
   p.fillRect(rect(), colours_.background);
   // While the globe is dragged a frame is drawn coarser and without
@@ -603,48 +697,30 @@ void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProject
   } else {
     p.fillPath(surface, colours_.surface);
   }
+  const Shapes shapes = TakeShapes(quick, pictures);
   if (graticule_) {
     p.setPen(QPen(colours_.graticule, 0));
     p.setBrush(Qt::NoBrush);
-    for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
+    for (const Shape& shape : shapes.graticule) DrawShape(p, shape);
   }
   // The copies this frame draws are taken before the last frame's go, so
   // that a copy both draw is not let go of and read again in between.
   std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;
-  for (const StyledLayer& l : layers_) {
-    if (pictures && l.layer->kind() == GlobeLayerKind::kPolygon) continue;  // the picture shows the land
-    const auto [copy, drawn] = LayerFor(l, projection, quick);
-    drawnFrom.push_back(drawn);
-    const GlobeLayer& layer = *drawn;
+  for (std::size_t k = 0; k < layers_.size(); ++k) {
+    if (!shapes.drawnFrom[k]) continue;  // the picture shows the land
+    const StyledLayer& l = layers_[k];
+    drawnFrom.push_back(shapes.drawnFrom[k]);
     p.setPen(l.style.pen);
     p.setBrush(l.style.brush);
-    if (layer.kind == GlobeLayerKind::kPolygon) {
-      // One path per object: the rasteriser fills many small shapes far
-      // faster than one shape of a thousand parts.
-      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
-      const double reach = PenReach(l.style.pen);
-      for (std::size_t k = 0; k < layer.objects.size(); ++k) {
-        if (bounds && OffTheWidget((*bounds)[k], projection, true)) continue;
-        const GlobeObject& o = layer.objects[k];
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        AddRing(path, projection, o.points, true, reach);
-        if (path.isEmpty()) continue;
-        if (!InView(path.controlPointRect())) continue;  // its holes lie inside it
-        for (const auto& hole : o.holes) AddRing(path, projection, hole, true, reach);
-        p.drawPath(path);
-      }
-    } else if (layer.kind == GlobeLayerKind::kLine) {
-      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
-      for (std::size_t k = 0; k < layer.objects.size(); ++k)
-        if (!bounds || !OffTheWidget((*bounds)[k], projection, false)) DrawLines(p, projection, layer.objects[k].points);
-    } else {
-      for (const GlobeObject& o : layer.objects) {
-        ScreenPoint s;
-        if (o.points.empty() || !projection.Project(o.points.front(), s)) continue;
-        p.drawEllipse(QPointF(s.x, s.y), l.style.pointRadius, l.style.pointRadius);
-        if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
-      }
+    if (shapes.drawnFrom[k]->kind != GlobeLayerKind::kPoint) {
+      for (const Shape& shape : shapes.layers[k]) DrawShape(p, shape);
+      continue;
+    }
+    for (const GlobeObject& o : shapes.drawnFrom[k]->objects) {
+      ScreenPoint s;
+      if (o.points.empty() || !projection.Project(o.points.front(), s)) continue;
+      p.drawEllipse(QPointF(s.x, s.y), l.style.pointRadius, l.style.pointRadius);
+      if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
     }
   }
   drawnFrom_ = std::move(drawnFrom);
@@ -724,6 +800,7 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 }
 
 void GlobeWidget::Changed() {
+  ++generation_;
   landStale_ = true;
   landFrame_ = QImage();
   frameStale_ = true;

@@ -276,6 +276,75 @@ TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
   }
 }
 
+// A globe that works out its frame's lines and outlines on a helper when it
+// is shown draws to the last pixel the frame worked out in place: on a close
+// and a whole globe and on the map, at 100 % and 200 %, and when the view or
+// the size changed between the show and the paint.
+TEST(GlobeWidget, AFrameWorkedOutWhenShownIsTheFrameWorkedOutInPlace) {
+  const std::filesystem::path data = std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data";
+  std::string error;
+  auto land = SharedGlobeLayer(data / "TGWorld_Green.lyr", error);
+  ASSERT_TRUE(land) << error;
+  auto borders = SharedGlobeLayer(data / "TGStates_Green.lyr", error);
+  ASSERT_TRUE(borders) << error;
+  enum class Change { kNone, kTurned, kResized };
+  struct Case {
+    GlobeView view;
+    Change change;
+    double scale;
+  };
+  const GlobeView close{GlobeProjectionKind::kOrthographic, 25.3, 55.3, 9};
+  const GlobeView whole{GlobeProjectionKind::kOrthographic, -41.3, 174.8, 0.95};
+  const GlobeView map{GlobeProjectionKind::kEquirectangular, 0, 20, 1.4};
+  const Case cases[] = {{close, Change::kNone, 1}, {close, Change::kNone, 2},   {whole, Change::kNone, 1},
+                        {whole, Change::kNone, 2}, {map, Change::kNone, 1},     {map, Change::kNone, 2},
+                        {close, Change::kTurned, 1}, {map, Change::kResized, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "view " << c.view.centreLatitude << ", " << c.view.centreLongitude << " x"
+                                      << c.view.zoom << ", change " << static_cast<int>(c.change) << ", scale "
+                                      << c.scale);
+    QWidget window;
+    window.resize(300, 220);
+    const auto globeIn = [&](bool prepare) {
+      auto* globe = new GlobeWidget(&window);
+      globe->setGeometry(7, 33, 251, 141);
+      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+      globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+      globe->SetGraticule(true);
+      globe->SetView(c.view);
+      globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+      globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+      globe->SetKeepFrame(true);
+      globe->SetPrepareWhenShown(prepare);
+      return globe;
+    };
+    GlobeWidget* prepared = globeIn(true);
+    GlobeWidget* inPlace = globeIn(false);
+    inPlace->hide();
+    window.show();  // the prepared globe's helper starts
+    for (GlobeWidget* globe : {prepared, inPlace}) {
+      if (c.change == Change::kTurned) {
+        GlobeView v = globe->View();
+        v.centreLongitude += 3;
+        globe->SetView(v);
+      } else if (c.change == Change::kResized) {
+        globe->resize(240, 150);
+      }
+    }
+    const auto paint = [&window, &c] {
+      QImage image(window.size() * c.scale, QImage::Format_RGB32);
+      image.setDevicePixelRatio(c.scale);
+      image.fill(Qt::white);
+      window.render(&image);
+      return image;
+    };
+    const QImage fromHelper = paint();
+    prepared->hide();
+    inPlace->show();
+    EXPECT_EQ(fromHelper, paint());
+  }
+}
+
 // A globe that keeps its frame lets go of the layer copies it drew once the
 // frame stands, and reads them again for its next frame, which is the frame
 // a globe holding them draws; a globe without a kept frame holds them.
