@@ -52,6 +52,7 @@ double PenReach(const QPen& pen) {
 
 // A halo keeps a label readable on land, sea and night alike.
 QColor HaloColour(const GlobeMarker& m) { return m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200); }
+QColor TextColour(const GlobeMarker& m) { return m.whiteText ? QColor(Qt::white) : QColor(Qt::black); }
 
 // A copy of its own: a path's cached forms are built on first use, so two
 // threads must not share one.
@@ -63,8 +64,13 @@ QPainterPath OwnCopy(const QPainterPath& path) {
 
 }  // namespace
 
-LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
-  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+namespace {
+
+// A label's outline drawn by `draw` into a picture of the target's device
+// pixels `reach` of them around it.
+template <typename Draw>
+LabelHalo RasteriseApart(const QPainterPath& text, const QTransform& toDevice, double reach, bool antialias,
+                         Draw draw) {
   const QRect box =
       toDevice.mapRect(text.controlPointRect()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
   LabelHalo halo{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
@@ -72,10 +78,23 @@ LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTra
   QPainter p(&halo.picture);
   p.setRenderHint(QPainter::Antialiasing, antialias);
   p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
-  p.setPen(QPen(colour, kLabelHaloPen));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(text);
+  draw(p);
   return halo;
+}
+
+}  // namespace
+
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+  return RasteriseApart(text, toDevice, reach, antialias, [&](QPainter& p) {
+    p.setPen(QPen(colour, kLabelHaloPen));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+  });
+}
+
+LabelHalo RasteriseLabelText(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  return RasteriseApart(text, toDevice, 2, antialias, [&](QPainter& p) { p.fillPath(text, colour); });
 }
 
 void DrawLabelHalo(QPainter& painter, const LabelHalo& halo) {
@@ -555,7 +574,7 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
   }
   const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
   std::vector<QPainterPath>& texts = labels.texts;
-  std::vector<std::future<LabelHalo>>& halos = labels.halos;
+  auto& halos = labels.halos;
   texts.resize(shown.size());
   halos.resize(shown.size());
   // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
@@ -567,8 +586,11 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
     texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), labels.bold, m.text);
     if (!apart) continue;
     try {
-      halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
-                            !quick);
+      halos[i] = std::async(std::launch::async,
+                            [text = OwnCopy(texts[i]), halo = HaloColour(m), fill = TextColour(m), toDevice, quick] {
+                              return MarkerLabels::LabelPictures{RasteriseLabelHalo(text, halo, toDevice, !quick),
+                                                                 RasteriseLabelText(text, fill, toDevice, !quick)};
+                            });
     } catch (const std::system_error&) {
       // No thread to be had: this halo is stroked in place.
     }
@@ -758,13 +780,15 @@ void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProj
     const GlobeMarker& m = *labels.shown[i];
     if (m.text.isEmpty()) continue;
     if (labels.halos[i].valid()) {
-      DrawLabelHalo(p, labels.halos[i].get());
-    } else {
-      p.setPen(QPen(HaloColour(m), kLabelHaloPen));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(labels.texts[i]);
+      const MarkerLabels::LabelPictures pictures = labels.halos[i].get();
+      DrawLabelHalo(p, pictures.halo);
+      DrawLabelHalo(p, pictures.text);
+      continue;
     }
-    p.fillPath(labels.texts[i], m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
+    p.setPen(QPen(HaloColour(m), kLabelHaloPen));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(labels.texts[i]);
+    p.fillPath(labels.texts[i], TextColour(m));
   }
 }
 

@@ -66,7 +66,11 @@ struct LabelHalo {
   QPoint at;       // its top left corner on the device
 };
 LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
-// Lays a halo on the painter it was rasterised for.
+// The label's text filled with `colour`, the same way (a fill of a colour
+// with a pixel's coverage blends as that colour's premultiplied share laid
+// over, so the picture laid leaves what the fill would have left).
+LabelHalo RasteriseLabelText(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
+// Lays a halo (or a text) on the painter it was rasterised for.
 void DrawLabelHalo(QPainter& painter, const LabelHalo& halo);
 
 struct GlobeColours {
@@ -247,7 +251,10 @@ class GlobeWidget : public QWidget {
     QFont bold;
     std::vector<const GlobeMarker*> shown;  // the markers on the view, in order
     std::vector<QPainterPath> texts;        // their texts' outlines
-    std::vector<std::future<LabelHalo>> halos;  // invalid: stroked in place
+    struct LabelPictures {
+      LabelHalo halo, text;
+    };
+    std::vector<std::future<LabelPictures>> halos;  // invalid: stroked and filled in place
   };
   MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
   void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -181,30 +182,33 @@ TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
   }
 }
 
-// A halo rasterised apart and laid on a picture leaves the pixels the pen
-// leaves drawn in place: at 100 % and 200 %, a widget placed anywhere on
-// its window, a label at any fraction of a pixel, light and dark halos over
-// a background of every shade, on the window's formats.
-TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
+// Draws a label's outline in place and laid from a picture rasterised apart:
+// at 100 % and 200 %, a widget placed anywhere on its window, a label at any
+// fraction of a pixel, light and dark colours over a background of every
+// shade, on the window's formats. `inPlace(p, text, colour)` draws it on the
+// target, `apart(text, colour, toDevice, antialias)` rasterises its picture.
+template <typename InPlace, typename Apart>
+void ExpectLaidAsDrawnInPlace(const std::vector<QColor>& colours, InPlace inPlace, Apart apart) {
   struct Case {
     double scale, dx, dy;  // the painter's transform: a scale, then a move in device pixels
     QPointF text;          // the label's baseline start, logical pixels
-    QColor colour;
+    int colour;            // light (0) or dark (1)
     QImage::Format format;
     bool antialias;
   };
   const Case cases[] = {
-      {1, 0, 0, {10, 30}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
-      {1, 7, 33, {10.37, 29.81}, QColor(0, 0, 0, 200), QImage::Format_RGB32, true},
-      {2, 14, 66, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
-      {2, 0, 0, {3.5, 25.25}, QColor(0, 0, 0, 200), QImage::Format_ARGB32_Premultiplied, true},
-      {1.5, 3, 5, {12.1, 28.6}, QColor(255, 255, 255, 200), QImage::Format_ARGB32_Premultiplied, true},
-      {1, 7, 33, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, false},
+      {1, 0, 0, {10, 30}, 0, QImage::Format_RGB32, true},
+      {1, 7, 33, {10.37, 29.81}, 1, QImage::Format_RGB32, true},
+      {2, 14, 66, {10.37, 29.81}, 0, QImage::Format_RGB32, true},
+      {2, 0, 0, {3.5, 25.25}, 1, QImage::Format_ARGB32_Premultiplied, true},
+      {1.5, 3, 5, {12.1, 28.6}, 0, QImage::Format_ARGB32_Premultiplied, true},
+      {1, 7, 33, {10.37, 29.81}, 0, QImage::Format_RGB32, false},
   };
   QFont font = QApplication::font();
   font.setBold(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " at " << c.text.x() << ", " << c.text.y());
+    const QColor colour = colours[static_cast<std::size_t>(c.colour)];
     QImage background(QSize(200, 80) * c.scale + QSize(c.dx, c.dy), c.format);
     for (int y = 0; y < background.height(); ++y)
       for (int x = 0; x < background.width(); ++x)
@@ -219,17 +223,32 @@ TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
       draw(p);
       return image;
     };
-    const QImage inPlace = painted([&](QPainter& p) {
-      p.setPen(QPen(c.colour, kLabelHaloPen));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(text);
-    });
-    const QImage laid = painted([&](QPainter& p) {
-      DrawLabelHalo(p, RasteriseLabelHalo(text, c.colour, p.combinedTransform(), c.antialias));
-    });
-    EXPECT_NE(inPlace, background);
-    EXPECT_EQ(laid, inPlace);
+    const QImage drawn = painted([&](QPainter& p) { inPlace(p, text, colour); });
+    const QImage laid =
+        painted([&](QPainter& p) { DrawLabelHalo(p, apart(text, colour, p.combinedTransform(), c.antialias)); });
+    EXPECT_NE(drawn, background);
+    EXPECT_EQ(laid, drawn);
   }
+}
+
+// A halo rasterised apart and laid on a picture leaves the pixels the pen
+// leaves drawn in place.
+TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
+  ExpectLaidAsDrawnInPlace(
+      {QColor(255, 255, 255, 200), QColor(0, 0, 0, 200)},
+      [](QPainter& p, const QPainterPath& text, QColor colour) {
+        p.setPen(QPen(colour, kLabelHaloPen));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(text);
+      },
+      RasteriseLabelHalo);
+}
+
+// So does the label's text, white or black, over its halo.
+TEST(LabelHalo, ItsTextLaidOnAPictureIsTheFillDrawnInPlace) {
+  ExpectLaidAsDrawnInPlace(
+      {QColor(Qt::white), QColor(Qt::black)},
+      [](QPainter& p, const QPainterPath& text, QColor colour) { p.fillPath(text, colour); }, RasteriseLabelText);
 }
 
 // A globe that only grows or shrinks in height, by an even number of pixels,
