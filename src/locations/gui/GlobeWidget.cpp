@@ -825,10 +825,7 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 
 void GlobeWidget::Changed() {
   ++generation_;
-  landStale_ = true;
-  landFrame_ = QImage();
-  frameStale_ = true;
-  update();
+  SurfaceChanged();
 }
 
 void GlobeWidget::ShadingChanged() {
@@ -836,7 +833,13 @@ void GlobeWidget::ShadingChanged() {
   update();
 }
 
-void GlobeWidget::SurfaceChanged() { Changed(); }
+// The lines and outlines stand: they are drawn over the surface, not from it.
+void GlobeWidget::SurfaceChanged() {
+  landStale_ = true;
+  landFrame_ = QImage();
+  frameStale_ = true;
+  update();
+}
 
 void GlobeWidget::changeEvent(QEvent* event) {
   // The markers' labels are drawn in the widget's font.
