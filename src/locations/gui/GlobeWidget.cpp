@@ -111,8 +111,16 @@ GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void GlobeWidget::SetView(const GlobeView& view) {
+  const GlobeView was = view_;
   view_ = GlobeProjection(view, std::max(width(), 1), std::max(height(), 1)).view();
-  Changed();
+  // The same view again draws the frame anew all the same, from the same lines.
+  const bool same = view_.kind == was.kind && view_.centreLatitude == was.centreLatitude &&
+                    view_.centreLongitude == was.centreLongitude && view_.zoom == was.zoom;
+  if (same) {
+    SurfaceChanged();
+  } else {
+    Changed();
+  }
   emit ViewChanged(view_);
 }
 
@@ -574,25 +582,42 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
   }
   const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
   std::vector<QPainterPath>& texts = labels.texts;
-  auto& halos = labels.halos;
   texts.resize(shown.size());
-  halos.resize(shown.size());
   // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
   const QTransform toDevice = p.combinedTransform();
   const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
+  std::vector<std::size_t> rasterised;
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
     texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), labels.bold, m.text);
-    if (!apart) continue;
+    if (apart) rasterised.push_back(i);
+  }
+  constexpr std::size_t kHelpers = 3;
+  const std::size_t helpers = std::min(kHelpers, rasterised.size());
+  for (std::size_t k = 0; k < helpers; ++k) {
+    struct Job {
+      QPainterPath text;
+      QColor halo, fill;
+    };
+    MarkerLabels::Helper helper;
+    std::vector<Job> jobs;
+    for (std::size_t j = k; j < rasterised.size(); j += helpers) {
+      const std::size_t i = rasterised[j];
+      helper.labels.push_back(i);
+      jobs.push_back({OwnCopy(texts[i]), HaloColour(*shown[i]), TextColour(*shown[i])});
+    }
     try {
-      halos[i] = std::async(std::launch::async,
-                            [text = OwnCopy(texts[i]), halo = HaloColour(m), fill = TextColour(m), toDevice, quick] {
-                              return MarkerLabels::LabelPictures{RasteriseLabelHalo(text, halo, toDevice, !quick),
-                                                                 RasteriseLabelText(text, fill, toDevice, !quick)};
-                            });
+      helper.pictures = std::async(std::launch::async, [jobs = std::move(jobs), toDevice, quick] {
+        std::vector<MarkerLabels::LabelPictures> pictures;
+        for (const Job& job : jobs)
+          pictures.push_back({RasteriseLabelHalo(job.text, job.halo, toDevice, !quick),
+                              RasteriseLabelText(job.text, job.fill, toDevice, !quick)});
+        return pictures;
+      });
+      labels.helpers.push_back(std::move(helper));
     } catch (const std::system_error&) {
-      // No thread to be had: this halo is stroked in place.
+      // No thread to be had: these labels are stroked and filled in place.
     }
   }
   return labels;
@@ -662,7 +687,11 @@ GlobeWidget::Shapes GlobeWidget::TakeShapes(bool quick, bool pictures) const {
 
 void GlobeWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
-  if (!prepareWhenShown_ || beforeFirstFrame_ || dragged_ || width() <= 0 || height() <= 0) return;
+  if (prepareWhenShown_) PrepareShapes();
+}
+
+void GlobeWidget::PrepareShapes() {
+  if (beforeFirstFrame_ || dragged_ || width() <= 0 || height() <= 0) return;
   // Only a frame drawn anew draws them: not a kept one, nor kept land.
   if (keepFrame_ && !frameStale_) return;
   const bool pictures = !day_.isNull() || surfacePainter_;
@@ -776,13 +805,17 @@ void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProj
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
   }
   p.setFont(labels.bold);
+  std::vector<std::optional<MarkerLabels::LabelPictures>> laid(labels.shown.size());
+  for (MarkerLabels::Helper& helper : labels.helpers) {
+    std::vector<MarkerLabels::LabelPictures> done = helper.pictures.get();
+    for (std::size_t j = 0; j < helper.labels.size() && j < done.size(); ++j) laid[helper.labels[j]] = std::move(done[j]);
+  }
   for (size_t i = 0; i < labels.shown.size(); ++i) {
     const GlobeMarker& m = *labels.shown[i];
     if (m.text.isEmpty()) continue;
-    if (labels.halos[i].valid()) {
-      const MarkerLabels::LabelPictures pictures = labels.halos[i].get();
-      DrawLabelHalo(p, pictures.halo);
-      DrawLabelHalo(p, pictures.text);
+    if (laid[i]) {
+      DrawLabelHalo(p, laid[i]->halo);
+      DrawLabelHalo(p, laid[i]->text);
       continue;
     }
     p.setPen(QPen(HaloColour(m), kLabelHaloPen));
@@ -927,9 +960,16 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   // A still frame stands for the layers it drew until something it shows
   // changes (a minute's sun, a new home): they are read again then. While
   // the globe is dragged the frames follow each other too closely for that.
-  if (!dragged_) {
-    drawnFrom_.clear();
-    for (const StyledLayer& l : layers_) l.titles.reset();
+  // They go just after the paint: handing their pages back to the system
+  // need not hold up the window's.
+  if (!dragged_ && !letGoQueued_) {
+    letGoQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      letGoQueued_ = false;
+      if (dragged_) return;
+      drawnFrom_.clear();
+      for (const StyledLayer& l : layers_) l.titles.reset();
+    });
   }
 }
 

@@ -145,6 +145,9 @@ class GlobeWidget : public QWidget {
   // when the widget is shown, while the window lays out and paints the rest;
   // the frame then only draws them. Off by default.
   void SetPrepareWhenShown(bool prepare) { prepareWhenShown_ = prepare; }
+  // Starts working them out now: the widget is laid out and about to be
+  // shown (a page just built). Nothing when the next paint needs none.
+  void PrepareShapes();
   // How many kept frames were drawn, and how many paints of a kept frame
   // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
@@ -254,7 +257,13 @@ class GlobeWidget : public QWidget {
     struct LabelPictures {
       LabelHalo halo, text;
     };
-    std::vector<std::future<LabelPictures>> halos;  // invalid: stroked and filled in place
+    // A few helpers share the labels (a thread costs a label's halo to
+    // start); a label no helper took is stroked and filled in place.
+    struct Helper {
+      std::vector<std::size_t> labels;  // by place among `shown`
+      std::future<std::vector<LabelPictures>> pictures;
+    };
+    std::vector<Helper> helpers;
   };
   MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
   void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;
@@ -276,6 +285,7 @@ class GlobeWidget : public QWidget {
   bool firstFrameQueued_ = false;
   // The copies the last frame drew, held while no kept frame stands for them.
   mutable std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom_;
+  bool letGoQueued_ = false;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;

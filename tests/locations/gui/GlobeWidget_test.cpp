@@ -401,6 +401,7 @@ TEST(GlobeWidget, AKeptFrameLetsGoOfTheLayersItDrew) {
     QImage image(window.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     window.render(&image);
+    QApplication::processEvents();  // a kept frame lets go of its layers just after the paint
     return image;
   };
   // At this size the globe draws the copy thinned to 0.15 degrees.
