@@ -238,7 +238,7 @@ std::pair<std::size_t, std::shared_ptr<const GlobeLayer>> GlobeWidget::LayerFor(
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
   colours_ = colours;
-  Changed();
+  SurfaceChanged();  // the lines' places stand
 }
 
 // The graticule's lines for a step, shared by every globe that draws them.
@@ -261,11 +261,16 @@ std::shared_ptr<const GlobeWidget::Lines> GlobeWidget::GraticuleLines(double ste
 }
 
 void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
-  graticule_ = shown;
   const double step = std::clamp(stepDegrees, 1.0, 90.0);
+  const bool same = shown == graticule_ && graticuleLines_ && step == graticuleStep_;
+  graticule_ = shown;
   if (!graticuleLines_ || step != graticuleStep_) graticuleLines_ = GraticuleLines(step);
   graticuleStep_ = step;
-  Changed();
+  if (same) {
+    SurfaceChanged();
+  } else {
+    Changed();
+  }
 }
 
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
@@ -696,7 +701,9 @@ void GlobeWidget::PrepareShapes() {
   if (keepFrame_ && !frameStale_) return;
   const bool pictures = !day_.isNull() || surfacePainter_;
   if (keepFrame_ && keepLand_ && !pictures && !landStale_ && !landFrame_.isNull()) return;
-  if (preparedShapes_.valid() && preparedGeneration_ == generation_ && preparedSize_ == size()) return;
+  // One helper at a time: replacing its future would wait for it. The paint
+  // takes what it worked out, or works the shapes out itself.
+  if (preparedShapes_.valid()) return;
   try {
     // The helper holds what it reads: the layers, their bounds and the graticule.
     preparedShapes_ = std::async(std::launch::async, [view = view_, size = size(), layers = layers_,
