@@ -145,9 +145,6 @@ class GlobeWidget : public QWidget {
   // when the widget is shown, while the window lays out and paints the rest;
   // the frame then only draws them. Off by default.
   void SetPrepareWhenShown(bool prepare) { prepareWhenShown_ = prepare; }
-  // Starts working them out now: the widget is laid out and about to be
-  // shown (a page just built). Nothing when the next paint needs none.
-  void PrepareShapes();
   // How many kept frames were drawn, and how many paints of a kept frame
   // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
@@ -243,6 +240,8 @@ class GlobeWidget : public QWidget {
   };
   static Shapes MakeShapes(const GlobeView& view, QSize size, const std::vector<StyledLayer>& layers,
                            const Lines* graticule, bool pictures, bool quick);
+  // Sets a helper working out the next frame's shapes, unless the next paint needs none.
+  void PrepareShapes();
   // The shapes of this frame: those a helper worked out, or else worked out here.
   Shapes TakeShapes(bool quick, bool pictures) const;
   QPainterPath SurfacePath(const GlobeProjection& projection) const;

@@ -12,7 +12,6 @@
 #include "locations/gui/CompareWindow.h"
 #include "locations/gui/DeskClock.h"
 #include "locations/gui/FavouriteBlocks.h"
-#include "locations/gui/GlobeWidget.h"
 #include "locations/gui/LocationPage.h"
 #include "locations/gui/LocationsLinks.h"
 
@@ -312,9 +311,6 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
     t.ShowGraticule = look.graticule;
   });
   page->show();
-  // Laid out now: the globe's first frame is worked out while the window
-  // shows and paints the rest.
-  page->Globe()->PrepareShapes();
   return page;
 }
 
