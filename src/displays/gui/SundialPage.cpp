@@ -156,6 +156,7 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   globe_ = new GlobeWidget(this);
   globe_->setObjectName("Globe41");
   globe_->SetKeepFrame(true);
+  globe_->SetPrepareWhenShown(true);
   globe_->SetColours({QColor(0, 0, 255), QColor(Qt::black), QColor(192, 192, 192), QColor(0, 0, 32, 140)});
   earthFolder_ = programFolder / "Earth";
   std::string error;

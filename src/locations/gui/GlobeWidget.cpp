@@ -52,6 +52,7 @@ double PenReach(const QPen& pen) {
 
 // A halo keeps a label readable on land, sea and night alike.
 QColor HaloColour(const GlobeMarker& m) { return m.whiteText ? QColor(0, 0, 0, 200) : QColor(255, 255, 255, 200); }
+QColor TextColour(const GlobeMarker& m) { return m.whiteText ? QColor(Qt::white) : QColor(Qt::black); }
 
 // A copy of its own: a path's cached forms are built on first use, so two
 // threads must not share one.
@@ -63,8 +64,13 @@ QPainterPath OwnCopy(const QPainterPath& path) {
 
 }  // namespace
 
-LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
-  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+namespace {
+
+// A label's outline drawn by `draw` into a picture of the target's device
+// pixels `reach` of them around it.
+template <typename Draw>
+LabelHalo RasteriseApart(const QPainterPath& text, const QTransform& toDevice, double reach, bool antialias,
+                         Draw draw) {
   const QRect box =
       toDevice.mapRect(text.controlPointRect()).adjusted(-reach, -reach, reach, reach).toAlignedRect();
   LabelHalo halo{QImage(box.size(), QImage::Format_ARGB32_Premultiplied), box.topLeft()};
@@ -72,10 +78,23 @@ LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTra
   QPainter p(&halo.picture);
   p.setRenderHint(QPainter::Antialiasing, antialias);
   p.setTransform(toDevice * QTransform::fromTranslate(-box.x(), -box.y()));
-  p.setPen(QPen(colour, kLabelHaloPen));
-  p.setBrush(Qt::NoBrush);
-  p.drawPath(text);
+  draw(p);
   return halo;
+}
+
+}  // namespace
+
+LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  const double reach = kLabelHaloPen * std::max(std::abs(toDevice.m11()), std::abs(toDevice.m22())) + 2;
+  return RasteriseApart(text, toDevice, reach, antialias, [&](QPainter& p) {
+    p.setPen(QPen(colour, kLabelHaloPen));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(text);
+  });
+}
+
+LabelHalo RasteriseLabelText(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias) {
+  return RasteriseApart(text, toDevice, 2, antialias, [&](QPainter& p) { p.fillPath(text, colour); });
 }
 
 void DrawLabelHalo(QPainter& painter, const LabelHalo& halo) {
@@ -92,8 +111,16 @@ GlobeWidget::GlobeWidget(QWidget* parent) : QWidget(parent) {
 }
 
 void GlobeWidget::SetView(const GlobeView& view) {
+  const GlobeView was = view_;
   view_ = GlobeProjection(view, std::max(width(), 1), std::max(height(), 1)).view();
-  Changed();
+  // The same view again draws the frame anew all the same, from the same lines.
+  const bool same = view_.kind == was.kind && view_.centreLatitude == was.centreLatitude &&
+                    view_.centreLongitude == was.centreLongitude && view_.zoom == was.zoom;
+  if (same) {
+    SurfaceChanged();
+  } else {
+    Changed();
+  }
   emit ViewChanged(view_);
 }
 
@@ -132,6 +159,8 @@ std::shared_ptr<const GlobeWidget::LayerBounds> GlobeWidget::BoundsFor(
 
 const std::vector<GlobeWidget::LayerBounds::Bounds>& GlobeWidget::LayerBounds::Of(std::size_t copy,
                                                                                    const GlobeLayer& drawn) const {
+  // Once made, a copy's bounds stay as they are: only the making is guarded.
+  const std::lock_guard<std::mutex> lock(guard);
   auto& made = copies[copy];
   if (made) return *made;
   made.emplace();
@@ -159,7 +188,8 @@ const std::vector<GlobeWidget::LayerBounds::Bounds>& GlobeWidget::LayerBounds::O
   return *made;
 }
 
-bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed) const {
+bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed,
+                               const QRectF& area) {
   if (b.chord >= std::sqrt(2.0)) return false;  // a cap of a quarter turn or more
   GeoPoint centre;
   centre.x = b.x, centre.y = b.y, centre.z = b.z;
@@ -184,7 +214,7 @@ bool GlobeWidget::OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjecti
   // Seen from afar a point moves on the screen no more than on the Earth.
   const double radius = projection.radius(), reach = b.chord * radius;
   const ScreenPoint c = projection.FromView(right, up);
-  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach));
+  return !InView(QRectF(c.x - reach, c.y - reach, 2 * reach, 2 * reach), area);
 }
 
 void GlobeWidget::ClearLayers() {
@@ -208,7 +238,7 @@ std::pair<std::size_t, std::shared_ptr<const GlobeLayer>> GlobeWidget::LayerFor(
 
 void GlobeWidget::SetColours(const GlobeColours& colours) {
   colours_ = colours;
-  Changed();
+  SurfaceChanged();  // the lines' places stand
 }
 
 // The graticule's lines for a step, shared by every globe that draws them.
@@ -231,11 +261,16 @@ std::shared_ptr<const GlobeWidget::Lines> GlobeWidget::GraticuleLines(double ste
 }
 
 void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
-  graticule_ = shown;
   const double step = std::clamp(stepDegrees, 1.0, 90.0);
+  const bool same = shown == graticule_ && graticuleLines_ && step == graticuleStep_;
+  graticule_ = shown;
   if (!graticuleLines_ || step != graticuleStep_) graticuleLines_ = GraticuleLines(step);
   graticuleStep_ = step;
-  Changed();
+  if (same) {
+    SurfaceChanged();
+  } else {
+    Changed();
+  }
 }
 
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
@@ -297,9 +332,9 @@ QString GlobeWidget::ObjectTitleAt(double latitude, double longitude) const {
 // added as well and the even-odd fill turns the outline inside out.
 // On the map the ring is placed once per whole turn that can be seen.
 void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
-                          bool closed, double reach) const {
+                          bool closed, double reach, const QRectF& area) {
   if (ring.empty()) return;
-  ScreenOutline outline(QRectF(rect()), reach);
+  ScreenOutline outline(area, reach);
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     const double ppd = projection.pixelsPerDegree();
     const ScreenPoint c = projection.centre();
@@ -385,17 +420,17 @@ void GlobeWidget::AddRing(QPainterPath& path, const GlobeProjection& projection,
   if (anyHidden && RingContains(ring, -latitude, longitude + (longitude > 0 ? -180 : 180))) addDisc();
 }
 
-void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
-                            const std::vector<GeoPoint>& points) const {
+void GlobeWidget::LineShapes(std::vector<Shape>& shapes, const GlobeProjection& projection,
+                             const std::vector<GeoPoint>& points, double reach, const QRectF& area) {
   if (projection.view().kind == GlobeProjectionKind::kEquirectangular) {
     QPainterPath path;
-    AddRing(path, projection, points, false, PenReach(p.pen()));
-    if (InView(path.controlPointRect())) p.drawPath(path);
+    AddRing(path, projection, points, false, reach, area);
+    if (InView(path.controlPointRect(), area)) shapes.push_back({std::move(path), {}});
     return;
   }
-  ScreenOutline run(QRectF(rect()), PenReach(p.pen()));
-  const auto draw = [&] {
-    if (run.Points().size() > 1 && InView(run.Points().boundingRect())) p.drawPolyline(run.Points());
+  ScreenOutline run(area, reach);
+  const auto end = [&] {
+    if (run.Points().size() > 1 && InView(run.Points().boundingRect(), area)) shapes.push_back({{}, run.Points()});
     run.Clear();
   };
   for (const GeoPoint& g : points) {
@@ -403,17 +438,32 @@ void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
     if (projection.Project(g, s)) {
       run.Add(QPointF(s.x, s.y));
     } else {
-      draw();
+      end();
     }
   }
-  draw();
+  end();
+}
+
+void GlobeWidget::DrawShape(QPainter& p, const Shape& shape) {
+  if (!shape.polyline.isEmpty()) {
+    p.drawPolyline(shape.polyline);
+  } else {
+    p.drawPath(shape.path);
+  }
+}
+
+void GlobeWidget::DrawLines(QPainter& p, const GlobeProjection& projection,
+                            const std::vector<GeoPoint>& points) const {
+  std::vector<Shape> shapes;
+  LineShapes(shapes, projection, points, PenReach(p.pen()), QRectF(rect()));
+  for (const Shape& shape : shapes) DrawShape(p, shape);
 }
 
 // Whether a shape with these bounds can touch the widget: one wholly outside
 // it (a close view shows a few countries) changes no pixel and is not drawn.
 // The margin takes in antialiasing and a pen's width.
-bool GlobeWidget::InView(const QRectF& bounds) const {
-  return bounds.adjusted(-3, -3, 3, 3).intersects(QRectF(rect()));
+bool GlobeWidget::InView(const QRectF& bounds, const QRectF& area) {
+  return bounds.adjusted(-3, -3, 3, 3).intersects(area);
 }
 
 QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
@@ -446,7 +496,7 @@ QPainterPath GlobeWidget::NightPath(const GlobeProjection& projection) const {
     const double pole = latS > 0 ? -90 : 90;  // the pole turned from the sun
     // Back along the pole in quarter turns, so the ring closes where it began.
     for (double lon = 180; lon >= -180; lon -= 90) ring.push_back(MakeGeoPoint(pole, lon));
-    AddRing(path, projection, ring, true, PenReach(Qt::NoPen));
+    AddRing(path, projection, ring, true, PenReach(Qt::NoPen), QRectF(rect()));
     return path;
   }
   // On the globe: the visible half of the terminator (the great circle 90°
@@ -537,22 +587,42 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
   }
   const std::vector<QRectF> boxes = PlaceMarkerLabels(dots, sizes);
   std::vector<QPainterPath>& texts = labels.texts;
-  std::vector<std::future<LabelHalo>>& halos = labels.halos;
   texts.resize(shown.size());
-  halos.resize(shown.size());
   // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
   const QTransform toDevice = p.combinedTransform();
   const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
+  std::vector<std::size_t> rasterised;
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
     texts[i].addText(QPointF(boxes[i].left(), boxes[i].top() + fm.ascent()), labels.bold, m.text);
-    if (!apart) continue;
+    if (apart) rasterised.push_back(i);
+  }
+  constexpr std::size_t kHelpers = 3;
+  const std::size_t helpers = std::min(kHelpers, rasterised.size());
+  for (std::size_t k = 0; k < helpers; ++k) {
+    struct Job {
+      QPainterPath text;
+      QColor halo, fill;
+    };
+    MarkerLabels::Helper helper;
+    std::vector<Job> jobs;
+    for (std::size_t j = k; j < rasterised.size(); j += helpers) {
+      const std::size_t i = rasterised[j];
+      helper.labels.push_back(i);
+      jobs.push_back({OwnCopy(texts[i]), HaloColour(*shown[i]), TextColour(*shown[i])});
+    }
     try {
-      halos[i] = std::async(std::launch::async, RasteriseLabelHalo, OwnCopy(texts[i]), HaloColour(m), toDevice,
-                            !quick);
+      helper.pictures = std::async(std::launch::async, [jobs = std::move(jobs), toDevice, quick] {
+        std::vector<MarkerLabels::LabelPictures> pictures;
+        for (const Job& job : jobs)
+          pictures.push_back({RasteriseLabelHalo(job.text, job.halo, toDevice, !quick),
+                              RasteriseLabelText(job.text, job.fill, toDevice, !quick)});
+        return pictures;
+      });
+      labels.helpers.push_back(std::move(helper));
     } catch (const std::system_error&) {
-      // No thread to be had: this halo is stroked in place.
+      // No thread to be had: these labels are stroked and filled in place.
     }
   }
   return labels;
@@ -563,6 +633,88 @@ void GlobeWidget::Render(QPainter& p, bool quick) const {
   MarkerLabels labels = StartMarkerLabels(p, quick, projection);
   RenderUnderShading(p, quick, projection);
   RenderShadingAndMarks(p, quick, projection, labels);
+}
+
+GlobeWidget::Shapes GlobeWidget::MakeShapes(const GlobeView& view, QSize size, const std::vector<StyledLayer>& layers,
+                                            const Lines* graticule, bool pictures, bool quick) {
+  const GlobeProjection projection(view, size.width(), size.height());
+  const QRectF area(0, 0, size.width(), size.height());
+  const bool globe = view.kind == GlobeProjectionKind::kOrthographic;
+  Shapes shapes;
+  shapes.size = size;
+  shapes.quick = quick;
+  if (graticule) {
+    const double reach = PenReach(QPen(Qt::black, 0));
+    for (const auto& line : *graticule) LineShapes(shapes.graticule, projection, line, reach, area);
+  }
+  shapes.drawnFrom.resize(layers.size());
+  shapes.layers.resize(layers.size());
+  for (std::size_t k = 0; k < layers.size(); ++k) {
+    const StyledLayer& l = layers[k];
+    if (pictures && l.layer->kind() == GlobeLayerKind::kPolygon) continue;  // the picture shows the land
+    const auto [copy, drawn] = LayerFor(l, projection, quick);
+    shapes.drawnFrom[k] = drawn;
+    const GlobeLayer& layer = *drawn;
+    std::vector<Shape>& out = shapes.layers[k];
+    const double reach = PenReach(l.style.pen);
+    const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
+    if (layer.kind == GlobeLayerKind::kPolygon) {
+      // One path per object: the rasteriser fills many small shapes far
+      // faster than one shape of a thousand parts.
+      for (std::size_t i = 0; i < layer.objects.size(); ++i) {
+        if (bounds && OffTheWidget((*bounds)[i], projection, true, area)) continue;
+        const GlobeObject& o = layer.objects[i];
+        QPainterPath path;
+        path.setFillRule(Qt::OddEvenFill);
+        AddRing(path, projection, o.points, true, reach, area);
+        if (path.isEmpty()) continue;
+        if (!InView(path.controlPointRect(), area)) continue;  // its holes lie inside it
+        for (const auto& hole : o.holes) AddRing(path, projection, hole, true, reach, area);
+        out.push_back({std::move(path), {}});
+      }
+    } else if (layer.kind == GlobeLayerKind::kLine) {
+      for (std::size_t i = 0; i < layer.objects.size(); ++i)
+        if (!bounds || !OffTheWidget((*bounds)[i], projection, false, area))
+          LineShapes(out, projection, layer.objects[i].points, reach, area);
+    }
+  }
+  return shapes;
+}
+
+GlobeWidget::Shapes GlobeWidget::TakeShapes(bool quick, bool pictures) const {
+  // Taken even when something changed since: it holds the copies it read.
+  if (preparedShapes_.valid()) {
+    Shapes shapes = preparedShapes_.get();
+    if (preparedGeneration_ == generation_ && preparedSize_ == size() && !quick) return shapes;
+  }
+  return MakeShapes(view_, size(), layers_, graticule_ ? graticuleLines_.get() : nullptr, pictures, quick);
+}
+
+void GlobeWidget::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (prepareWhenShown_) PrepareShapes();
+}
+
+void GlobeWidget::PrepareShapes() {
+  if (beforeFirstFrame_ || dragged_ || width() <= 0 || height() <= 0) return;
+  // Only a frame drawn anew draws them: not a kept one, nor kept land.
+  if (keepFrame_ && !frameStale_) return;
+  const bool pictures = !day_.isNull() || surfacePainter_;
+  if (keepFrame_ && keepLand_ && !pictures && !landStale_ && !landFrame_.isNull()) return;
+  // One helper at a time: replacing its future would wait for it. The paint
+  // takes what it worked out, or works the shapes out itself.
+  if (preparedShapes_.valid()) return;
+  try {
+    // The helper holds what it reads: the layers, their bounds and the graticule.
+    preparedShapes_ = std::async(std::launch::async, [view = view_, size = size(), layers = layers_,
+                                                      lines = graticule_ ? graticuleLines_ : nullptr, pictures] {
+      return MakeShapes(view, size, layers, lines.get(), pictures, false);
+    });
+    preparedGeneration_ = generation_;
+    preparedSize_ = size();
+  } catch (const std::system_error&) {
+    // No thread to be had: the paint works the shapes out itself.
+  }
 }
 
 void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const {
@@ -603,48 +755,30 @@ void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProject
   } else {
     p.fillPath(surface, colours_.surface);
   }
+  const Shapes shapes = TakeShapes(quick, pictures);
   if (graticule_) {
     p.setPen(QPen(colours_.graticule, 0));
     p.setBrush(Qt::NoBrush);
-    for (const auto& line : *graticuleLines_) DrawLines(p, projection, line);
+    for (const Shape& shape : shapes.graticule) DrawShape(p, shape);
   }
   // The copies this frame draws are taken before the last frame's go, so
   // that a copy both draw is not let go of and read again in between.
   std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;
-  for (const StyledLayer& l : layers_) {
-    if (pictures && l.layer->kind() == GlobeLayerKind::kPolygon) continue;  // the picture shows the land
-    const auto [copy, drawn] = LayerFor(l, projection, quick);
-    drawnFrom.push_back(drawn);
-    const GlobeLayer& layer = *drawn;
+  for (std::size_t k = 0; k < layers_.size(); ++k) {
+    if (!shapes.drawnFrom[k]) continue;  // the picture shows the land
+    const StyledLayer& l = layers_[k];
+    drawnFrom.push_back(shapes.drawnFrom[k]);
     p.setPen(l.style.pen);
     p.setBrush(l.style.brush);
-    if (layer.kind == GlobeLayerKind::kPolygon) {
-      // One path per object: the rasteriser fills many small shapes far
-      // faster than one shape of a thousand parts.
-      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
-      const double reach = PenReach(l.style.pen);
-      for (std::size_t k = 0; k < layer.objects.size(); ++k) {
-        if (bounds && OffTheWidget((*bounds)[k], projection, true)) continue;
-        const GlobeObject& o = layer.objects[k];
-        QPainterPath path;
-        path.setFillRule(Qt::OddEvenFill);
-        AddRing(path, projection, o.points, true, reach);
-        if (path.isEmpty()) continue;
-        if (!InView(path.controlPointRect())) continue;  // its holes lie inside it
-        for (const auto& hole : o.holes) AddRing(path, projection, hole, true, reach);
-        p.drawPath(path);
-      }
-    } else if (layer.kind == GlobeLayerKind::kLine) {
-      const auto* bounds = globe && l.bounds ? &l.bounds->Of(copy, layer) : nullptr;
-      for (std::size_t k = 0; k < layer.objects.size(); ++k)
-        if (!bounds || !OffTheWidget((*bounds)[k], projection, false)) DrawLines(p, projection, layer.objects[k].points);
-    } else {
-      for (const GlobeObject& o : layer.objects) {
-        ScreenPoint s;
-        if (o.points.empty() || !projection.Project(o.points.front(), s)) continue;
-        p.drawEllipse(QPointF(s.x, s.y), l.style.pointRadius, l.style.pointRadius);
-        if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
-      }
+    if (shapes.drawnFrom[k]->kind != GlobeLayerKind::kPoint) {
+      for (const Shape& shape : shapes.layers[k]) DrawShape(p, shape);
+      continue;
+    }
+    for (const GlobeObject& o : shapes.drawnFrom[k]->objects) {
+      ScreenPoint s;
+      if (o.points.empty() || !projection.Project(o.points.front(), s)) continue;
+      p.drawEllipse(QPointF(s.x, s.y), l.style.pointRadius, l.style.pointRadius);
+      if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
     }
   }
   drawnFrom_ = std::move(drawnFrom);
@@ -678,17 +812,23 @@ void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProj
     p.drawEllipse(QPointF(s.x, s.y), 2.5, 2.5);
   }
   p.setFont(labels.bold);
+  std::vector<std::optional<MarkerLabels::LabelPictures>> laid(labels.shown.size());
+  for (MarkerLabels::Helper& helper : labels.helpers) {
+    std::vector<MarkerLabels::LabelPictures> done = helper.pictures.get();
+    for (std::size_t j = 0; j < helper.labels.size() && j < done.size(); ++j) laid[helper.labels[j]] = std::move(done[j]);
+  }
   for (size_t i = 0; i < labels.shown.size(); ++i) {
     const GlobeMarker& m = *labels.shown[i];
     if (m.text.isEmpty()) continue;
-    if (labels.halos[i].valid()) {
-      DrawLabelHalo(p, labels.halos[i].get());
-    } else {
-      p.setPen(QPen(HaloColour(m), kLabelHaloPen));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(labels.texts[i]);
+    if (laid[i]) {
+      DrawLabelHalo(p, laid[i]->halo);
+      DrawLabelHalo(p, laid[i]->text);
+      continue;
     }
-    p.fillPath(labels.texts[i], m.whiteText ? QColor(Qt::white) : QColor(Qt::black));
+    p.setPen(QPen(HaloColour(m), kLabelHaloPen));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(labels.texts[i]);
+    p.fillPath(labels.texts[i], TextColour(m));
   }
 }
 
@@ -724,10 +864,8 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 }
 
 void GlobeWidget::Changed() {
-  landStale_ = true;
-  landFrame_ = QImage();
-  frameStale_ = true;
-  update();
+  ++generation_;
+  SurfaceChanged();
 }
 
 void GlobeWidget::ShadingChanged() {
@@ -735,7 +873,13 @@ void GlobeWidget::ShadingChanged() {
   update();
 }
 
-void GlobeWidget::SurfaceChanged() { Changed(); }
+// The lines and outlines stand: they are drawn over the surface, not from it.
+void GlobeWidget::SurfaceChanged() {
+  landStale_ = true;
+  landFrame_ = QImage();
+  frameStale_ = true;
+  update();
+}
 
 void GlobeWidget::changeEvent(QEvent* event) {
   // The markers' labels are drawn in the widget's font.
@@ -823,9 +967,16 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   // A still frame stands for the layers it drew until something it shows
   // changes (a minute's sun, a new home): they are read again then. While
   // the globe is dragged the frames follow each other too closely for that.
-  if (!dragged_) {
-    drawnFrom_.clear();
-    for (const StyledLayer& l : layers_) l.titles.reset();
+  // They go just after the paint: handing their pages back to the system
+  // need not hold up the window's.
+  if (!dragged_ && !letGoQueued_) {
+    letGoQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+      letGoQueued_ = false;
+      if (dragged_) return;
+      drawnFrom_.clear();
+      for (const StyledLayer& l : layers_) l.titles.reset();
+    });
   }
 }
 

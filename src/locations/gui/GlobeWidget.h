@@ -10,13 +10,16 @@
 #include <QImage>
 #include <QPainterPath>
 #include <QPen>
+#include <QPolygonF>
 #include <QTransform>
 #include <QWidget>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <future>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -63,7 +66,11 @@ struct LabelHalo {
   QPoint at;       // its top left corner on the device
 };
 LabelHalo RasteriseLabelHalo(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
-// Lays a halo on the painter it was rasterised for.
+// The label's text filled with `colour`, the same way (a fill of a colour
+// with a pixel's coverage blends as that colour's premultiplied share laid
+// over, so the picture laid leaves what the fill would have left).
+LabelHalo RasteriseLabelText(const QPainterPath& text, QColor colour, const QTransform& toDevice, bool antialias);
+// Lays a halo (or a text) on the painter it was rasterised for.
 void DrawLabelHalo(QPainter& painter, const LabelHalo& halo);
 
 struct GlobeColours {
@@ -134,6 +141,10 @@ class GlobeWidget : public QWidget {
     landStale_ = true;
     landFrame_ = QImage();
   }
+  // Works out the lines and outlines of the next frame on a helper thread
+  // when the widget is shown, while the window lays out and paints the rest;
+  // the frame then only draws them. Off by default.
+  void SetPrepareWhenShown(bool prepare) { prepareWhenShown_ = prepare; }
   // How many kept frames were drawn, and how many paints of a kept frame
   // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
@@ -161,12 +172,14 @@ class GlobeWidget : public QWidget {
  protected:
   void changeEvent(QEvent*) override;
   void paintEvent(QPaintEvent*) override;
+  void showEvent(QShowEvent*) override;
   void mousePressEvent(QMouseEvent*) override;
   void mouseMoveEvent(QMouseEvent*) override;
   void mouseReleaseEvent(QMouseEvent*) override;
   void wheelEvent(QWheelEvent*) override;
 
  private:
+  using Lines = std::vector<std::vector<GeoPoint>>;
   // Each object's points (holes too) lie within `chord` of the unit vector
   // x, y, z; by the copy of a layer drawn (the whole layer first, then each
   // thinned one), made when first needed and shared by every widget that
@@ -178,12 +191,14 @@ class GlobeWidget : public QWidget {
     };
     std::weak_ptr<const GlobeLayerCopies> of;
     mutable std::array<std::optional<std::vector<Bounds>>, 1 + std::size(kThinnedLayerTolerances)> copies;
+    mutable std::mutex guard;  // a helper may work a frame out meanwhile
     const std::vector<Bounds>& Of(std::size_t copy, const GlobeLayer& drawn) const;
   };
   // Whether an object with these bounds draws nothing: it lies wholly on the
-  // globe's near side and projects wholly outside the widget, or wholly on
-  // the far side (a ring, `closed`, away from the poles too).
-  bool OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed) const;
+  // globe's near side and projects wholly outside `area` (the widget), or
+  // wholly on the far side (a ring, `closed`, away from the poles too).
+  static bool OffTheWidget(const LayerBounds::Bounds& b, const GlobeProjection& projection, bool closed,
+                           const QRectF& area);
   static std::shared_ptr<const LayerBounds> BoundsFor(const std::shared_ptr<const GlobeLayerCopies>& layer);
   struct StyledLayer {
     std::shared_ptr<const GlobeLayerCopies> layer;
@@ -197,12 +212,38 @@ class GlobeWidget : public QWidget {
   static std::pair<std::size_t, std::shared_ptr<const GlobeLayer>> LayerFor(const StyledLayer& l,
                                                                              const GlobeProjection& projection,
                                                                              bool quick);
-  // `reach`: how far beyond the widget the pen and antialiasing can change
-  // a pixel; points farther out than that are left out where they change none.
-  void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
-               bool closed, double reach) const;
+  // `reach`: how far beyond `area` (the widget) the pen and antialiasing can
+  // change a pixel; points farther out than that are left out where they
+  // change none.
+  static void AddRing(QPainterPath& path, const GlobeProjection& projection, const std::vector<GeoPoint>& ring,
+                      bool closed, double reach, const QRectF& area);
+  // A line or an outline as the painter draws it: a polyline, or else a path.
+  struct Shape {
+    QPainterPath path;
+    QPolygonF polyline;
+  };
+  static void LineShapes(std::vector<Shape>& shapes, const GlobeProjection& projection,
+                         const std::vector<GeoPoint>& points, double reach, const QRectF& area);
+  static void DrawShape(QPainter& p, const Shape& shape);
   void DrawLines(QPainter& p, const GlobeProjection& projection, const std::vector<GeoPoint>& points) const;
-  bool InView(const QRectF& bounds) const;
+  static bool InView(const QRectF& bounds, const QRectF& area);
+  // The graticule's and the layers' shapes of a frame under the day and
+  // night shading, worked out from what they are made of alone, so that a
+  // helper can work them out as well as the paint.
+  struct Shapes {
+    std::uint64_t generation = 0;  // of the widget's look they were worked out for
+    QSize size;
+    bool quick = false;
+    std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;  // by layer; null: not drawn
+    std::vector<Shape> graticule;
+    std::vector<std::vector<Shape>> layers;  // by layer; none for points
+  };
+  static Shapes MakeShapes(const GlobeView& view, QSize size, const std::vector<StyledLayer>& layers,
+                           const Lines* graticule, bool pictures, bool quick);
+  // Sets a helper working out the next frame's shapes, unless the next paint needs none.
+  void PrepareShapes();
+  // The shapes of this frame: those a helper worked out, or else worked out here.
+  Shapes TakeShapes(bool quick, bool pictures) const;
   QPainterPath SurfacePath(const GlobeProjection& projection) const;
   QPainterPath NightPath(const GlobeProjection& projection) const;
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
@@ -212,7 +253,16 @@ class GlobeWidget : public QWidget {
     QFont bold;
     std::vector<const GlobeMarker*> shown;  // the markers on the view, in order
     std::vector<QPainterPath> texts;        // their texts' outlines
-    std::vector<std::future<LabelHalo>> halos;  // invalid: stroked in place
+    struct LabelPictures {
+      LabelHalo halo, text;
+    };
+    // A few helpers share the labels (a thread costs a label's halo to
+    // start); a label no helper took is stroked and filled in place.
+    struct Helper {
+      std::vector<std::size_t> labels;  // by place among `shown`
+      std::future<std::vector<LabelPictures>> pictures;
+    };
+    std::vector<Helper> helpers;
   };
   MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
   void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;
@@ -223,7 +273,6 @@ class GlobeWidget : public QWidget {
   GlobeColours colours_;
   bool graticule_ = false;
   double graticuleStep_ = 15;
-  using Lines = std::vector<std::vector<GeoPoint>>;
   static std::shared_ptr<const Lines> GraticuleLines(double stepDegrees);
   std::shared_ptr<const Lines> graticuleLines_;
   std::vector<GlobeMarker> markers_;
@@ -235,10 +284,16 @@ class GlobeWidget : public QWidget {
   bool firstFrameQueued_ = false;
   // The copies the last frame drew, held while no kept frame stands for them.
   mutable std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom_;
+  bool letGoQueued_ = false;
   mutable QImage surfacePicture_;
   mutable QImage globePicture_;
   mutable GlobeView globePictureView_;
   mutable QSize globePictureSize_;
+  bool prepareWhenShown_ = false;
+  std::uint64_t generation_ = 0;  // counts the changes of what the frame shows
+  mutable std::future<Shapes> preparedShapes_;
+  std::uint64_t preparedGeneration_ = 0;
+  QSize preparedSize_;
   void Changed();  // a setter changed what the frame shows
   // Only the sun's place or the markers changed: the land under them stands.
   void ShadingChanged();

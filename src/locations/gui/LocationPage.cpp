@@ -229,6 +229,7 @@ QStackedWidget* LocationPage::BuildMapArea() {
   globe_ = new GlobeWidget(this);
   globe_->setMinimumSize(240, 160);
   globe_->SetKeepFrame(true);
+  globe_->SetPrepareWhenShown(true);
   if (auto land = Layer(data_ / "TGWorld_Green.lyr"))
     globe_->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
   if (auto borders = Layer(data_ / "TGStates_Green.lyr"))

@@ -235,8 +235,13 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
                                std::shared_ptr<FavouritesLoad> loaded) {
   Settings& settings = core.settings;
   const FavouritesLoad& start = *loaded;
-  auto* page = new LocationPage(folder / "Data", form.Sheet(static_cast<int>(TabPageIndex::Location)));
-  page->show();
+  // A sheet not shown yet has not been given the size the shown ones have:
+  // given it now, the page is laid out once, at the size it is shown at.
+  TTabSheet* sheet = form.Sheet(static_cast<int>(TabPageIndex::Location));
+  if (const TTabSheet* shown = form.Sheet(form.ActivePageIndex()); shown && shown != sheet && shown->isVisible())
+    sheet->resize(shown->size());
+  // Shown once filled: its layout is worked out once, for the texts it shows.
+  auto* page = new LocationPage(folder / "Data", sheet);
   // The box that tells of a new home names it.
   page->newHomeDetails = [&settings, loaded] {
     return QString::fromStdString(NewHomeDetailsText(*loaded, settings.ShowDegreesMinutes, ClockModesOf(settings)))
@@ -305,6 +310,7 @@ LocationPage* BuildLocationTab(const std::filesystem::path& folder, TForm1& form
     t.WorldColourScheme = look.colourScheme;
     t.ShowGraticule = look.graticule;
   });
+  page->show();
   return page;
 }
 

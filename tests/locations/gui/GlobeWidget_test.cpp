@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <vector>
 
 #include "support/TempDir.h"
 
@@ -181,30 +182,33 @@ TEST(GlobeWidget, AGlobeFollowingTheSunDrawsItsLandOnce) {
   }
 }
 
-// A halo rasterised apart and laid on a picture leaves the pixels the pen
-// leaves drawn in place: at 100 % and 200 %, a widget placed anywhere on
-// its window, a label at any fraction of a pixel, light and dark halos over
-// a background of every shade, on the window's formats.
-TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
+// Draws a label's outline in place and laid from a picture rasterised apart:
+// at 100 % and 200 %, a widget placed anywhere on its window, a label at any
+// fraction of a pixel, light and dark colours over a background of every
+// shade, on the window's formats. `inPlace(p, text, colour)` draws it on the
+// target, `apart(text, colour, toDevice, antialias)` rasterises its picture.
+template <typename InPlace, typename Apart>
+void ExpectLaidAsDrawnInPlace(const std::vector<QColor>& colours, InPlace inPlace, Apart apart) {
   struct Case {
     double scale, dx, dy;  // the painter's transform: a scale, then a move in device pixels
     QPointF text;          // the label's baseline start, logical pixels
-    QColor colour;
+    int colour;            // light (0) or dark (1)
     QImage::Format format;
     bool antialias;
   };
   const Case cases[] = {
-      {1, 0, 0, {10, 30}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
-      {1, 7, 33, {10.37, 29.81}, QColor(0, 0, 0, 200), QImage::Format_RGB32, true},
-      {2, 14, 66, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, true},
-      {2, 0, 0, {3.5, 25.25}, QColor(0, 0, 0, 200), QImage::Format_ARGB32_Premultiplied, true},
-      {1.5, 3, 5, {12.1, 28.6}, QColor(255, 255, 255, 200), QImage::Format_ARGB32_Premultiplied, true},
-      {1, 7, 33, {10.37, 29.81}, QColor(255, 255, 255, 200), QImage::Format_RGB32, false},
+      {1, 0, 0, {10, 30}, 0, QImage::Format_RGB32, true},
+      {1, 7, 33, {10.37, 29.81}, 1, QImage::Format_RGB32, true},
+      {2, 14, 66, {10.37, 29.81}, 0, QImage::Format_RGB32, true},
+      {2, 0, 0, {3.5, 25.25}, 1, QImage::Format_ARGB32_Premultiplied, true},
+      {1.5, 3, 5, {12.1, 28.6}, 0, QImage::Format_ARGB32_Premultiplied, true},
+      {1, 7, 33, {10.37, 29.81}, 0, QImage::Format_RGB32, false},
   };
   QFont font = QApplication::font();
   font.setBold(true);
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::Message() << "scale " << c.scale << " at " << c.text.x() << ", " << c.text.y());
+    const QColor colour = colours[static_cast<std::size_t>(c.colour)];
     QImage background(QSize(200, 80) * c.scale + QSize(c.dx, c.dy), c.format);
     for (int y = 0; y < background.height(); ++y)
       for (int x = 0; x < background.width(); ++x)
@@ -219,17 +223,32 @@ TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
       draw(p);
       return image;
     };
-    const QImage inPlace = painted([&](QPainter& p) {
-      p.setPen(QPen(c.colour, kLabelHaloPen));
-      p.setBrush(Qt::NoBrush);
-      p.drawPath(text);
-    });
-    const QImage laid = painted([&](QPainter& p) {
-      DrawLabelHalo(p, RasteriseLabelHalo(text, c.colour, p.combinedTransform(), c.antialias));
-    });
-    EXPECT_NE(inPlace, background);
-    EXPECT_EQ(laid, inPlace);
+    const QImage drawn = painted([&](QPainter& p) { inPlace(p, text, colour); });
+    const QImage laid =
+        painted([&](QPainter& p) { DrawLabelHalo(p, apart(text, colour, p.combinedTransform(), c.antialias)); });
+    EXPECT_NE(drawn, background);
+    EXPECT_EQ(laid, drawn);
   }
+}
+
+// A halo rasterised apart and laid on a picture leaves the pixels the pen
+// leaves drawn in place.
+TEST(LabelHalo, LaidOnAPictureItIsThePenDrawnInPlace) {
+  ExpectLaidAsDrawnInPlace(
+      {QColor(255, 255, 255, 200), QColor(0, 0, 0, 200)},
+      [](QPainter& p, const QPainterPath& text, QColor colour) {
+        p.setPen(QPen(colour, kLabelHaloPen));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(text);
+      },
+      RasteriseLabelHalo);
+}
+
+// So does the label's text, white or black, over its halo.
+TEST(LabelHalo, ItsTextLaidOnAPictureIsTheFillDrawnInPlace) {
+  ExpectLaidAsDrawnInPlace(
+      {QColor(Qt::white), QColor(Qt::black)},
+      [](QPainter& p, const QPainterPath& text, QColor colour) { p.fillPath(text, colour); }, RasteriseLabelText);
 }
 
 // A globe that only grows or shrinks in height, by an even number of pixels,
@@ -276,6 +295,75 @@ TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
   }
 }
 
+// A globe that works out its frame's lines and outlines on a helper when it
+// is shown draws to the last pixel the frame worked out in place: on a close
+// and a whole globe and on the map, at 100 % and 200 %, and when the view or
+// the size changed between the show and the paint.
+TEST(GlobeWidget, AFrameWorkedOutWhenShownIsTheFrameWorkedOutInPlace) {
+  const std::filesystem::path data = std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data";
+  std::string error;
+  auto land = SharedGlobeLayer(data / "TGWorld_Green.lyr", error);
+  ASSERT_TRUE(land) << error;
+  auto borders = SharedGlobeLayer(data / "TGStates_Green.lyr", error);
+  ASSERT_TRUE(borders) << error;
+  enum class Change { kNone, kTurned, kResized };
+  struct Case {
+    GlobeView view;
+    Change change;
+    double scale;
+  };
+  const GlobeView close{GlobeProjectionKind::kOrthographic, 25.3, 55.3, 9};
+  const GlobeView whole{GlobeProjectionKind::kOrthographic, -41.3, 174.8, 0.95};
+  const GlobeView map{GlobeProjectionKind::kEquirectangular, 0, 20, 1.4};
+  const Case cases[] = {{close, Change::kNone, 1}, {close, Change::kNone, 2},   {whole, Change::kNone, 1},
+                        {whole, Change::kNone, 2}, {map, Change::kNone, 1},     {map, Change::kNone, 2},
+                        {close, Change::kTurned, 1}, {map, Change::kResized, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << "view " << c.view.centreLatitude << ", " << c.view.centreLongitude << " x"
+                                      << c.view.zoom << ", change " << static_cast<int>(c.change) << ", scale "
+                                      << c.scale);
+    QWidget window;
+    window.resize(300, 220);
+    const auto globeIn = [&](bool prepare) {
+      auto* globe = new GlobeWidget(&window);
+      globe->setGeometry(7, 33, 251, 141);
+      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+      globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
+      globe->SetGraticule(true);
+      globe->SetView(c.view);
+      globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+      globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+      globe->SetKeepFrame(true);
+      globe->SetPrepareWhenShown(prepare);
+      return globe;
+    };
+    GlobeWidget* prepared = globeIn(true);
+    GlobeWidget* inPlace = globeIn(false);
+    inPlace->hide();
+    window.show();  // the prepared globe's helper starts
+    for (GlobeWidget* globe : {prepared, inPlace}) {
+      if (c.change == Change::kTurned) {
+        GlobeView v = globe->View();
+        v.centreLongitude += 3;
+        globe->SetView(v);
+      } else if (c.change == Change::kResized) {
+        globe->resize(240, 150);
+      }
+    }
+    const auto paint = [&window, &c] {
+      QImage image(window.size() * c.scale, QImage::Format_RGB32);
+      image.setDevicePixelRatio(c.scale);
+      image.fill(Qt::white);
+      window.render(&image);
+      return image;
+    };
+    const QImage fromHelper = paint();
+    prepared->hide();
+    inPlace->show();
+    EXPECT_EQ(fromHelper, paint());
+  }
+}
+
 // A globe that keeps its frame lets go of the layer copies it drew once the
 // frame stands, and reads them again for its next frame, which is the frame
 // a globe holding them draws; a globe without a kept frame holds them.
@@ -313,6 +401,7 @@ TEST(GlobeWidget, AKeptFrameLetsGoOfTheLayersItDrew) {
     QImage image(window.size(), QImage::Format_RGB32);
     image.fill(Qt::white);
     window.render(&image);
+    QApplication::processEvents();  // a kept frame lets go of its layers just after the paint
     return image;
   };
   // At this size the globe draws the copy thinned to 0.15 degrees.
