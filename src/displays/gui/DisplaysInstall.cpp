@@ -44,6 +44,7 @@
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/PictureCache.h"
 #include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
@@ -406,9 +407,10 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
       std::error_code ec;
       if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
       if (file->string() == *shownBackground) return;
-      const QPixmap picture(QString::fromStdString(file->string()));
+      // Its decoded pixels are kept in the program folder between starts.
+      const QImage picture = ReadCachedPicture(*file, QSize(), programFolder).image;
       if (picture.isNull()) continue;
-      page->SetBackground(picture);
+      page->SetBackground(QPixmap::fromImage(picture));
       *shownBackground = file->string();
       return;
     }
@@ -423,8 +425,9 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
     form.PutOnSheet(phasesIndex, page);
     page->SetHome(calendar.Options().place);
     page->report = report;
-    background();
+    // The brightness first: the picture is then brightened once.
     page->SetBrightness(settings.MoonContrast);
+    background();
     page->brightnessChanged = [&settings](int value) { settings.MoonContrast = value; };
     page->brightnessControlsClicked = [displays] {
       if (displays->hideOtherBrightnessBar) displays->hideOtherBrightnessBar();

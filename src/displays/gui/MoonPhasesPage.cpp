@@ -10,8 +10,11 @@
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "core/options/Appearance.h"
+#include "displays/MoonBitmapFile.h"
 #include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/LabelShadowEffect.h"
@@ -55,6 +58,24 @@ int Place(QLabel* label, const std::string& text, int y, int right, int extra, i
   const int x = std::max(minLeft, left >= 0 ? left : right - w);
   label->setGeometry(x, y, w + extra, kRowHeight - 4);
   return x + w;
+}
+
+// The shipped phase pictures are plain 24-bit bitmaps, read directly: the
+// general reader first asks each image plugin whether the file is of its
+// kind, which loads every one of them. Any other picture put in their place
+// goes through the general reader. Both give the same RGB32 pixels.
+QPixmap ReadPicture(const std::filesystem::path& file) {
+  if (const std::optional<MoonBitmap> plain = ReadPlainBmp(file)) {
+    QImage image(plain->width, plain->height, QImage::Format_RGB32);
+    for (int y = 0; y < plain->height; ++y) {
+      const std::uint32_t* row = plain->pixels.data() + static_cast<std::size_t>(y) * plain->width;
+      std::copy(row, row + plain->width, reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    }
+    return QPixmap::fromImage(std::move(image));
+  }
+  QPixmap picture;
+  picture.load(QString::fromStdString(file.string()));
+  return picture;
 }
 
 }  // namespace
@@ -126,6 +147,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
 
 void MoonPhasesPage::SetBackground(const QPixmap& picture) {
   backgroundSource_ = picture.toImage().convertToFormat(QImage::Format_RGB888);
+  backgroundBrightness_.reset();
   SetBrightness(trackBar3_->value());
 }
 
@@ -139,7 +161,9 @@ void MoonPhasesPage::SetBrightness(int brightness) {
   dxfLabel16_->setText(QString("[%1]").arg(trackBar3_->value()));
   if (backgroundSource_.isNull()) {
     background_ = QPixmap();
-  } else {
+  } else if (backgroundBrightness_ != trackBar3_->value()) {
+    // Worked out again only for another picture or another brightness.
+    backgroundBrightness_ = trackBar3_->value();
     QImage shown(backgroundSource_.size(), QImage::Format_RGB888);
     const auto rowBytes = static_cast<std::size_t>(backgroundSource_.width()) * 3;
     for (int y = 0; y < backgroundSource_.height(); ++y)
@@ -172,7 +196,7 @@ const QPixmap& MoonPhasesPage::Picture(const std::string& path) {
   auto found = pictures_.find(path);
   if (found != pictures_.end()) return found->second;
   QPixmap picture;
-  if (const auto file = PathResolver(folder_).Resolve(path)) picture.load(QString::fromStdString(file->string()));
+  if (const auto file = PathResolver(folder_).Resolve(path)) picture = ReadPicture(*file);
   if (picture.isNull() && report) report("The moon picture " + path + " is missing or does not read.");
   return pictures_.emplace(path, picture).first->second;
 }

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "displays/MoonPhaseLayouts.h"
@@ -90,6 +91,7 @@ class MoonPhasesPage : public QWidget {
   std::array<Row, 15> rows_{};
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
+  std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
   QToolButton* image22_ = nullptr;
   QSlider* trackBar3_ = nullptr;
   QLabel* dxfLabel16_ = nullptr;

@@ -9,7 +9,9 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QApplication>
+#include <algorithm>
 #include <set>
+#include <string>
 
 namespace orbisal {
 namespace {
@@ -89,6 +91,30 @@ TEST(MoonPhasesPage, MissingPictureIsReportedOnce) {
   std::set<std::string> distinct(problems.begin(), problems.end());
   EXPECT_EQ(distinct.size(), problems.size());
   EXPECT_FALSE(problems.empty());
+}
+
+// The rows show the program folder's phase pictures, read as the general
+// image reader reads them and scaled to the row.
+TEST(MoonPhasesPage, RowPicturesAreTheProgramFoldersPicturesScaled) {
+  MoonPhasesPage page(ORBISAL_INSTALL_TREE);
+  page.SetHome(Utc());
+  page.MoonPhaseDisplayBX(2024, 1);
+  std::set<std::string> seen;
+  for (int n = 1; n <= 15; ++n) {
+    const std::string& name = page.Tab().rows[static_cast<std::size_t>(n - 1)].picture;
+    if (page.Tab().dates[static_cast<std::size_t>(n - 1)].Empty()) continue;
+    std::string file = name;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    const QImage expected = QPixmap(QString(ORBISAL_INSTALL_TREE) + "/" + QString::fromStdString(file))
+                                .scaled(22, 22, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                .toImage();
+    ASSERT_FALSE(expected.isNull()) << name;
+    const QImage shown = RowPicture(page, n)->pixmap().toImage();
+    EXPECT_EQ(shown.format(), expected.format()) << name;
+    EXPECT_EQ(shown, expected) << name;
+    seen.insert(name);
+  }
+  EXPECT_EQ(seen.size(), 4u);  // all four phases
 }
 
 // The phase pictures lie on black panels (the Calendar tab's view, the
