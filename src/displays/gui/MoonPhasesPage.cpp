@@ -10,6 +10,7 @@
 #include <QSlider>
 #include <QToolButton>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -184,12 +185,36 @@ void MoonPhasesPage::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (background_.isNull()) {
     p.fillRect(rect(), QColor(10, 14, 30));
+  } else if (const QPixmap* scaled = ScaledBackground(p)) {
+    p.drawPixmap(QPointF(), *scaled);
   } else {
     p.drawPixmap(rect(), background_);
   }
   // A veil behind the rows keeps the white text readable on any picture.
   p.fillRect(QRect(kPictureLeft - 8, kTop - 4, kYearRight - kPictureLeft + 16, 3 * kBlockHeight - 8),
              QColor(0, 0, 0, 110));
+}
+
+// The picture stretched over the page is drawn once for each size and
+// scale and kept: stretched at whole device pixels from the page's corner,
+// its pixels are the same wherever the page stands.
+const QPixmap* MoonPhasesPage::ScaledBackground(const QPainter& painter) {
+  const QTransform device = painter.deviceTransform();
+  const qreal ratio = painter.device()->devicePixelRatio();
+  const bool whole = ratio == std::round(ratio) && device.type() <= QTransform::TxScale && device.m11() == ratio &&
+                     device.m22() == ratio && device.dx() == std::round(device.dx()) &&
+                     device.dy() == std::round(device.dy());
+  if (!whole) return nullptr;
+  const QSize pixels = size() * static_cast<int>(ratio);
+  if (scaledBackground_.size() != pixels || scaledBackground_.devicePixelRatio() != ratio ||
+      scaledFrom_ != background_.cacheKey()) {
+    scaledBackground_ = QPixmap(pixels);
+    scaledBackground_.setDevicePixelRatio(ratio);
+    QPainter p(&scaledBackground_);
+    p.drawPixmap(rect(), background_);
+    scaledFrom_ = background_.cacheKey();
+  }
+  return &scaledBackground_;
 }
 
 const QPixmap& MoonPhasesPage::Picture(const std::string& path) {

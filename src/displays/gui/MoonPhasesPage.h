@@ -19,6 +19,7 @@
 #include "displays/MoonPhaseLayouts.h"
 
 class QLabel;
+class QPainter;
 class QSlider;
 class QToolButton;
 
@@ -84,6 +85,9 @@ class MoonPhasesPage : public QWidget {
   // phases again and again).
   const QPixmap& RowPicture(const std::string& path);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The background stretched over the page as `painter` draws it, or null
+  // where it is not painted at whole device pixels.
+  const QPixmap* ScaledBackground(const QPainter& painter);
 
   std::filesystem::path folder_;
   RiseSetSettings home_;
@@ -92,6 +96,8 @@ class MoonPhasesPage : public QWidget {
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
   std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
+  QPixmap scaledBackground_;                 // background_ at the page's size
+  qint64 scaledFrom_ = 0;                    // the cacheKey of the background_ it shows
   QToolButton* image22_ = nullptr;
   QSlider* trackBar3_ = nullptr;
   QLabel* dxfLabel16_ = nullptr;

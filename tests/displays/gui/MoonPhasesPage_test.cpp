@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QSlider>
 #include <vector>
 
@@ -79,6 +81,37 @@ TEST(MoonPhasesPage, BrightnessBarLightensTheBackgroundWithinItsRange) {
   bar->setValue(-20);
   EXPECT_EQ(said, std::vector<int>{-20});
   EXPECT_EQ(corner(), before - 20);
+}
+
+// The background is stretched over the page as one drawing of the picture
+// at the page's place would stretch it, at either scale, painted again after
+// a change of size.
+TEST(MoonPhasesPage, BackgroundIsStretchedAsDrawnInPlace) {
+  QImage source(57, 41, QImage::Format_RGB32);
+  for (int y = 0; y < source.height(); ++y)
+    for (int x = 0; x < source.width(); ++x) source.setPixel(x, y, qRgb(x * 4, y * 6, (x * y) % 256));
+  const QPixmap picture = QPixmap::fromImage(source.convertToFormat(QImage::Format_RGB888));
+  QWidget parent;
+  parent.resize(620, 430);
+  auto* page = new MoonPhasesPage(ORBISAL_INSTALL_TREE, &parent);
+  page->SetBackground(QPixmap::fromImage(source));
+  for (const QSize size : {QSize(576, 390), QSize(590, 401)}) {
+    page->setGeometry(QRect(QPoint(7, 5), size));
+    for (const qreal ratio : {1.0, 2.0}) {
+      QImage shown(parent.size() * ratio, QImage::Format_RGB32);
+      shown.setDevicePixelRatio(ratio);
+      parent.render(&shown);
+      QImage expected(shown.size(), QImage::Format_RGB32);
+      expected.setDevicePixelRatio(ratio);
+      QPainter painter(&expected);
+      painter.translate(7, 5);
+      painter.drawPixmap(QRect(QPoint(), size), picture);
+      painter.end();
+      // Left of the rows and below the brightness button only the picture shows.
+      const QRect strip(QPoint(7 + 30, 5 + 30) * ratio, QPoint(7 + 130, 5 + size.height() - 1) * ratio);
+      EXPECT_EQ(shown.copy(strip), expected.copy(strip)) << size.width() << " at " << ratio;
+    }
+  }
 }
 
 TEST(MoonPhasesPage, MissingPictureIsReportedOnce) {
