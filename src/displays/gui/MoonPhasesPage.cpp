@@ -50,17 +50,6 @@ QLabel* RowLabel(SheetLookLabels& white, QWidget* parent) {
   return label;
 }
 
-// Sized to its text, the right edge kept at `right` (or the left at `left`),
-// never left of `minLeft`: the desktop's fonts can be wider than the layout's
-// design. Returns the label's right edge.
-int Place(QLabel* label, const std::string& text, int y, int right, int extra, int left = -1, int minLeft = 0) {
-  label->setText(QString::fromStdString(text));
-  const int w = QFontMetrics(label->font()).horizontalAdvance(label->text()) + 2;
-  const int x = std::max(minLeft, left >= 0 ? left : right - w);
-  label->setGeometry(x, y, w + extra, kRowHeight - 4);
-  return x + w;
-}
-
 // The shipped phase pictures are plain 24-bit bitmaps, read directly: the
 // general reader first asks each image plugin whether the file is of its
 // kind, which loads every one of them. Any other picture put in their place
@@ -94,7 +83,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
     row.date = RowLabel(white, this);
     row.yearAndTime = RowLabel(white, this);
     for (QLabel* label : {row.picture, row.name, row.weekday, row.date, row.yearAndTime}) {
-      label->setProperty("moonRow", n + 1);
+      rowOf_.emplace(label, n + 1);
       label->installEventFilter(this);
     }
   }
@@ -273,6 +262,24 @@ void MoonPhasesPage::MoonPhaseDisplayD_2014X(int year) {
   FillRows(true);
 }
 
+int MoonPhasesPage::Place(QLabel* label, const std::string& text, int y, int right, int extra, int left,
+                          int minLeft) {
+  label->setText(QString::fromStdString(text));
+  // The rows show the same names, weekdays and dates again and again: each
+  // text is measured once for the labels' font.
+  if (label->font() != measuredFont_) {
+    measuredFont_ = label->font();
+    widths_.clear();
+  }
+  auto found = widths_.find(label->text());
+  if (found == widths_.end())
+    found = widths_.emplace(label->text(), QFontMetrics(measuredFont_).horizontalAdvance(label->text())).first;
+  const int w = found->second + 2;
+  const int x = std::max(minLeft, left >= 0 ? left : right - w);
+  label->setGeometry(x, y, w + extra, kRowHeight - 4);
+  return x + w;
+}
+
 void MoonPhasesPage::FillRows(bool yearList) {
   for (int n = 0; n < 15; ++n) {
     const PhaseRow& r = tab_.rows[static_cast<std::size_t>(n)];
@@ -328,9 +335,9 @@ bool MoonPhasesPage::eventFilter(QObject* watched, QEvent* event) {
     InformationPressed(mouse->button());
     return true;
   }
-  const QVariant row = watched->property("moonRow");
-  if (row.isValid() && mouse->button() == Qt::LeftButton) {
-    RowClicked(row.toInt());
+  const auto row = rowOf_.find(watched);
+  if (row != rowOf_.end() && mouse->button() == Qt::LeftButton) {
+    RowClicked(row->second);
     return true;
   }
   return QWidget::eventFilter(watched, event);

@@ -7,7 +7,9 @@
 // to today (right button) or opens the month menu; the information label
 // tells of the coming moons.
 
+#include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -78,6 +80,10 @@ class MoonPhasesPage : public QWidget {
 
   void Show(View view);
   void FillRows(bool yearList);
+  // Sized to its text, the right edge kept at `right` (or the left at
+  // `left`), never left of `minLeft`: the desktop's fonts can be wider than
+  // the layout's design. Returns the label's right edge.
+  int Place(QLabel* label, const std::string& text, int y, int right, int extra, int left = -1, int minLeft = 0);
   void RowClicked(int n);
   void InformationPressed(Qt::MouseButton button);
   const QPixmap& Picture(const std::string& path);
@@ -93,6 +99,7 @@ class MoonPhasesPage : public QWidget {
   RiseSetSettings home_;
   MoonPhasesTab tab_;
   std::array<Row, 15> rows_{};
+  std::map<const QObject*, int> rowOf_;  // each row's labels, to its number (1..15)
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
   std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
@@ -105,6 +112,8 @@ class MoonPhasesPage : public QWidget {
   QLabel* information_ = nullptr;
   std::map<std::string, QPixmap> pictures_;
   std::map<std::string, QPixmap> rowPictures_;
+  QFont measuredFont_;               // the font the widths are for
+  std::map<QString, int> widths_;    // each text's advance in it
   View view_ = View::ThreeMonths;
 };
 
