@@ -44,7 +44,6 @@
 #include "platform/ClassicFormat.h"
 #include "platform/DateTimeFormat.h"
 #include "platform/PathResolver.h"
-#include "platform/qt/PictureCache.h"
 #include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
@@ -395,25 +394,23 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   QPointer<TForm1> window(&form);
   // The chosen picture, else the stock one; looked at again when the tab is
   // shown, since the Options tab may have chosen another. An empty setting
-  // or a file that does not decode counts as none.
-  auto shownBackground = std::make_shared<std::string>();
-  const auto background = [displays, &settings, programFolder, shownBackground] {
+  // or a file that does not decode counts as none. The files before the one
+  // shown are read in turn on a helper thread (their decoded pixels kept in
+  // the program folder between starts) while the page is built.
+  const auto background = [displays, &settings, programFolder] {
     MoonPhasesPage* page = displays->moonPhases;
-    if (!page) return;
+    if (!page || page->ReadingBackground()) return;
     const PathResolver files(programFolder);
+    std::vector<std::filesystem::path> candidates;
     for (const std::string& name : {settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
       if (name.empty()) continue;
       const auto file = files.Resolve(name);
       std::error_code ec;
       if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
-      if (file->string() == *shownBackground) return;
-      // Its decoded pixels are kept in the program folder between starts.
-      const QImage picture = ReadCachedPicture(*file, QSize(), programFolder).image;
-      if (picture.isNull()) continue;
-      page->SetBackground(QPixmap::fromImage(picture));
-      *shownBackground = file->string();
-      return;
+      if (*file == page->BackgroundFile()) break;
+      candidates.push_back(*file);
     }
+    if (!candidates.empty()) page->ReadBackground(std::move(candidates), programFolder);
   };
   // The Moon Phases tab, built when first shown; until then the settings
   // keep its picture and brightness.

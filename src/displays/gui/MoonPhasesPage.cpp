@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,12 +14,15 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 #include "core/options/Appearance.h"
 #include "displays/MoonBitmapFile.h"
 #include "displays/NamedMoons.h"
 #include "platform/PathResolver.h"
 #include "platform/qt/LabelShadowEffect.h"
+#include "platform/qt/PictureCache.h"
 #include "platform/qt/SheetLookLabels.h"
 
 namespace orbisal {
@@ -66,6 +70,28 @@ QPixmap ReadPicture(const std::filesystem::path& file) {
   QPixmap picture;
   picture.load(QString::fromStdString(file.string()));
   return picture;
+}
+
+// The picture brightened as the page shows it.
+QImage Brightened(const QImage& source, int brightness) {
+  QImage shown(source.size(), QImage::Format_RGB888);
+  const auto rowBytes = static_cast<std::size_t>(source.width()) * 3;
+  for (int y = 0; y < source.height(); ++y) ApplyBrightness(source.constScanLine(y), shown.scanLine(y), rowBytes, brightness);
+  return shown;
+}
+
+// Whether the window's pixmaps keep an opaque RGB32 picture as it is and
+// turn an RGB888 one into RGB32: then the helper thread can make the
+// pixmaps' pixels as pictures of its own.
+bool PixmapsKeepRgb32() {
+  static const bool keep = [] {
+    QImage rgb32(1, 1, QImage::Format_RGB32), rgb888(1, 1, QImage::Format_RGB888);
+    rgb32.fill(QColor(16, 32, 48));
+    rgb888.fill(QColor(16, 32, 48));
+    return QPixmap::fromImage(rgb32).toImage().format() == QImage::Format_RGB32 &&
+           QPixmap::fromImage(rgb888).toImage().format() == QImage::Format_RGB32;
+  }();
+  return keep;
 }
 
 }  // namespace
@@ -136,30 +162,116 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
 }
 
 void MoonPhasesPage::SetBackground(const QPixmap& picture) {
-  backgroundSource_ = picture.toImage().convertToFormat(QImage::Format_RGB888);
-  backgroundBrightness_.reset();
-  SetBrightness(trackBar3_->value());
+  // A picture given now stands over one still being read.
+  if (reading_.valid()) {
+    const BackgroundRead read = reading_.get();
+    if (!read.file.empty()) backgroundFile_ = read.file;
+  }
+  ShowBackground(picture);
+  update();
 }
 
-int MoonPhasesPage::Brightness() const { return trackBar3_->value(); }
+void MoonPhasesPage::ShowBackground(const QPixmap& picture) {
+  backgroundSource_ = picture.toImage().convertToFormat(QImage::Format_RGB888);
+  backgroundBrightness_.reset();
+  Brighten();
+}
 
-void MoonPhasesPage::SetBrightness(int brightness) {
-  {
-    const QSignalBlocker block(trackBar3_);
-    trackBar3_->setValue(std::clamp(brightness, -75, 75));
-  }
-  dxfLabel16_->setText(QString("[%1]").arg(trackBar3_->value()));
+void MoonPhasesPage::Brighten() {
   if (backgroundSource_.isNull()) {
     background_ = QPixmap();
   } else if (backgroundBrightness_ != trackBar3_->value()) {
     // Worked out again only for another picture or another brightness.
     backgroundBrightness_ = trackBar3_->value();
-    QImage shown(backgroundSource_.size(), QImage::Format_RGB888);
-    const auto rowBytes = static_cast<std::size_t>(backgroundSource_.width()) * 3;
-    for (int y = 0; y < backgroundSource_.height(); ++y)
-      ApplyBrightness(backgroundSource_.constScanLine(y), shown.scanLine(y), rowBytes, trackBar3_->value());
-    background_ = QPixmap::fromImage(shown);
+    background_ = QPixmap::fromImage(Brightened(backgroundSource_, trackBar3_->value()));
   }
+}
+
+int MoonPhasesPage::Brightness() const { return trackBar3_->value(); }
+
+MoonPhasesPage::BackgroundRead MoonPhasesPage::Read(const std::vector<std::filesystem::path>& files,
+                                                 const std::filesystem::path& cacheFolder, int brightness,
+                                                 QSize stretchTo, int ratio, bool pixmapsKeepRgb32) {
+  for (const std::filesystem::path& file : files) {
+    QImage decoded = ReadCachedPicture(file, QSize(), cacheFolder).image;
+    if (decoded.isNull()) continue;
+    BackgroundRead read;
+    read.file = file;
+    read.brightness = brightness;
+    if (pixmapsKeepRgb32 && decoded.format() == QImage::Format_RGB32) {
+      // SetBackground's and the paint's steps, on pictures.
+      read.source = decoded.convertToFormat(QImage::Format_RGB888);
+      read.shown = Brightened(read.source, brightness).convertToFormat(QImage::Format_RGB32);
+      if (!stretchTo.isEmpty() && ratio > 0) {
+        read.stretched = QImage(stretchTo * ratio, QImage::Format_RGB32);
+        read.stretched.setDevicePixelRatio(ratio);
+        QPainter p(&read.stretched);
+        p.drawImage(QRect(QPoint(), stretchTo), read.shown);
+      }
+    }
+    read.decoded = std::move(decoded);
+    return read;
+  }
+  return {};
+}
+
+void MoonPhasesPage::ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder) {
+  TakeReadBackground();
+  // The size the sheet gives the page when it is shown: the sheet's contents
+  // less its layout's margins. Should the page be shown at another size,
+  // its paint stretches the picture itself.
+  QSize coming = size();
+  if (const QWidget* sheet = parentWidget(); sheet && sheet->layout())
+    coming = sheet->contentsRect().marginsRemoved(sheet->layout()->contentsMargins()).size();
+  const qreal ratio = devicePixelRatio();
+  const int wholeRatio = ratio == std::round(ratio) ? static_cast<int>(ratio) : 0;
+  const auto work = [files = std::move(files), cacheFolder, brightness = trackBar3_->value(), coming, wholeRatio,
+                     keep = PixmapsKeepRgb32()] {
+    return Read(files, cacheFolder, brightness, coming, wholeRatio, keep);
+  };
+  try {
+    reading_ = std::async(std::launch::async, work);
+  } catch (const std::system_error&) {
+    // No thread to be had: read here.
+    std::promise<BackgroundRead> done;
+    done.set_value(work());
+    reading_ = done.get_future();
+  }
+}
+
+void MoonPhasesPage::TakeReadBackground() {
+  if (TakeRead()) update();
+}
+
+bool MoonPhasesPage::TakeRead() {
+  if (!reading_.valid()) return false;
+  BackgroundRead read = reading_.get();
+  if (read.file.empty()) return false;  // none decoded: the background stays
+  backgroundFile_ = read.file;
+  if (read.source.isNull()) {
+    ShowBackground(QPixmap::fromImage(read.decoded));
+    return true;
+  }
+  backgroundSource_ = std::move(read.source);
+  background_ = QPixmap::fromImage(read.shown);
+  backgroundBrightness_ = read.brightness;
+  if (read.brightness != trackBar3_->value()) {
+    Brighten();
+  } else if (!read.stretched.isNull()) {
+    scaledBackground_ = QPixmap::fromImage(read.stretched);
+    scaledFrom_ = background_.cacheKey();
+  }
+  return true;
+}
+
+void MoonPhasesPage::SetBrightness(int brightness) {
+  TakeRead();
+  {
+    const QSignalBlocker block(trackBar3_);
+    trackBar3_->setValue(std::clamp(brightness, -75, 75));
+  }
+  dxfLabel16_->setText(QString("[%1]").arg(trackBar3_->value()));
+  Brighten();
   update();
 }
 
@@ -171,6 +283,7 @@ void MoonPhasesPage::Image22Click() {
 }
 
 void MoonPhasesPage::paintEvent(QPaintEvent*) {
+  TakeRead();
   QPainter p(this);
   if (background_.isNull()) {
     p.fillRect(rect(), QColor(10, 14, 30));

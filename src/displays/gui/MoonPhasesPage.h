@@ -14,9 +14,11 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "displays/MoonPhaseLayouts.h"
 
@@ -35,6 +37,18 @@ class MoonPhasesPage : public QWidget {
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
   void SetBackground(const QPixmap& picture);
+  // The background from the first of `files` that decodes, its decoded
+  // pixels kept in `cacheFolder` between starts (ReadCachedPicture): read,
+  // brightened and stretched to the page's coming size on a helper thread
+  // while the page is built and laid out, and taken at the page's next paint
+  // or next change of the background. The same pixels as SetBackground with
+  // the picture read here. When none decodes the background stays.
+  void ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder);
+  // Whether a background is being read, and the file of the one last read.
+  bool ReadingBackground() const { return reading_.valid(); }
+  const std::filesystem::path& BackgroundFile() const { return backgroundFile_; }
+  // Waits for the background being read and shows it.
+  void TakeReadBackground();
   // The picture's brightness, -75..75 (the brightness bar follows).
   void SetBrightness(int brightness);
   int Brightness() const;
@@ -79,6 +93,13 @@ class MoonPhasesPage : public QWidget {
   enum class View { ThreeMonths, FullMoons, NewMoons };
 
   void Show(View view);
+  // The picture as the background, brightened; and the brightened copy
+  // made again when the brightness changed.
+  void ShowBackground(const QPixmap& picture);
+  void Brighten();
+  // Takes a background read on the helper thread; whether it changed the
+  // background.
+  bool TakeRead();
   void FillRows(bool yearList);
   // Sized to its text, the right edge kept at `right` (or the left at
   // `left`), never left of `minLeft`: the desktop's fonts can be wider than
@@ -103,6 +124,20 @@ class MoonPhasesPage : public QWidget {
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
   std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
+  // What the helper thread makes of a background file.
+  struct BackgroundRead {
+    std::filesystem::path file;  // empty when none decoded
+    QImage decoded;              // as decoded
+    // For a picture the window's pixmaps keep as it is: the picture and its
+    // brightened and stretched copies, as SetBackground and the paint make
+    // them; null otherwise.
+    QImage source, shown, stretched;
+    int brightness = 0;
+  };
+  static BackgroundRead Read(const std::vector<std::filesystem::path>& files, const std::filesystem::path& cacheFolder,
+                          int brightness, QSize stretchTo, int ratio, bool pixmapsKeepRgb32);
+  std::future<BackgroundRead> reading_;
+  std::filesystem::path backgroundFile_;
   QPixmap scaledBackground_;                 // background_ at the page's size
   qint64 scaledFrom_ = 0;                    // the cacheKey of the background_ it shows
   QToolButton* image22_ = nullptr;

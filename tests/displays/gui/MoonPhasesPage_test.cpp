@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
 #include <QPainter>
 #include <QPixmap>
 #include <QSlider>
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 #include <QLabel>
@@ -111,6 +115,49 @@ TEST(MoonPhasesPage, BackgroundIsStretchedAsDrawnInPlace) {
       const QRect strip(QPoint(7 + 30, 5 + 30) * ratio, QPoint(7 + 130, 5 + size.height() - 1) * ratio);
       EXPECT_EQ(shown.copy(strip), expected.copy(strip)) << size.width() << " at " << ratio;
     }
+  }
+}
+
+// A background read ahead on the helper thread shows the same pixels as the
+// picture given at once, at the size the sheet gives the page and at
+// another; of the files given, the first that decodes is shown. Both kinds
+// of picture: one the window's pixmaps keep as it is (the stock JPEG) and
+// one with an alpha channel.
+TEST(MoonPhasesPage, BackgroundReadAheadEqualsThePictureGivenAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::filesystem::path folder = dir.path().toStdString();
+  const std::filesystem::path broken = folder / "broken.jpg";
+  std::ofstream(broken) << "not a picture";
+  QImage translucent(61, 43, QImage::Format_ARGB32);
+  for (int y = 0; y < translucent.height(); ++y)
+    for (int x = 0; x < translucent.width(); ++x) translucent.setPixel(x, y, qRgba(x * 4, y * 5, 90, 128 + x));
+  const std::filesystem::path png = folder / "translucent.png";
+  ASSERT_TRUE(translucent.save(QString::fromStdString(png.string())));
+  const std::filesystem::path jpeg = std::filesystem::path(ORBISAL_INSTALL_TREE) / "Backgrounds" / "Lunar Surface.JPG";
+  for (const std::filesystem::path& file : {jpeg, png}) {
+    const auto sheet = [](QWidget& widget, MoonPhasesPage*& page) {
+      widget.resize(600, 400);
+      auto* layout = new QVBoxLayout(&widget);
+      layout->setContentsMargins(0, 0, 0, 0);
+      page = new MoonPhasesPage(ORBISAL_INSTALL_TREE, &widget);
+      layout->addWidget(page);
+      page->SetBrightness(20);
+    };
+    QWidget atOnce, ahead;
+    MoonPhasesPage *given = nullptr, *read = nullptr;
+    sheet(atOnce, given);
+    sheet(ahead, read);
+    given->SetBackground(QPixmap(QString::fromStdString(file.string())));
+    read->ReadBackground({broken, file}, folder);
+    EXPECT_TRUE(read->ReadingBackground());
+    for (QWidget* w : {&atOnce, &ahead}) w->layout()->activate();
+    ASSERT_EQ(read->size(), QSize(600, 400));
+    EXPECT_EQ(ahead.grab().toImage(), atOnce.grab().toImage()) << file;
+    for (MoonPhasesPage* page : {given, read}) page->resize(631, 417);
+    EXPECT_EQ(read->grab().toImage(), given->grab().toImage()) << file;
+    EXPECT_FALSE(read->ReadingBackground());
+    EXPECT_EQ(read->BackgroundFile(), file);
   }
 }
 
