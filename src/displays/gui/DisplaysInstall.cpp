@@ -397,7 +397,7 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   // or a file that does not decode counts as none. The files before the one
   // shown are read in turn on a helper thread (their decoded pixels kept in
   // the program folder between starts) while the page is built.
-  const auto background = [displays, &settings, programFolder] {
+  const auto background = [&form, displays, &settings, programFolder] {
     MoonPhasesPage* page = displays->moonPhases;
     if (!page || page->ReadingBackground()) return;
     const PathResolver files(programFolder);
@@ -410,7 +410,11 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
       if (*file == page->BackgroundFile()) break;
       candidates.push_back(*file);
     }
-    if (!candidates.empty()) page->ReadBackground(std::move(candidates), programFolder);
+    // The page fills its sheet, which is shown at the size of the one shown now.
+    if (candidates.empty()) return;
+    const TTabSheet* shown = form.Sheet(form.ActivePageIndex());
+    const QSize coming = shown ? shown->contentsRect().size() : QSize();
+    page->ReadBackground(std::move(candidates), programFolder, coming);
   };
   // The Moon Phases tab, built when first shown; until then the settings
   // keep its picture and brightness.

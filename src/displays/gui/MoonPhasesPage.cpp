@@ -2,7 +2,6 @@
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QLayout>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -215,14 +214,9 @@ MoonPhasesPage::BackgroundRead MoonPhasesPage::Read(const std::vector<std::files
   return {};
 }
 
-void MoonPhasesPage::ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder) {
+void MoonPhasesPage::ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
+                                    QSize coming) {
   TakeReadBackground();
-  // The size the sheet gives the page when it is shown: the sheet's contents
-  // less its layout's margins. Should the page be shown at another size,
-  // its paint stretches the picture itself.
-  QSize coming = size();
-  if (const QWidget* sheet = parentWidget(); sheet && sheet->layout())
-    coming = sheet->contentsRect().marginsRemoved(sheet->layout()->contentsMargins()).size();
   const qreal ratio = devicePixelRatio();
   const int wholeRatio = ratio == std::round(ratio) ? static_cast<int>(ratio) : 0;
   const auto work = [files = std::move(files), cacheFolder, brightness = trackBar3_->value(), coming, wholeRatio,

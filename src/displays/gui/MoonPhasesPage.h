@@ -39,11 +39,14 @@ class MoonPhasesPage : public QWidget {
   void SetBackground(const QPixmap& picture);
   // The background from the first of `files` that decodes, its decoded
   // pixels kept in `cacheFolder` between starts (ReadCachedPicture): read,
-  // brightened and stretched to the page's coming size on a helper thread
-  // while the page is built and laid out, and taken at the page's next paint
-  // or next change of the background. The same pixels as SetBackground with
-  // the picture read here. When none decodes the background stays.
-  void ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder);
+  // brightened and stretched to `coming` (the size the page will be shown
+  // at) on a helper thread while the page is built and laid out, and taken
+  // at the page's next paint or next change of the background. The same
+  // pixels as SetBackground with the picture read here; shown at another
+  // size, the paint stretches the picture itself. When none decodes the
+  // background stays.
+  void ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
+                      QSize coming);
   // Whether a background is being read, and the file of the one last read.
   bool ReadingBackground() const { return reading_.valid(); }
   const std::filesystem::path& BackgroundFile() const { return backgroundFile_; }

@@ -149,7 +149,7 @@ TEST(MoonPhasesPage, BackgroundReadAheadEqualsThePictureGivenAtOnce) {
     sheet(atOnce, given);
     sheet(ahead, read);
     given->SetBackground(QPixmap(QString::fromStdString(file.string())));
-    read->ReadBackground({broken, file}, folder);
+    read->ReadBackground({broken, file}, folder, QSize(600, 400));
     EXPECT_TRUE(read->ReadingBackground());
     for (QWidget* w : {&atOnce, &ahead}) w->layout()->activate();
     ASSERT_EQ(read->size(), QSize(600, 400));
