@@ -13,6 +13,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <system_error>
 #include <utility>
 
@@ -163,7 +164,7 @@ MoonPhasesPage::MoonPhasesPage(const std::filesystem::path& programFolder, QWidg
 void MoonPhasesPage::SetBackground(const QPixmap& picture) {
   // A picture given now stands over one still being read.
   if (reading_.valid()) {
-    const BackgroundRead read = reading_.get();
+    const BackgroundRead read = reading_.result.get();
     if (!read.file.empty()) backgroundFile_ = read.file;
   }
   ShowBackground(picture);
@@ -190,9 +191,10 @@ int MoonPhasesPage::Brightness() const { return trackBar3_->value(); }
 
 MoonPhasesPage::BackgroundRead MoonPhasesPage::Read(const std::vector<std::filesystem::path>& files,
                                                  const std::filesystem::path& cacheFolder, int brightness,
-                                                 QSize stretchTo, int ratio, bool pixmapsKeepRgb32) {
+                                                 QSize stretchTo, int ratio, bool pixmapsKeepRgb32,
+                                                 PictureToKeep& keep) {
   for (const std::filesystem::path& file : files) {
-    QImage decoded = ReadCachedPicture(file, QSize(), cacheFolder).image;
+    QImage decoded = ReadCachedPicture(file, QSize(), cacheFolder, keep).image;
     if (decoded.isNull()) continue;
     BackgroundRead read;
     read.file = file;
@@ -214,23 +216,52 @@ MoonPhasesPage::BackgroundRead MoonPhasesPage::Read(const std::vector<std::files
   return {};
 }
 
-void MoonPhasesPage::ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
-                                    QSize coming) {
-  TakeReadBackground();
-  const qreal ratio = devicePixelRatio();
+MoonPhasesPage::BackgroundReading MoonPhasesPage::StartReading(std::vector<std::filesystem::path> files,
+                                                               const std::filesystem::path& cacheFolder,
+                                                               QSize coming, qreal ratio, int brightness) {
   const int wholeRatio = ratio == std::round(ratio) ? static_cast<int>(ratio) : 0;
-  const auto work = [files = std::move(files), cacheFolder, brightness = trackBar3_->value(), coming, wholeRatio,
-                     keep = PixmapsKeepRgb32()] {
-    return Read(files, cacheFolder, brightness, coming, wholeRatio, keep);
+  auto done = std::make_shared<std::promise<BackgroundRead>>();
+  BackgroundReading reading;
+  reading.result = done->get_future();
+  // The picture is handed on before its cache file is written.
+  const auto work = [done, files = std::move(files), cacheFolder, brightness, coming, wholeRatio,
+                     rgb32 = PixmapsKeepRgb32()] {
+    PictureToKeep keep;
+    done->set_value(Read(files, cacheFolder, brightness, coming, wholeRatio, rgb32, keep));
+    keep.Write();
   };
   try {
-    reading_ = std::async(std::launch::async, work);
+    reading.thread = std::thread(work);
   } catch (const std::system_error&) {
     // No thread to be had: read here.
-    std::promise<BackgroundRead> done;
-    done.set_value(work());
-    reading_ = done.get_future();
+    work();
   }
+  return reading;
+}
+
+MoonPhasesPage::BackgroundReading& MoonPhasesPage::BackgroundReading::operator=(BackgroundReading&& other) noexcept {
+  if (this != &other) {
+    if (thread.joinable()) thread.join();
+    result = std::move(other.result);
+    thread = std::move(other.thread);
+  }
+  return *this;
+}
+
+MoonPhasesPage::BackgroundReading::~BackgroundReading() {
+  if (thread.joinable()) thread.join();
+}
+
+int MoonPhasesPage::ShownBrightness(int setting) { return std::clamp(setting, -75, 75); }
+
+void MoonPhasesPage::ReadBackground(BackgroundReading reading) {
+  TakeReadBackground();
+  reading_ = std::move(reading);
+}
+
+void MoonPhasesPage::ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
+                                    QSize coming) {
+  ReadBackground(StartReading(std::move(files), cacheFolder, coming, devicePixelRatio(), Brightness()));
 }
 
 void MoonPhasesPage::TakeReadBackground() {
@@ -239,7 +270,7 @@ void MoonPhasesPage::TakeReadBackground() {
 
 bool MoonPhasesPage::TakeRead() {
   if (!reading_.valid()) return false;
-  BackgroundRead read = reading_.get();
+  BackgroundRead read = reading_.result.get();
   if (read.file.empty()) return false;  // none decoded: the background stays
   backgroundFile_ = read.file;
   if (read.source.isNull()) {
@@ -262,7 +293,7 @@ void MoonPhasesPage::SetBrightness(int brightness) {
   TakeRead();
   {
     const QSignalBlocker block(trackBar3_);
-    trackBar3_->setValue(std::clamp(brightness, -75, 75));
+    trackBar3_->setValue(ShownBrightness(brightness));
   }
   dxfLabel16_->setText(QString("[%1]").arg(trackBar3_->value()));
   Brighten();

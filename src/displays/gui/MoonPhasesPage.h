@@ -18,6 +18,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "displays/MoonPhaseLayouts.h"
@@ -29,6 +30,8 @@ class QToolButton;
 
 namespace orbisal {
 
+struct PictureToKeep;
+
 class MoonPhasesPage : public QWidget {
   Q_OBJECT
 
@@ -37,14 +40,48 @@ class MoonPhasesPage : public QWidget {
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
   void SetBackground(const QPixmap& picture);
+  // What a helper thread makes of a background file.
+  struct BackgroundRead {
+    std::filesystem::path file;  // empty when none decoded
+    QImage decoded;              // as decoded
+    // For a picture the window's pixmaps keep as it is: the picture and its
+    // brightened and stretched copies, as SetBackground and the paint make
+    // them; null otherwise.
+    QImage source, shown, stretched;
+    int brightness = 0;
+  };
+  // A background being read: its result, and the helper thread, which
+  // goes on to write the decoded pixels' cache file once the result is
+  // given (joined when this goes).
+  class BackgroundReading {
+   public:
+    BackgroundReading() = default;
+    BackgroundReading(BackgroundReading&& other) noexcept = default;
+    BackgroundReading& operator=(BackgroundReading&& other) noexcept;
+    ~BackgroundReading();
+    bool valid() const { return result.valid(); }
+
+   private:
+    friend class MoonPhasesPage;
+    std::future<BackgroundRead> result;
+    std::thread thread;
+  };
   // The background from the first of `files` that decodes, its decoded
   // pixels kept in `cacheFolder` between starts (ReadCachedPicture): read,
-  // brightened and stretched to `coming` (the size the page will be shown
-  // at) on a helper thread while the page is built and laid out, and taken
-  // at the page's next paint or next change of the background. The same
-  // pixels as SetBackground with the picture read here; shown at another
-  // size, the paint stretches the picture itself. When none decodes the
-  // background stays.
+  // brightened by `brightness` and stretched to `coming` (the size the page
+  // will be shown at) at `ratio` on a helper thread, or here when no thread
+  // can be had. Call it on the GUI thread.
+  static BackgroundReading StartReading(std::vector<std::filesystem::path> files,
+                                        const std::filesystem::path& cacheFolder, QSize coming, qreal ratio,
+                                        int brightness);
+  // The brightness the bar shows for a setting.
+  static int ShownBrightness(int setting);
+  // The background being read, taken at the page's next paint or next change
+  // of the background or brightness: the same pixels as SetBackground with
+  // the picture read here; shown at another size than the one it was
+  // stretched to, the paint stretches the picture itself. When none decodes
+  // the background stays.
+  void ReadBackground(BackgroundReading reading);
   void ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
                       QSize coming);
   // Whether a background is being read, and the file of the one last read.
@@ -127,19 +164,9 @@ class MoonPhasesPage : public QWidget {
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
   std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
-  // What the helper thread makes of a background file.
-  struct BackgroundRead {
-    std::filesystem::path file;  // empty when none decoded
-    QImage decoded;              // as decoded
-    // For a picture the window's pixmaps keep as it is: the picture and its
-    // brightened and stretched copies, as SetBackground and the paint make
-    // them; null otherwise.
-    QImage source, shown, stretched;
-    int brightness = 0;
-  };
   static BackgroundRead Read(const std::vector<std::filesystem::path>& files, const std::filesystem::path& cacheFolder,
-                          int brightness, QSize stretchTo, int ratio, bool pixmapsKeepRgb32);
-  std::future<BackgroundRead> reading_;
+                          int brightness, QSize stretchTo, int ratio, bool pixmapsKeepRgb32, PictureToKeep& keep);
+  BackgroundReading reading_;
   std::filesystem::path backgroundFile_;
   QPixmap scaledBackground_;                 // background_ at the page's size
   qint64 scaledFrom_ = 0;                    // the cacheKey of the background_ it shows
