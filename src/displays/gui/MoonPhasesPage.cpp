@@ -1,8 +1,10 @@
 #include "displays/gui/MoonPhasesPage.h"
 
+#include <QBuffer>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QLabel>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -78,6 +80,20 @@ QImage Brightened(const QImage& source, int brightness) {
   const auto rowBytes = static_cast<std::size_t>(source.width()) * 3;
   for (int y = 0; y < source.height(); ++y) ApplyBrightness(source.constScanLine(y), shown.scanLine(y), rowBytes, brightness);
   return shown;
+}
+
+// Has the general image reader look at a small bitmap by its contents, which
+// loads each image plugin to ask it. The pages shown after this one read
+// their pictures through that reader and find the plugins loaded, as they
+// did when this page read its phase pictures through it.
+void LoadImagePlugins() {
+  QByteArray bitmap;
+  QBuffer buffer(&bitmap);
+  buffer.open(QIODevice::WriteOnly);
+  QImage(1, 1, QImage::Format_RGB32).save(&buffer, "BMP");
+  buffer.close();
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader(&buffer).canRead();
 }
 
 // Whether the window's pixmaps keep an opaque RGB32 picture as it is and
@@ -229,6 +245,7 @@ MoonPhasesPage::BackgroundReading MoonPhasesPage::StartReading(std::vector<std::
     PictureToKeep keep;
     done->set_value(Read(files, cacheFolder, brightness, coming, wholeRatio, rgb32, keep));
     keep.Write();
+    LoadImagePlugins();
   };
   try {
     reading.thread = std::thread(work);
