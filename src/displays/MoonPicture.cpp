@@ -55,19 +55,6 @@ double MoonTurningAngle(double tilt, double observerLatitude) {
   return -(observerLatitude < 0 ? tilt - 180.0 : tilt);
 }
 
-namespace {
-
-// floor(t) as an int, for |t| well inside the int range: the same value as
-// static_cast<int>(std::floor(t)) without the library call per pixel.
-constexpr int FloorToInt(double t) {
-  const int truncated = static_cast<int>(t);
-  return t < truncated ? truncated - 1 : truncated;
-}
-static_assert(FloorToInt(-0.25) == -1 && FloorToInt(-1.0) == -1 && FloorToInt(-1.5) == -2);
-static_assert(FloorToInt(0.0) == 0 && FloorToInt(0.75) == 0 && FloorToInt(411.999) == 411);
-
-}  // namespace
-
 MoonBitmap TurnMoonPicture(const MoonBitmap& source, double degrees, std::uint32_t background) {
   MoonBitmap out(source.width, source.height, background);
   const double radians = degrees * std::numbers::pi / 180.0;
@@ -80,14 +67,23 @@ MoonBitmap TurnMoonPicture(const MoonBitmap& source, double degrees, std::uint32
     columnCos[static_cast<std::size_t>(x)] = dx * k;
     columnSin[static_cast<std::size_t>(x)] = dx * s;
   }
+  const std::uint32_t* in = source.pixels.data();
+  const auto width = static_cast<std::size_t>(source.width);
+  const double right = source.width, bottom = source.height;
+  const double* columnCosAt = columnCos.data();
+  const double* columnSinAt = columnSin.data();
   for (int y = 0; y < out.height; ++y) {
     const double dy = y + 0.5 - cy;
     const double rowSin = dy * s, rowCos = dy * k;
+    std::uint32_t* row = out.pixels.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(out.width);
     for (int x = 0; x < out.width; ++x) {
-      // The source pixel that lands here (the turn run backwards).
-      const int u = FloorToInt(columnCos[static_cast<std::size_t>(x)] - rowSin + cx);
-      const int v = FloorToInt(columnSin[static_cast<std::size_t>(x)] + rowCos + cy);
-      if (u >= 0 && u < source.width && v >= 0 && v < source.height) out.at(x, y) = source.at(u, v);
+      // The source pixel that lands here (the turn run backwards): its
+      // column floor(tu) lies on the picture exactly when 0 <= tu < width,
+      // and there the floor is the truncation; the same for the row.
+      const double tu = columnCosAt[x] - rowSin + cx;
+      const double tv = columnSinAt[x] + rowCos + cy;
+      if (tu >= 0 && tu < right && tv >= 0 && tv < bottom)
+        row[x] = in[static_cast<std::size_t>(tv) * width + static_cast<std::size_t>(tu)];
     }
   }
   return out;

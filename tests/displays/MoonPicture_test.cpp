@@ -9,6 +9,7 @@ namespace orbisal {
 namespace {
 
 constexpr std::uint32_t kBright = 0xFFEEEEEEu;
+constexpr std::uint32_t kSky = 0xFF99CCFFu;
 constexpr std::uint32_t kDark = 0xFF333333u;
 
 bool InDisc(int x, int y) {
@@ -91,6 +92,36 @@ TEST(MoonPicture, TurnMovesTheLitSideAndPaintsUncoveredCornersInTheBackground) {
   const MoonBitmap tilted = TurnMoonPicture(source, 45, sky);
   EXPECT_EQ(tilted.at(0, 0), sky);
   EXPECT_EQ(tilted.at(kMoonPictureSize - 1, kMoonPictureSize - 1), sky);
+}
+
+// Every pixel is the one a plain turn takes: the source pixel at the floor
+// of the turned-back place, or the background off the picture; at angles
+// that put places on the picture's edges and between pixels, for an even
+// and an odd size.
+TEST(MoonPicture, TurnTakesEachPixelFromTheFloorOfItsTurnedBackPlace) {
+  for (const int size : {kMoonPictureSize, 37}) {
+    MoonBitmap source(size, size + 4);
+    for (int y = 0; y < source.height; ++y)
+      for (int x = 0; x < source.width; ++x)
+        source.at(x, y) = 0xFF000000u | static_cast<std::uint32_t>(x * 977 + y * 131) % 0xFFFFFFu;
+    for (const double degrees : {0.0, 12.5, -12.5, 45.0, 90.0, 137.3, 180.0, -90.0, 271.0}) {
+      const MoonBitmap turned = TurnMoonPicture(source, degrees, kSky);
+      const double radians = degrees * std::numbers::pi / 180.0;
+      const double s = std::sin(radians), k = std::cos(radians);
+      const double cx = source.width / 2.0, cy = source.height / 2.0;
+      int differing = 0;
+      for (int y = 0; y < source.height; ++y) {
+        for (int x = 0; x < source.width; ++x) {
+          const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+          const int u = static_cast<int>(std::floor(dx * k - dy * s + cx));
+          const int v = static_cast<int>(std::floor(dx * s + dy * k + cy));
+          const bool on = u >= 0 && u < source.width && v >= 0 && v < source.height;
+          if (turned.at(x, y) != (on ? source.at(u, v) : kSky)) ++differing;
+        }
+      }
+      EXPECT_EQ(differing, 0) << size << " at " << degrees;
+    }
+  }
 }
 
 }  // namespace

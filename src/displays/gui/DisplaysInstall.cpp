@@ -394,37 +394,42 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   QPointer<TForm1> window(&form);
   // The chosen picture, else the stock one; looked at again when the tab is
   // shown, since the Options tab may have chosen another. An empty setting
-  // or a file that does not decode counts as none.
-  auto shownBackground = std::make_shared<std::string>();
-  const auto background = [displays, &settings, programFolder, shownBackground] {
-    MoonPhasesPage* page = displays->moonPhases;
-    if (!page) return;
+  // or a file that does not decode counts as none. The files before the one
+  // shown (`shown`) are read in turn on a helper thread (their decoded pixels
+  // kept in the program folder between starts), stretched to the size the
+  // page will be shown at: it fills its sheet, which takes the size of the
+  // one shown now.
+  const auto readBackground = [&form, &settings, programFolder](const std::filesystem::path& shown) {
     const PathResolver files(programFolder);
+    std::vector<std::filesystem::path> candidates;
     for (const std::string& name : {settings.MoonPhaseImagePath, std::string("Backgrounds\\Lunar Surface.JPG")}) {
       if (name.empty()) continue;
       const auto file = files.Resolve(name);
       std::error_code ec;
       if (!file || !std::filesystem::is_regular_file(*file, ec)) continue;
-      if (file->string() == *shownBackground) return;
-      const QPixmap picture(QString::fromStdString(file->string()));
-      if (picture.isNull()) continue;
-      page->SetBackground(picture);
-      *shownBackground = file->string();
-      return;
+      if (*file == shown) break;
+      candidates.push_back(*file);
     }
+    if (candidates.empty()) return MoonPhasesPage::BackgroundReading();
+    const TTabSheet* sheet = form.Sheet(form.ActivePageIndex());
+    return MoonPhasesPage::StartReading(std::move(candidates), programFolder,
+                                        sheet ? sheet->contentsRect().size() : QSize(), form.devicePixelRatio(),
+                                        MoonPhasesPage::ShownBrightness(settings.MoonContrast));
   };
   // The Moon Phases tab, built when first shown; until then the settings
   // keep its picture and brightness.
   const int phasesIndex = static_cast<int>(TabPageIndex::MoonPhases);
-  form.AddPageBuilder(phasesIndex, [&form, displays, &calendar, &settings, programFolder, report, background,
+  form.AddPageBuilder(phasesIndex, [&form, displays, &calendar, &settings, programFolder, report, readBackground,
                                     window, phasesIndex] {
+    // The background is read while the page is made.
+    MoonPhasesPage::BackgroundReading reading = readBackground({});
     auto* page = new MoonPhasesPage(programFolder);
     displays->moonPhases = page;
     form.PutOnSheet(phasesIndex, page);
     page->SetHome(calendar.Options().place);
     page->report = report;
-    background();
     page->SetBrightness(settings.MoonContrast);
+    if (reading.valid()) page->ReadBackground(std::move(reading));
     page->brightnessChanged = [&settings](int value) { settings.MoonContrast = value; };
     page->brightnessControlsClicked = [displays] {
       if (displays->hideOtherBrightnessBar) displays->hideOtherBrightnessBar();
@@ -455,10 +460,13 @@ MoonDisplays& InstallMoonDisplays(TForm1& form, ProgramCore& core, CalendarTabs&
   auto appearance = std::make_shared<MoonPhasesAppearance>(displays);
   core.options.appearanceFollowers.push_back(appearance.get());
   QObject::connect(&form, &QObject::destroyed, [appearance] {});
-  form.SetPageShowHook(phasesIndex, [displays, &calendar, background] {
+  form.SetPageShowHook(phasesIndex, [displays, &calendar, readBackground] {
     MoonPhasesPage* page = displays->moonPhases;
     if (!page) return;
-    background();
+    if (!page->ReadingBackground()) {
+      MoonPhasesPage::BackgroundReading reading = readBackground(page->BackgroundFile());
+      if (reading.valid()) page->ReadBackground(std::move(reading));
+    }
     page->SetHome(calendar.Options().place);
     page->MoonPhaseDisplayBX(calendar.SelectedYear(), calendar.SelectedMonth());
   });

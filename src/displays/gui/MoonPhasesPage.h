@@ -7,21 +7,30 @@
 // to today (right button) or opens the month menu; the information label
 // tells of the coming moons.
 
+#include <QFont>
 #include <QPixmap>
+#include <QString>
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
+#include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "displays/MoonPhaseLayouts.h"
 
 class QLabel;
+class QPainter;
 class QSlider;
 class QToolButton;
 
 namespace orbisal {
+
+struct PictureToKeep;
 
 class MoonPhasesPage : public QWidget {
   Q_OBJECT
@@ -31,6 +40,55 @@ class MoonPhasesPage : public QWidget {
 
   void SetHome(const RiseSetSettings& home) { home_ = home; }
   void SetBackground(const QPixmap& picture);
+  // What a helper thread makes of a background file.
+  struct BackgroundRead {
+    std::filesystem::path file;  // empty when none decoded
+    QImage decoded;              // as decoded
+    // For a picture the window's pixmaps keep as it is: the picture and its
+    // brightened and stretched copies, as SetBackground and the paint make
+    // them; null otherwise.
+    QImage source, shown, stretched;
+    int brightness = 0;
+  };
+  // A background being read: its result, and the helper thread, which
+  // goes on to write the decoded pixels' cache file once the result is
+  // given (joined when this goes).
+  class BackgroundReading {
+   public:
+    BackgroundReading() = default;
+    BackgroundReading(BackgroundReading&& other) noexcept = default;
+    BackgroundReading& operator=(BackgroundReading&& other) noexcept;
+    ~BackgroundReading();
+    bool valid() const { return result.valid(); }
+
+   private:
+    friend class MoonPhasesPage;
+    std::future<BackgroundRead> result;
+    std::thread thread;
+  };
+  // The background from the first of `files` that decodes, its decoded
+  // pixels kept in `cacheFolder` between starts (ReadCachedPicture): read,
+  // brightened by `brightness` and stretched to `coming` (the size the page
+  // will be shown at) at `ratio` on a helper thread, or here when no thread
+  // can be had. Call it on the GUI thread.
+  static BackgroundReading StartReading(std::vector<std::filesystem::path> files,
+                                        const std::filesystem::path& cacheFolder, QSize coming, qreal ratio,
+                                        int brightness);
+  // The brightness the bar shows for a setting.
+  static int ShownBrightness(int setting);
+  // The background being read, taken at the page's next paint or next change
+  // of the background or brightness: the same pixels as SetBackground with
+  // the picture read here; shown at another size than the one it was
+  // stretched to, the paint stretches the picture itself. When none decodes
+  // the background stays.
+  void ReadBackground(BackgroundReading reading);
+  void ReadBackground(std::vector<std::filesystem::path> files, const std::filesystem::path& cacheFolder,
+                      QSize coming);
+  // Whether a background is being read, and the file of the one last read.
+  bool ReadingBackground() const { return reading_.valid(); }
+  const std::filesystem::path& BackgroundFile() const { return backgroundFile_; }
+  // Waits for the background being read and shows it.
+  void TakeReadBackground();
   // The picture's brightness, -75..75 (the brightness bar follows).
   void SetBrightness(int brightness);
   int Brightness() const;
@@ -75,7 +133,18 @@ class MoonPhasesPage : public QWidget {
   enum class View { ThreeMonths, FullMoons, NewMoons };
 
   void Show(View view);
+  // The picture as the background, brightened; and the brightened copy
+  // made again when the brightness changed.
+  void ShowBackground(const QPixmap& picture);
+  void Brighten();
+  // Takes a background read on the helper thread; whether it changed the
+  // background.
+  bool TakeRead();
   void FillRows(bool yearList);
+  // Sized to its text, the right edge kept at `right` (or the left at
+  // `left`), never left of `minLeft`: the desktop's fonts can be wider than
+  // the layout's design. Returns the label's right edge.
+  int Place(QLabel* label, const std::string& text, int y, int right, int extra, int left = -1, int minLeft = 0);
   void RowClicked(int n);
   void InformationPressed(Qt::MouseButton button);
   const QPixmap& Picture(const std::string& path);
@@ -83,13 +152,24 @@ class MoonPhasesPage : public QWidget {
   // phases again and again).
   const QPixmap& RowPicture(const std::string& path);
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The background stretched over the page as `painter` draws it, or null
+  // where it is not painted at whole device pixels.
+  const QPixmap* ScaledBackground(const QPainter& painter);
 
   std::filesystem::path folder_;
   RiseSetSettings home_;
   MoonPhasesTab tab_;
   std::array<Row, 15> rows_{};
+  std::map<const QObject*, int> rowOf_;  // each row's labels, to its number (1..15)
   QPixmap background_;
   QImage backgroundSource_;  // as read, before the brightness
+  std::optional<int> backgroundBrightness_;  // the brightness background_ was made with
+  static BackgroundRead Read(const std::vector<std::filesystem::path>& files, const std::filesystem::path& cacheFolder,
+                          int brightness, QSize stretchTo, int ratio, bool pixmapsKeepRgb32, PictureToKeep& keep);
+  BackgroundReading reading_;
+  std::filesystem::path backgroundFile_;
+  QPixmap scaledBackground_;                 // background_ at the page's size
+  qint64 scaledFrom_ = 0;                    // the cacheKey of the background_ it shows
   QToolButton* image22_ = nullptr;
   QSlider* trackBar3_ = nullptr;
   QLabel* dxfLabel16_ = nullptr;
@@ -97,6 +177,8 @@ class MoonPhasesPage : public QWidget {
   QLabel* information_ = nullptr;
   std::map<std::string, QPixmap> pictures_;
   std::map<std::string, QPixmap> rowPictures_;
+  QFont measuredFont_;               // the font the widths are for
+  std::map<QString, int> widths_;    // each text's advance in it
   View view_ = View::ThreeMonths;
 };
 

@@ -131,6 +131,19 @@ std::filesystem::path PictureCacheFile(const std::filesystem::path& source, QSiz
 
 CachedPictureRead ReadCachedPicture(const std::filesystem::path& source, QSize box,
                                     const std::filesystem::path& cacheFolder) {
+  PictureToKeep keep;
+  CachedPictureRead read = ReadCachedPicture(source, box, cacheFolder, keep);
+  keep.Write();
+  return read;
+}
+
+void PictureToKeep::Write() const {
+  if (!file.empty()) WriteFileAtomically(file, text);
+}
+
+CachedPictureRead ReadCachedPicture(const std::filesystem::path& source, QSize box,
+                                    const std::filesystem::path& cacheFolder, PictureToKeep& keep) {
+  keep = {};
   const std::string sourcePath = source.string();
   SourceStamp stamp;
   const bool cached = !cacheFolder.empty() && Stamp(source, stamp);
@@ -142,7 +155,7 @@ CachedPictureRead ReadCachedPicture(const std::filesystem::path& source, QSize b
   QImage image(QString::fromStdString(sourcePath));
   if (!image.isNull() && box.isValid()) image = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   // A cache that cannot be written is decoded again next time.
-  if (cached && Keepable(image)) WriteFileAtomically(file, CacheFileText(image, sourcePath, stamp, box));
+  if (cached && Keepable(image)) keep = {file, CacheFileText(image, sourcePath, stamp, box)};
   return {std::move(image), false};
 }
 

@@ -17,6 +17,7 @@
 #include <QSize>
 
 #include <filesystem>
+#include <string>
 
 namespace orbisal {
 
@@ -30,6 +31,20 @@ struct CachedPictureRead {
 // when `box` is valid, else as decoded. `cacheFolder` empty: no cache.
 CachedPictureRead ReadCachedPicture(const std::filesystem::path& source, QSize box,
                                     const std::filesystem::path& cacheFolder);
+
+// A cache file still to be written: its place and its bytes.
+struct PictureToKeep {
+  std::filesystem::path file;
+  std::string text;
+  // Writes it atomically (nothing when empty); a file that cannot be
+  // written costs only the decode next time.
+  void Write() const;
+};
+
+// As above, but a cache file to be made is left in `keep` instead of being
+// written: a caller on a helper thread can hand the picture on first.
+CachedPictureRead ReadCachedPicture(const std::filesystem::path& source, QSize box,
+                                    const std::filesystem::path& cacheFolder, PictureToKeep& keep);
 
 // The cache file that keeps `source` fitted to `box`.
 std::filesystem::path PictureCacheFile(const std::filesystem::path& source, QSize box,

@@ -65,6 +65,28 @@ TEST(PictureCache, ReadsBackExactlyThePixelsOfTheDecode) {
   }
 }
 
+// A cache file left for later is written only when asked, and then holds
+// what the read that writes at once writes; a read from the cache leaves
+// nothing to write.
+TEST(PictureCache, ACacheFileLeftForLaterIsTheOneWrittenAtOnce) {
+  Folder f;
+  WriteJpeg(f.source(), 190, 136, 0);
+  const fs::path file = PictureCacheFile(f.source(), QSize(), f.root());
+  ReadCachedPicture(f.source(), QSize(), f.root());
+  const std::string atOnce = ReadAll(file);
+  fs::remove(file);
+  PictureToKeep keep;
+  const CachedPictureRead read = ReadCachedPicture(f.source(), QSize(), f.root(), keep);
+  EXPECT_FALSE(read.fromCache);
+  EXPECT_EQ(read.image, Expected(f.source(), QSize()));
+  EXPECT_FALSE(fs::exists(file));
+  keep.Write();
+  EXPECT_EQ(ReadAll(file), atOnce);
+  const CachedPictureRead again = ReadCachedPicture(f.source(), QSize(), f.root(), keep);
+  EXPECT_TRUE(again.fromCache);
+  EXPECT_TRUE(keep.file.empty());
+}
+
 // Each box has a cache file of its own.
 TEST(PictureCache, KeepsEachBoxApart) {
   Folder f;
