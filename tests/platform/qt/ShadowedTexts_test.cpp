@@ -45,27 +45,31 @@ const Text kTexts[] = {
     {"Full Moon", 40, 120, 246, Qt::AlignHCenter},
 };
 
+// One text as a bold label with Qt's drop shadow, as the Events rows were.
+QLabel* ShadowedLabel(const Text& t, const QString& text, QWidget* parent, SheetLookLabels* look) {
+  auto* label = new QLabel(text, parent);
+  QFont font = label->font();
+  font.setPointSize(8);
+  font.setBold(true);
+  label->setFont(font);
+  look->Apply(label);
+  label->setAlignment(t.align | Qt::AlignVCenter);
+  label->setGeometry(t.x, t.y, t.w, 13);
+  auto* shadow = new QGraphicsDropShadowEffect(label);
+  shadow->setOffset(kOffset);
+  shadow->setBlurRadius(kBlur);
+  shadow->setColor(kColour);
+  label->setGraphicsEffect(shadow);
+  return label;
+}
+
 // The texts as labels with Qt's drop shadow.
 std::unique_ptr<Backdrop> LabelsPage(SheetLookLabels** look = nullptr) {
   auto page = std::make_unique<Backdrop>();
   page->resize(300, 150);
   auto* white = new SheetLookLabels(page.get(), Qt::white);
   if (look) *look = white;
-  for (const Text& t : kTexts) {
-    auto* label = new QLabel(t.text, page.get());
-    QFont font = label->font();
-    font.setPointSize(8);
-    font.setBold(true);
-    label->setFont(font);
-    white->Apply(label);
-    label->setAlignment(t.align | Qt::AlignVCenter);
-    label->setGeometry(t.x, t.y, t.w, 13);
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(kOffset);
-    shadow->setBlurRadius(kBlur);
-    shadow->setColor(kColour);
-    label->setGraphicsEffect(shadow);
-  }
+  for (const Text& t : kTexts) ShadowedLabel(t, t.text, page.get(), white);
   return page;
 }
 
@@ -163,16 +167,7 @@ TEST(ShadowedTexts, ManyRowsPreparedAtOnce) {
   ourWhite->Apply(&ours->Look());
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const Text& t = rows[i];
-    auto* label = new QLabel(texts[i], labels.get());
-    bold(label);
-    white->Apply(label);
-    label->setAlignment(t.align | Qt::AlignVCenter);
-    label->setGeometry(t.x, t.y, t.w, 13);
-    auto* shadow = new QGraphicsDropShadowEffect(label);
-    shadow->setOffset(kOffset);
-    shadow->setBlurRadius(kBlur);
-    shadow->setColor(kColour);
-    label->setGraphicsEffect(shadow);
+    ShadowedLabel(t, texts[i], labels.get(), white);
     ours->SetText(ours->Add(QRect(t.x, t.y - 64, t.w, 13), t.align | Qt::AlignVCenter), texts[i]);
   }
   ours->Prepare();
