@@ -365,16 +365,24 @@ void ShowAboutPicture(TForm1& form, const QImage& picture) {
 
 namespace {
 
+QLabel* VersionLabel(QWidget* sheet, const char* name, const QString& text) {
+  auto* label = sheet->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
+  if (!label) {
+    label = new QLabel(sheet);
+    label->setObjectName(name);
+  }
+  label->setText(text);
+  return label;
+}
+
+void PlaceVersionLabel(QLabel* label, int top) {
+  label->adjustSize();
+  // Right-aligned to end at x = 564.
+  label->move(564 - label->width(), top);
+}
+
 void PlaceVersionText(QWidget* sheet, const char* name, const QString& text, int top) {
-    auto* label = sheet->findChild<QLabel*>(name, Qt::FindDirectChildrenOnly);
-    if (!label) {
-      label = new QLabel(sheet);
-      label->setObjectName(name);
-    }
-    label->setText(text);
-    label->adjustSize();
-    // Right-aligned to end at x = 564.
-    label->move(564 - label->width(), top);
+  PlaceVersionLabel(VersionLabel(sheet, name, text), top);
 }
 
 }  // namespace
@@ -387,14 +395,10 @@ void ShowHelpVersionText(TForm1& form, const QString& help19) {
   // The line is made now, among the page's other parts; it is measured and
   // placed when the page is first shown, as nothing sees it before.
   const int help = static_cast<int>(TabPageIndex::Help);
-  QWidget* sheet = form.Sheet(help);
-  auto* label = sheet->findChild<QLabel*>("Help19", Qt::FindDirectChildrenOnly);
-  if (!label) {
-    label = new QLabel(sheet);
-    label->setObjectName("Help19");
-  }
-  label->setText(help19);
-  form.AddPageBuilder(help, [sheet, help19] { PlaceVersionText(sheet, "Help19", help19, 360); });
+  QPointer<QLabel> label = VersionLabel(form.Sheet(help), "Help19", help19);
+  form.AddPageBuilder(help, [label] {
+    if (label) PlaceVersionLabel(label, 360);
+  });
 }
 
 void ShowVersionTexts(TForm1& form, const QString& about83, const QString& help19) {
