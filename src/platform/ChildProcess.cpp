@@ -4,6 +4,7 @@
 #include <poll.h>
 #include <sched.h>
 #include <signal.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
@@ -12,6 +13,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
 #include <utility>
 
 extern char** environ;
@@ -48,6 +50,91 @@ pid_t ForkWithDescriptor(int& pidfd) {
   // gets a copy of the stack, so no stack of its own is given.
   return static_cast<pid_t>(::syscall(SYS_clone, CLONE_PIDFD | SIGCHLD, nullptr, &pidfd, nullptr, nullptr));
 }
+
+// The quicker way: a child that shares the parent's memory on a stack of
+// its own, as posix_spawn's does, but without holding the parent until the
+// child has replaced itself. While the child runs in the shared memory the
+// parent goes on beside it, so the child writes nothing but its own stack:
+// it makes its system calls directly, which leave no errno behind in the
+// thread it was cloned from, and it calls no library function. Where the
+// processor has no such calls written here, or sanitizers watch every
+// access, the fork above is used.
+#if (defined(__x86_64__) || defined(__aarch64__)) && !defined(__SANITIZE_ADDRESS__) && \
+    !defined(__SANITIZE_THREAD__)
+#define ORBISAL_SHARED_START 1
+
+// A system call's result, or minus its error number.
+long Call(long number, long a = 0, long b = 0, long c = 0, long d = 0) {
+#if defined(__x86_64__)
+  long result;
+  register long r10 asm("r10") = d;
+  asm volatile("syscall" : "=a"(result) : "a"(number), "D"(a), "S"(b), "d"(c), "r"(r10) : "rcx", "r11", "memory");
+  return result;
+#else
+  register long x8 asm("x8") = number;
+  register long x0 asm("x0") = a;
+  register long x1 asm("x1") = b;
+  register long x2 asm("x2") = c;
+  register long x3 asm("x3") = d;
+  asm volatile("svc 0" : "+r"(x0) : "r"(x8), "r"(x1), "r"(x2), "r"(x3) : "memory");
+  return x0;
+#endif
+}
+
+// The kernel's own sigaction record (not the C library's).
+struct KernelSigaction {
+  unsigned long handler;
+  unsigned long flags;
+  unsigned long restorer;
+  unsigned long mask;
+};
+
+struct SharedPlan {
+  const char* path;
+  char* const* argv;
+  char* const* envp;
+  int fds[3];
+  int report;
+  const sigset_t* mask;
+};
+
+[[noreturn]] void SharedFail(const SharedPlan& plan, long error) {
+  const int e = static_cast<int>(-error);
+  Call(SYS_write, plan.report, reinterpret_cast<long>(&e), sizeof e);
+  for (;;) Call(SYS_exit_group, 127);
+}
+
+__attribute__((no_sanitize("undefined"))) int SharedChild(void* argument) {
+  const SharedPlan& plan = *static_cast<const SharedPlan*>(argument);
+  const unsigned long kDefault = 0, kIgnore = 1;
+  for (long s = 1; s <= 64; ++s) {
+    if (s == SIGKILL || s == SIGSTOP) continue;
+    KernelSigaction old = {};
+    if (Call(SYS_rt_sigaction, s, 0, reinterpret_cast<long>(&old), 8) != 0) continue;
+    if (s == SIGPIPE || (old.handler != kDefault && old.handler != kIgnore)) {
+      KernelSigaction fallback = {};
+      Call(SYS_rt_sigaction, s, reinterpret_cast<long>(&fallback), 0, 8);
+    }
+  }
+  long high[3];
+  for (int k = 0; k < 3; ++k) {
+    high[k] = Call(SYS_fcntl, plan.fds[k], F_DUPFD_CLOEXEC, 3);
+    if (high[k] < 0) SharedFail(plan, high[k]);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const long r = Call(SYS_dup3, high[k], k, 0);
+    if (r < 0) SharedFail(plan, r);
+  }
+#ifdef SYS_close_range
+  Call(SYS_close_range, 3, static_cast<long>(~0U), 1L << 2);
+#endif
+  Call(SYS_rt_sigprocmask, SIG_SETMASK, reinterpret_cast<long>(plan.mask), 0, 8);
+  SharedFail(plan, Call(SYS_execve, reinterpret_cast<long>(plan.path), reinterpret_cast<long>(plan.argv),
+                        reinterpret_cast<long>(plan.envp)));
+}
+
+constexpr std::size_t kSharedStackBytes = 64 * 1024;
+#endif
 
 // In the child, between the fork and the new program: only calls that are
 // safe in a copy of a process whose other threads have vanished.
@@ -112,46 +199,84 @@ std::string ChildProcess::FindOnPath(const std::string& name, const std::string&
   return {};
 }
 
+// What a child started in the shared memory reads until it has replaced
+// itself: kept, untouched, until it is reaped.
+struct ChildProcess::Launch {
+  std::vector<std::string> words;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  sigset_t mask;
+  void* stack = MAP_FAILED;
+  ~Launch() {
+#ifdef ORBISAL_SHARED_START
+    if (stack != MAP_FAILED) ::munmap(stack, kSharedStackBytes);
+#endif
+  }
+};
+
+ChildProcess::ChildProcess(Way way) : way_(way) {}
+
 ChildProcess::Start ChildProcess::Run(const std::string& program, const std::vector<std::string>& args, int in,
                                       int out, int err) {
   if (Running() || program.empty()) return Start::kUnsupported;
+  auto launch = std::make_unique<Launch>();
   std::string path = program;
   if (program.find('/') == std::string::npos) {
     const char* search = std::getenv("PATH");
     path = FindOnPath(program, search ? search : "/bin:/usr/bin");
     if (path.empty()) return Start::kNotFound;
   }
-  // Everything the child reads is made before the fork.
-  std::vector<std::string> words;
-  words.reserve(args.size() + 1);
-  words.push_back(path);
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  argv.reserve(words.size() + 1);
-  for (std::string& w : words) argv.push_back(w.data());
-  argv.push_back(nullptr);
+  // Everything the child reads is made before it starts.
+  launch->words.reserve(args.size() + 1);
+  launch->words.push_back(path);
+  launch->words.insert(launch->words.end(), args.begin(), args.end());
+  for (std::string& w : launch->words) launch->argv.push_back(w.data());
+  launch->argv.push_back(nullptr);
+  // The environment's list as it is now (the strings themselves are never freed).
+  for (char** e = environ; e && *e; ++e) launch->envp.push_back(*e);
+  launch->envp.push_back(nullptr);
   const int fds[3] = {in, out, err};
 
   int report[2];
   if (::pipe2(report, O_CLOEXEC) != 0) return Start::kUnsupported;
   // No signal is handled in the child before it has reset the handlers.
-  sigset_t all, mask;
+  sigset_t all;
   sigfillset(&all);
-  ::pthread_sigmask(SIG_SETMASK, &all, &mask);
+  ::pthread_sigmask(SIG_SETMASK, &all, &launch->mask);
   int pidfd = -1;
-  const pid_t pid = ForkWithDescriptor(pidfd);
-  if (pid == 0) BecomeProgram(path.c_str(), argv.data(), fds, report[1], mask);
-  const int forkError = errno;
-  ::pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+  pid_t pid = -1;
+#ifdef ORBISAL_SHARED_START
+  if (way_ == Way::kAny) {
+    launch->stack = ::mmap(nullptr, kSharedStackBytes, PROT_READ | PROT_WRITE,
+                           MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+    if (launch->stack != MAP_FAILED) {
+      SharedPlan plan{launch->words[0].c_str(), launch->argv.data(), launch->envp.data(), {in, out, err}, report[1],
+                      &launch->mask};
+      // The plan is copied onto the top of the child's stack, which it
+      // reads from there.
+      auto* top = static_cast<char*>(launch->stack) + kSharedStackBytes;
+      auto* placed = reinterpret_cast<SharedPlan*>(top - ((sizeof plan + 63) & ~std::size_t{63}));
+      *placed = plan;
+      pid = ::clone(SharedChild, placed, CLONE_VM | CLONE_PIDFD | SIGCHLD, placed, &pidfd);
+    }
+  }
+#endif
+  if (pid < 0) {
+    pid = ForkWithDescriptor(pidfd);
+    if (pid == 0) BecomeProgram(launch->words[0].c_str(), launch->argv.data(), fds, report[1], launch->mask);
+  }
+  const int startError = errno;
+  ::pthread_sigmask(SIG_SETMASK, &launch->mask, nullptr);
   ::close(report[1]);
   if (pid < 0 || pidfd < 0) {
     ::close(report[0]);
-    errno = forkError;
+    errno = startError;
     return Start::kUnsupported;
   }
   pid_ = pid;
   pidfd_ = pidfd;
   startError_ = report[0];
+  launch_ = std::move(launch);
   return Start::kStarted;
 }
 
@@ -190,6 +315,7 @@ void ChildProcess::Close() {
   if (pidfd_ >= 0) ::close(std::exchange(pidfd_, -1));
   if (startError_ >= 0) ::close(std::exchange(startError_, -1));
   pid_ = -1;
+  launch_.reset();
 }
 
 ChildProcess::~ChildProcess() {
@@ -201,7 +327,10 @@ ChildProcess::~ChildProcess() {
   pollfd ended = {pidfd_, POLLIN, 0};
   ::poll(&ended, 1, 100);
   ChildExit exit;
-  if (!Reap(exit)) Close();
+  if (Reap(exit)) return;
+  // Not ended yet: what it may still read stays where it is.
+  (void)launch_.release();
+  Close();
 }
 
 }  // namespace orbisal

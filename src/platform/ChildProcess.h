@@ -1,17 +1,21 @@
 #pragma once
 
 // A program run as a child without a shell, where the parent never waits
-// for it to start: the child is a copy of the parent (a fork made by clone
-// with a process descriptor), not a child that shares the parent's memory
-// until it has replaced itself, which holds the parent until then. The
-// descriptor becomes readable once the child has ended, so an event loop
-// that watches it wakes once, at the end, and the child is then reaped.
-// Linux only; where this kernel gives no process descriptor (before 5.3,
-// or a sandbox that refuses the call), Start says so and the caller runs
-// the program another way.
+// for it to start. The child shares the parent's memory on a stack of its
+// own until it has replaced itself with the program, as posix_spawn's
+// does, but posix_spawn (and QProcess) hold the parent until then, which
+// puts its thread to sleep and wakes it once more; here the parent goes on
+// at once. Where that start is not written for this processor, the child
+// is a fork (a copy of the parent's memory, dearer for a large parent).
+// Either way the child comes with a process descriptor that becomes
+// readable once it has ended, so an event loop that watches it wakes once,
+// at the end, and the child is then reaped. Linux only; where this kernel
+// gives no process descriptor (before 5.2, or a sandbox that refuses the
+// call), Run says so and the caller runs the program another way.
 
 #include <sys/types.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -35,7 +39,10 @@ class ChildProcess {
     kUnsupported,  // this system gives no process descriptor: run it another way
   };
 
-  ChildProcess() = default;
+  // How the child is made: the quicker way where this system has it, else
+  // a fork; or always a fork (tests run both).
+  enum class Way { kAny, kFork };
+  explicit ChildProcess(Way way = Way::kAny);
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
   // A child still running is killed and, where it ends at once, reaped.
@@ -61,7 +68,10 @@ class ChildProcess {
 
  private:
   void Close();
+  struct Launch;
 
+  Way way_;
+  std::unique_ptr<Launch> launch_;
   pid_t pid_ = -1;
   int pidfd_ = -1;
   int startError_ = -1;  // read end of the pipe the child reports a failed exec on

@@ -65,9 +65,16 @@ struct Output {
   Fd err{::memfd_create("child-test-err", MFD_CLOEXEC)};
 };
 
+// Both ways of starting a child behave alike.
+class ChildProcessWays : public ::testing::TestWithParam<ChildProcess::Way> {};
+
+INSTANTIATE_TEST_SUITE_P(, ChildProcessWays,
+                         ::testing::Values(ChildProcess::Way::kAny, ChildProcess::Way::kFork),
+                         [](const auto& info) { return info.param == ChildProcess::Way::kAny ? "Any" : "Fork"; });
+
 // The child's end is told by its descriptor once, with how it ended and
 // what it wrote on each output; the arguments reach it as given, one each.
-TEST(ChildProcess, RunsTheProgramAndTellsHowItEnded) {
+TEST_P(ChildProcessWays, RunsTheProgramAndTellsHowItEnded) {
   struct Case {
     const char* name;
     std::string script;
@@ -87,7 +94,7 @@ TEST(ChildProcess, RunsTheProgramAndTellsHowItEnded) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Output io;
-    ChildProcess child;
+    ChildProcess child(GetParam());
     std::vector<std::string> args = {"-c", c.script, "sh"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     ASSERT_EQ(child.Run("/bin/sh", args, io.in.fd, io.out.fd, io.err.fd), ChildProcess::Start::kStarted);
@@ -107,7 +114,7 @@ TEST(ChildProcess, RunsTheProgramAndTellsHowItEnded) {
 // Standard input is the descriptor given; the parent's other descriptors,
 // even those left inheritable, stay with the parent; a signal the parent
 // ignores is still ignored, but a broken pipe ends the child as usual.
-TEST(ChildProcess, GetsOnlyTheDescriptorsAndSignalsItShould) {
+TEST_P(ChildProcessWays, GetsOnlyTheDescriptorsAndSignalsItShould) {
   TempDir dir;
   const Fd in(::open(dir.Write("input.txt", "first line\n").c_str(), O_RDONLY | O_CLOEXEC));
   const Fd leaked(::open("/dev/null", O_RDONLY));  // not close-on-exec
@@ -117,7 +124,7 @@ TEST(ChildProcess, GetsOnlyTheDescriptorsAndSignalsItShould) {
   ::sigaction(SIGPIPE, &ignore, &oldPipe);
   ::sigaction(SIGUSR2, &ignore, &oldUsr2);
   Output io;
-  ChildProcess child;
+  ChildProcess child(GetParam());
   const std::string script =
       "read line; echo \"$line\"; [ -e /proc/self/fd/$1 ] && echo leaked;"
       "ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' /proc/$$/status); echo $ignored";
@@ -144,7 +151,7 @@ TEST(ChildProcess, GetsOnlyTheDescriptorsAndSignalsItShould) {
 
 // A program that is not there is said at once; one that is there but will
 // not run is said at its end, with the reason.
-TEST(ChildProcess, SaysWhenTheProgramCannotRun) {
+TEST_P(ChildProcessWays, SaysWhenTheProgramCannotRun) {
   TempDir dir;
   const std::string plain = dir.Write("not-a-program", "just text\n").string();
   ::chmod(plain.c_str(), 0644);
@@ -152,7 +159,7 @@ TEST(ChildProcess, SaysWhenTheProgramCannotRun) {
   ::chmod(noFormat.c_str(), 0755);
   Output io;
   {
-    ChildProcess child;
+    ChildProcess child(GetParam());
     EXPECT_EQ(child.Run("no-such-program-for-tests", {}, io.in.fd, io.out.fd, io.err.fd),
               ChildProcess::Start::kNotFound);
     EXPECT_FALSE(child.Running());
@@ -163,7 +170,7 @@ TEST(ChildProcess, SaysWhenTheProgramCannotRun) {
   };
   for (const Case& c : {Case{plain, EACCES}, Case{noFormat, ENOEXEC}}) {
     SCOPED_TRACE(c.path);
-    ChildProcess child;
+    ChildProcess child(GetParam());
     ASSERT_EQ(child.Run(c.path, {}, io.in.fd, io.out.fd, io.err.fd), ChildProcess::Start::kStarted);
     const ChildExit exit = WaitForEnd(child);
     EXPECT_EQ(exit.startError, c.error);
@@ -172,11 +179,11 @@ TEST(ChildProcess, SaysWhenTheProgramCannotRun) {
 
 // A child still running when its owner goes is killed and reaped: no
 // process is left behind.
-TEST(ChildProcess, OwnerGoneKillsTheChild) {
+TEST_P(ChildProcessWays, OwnerGoneKillsTheChild) {
   Output io;
   pid_t pid = 0;
   {
-    ChildProcess child;
+    ChildProcess child(GetParam());
     ASSERT_EQ(child.Run("/bin/sh", {"-c", "echo $$; exec sleep 60"}, io.in.fd, io.out.fd, io.err.fd),
               ChildProcess::Start::kStarted);
     // Its number, once it has written it.
