@@ -1,20 +1,25 @@
 #include "feeds/net/ConnectionCheck.h"
 
+#include <QFile>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QProcess>
+#include <QSocketNotifier>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "feeds/net/NetworkRoutes.h"
+#include "platform/ChildProcess.h"
 
 namespace orbisal::feeds {
 namespace {
@@ -28,17 +33,14 @@ bool SystemProxy() {
   return false;
 }
 
-// A file in memory for ping's output, which the child reaches by its name
-// under /proc; -1 where either is missing here (the output then comes by a pipe).
-int OpenPingOutput() {
-  const int fd = ::memfd_create("orbisal-ping", MFD_CLOEXEC);
-  if (fd < 0) return -1;
+// A file in memory for ping's output; -1 where none can be made here (the
+// output then comes by a pipe).
+int OpenPingOutput() { return ::memfd_create("orbisal-ping", MFD_CLOEXEC); }
+
+// QProcess reaches the file by its name under /proc, which may be missing.
+bool ReachableByName(int fd) {
   const std::string path = "/proc/self/fd/" + std::to_string(fd);
-  if (::access(path.c_str(), W_OK) != 0) {
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  return ::access(path.c_str(), W_OK) == 0;
 }
 
 // What ping wrote, from the start; a few hundred bytes, bounded all the same.
@@ -70,8 +72,12 @@ bool GetInternetConnectionState(std::string& kind) {
   return true;
 }
 
+HostPing::HostPing(QObject* parent) : QObject(parent) {}
+
 HostPing::~HostPing() {
   done_ = nullptr;
+  delete childEnd_;
+  child_.reset();  // kills a ping still running
   if (process_) {
     process_->disconnect(this);
     process_->kill();
@@ -88,12 +94,60 @@ bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> 
   if (Busy() || host.trimmed().isEmpty() || host.startsWith('-')) return false;
   host_ = host.trimmed();
   done_ = std::move(done);
-  auto* process = new QProcess(this);
-  process_ = process;
-  process->setStandardInputFile(QProcess::nullDevice());
   // The answer is read once, when ping has ended: it writes into a file in
   // memory, not a pipe, so its lines do not wake the program one by one.
   output_ = OpenPingOutput();
+  if (output_ < 0 || !RunOwnChild()) RunByQProcess();
+  return true;
+}
+
+QStringList HostPing::Arguments() const { return {"-n", "-c", "1", "-W", "3", "--", host_}; }
+
+bool HostPing::RunOwnChild() {
+  const int in = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  std::vector<std::string> args;
+  for (const QString& a : Arguments()) args.push_back(a.toStdString());
+  auto child = std::make_unique<ChildProcess>();
+  const ChildProcess::Start start = child->Run(QFile::encodeName(program_).toStdString(), args, in, output_, output_);
+  ::close(in);
+  if (start == ChildProcess::Start::kUnsupported) return false;
+  if (start == ChildProcess::Start::kNotFound) {
+    CloseOutput();
+    Fallback();  // no ping here
+    return true;
+  }
+  // Nothing wakes the program while ping runs: no pipe, no timer, only its
+  // end (ping's own -W bounds the wait).
+  child_ = std::move(child);
+  auto* end = new QSocketNotifier(child_->EndDescriptor(), QSocketNotifier::Read, this);
+  childEnd_ = end;
+  connect(end, &QSocketNotifier::activated, this, [this] { ChildEnded(); });
+  return true;
+}
+
+void HostPing::ChildEnded() {
+  ChildExit exit;
+  if (!child_ || !child_->Reap(exit)) return;
+  child_.reset();
+  if (childEnd_) {
+    childEnd_->setEnabled(false);
+    childEnd_->deleteLater();
+  }
+  if (exit.startError != 0) {
+    CloseOutput();
+    return Fallback();  // ping would not run
+  }
+  const std::string output = ReadPingOutput(output_);
+  CloseOutput();
+  IdIcmpClient1Reply(output, exit.exited ? exit.code : 2);
+}
+
+void HostPing::RunByQProcess() {
+  auto* process = new QProcess(this);
+  process_ = process;
+  process->setStandardInputFile(QProcess::nullDevice());
+  if (output_ >= 0 && !ReachableByName(output_)) CloseOutput();
   if (output_ >= 0) {
     const QString path = QStringLiteral("/proc/self/fd/%1").arg(output_);
     process->setStandardOutputFile(path, QIODevice::Append);
@@ -113,8 +167,7 @@ bool HostPing::Ping(const QString& host, std::function<void(const PingResult&)> 
     CloseOutput();
     IdIcmpClient1Reply(output, status == QProcess::NormalExit ? exitCode : 2);
   });
-  process->start(program_, {"-n", "-c", "1", "-W", "3", "--", host_});
-  return true;
+  process->start(program_, Arguments());
 }
 
 void HostPing::IdIcmpClient1Reply(const std::string& output, int exitCode) {

@@ -9,14 +9,21 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "feeds/PingReply.h"
 
 class QProcess;
+class QSocketNotifier;
 class QTcpSocket;
+
+namespace orbisal {
+class ChildProcess;
+}
 
 namespace orbisal::feeds {
 
@@ -42,7 +49,7 @@ struct PingResult {
 class HostPing : public QObject {
   Q_OBJECT
  public:
-  explicit HostPing(QObject* parent = nullptr) : QObject(parent) {}
+  explicit HostPing(QObject* parent = nullptr);
   ~HostPing() override;
 
   // For tests: another ping program and fallback port.
@@ -61,10 +68,19 @@ class HostPing : public QObject {
   void Fallback();
   void Finish(PingResult result);
   void CloseOutput();
+  // Ping as a child of our own, watched for its end only; false where it
+  // cannot be started that way here (QProcess then runs it).
+  bool RunOwnChild();
+  void ChildEnded();
+  void RunByQProcess();
+  // Ping's own arguments: one request, numbers only, three seconds.
+  QStringList Arguments() const;
 
   QString program_ = "ping";
   quint16 fallbackPort_ = 443;
   QString host_;
+  std::unique_ptr<ChildProcess> child_;
+  QPointer<QSocketNotifier> childEnd_;
   QPointer<QProcess> process_;
   int output_ = -1;  // where the running ping writes, or -1 for the pipe
   QPointer<QTcpSocket> socket_;

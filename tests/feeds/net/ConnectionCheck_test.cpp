@@ -2,12 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <optional>
 
 namespace orbisal::feeds {
@@ -83,6 +90,48 @@ TEST(HostPing, ReadsWhatPingWroteOnBothOutputs) {
   ASSERT_TRUE(fallback);
   EXPECT_TRUE(fallback->available);
   EXPECT_EQ(fallback->text, "");
+}
+
+// No child of this process is left, running or ended.
+bool NoChildLeft() {
+  siginfo_t info = {};
+  return ::waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == -1 && errno == ECHILD;
+}
+
+int OpenDescriptors() {
+  return static_cast<int>(QDir("/proc/self/fd").entryList(QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+// Ping gets none of the program's descriptors, and once it has answered, or
+// its owner has gone while it ran, no process and no descriptor is left.
+TEST(HostPing, LeavesNoProcessOrDescriptorBehind) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const int before = OpenDescriptors();
+  const int inheritable = ::open("/dev/null", O_RDONLY);  // not close-on-exec
+  ASSERT_GE(inheritable, 0);
+  {
+    HostPing ping;
+    ping.SetPingProgram(FakePing(dir, "ping-checks",
+                                 "[ -e /proc/self/fd/" + QByteArray::number(inheritable) +
+                                     " ] && exit 2\necho '64 bytes from 192.0.2.7: icmp_seq=1 ttl=57 time=1 ms'\n"));
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(round);
+      const auto answer = PingOnce(ping, "192.0.2.7");
+      ASSERT_TRUE(answer);
+      EXPECT_TRUE(answer->available) << "a descriptor of the program reached ping";
+      EXPECT_TRUE(NoChildLeft());
+    }
+  }
+  {
+    HostPing ping;
+    ping.SetPingProgram(FakePing(dir, "ping-hangs", "exec sleep 60\n"));
+    ASSERT_TRUE(ping.Ping("192.0.2.7", [](const PingResult&) {}));
+  }
+  EXPECT_TRUE(NoChildLeft());
+  ::close(inheritable);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenDescriptors(), before);
 }
 
 TEST(HostPing, RefusesNamesThatAreOptions) {
