@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -34,7 +36,6 @@ constexpr int kBottomRow = 244; // Velocity and Weight
 
 ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
   setObjectName("ConvertTabPage");
-  setAutoFillBackground(true);
   QPalette moneyGreen = palette();
   moneyGreen.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
   setPalette(moneyGreen);
@@ -144,6 +145,16 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   }
   ShareFrames();
   RefreshAll();
+}
+
+void ConvertTabPage::paintEvent(QPaintEvent* event) {
+  // The page fills its own ground rather than have Qt fill it: a page that
+  // fills itself is taken for an opaque one, painted on its own at a show
+  // and then painted again, with every control on it, where the controls
+  // themselves ask to be painted. A page that is not taken for opaque is
+  // painted once, with its controls, in one pass of the window.
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
 }
 
 void ConvertTabPage::ShareFrames() {
