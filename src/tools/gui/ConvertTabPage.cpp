@@ -2,6 +2,7 @@
 
 #include "platform/qt/KeptPaint.h"
 #include "platform/qt/SharedPrimitiveStyle.h"
+#include "platform/qt/StandardIconOnDemand.h"
 
 #include <map>
 #include <string_view>
@@ -128,13 +129,14 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   if (actions_.calculatorProgram)
     icons.push_back({"JvImgBtn23", {252, 2}, QStyle::SP_ComputerIcon, "Calculator", actions_.calculatorProgram});
   // The style reads an icon's every size from its files each time it is
-  // asked for one: buttons showing the same icon share one.
+  // asked for one: buttons showing the same icon share one, and an icon
+  // made of one file per size decodes only the size a paint picks.
   std::map<QStyle::StandardPixmap, QIcon> shared;
   for (const Icon& i : icons) {
     auto* button = new QToolButton(this);
     button->setObjectName(i.name);
     auto [icon, fresh] = shared.try_emplace(i.pixmap);
-    if (fresh) icon->second = style()->standardIcon(i.pixmap);
+    if (fresh) icon->second = StandardIconOnDemand(*style(), i.pixmap);
     button->setIcon(icon->second);
     button->setToolTip(i.tip);
     button->setAutoRaise(true);
