@@ -2,6 +2,7 @@
 
 #include "platform/qt/KeptPaint.h"
 #include "platform/qt/SharedPrimitiveStyle.h"
+#include "platform/qt/StandardIconOnDemand.h"
 
 #include <map>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -34,7 +37,6 @@ constexpr int kBottomRow = 244; // Velocity and Weight
 
 ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(parent), actions_(std::move(actions)) {
   setObjectName("ConvertTabPage");
-  setAutoFillBackground(true);
   QPalette moneyGreen = palette();
   moneyGreen.setColor(QPalette::Window, QColor(0xC0, 0xDC, 0xC0));
   setPalette(moneyGreen);
@@ -127,13 +129,14 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   if (actions_.calculatorProgram)
     icons.push_back({"JvImgBtn23", {252, 2}, QStyle::SP_ComputerIcon, "Calculator", actions_.calculatorProgram});
   // The style reads an icon's every size from its files each time it is
-  // asked for one: buttons showing the same icon share one.
+  // asked for one: buttons showing the same icon share one, and an icon
+  // made of one file per size decodes only the size a paint picks.
   std::map<QStyle::StandardPixmap, QIcon> shared;
   for (const Icon& i : icons) {
     auto* button = new QToolButton(this);
     button->setObjectName(i.name);
     auto [icon, fresh] = shared.try_emplace(i.pixmap);
-    if (fresh) icon->second = style()->standardIcon(i.pixmap);
+    if (fresh) icon->second = StandardIconOnDemand(*style(), i.pixmap);
     button->setIcon(icon->second);
     button->setToolTip(i.tip);
     button->setAutoRaise(true);
@@ -144,6 +147,16 @@ ConvertTabPage::ConvertTabPage(Actions actions, QWidget* parent) : QWidget(paren
   }
   ShareFrames();
   RefreshAll();
+}
+
+void ConvertTabPage::paintEvent(QPaintEvent* event) {
+  // The page fills its own ground rather than have Qt fill it: a page that
+  // fills itself is taken for an opaque one, painted on its own at a show
+  // and then painted again, with every control on it, where the controls
+  // themselves ask to be painted. A page that is not taken for opaque is
+  // painted once, with its controls, in one pass of the window.
+  QPainter painter(this);
+  painter.fillRect(event->rect(), palette().brush(backgroundRole()));
 }
 
 void ConvertTabPage::ShareFrames() {

@@ -50,6 +50,7 @@ class ConvertTabPage : public QWidget {
   void BuildGroup(Group& group, const char* caption, QRect place);
   void ShareFrames();
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   QWidget* loanCalculatorButton_ = nullptr;
 
   Actions actions_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -7,6 +9,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStackedWidget>
 #include <QTest>
 
 #include "support/TempDir.h"
@@ -85,6 +88,48 @@ TEST(ConvertTab, ShowsEveryGroupAtOnce) {
   for (QLineEdit* e : edits) fahrenheit |= e->text() == "32.00000000";
   EXPECT_TRUE(fahrenheit);
   Snapshot(page, "convert-tab");
+}
+
+// Counts the paints each control of a page receives.
+class PaintCounter : public QObject {
+ public:
+  explicit PaintCounter(QWidget& page) {
+    page.installEventFilter(this);
+    for (QWidget* child : page.findChildren<QWidget*>()) child->installEventFilter(this);
+  }
+  std::map<QObject*, int> paints;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints[watched];
+    return false;
+  }
+};
+
+TEST(ConvertTab, AShowOfThePagePaintsEachControlOnce) {
+  // The page as a tab shows it: one of the pages of a stack in a window,
+  // shown when its tab is chosen.
+  QWidget window;
+  window.resize(576, 392);
+  auto* stack = new QStackedWidget(&window);
+  stack->resize(window.size());
+  stack->addWidget(new QWidget);
+  auto* page = new ConvertTabPage({});
+  stack->addWidget(page);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  for (int visit = 0; visit < 2; ++visit) {
+    stack->setCurrentIndex(0);
+    QCoreApplication::processEvents();
+    PaintCounter counter(*page);
+    stack->setCurrentIndex(1);
+    for (int i = 0; i < 5 && counter.paints.empty(); ++i) QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(counter.paints.empty()) << "visit " << visit;
+    for (const auto& [control, count] : counter.paints)
+      EXPECT_EQ(count, 1) << "visit " << visit << ": " << control->metaObject()->className() << " "
+                          << control->objectName().toStdString();
+  }
 }
 
 TEST(ConvertTab, TheLoanButtonsRightPressOpensThePercentageChange) {
