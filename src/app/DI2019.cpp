@@ -29,6 +29,10 @@
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -209,6 +213,15 @@ int MainProgram(int argc, char** argv) {
     form.SetTabShowGuard(!r.showWindow && form.TrayAvailable());
     form.Details1Click();
   };
+  // The start's save of its settings (the start count) flushes a file to the
+  // disk; the window's first picture does not wait for it.
+  std::function<std::vector<std::string>()> startSave;
+  inputs.saveLater = [&startSave](std::function<std::vector<std::string>()> save) { startSave = std::move(save); };
+  const auto saveStartSettings = [&startSave, &errors] {
+    if (!startSave) return;
+    const std::vector<std::string> problems = std::exchange(startSave, nullptr)();
+    if (!problems.empty()) errors.LogProblems(problems);
+  };
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
   // "Run once at start" means once: its entry goes at the next start.
   orbisal::ConsumeAutostartOnceEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home));
@@ -219,12 +232,14 @@ int MainProgram(int argc, char** argv) {
     form.SetActivePage(started.openPage);
     form.Details1Click();
   }
-  // Every 21st start backs up the data.
+  // Every 21st start backs up the data, with this start's count saved.
   if (orbisal::PeriodicBackupDue(core.settings.StartCount)) {
+    saveStartSettings();
     orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, core, folder);
     backup.Select(orbisal::FileOperation::BackupToFolder);
     backup.Button2Click();
   }
+  form.AfterFirstPaint(saveStartSettings);
   // A start in the tray paints no window: the tray takes the theme's icon,
   // and what waits for the first paint runs, as soon as the program waits
   // for events.
@@ -235,6 +250,8 @@ int MainProgram(int argc, char** argv) {
     });
   }
   if (!orbisal::TerminationRequested()) QApplication::exec();
+  // An end before the first picture still leaves the count saved.
+  saveStartSettings();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;
 }

@@ -418,8 +418,16 @@ void Sequence::Finish() {
   WriteStartMarkers({"UPDATE WORLD LOCATIONS OK", "UPDATE WORLD CLOCKS OK", "RANDOM OK", "DIARY OK",
                      "DTP1 CHANGE OK", "JVT56 OK"});
   MarkFirstStartDone();
-  const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
-  r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
+  if (in_.saveLater && !r_.upgraded) {
+    // Only the start's own keys are written, into the files as they are
+    // then, so a save made after others' leaves their keys as they wrote them.
+    in_.saveLater([folder = in_.programFolder, settings = r_.settings] {
+      return WriteSettings(folder, settings, kStartUp).problems;
+    });
+  } else {
+    const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
+    r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
+  }
   if (r_.upgraded) {
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
     WriteRunLog("FormCreate: TOUPGRADE 2 CHOSEN");

@@ -75,6 +75,7 @@ struct Folder {
   TestHost host;
   orbisal::FixedClock clock{host.now};
   orbisal::ScopedClock scoped{clock};
+  std::function<void(std::function<std::vector<std::string>()>)> saveLater;
 
   Folder() {
     for (const ShippedFile& file : orbisal::ShippedFiles()) {
@@ -89,6 +90,7 @@ struct Folder {
     in.programFolder = program;
     in.executable = "/usr/bin/orbisal";
     in.firstView = std::move(firstView);
+    in.saveLater = saveLater;
     return orbisal::RunStartupSequence(in, host, registry);
   }
   void SetStartCount(int count) {
@@ -190,6 +192,32 @@ TEST(StartupSequence, FirstRunStoresInstallValuesBackupsAndWelcomes) {
   const auto second = f.Start();
   EXPECT_FALSE(second.firstRun);
   EXPECT_EQ(second.settings.StartCount, 2);
+}
+
+TEST(StartupSequence, TheStartsOwnSaveWaitsWhenAskedAndWritesOnlyItsKeys) {
+  Folder f;
+  f.SetStartCount(10);  // no welcome question
+  std::function<std::vector<std::string>()> save;
+  f.saveLater = [&save](std::function<std::vector<std::string>()> later) { save = std::move(later); };
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_EQ(result.settings.StartCount, 11);
+  ASSERT_TRUE(save);
+  const auto stored = [&f] {
+    return orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", 0);
+  };
+  EXPECT_EQ(stored(), 10);
+  // What another owner writes in between stays.
+  orbisal::IniFile(f.Disk("OR600.INI")).WriteInteger("Settings", "Page Index: ", 3);
+  EXPECT_EQ(save(), std::vector<std::string>{});
+  EXPECT_EQ(stored(), 11);
+  EXPECT_EQ(orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Page Index: ", 0), 3);
+  // A refused save hands back its problem, naming the file.
+  fs::remove(f.Disk("OR600.INI"));
+  fs::create_directory(f.Disk("OR600.INI"));
+  const std::vector<std::string> problems = save();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("OR600.INI"), std::string::npos) << problems[0];
 }
 
 TEST(StartupSequence, WelcomeQuestionsByStartCount) {
