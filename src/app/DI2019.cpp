@@ -18,6 +18,7 @@
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/CaretBlink.h"
+#include "platform/qt/FontConfigurationAhead.h"
 #include "platform/qt/HeldKeysQuery.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
@@ -76,6 +77,9 @@ namespace orbisal {
 // The program's entry: decides whether the program starts at all, then
 // creates the main form and runs the message loop.
 int MainProgram(int argc, char** argv) {
+  // Read while the program connects to the display and reads its files;
+  // waited for before the main window's first text.
+  orbisal::FontConfigurationAhead fontConfiguration;
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
   // Qt has set the C locale from the environment; numbers the C library
@@ -157,6 +161,7 @@ int MainProgram(int argc, char** argv) {
       break;
   }
 
+  fontConfiguration.Wait();
   // The core outlives the window, whose children hold parts of it.
   orbisal::ProgramCore core;
   orbisal::TForm1 form;
