@@ -40,8 +40,13 @@ struct TestHost : orbisal::StartupHost {
   void ReleaseAstronomyLibrary() override {}
   void Halt(int code) override { halts.push_back(code); }
   DateTime Now() override { return now; }
-  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  std::function<void()> onMessage;  // called as each message box comes up
+  void ShowInformation(const std::string& text) override {
+    if (onMessage) onMessage();
+    infos.push_back(text);
+  }
   bool AskYesNo(const std::string& text) override {
+    if (onMessage) onMessage();
     questions.push_back(text);
     return answer;
   }
@@ -218,6 +223,38 @@ TEST(StartupSequence, TheStartsOwnSaveWaitsWhenAskedAndWritesOnlyItsKeys) {
   const std::vector<std::string> problems = save();
   ASSERT_EQ(problems.size(), 1u);
   EXPECT_NE(problems[0].find("OR600.INI"), std::string::npos) << problems[0];
+}
+
+// A message may stay up until the program is ended: the count it is shown
+// for is on the disk before it comes up, and only a start without one leaves
+// its save for later.
+TEST(StartupSequence, TheStartsOwnSaveIsMadeBeforeAnyMessage) {
+  struct Case {
+    int storedCount;
+    bool upgrade;
+    bool handedOn;
+  };
+  const Case cases[] = {{0, false, false}, {1, false, false}, {4, false, false}, {7, true, false}, {7, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.storedCount << (c.upgrade ? " upgrade" : ""));
+    Folder f;
+    f.SetStartCount(c.storedCount);
+    if (c.upgrade) orbisal::IniFile(f.Disk("OR2002.INI")).WriteBool("Upgrade", "Stage: ", true);
+    std::function<std::vector<std::string>()> save;
+    f.saveLater = [&save](std::function<std::vector<std::string>()> later) { save = std::move(later); };
+    std::vector<int> storedAtMessages;
+    f.host.onMessage = [&] {
+      storedAtMessages.push_back(
+          orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", -1));
+    };
+    const auto result = f.Start();
+    ASSERT_FALSE(result.stopped);
+    EXPECT_EQ(static_cast<bool>(save), c.handedOn);
+    EXPECT_EQ(storedAtMessages, std::vector<int>(c.handedOn ? 0 : 1, c.storedCount + 1));
+    if (c.upgrade) {
+      EXPECT_FALSE(orbisal::IniFile(f.Disk("OR2002.INI")).ReadBool("Upgrade", "Stage: ", true));
+    }
+  }
 }
 
 TEST(StartupSequence, WelcomeQuestionsByStartCount) {
