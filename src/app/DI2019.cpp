@@ -27,6 +27,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
@@ -77,15 +78,19 @@ namespace orbisal {
 // The program's entry: decides whether the program starts at all, then
 // creates the main form and runs the message loop.
 int MainProgram(int argc, char** argv) {
-  // Read while the program connects to the display and reads its files;
-  // waited for before the main window's first text.
+  // Read, and Qt's font database filled, while the program connects to the
+  // display and reads its files; waited for before the main window's first
+  // text.
   orbisal::FontConfigurationAhead fontConfiguration;
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
+  // The helper fills the application's font database: it ends first.
+  const auto endFontHelper = qScopeGuard([&fontConfiguration] { fontConfiguration.Wait(); });
   // Qt has set the C locale from the environment; numbers the C library
   // writes or reads (ours, and those of the libraries underneath) keep "."
   // for the decimal point, as the program's files and addresses need.
   std::setlocale(LC_NUMERIC, "C");
+  fontConfiguration.FillFontDatabase();
   QApplication::setApplicationName("orbisal");
   // The installed menu entry's name (data/desktop): on Wayland the window's
   // application id, by which the desktop finds the entry and its icon.

@@ -1,5 +1,8 @@
 #include "platform/qt/FontConfigurationAhead.h"
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
 #include <locale.h>
@@ -31,7 +34,7 @@ void ReadFontConfiguration() {
 
 FontConfigurationAhead::FontConfigurationAhead() {
   try {
-    helper_ = std::thread(ReadFontConfiguration);
+    helper_ = std::thread([this] { Run(); });
   } catch (const std::system_error&) {
     // No thread: Qt reads the configuration at the first text.
   }
@@ -39,7 +42,32 @@ FontConfigurationAhead::FontConfigurationAhead() {
 
 FontConfigurationAhead::~FontConfigurationAhead() { Wait(); }
 
+void FontConfigurationAhead::Run() {
+  ReadFontConfiguration();
+  {
+    std::unique_lock lock(mutex_);
+    decided_.wait(lock, [this] { return next_ != Next::kUndecided; });
+    if (next_ != Next::kFill) return;
+  }
+  // Qt's database fills itself from the configuration at its first question,
+  // under the lock every use of it takes.
+  QFontDatabase::families();
+}
+
+void FontConfigurationAhead::FillFontDatabase() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (next_ == Next::kUndecided) next_ = Next::kFill;
+  }
+  decided_.notify_one();
+}
+
 void FontConfigurationAhead::Wait() {
+  {
+    const std::lock_guard lock(mutex_);
+    if (next_ == Next::kUndecided) next_ = Next::kEnd;
+  }
+  decided_.notify_one();
   if (helper_.joinable()) helper_.join();
 }
 

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
+#include <QStringList>
+
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <clocale>
 #include <set>
 #include <string>
@@ -82,6 +86,36 @@ TEST(FontConfigurationAhead, ReadsWhatQtWouldReadInPlace) {
   }
   FcConfigDestroy(inPlace);
   FcConfigDestroy(ahead);
+}
+
+// Asked to go on, the helper fills Qt's font database from the configuration
+// it read: every family the configuration lists is there once it has ended.
+TEST(FontConfigurationAhead, FillingOnTheHelperEndsWithEveryConfiguredFamily) {
+  orbisal::FontConfigurationAhead reading;
+  reading.FillFontDatabase();
+  reading.Wait();
+  std::set<std::string> configured;
+  FcPattern* pattern = FcPatternCreate();
+  FcObjectSet* family = FcObjectSetBuild(FC_FAMILY, nullptr);
+  FcFontSet* fonts = FcFontList(nullptr, pattern, family);
+  for (int i = 0; fonts != nullptr && i < fonts->nfont; ++i) {
+    FcChar8* name = nullptr;
+    if (FcPatternGetString(fonts->fonts[i], FC_FAMILY, 0, &name) == FcResultMatch) {
+      configured.emplace(reinterpret_cast<const char*>(name));
+    }
+  }
+  if (fonts != nullptr) FcFontSetDestroy(fonts);
+  FcObjectSetDestroy(family);
+  FcPatternDestroy(pattern);
+  ASSERT_FALSE(configured.empty());
+  const QStringList families = QFontDatabase::families();
+  // A family that two foundries make is listed once for each, foundry named.
+  const auto listed = [&families](const QString& name) {
+    return std::any_of(families.begin(), families.end(), [&name](const QString& f) {
+      return f.compare(name, Qt::CaseInsensitive) == 0 || f.startsWith(name + " [", Qt::CaseInsensitive);
+    });
+  };
+  for (const std::string& name : configured) EXPECT_TRUE(listed(QString::fromStdString(name))) << name;
 }
 
 }  // namespace
