@@ -20,6 +20,7 @@
 #include "platform/qt/CaretBlink.h"
 #include "platform/qt/FontConfigurationAhead.h"
 #include "platform/qt/HeldKeysQuery.h"
+#include "platform/qt/JpegReaderAhead.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowFont.h"
@@ -91,6 +92,9 @@ int MainProgram(int argc, char** argv) {
   // for the decimal point, as the program's files and addresses need.
   std::setlocale(LC_NUMERIC, "C");
   fontConfiguration.FillFontDatabase();
+  // Loaded while the program reads its files; waited for before the
+  // application goes.
+  const orbisal::JpegReaderAhead jpegReader;
   QApplication::setApplicationName("orbisal");
   // The installed menu entry's name (data/desktop): on Wayland the window's
   // application id, by which the desktop finds the entry and its icon.
