@@ -18,7 +18,9 @@
 #include "platform/PathResolver.h"
 #include "platform/ProgramFolder.h"
 #include "platform/qt/CaretBlink.h"
+#include "platform/qt/FontConfigurationAhead.h"
 #include "platform/qt/HeldKeysQuery.h"
+#include "platform/qt/JpegReaderAhead.h"
 #include "platform/qt/QuitOnSignal.h"
 #include "platform/qt/SingleInstance.h"
 #include "platform/qt/WindowFont.h"
@@ -26,9 +28,14 @@
 #include <QApplication>
 #include <QFont>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTimer>
 #include <clocale>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,12 +79,22 @@ namespace orbisal {
 // The program's entry: decides whether the program starts at all, then
 // creates the main form and runs the message loop.
 int MainProgram(int argc, char** argv) {
+  // Read, and Qt's font database filled, while the program connects to the
+  // display and reads its files; waited for before the main window's first
+  // text.
+  orbisal::FontConfigurationAhead fontConfiguration;
   // An error that escapes a handler is reported and the program goes on.
   orbisal::OrbisalApplication app(argc, argv);
+  // The helper fills the application's font database: it ends first.
+  const auto endFontHelper = qScopeGuard([&fontConfiguration] { fontConfiguration.Wait(); });
   // Qt has set the C locale from the environment; numbers the C library
   // writes or reads (ours, and those of the libraries underneath) keep "."
   // for the decimal point, as the program's files and addresses need.
   std::setlocale(LC_NUMERIC, "C");
+  fontConfiguration.FillFontDatabase();
+  // Loaded while the program reads its files; waited for before the
+  // application goes.
+  const orbisal::JpegReaderAhead jpegReader;
   QApplication::setApplicationName("orbisal");
   // The installed menu entry's name (data/desktop): on Wayland the window's
   // application id, by which the desktop finds the entry and its icon.
@@ -153,6 +170,7 @@ int MainProgram(int argc, char** argv) {
       break;
   }
 
+  fontConfiguration.Wait();
   // The core outlives the window, whose children hold parts of it.
   orbisal::ProgramCore core;
   orbisal::TForm1 form;
@@ -209,6 +227,15 @@ int MainProgram(int argc, char** argv) {
     form.SetTabShowGuard(!r.showWindow && form.TrayAvailable());
     form.Details1Click();
   };
+  // The start's save of its settings (the start count) flushes a file to the
+  // disk; the window's first picture does not wait for it.
+  std::function<std::vector<std::string>()> startSave;
+  inputs.saveLater = [&startSave](std::function<std::vector<std::string>()> save) { startSave = std::move(save); };
+  const auto saveStartSettings = [&startSave, &errors] {
+    if (!startSave) return;
+    const std::vector<std::string> problems = std::exchange(startSave, nullptr)();
+    if (!problems.empty()) errors.LogProblems(problems);
+  };
   const orbisal::StartupResult started = orbisal::RunStartupSequence(inputs, host, registry);
   // "Run once at start" means once: its entry goes at the next start.
   orbisal::ConsumeAutostartOnceEntry(orbisal::AutostartFolder(env.xdgConfigHome, env.home));
@@ -219,12 +246,14 @@ int MainProgram(int argc, char** argv) {
     form.SetActivePage(started.openPage);
     form.Details1Click();
   }
-  // Every 21st start backs up the data.
+  // Every 21st start backs up the data, with this start's count saved.
   if (orbisal::PeriodicBackupDue(core.settings.StartCount)) {
+    saveStartSettings();
     orbisal::TForm5& backup = orbisal::FileOperationsWindow(form, core, folder);
     backup.Select(orbisal::FileOperation::BackupToFolder);
     backup.Button2Click();
   }
+  form.AfterFirstPaint(saveStartSettings);
   // A start in the tray paints no window: the tray takes the theme's icon,
   // and what waits for the first paint runs, as soon as the program waits
   // for events.
@@ -235,6 +264,8 @@ int MainProgram(int argc, char** argv) {
     });
   }
   if (!orbisal::TerminationRequested()) QApplication::exec();
+  // An end before the first picture still leaves the count saved.
+  saveStartSettings();
   // Every end once the main form exists (Exit, end of the session) has code 1.
   return 1;
 }

@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
+#include <utility>
 
 namespace orbisal {
 
@@ -113,6 +115,8 @@ class Sequence {
   void Locations();
   void Upgrade();
   void Finish();
+  // Writes the start's own keys now if they wait to be written.
+  void SaveStartSettingsNow();
   // Runs the steps that come before the check of `file`.
   bool Before(const ShippedFile& file);
   void After(const ShippedFile& file);
@@ -127,6 +131,8 @@ class Sequence {
   std::vector<std::string> chosen_;
   bool settingsRead_ = false, yearChecked_ = false, headerDone_ = false;
   std::vector<fs::path> damaged_;  // files still damaged after the start's offer
+  // The start's own save, made at its place in the start and not yet run.
+  std::function<std::vector<std::string>()> startSave_;
 };
 
 bool Sequence::Stop(const std::string& text, const std::string& logPath) {
@@ -397,6 +403,12 @@ void Sequence::After(const ShippedFile& file) {
   if (SamePath(p, "Data\\Memorised Locations_4.TXT")) Locations();
 }
 
+void Sequence::SaveStartSettingsNow() {
+  if (!startSave_) return;
+  const std::vector<std::string> problems = std::exchange(startSave_, nullptr)();
+  r_.problems.insert(r_.problems.end(), problems.begin(), problems.end());
+}
+
 void Sequence::Finish() {
   WriteRunLog("FormCreate: LOCATION FILES READ OK");
   WriteStartMarkers({"DTP6 SET OK", "JVDTP5 SET OK", "INIFILE3 / INIFILEA OK", "COMOBOX 8 / 20 / 12 / 18 OK",
@@ -418,8 +430,14 @@ void Sequence::Finish() {
   WriteStartMarkers({"UPDATE WORLD LOCATIONS OK", "UPDATE WORLD CLOCKS OK", "RANDOM OK", "DIARY OK",
                      "DTP1 CHANGE OK", "JVT56 OK"});
   MarkFirstStartDone();
-  const SettingsReport written = WriteSettings(in_.programFolder, r_.settings, kStartUp);
-  r_.problems.insert(r_.problems.end(), written.problems.begin(), written.problems.end());
+  // The values are this point's. Only the start's own keys are written, into
+  // the files as they are when it runs, so a save made after others' leaves
+  // their keys as they wrote them.
+  startSave_ = [folder = in_.programFolder, settings = r_.settings] {
+    return WriteSettings(folder, settings, kStartUp).problems;
+  };
+  // An upgrade's stage is recorded at once.
+  if (!in_.saveLater || r_.upgraded) SaveStartSettingsNow();
   if (r_.upgraded) {
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
     WriteRunLog("FormCreate: TOUPGRADE 2 CHOSEN");
@@ -431,15 +449,23 @@ void Sequence::Finish() {
   if (count == 1 || count == 2 || count == 5) WriteRunLog("FormCreate: TIMESORRUN = " + std::to_string(count));
   // Only the folder's first start is an install: a count that starts again
   // from a damaged or emptied settings file is not.
+  // A message may stay up for long, and the program may be ended meanwhile:
+  // the count it was shown for is saved before it comes up.
   if (count == 1 && r_.firstRun) {
+    SaveStartSettingsNow();
     host_.PlaySound(Full("Sounds\\DRUM.WAV"));
     host_.ShowInformation(kInstalledText);
   } else if (const std::string question = WelcomeQuestion(count, host_.PcTimeZoneOffset(),
                                                           r_.locations.home.timeZone, r_.locations.home.text5);
-             !question.empty() && host_.AskYesNo(question)) {
-    r_.openPage = count == 2 ? 5 : 10;
-    r_.showWindow = true;
+             !question.empty()) {
+    SaveStartSettingsNow();
+    if (host_.AskYesNo(question)) {
+      r_.openPage = count == 2 ? 5 : 10;
+      r_.showWindow = true;
+    }
   }
+  // Otherwise it waits for the window's first picture, which does not need it.
+  if (startSave_) in_.saveLater(std::exchange(startSave_, nullptr));
   WriteRunLog("FormCreate: CLOCK VISIBLE OK");
   WriteRunLog("FormCreate: JVT55 OK");
   WriteRunLog("FormCreate: JVALARM OK");

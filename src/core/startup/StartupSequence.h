@@ -71,6 +71,14 @@ struct StartupInputs {
   // the settings, locations and version texts, before the upgrade and welcome
   // messages, so that those appear over the program's window.
   std::function<void(const StartupResult&)> firstView;
+  // Where the start's own save of its settings (the start count) may go:
+  // given, it is handed that save, to run once the window has shown its
+  // first picture, which does not need it (the save flushes the file to the
+  // disk, and the disk may be slow); the save returns its problems. Without
+  // it, after an upgrade (whose stage is recorded at once), or before an
+  // install or welcome message (which may stay up until the program is
+  // ended), the save runs in its place and its problems join the result's.
+  std::function<void(std::function<std::vector<std::string>()>)> saveLater;
 };
 
 struct StartupResult {

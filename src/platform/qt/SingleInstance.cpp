@@ -2,14 +2,18 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLocalSocket>
 #include <QStandardPaths>
 #include <QThread>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <sys/socket.h>
-#include <unistd.h>
 #endif
 
 namespace orbisal {
@@ -57,7 +61,9 @@ constexpr QLocalServer::SocketOptions kServerOptions =
 SingleInstance::SingleInstance(QString runtimeFolder, QObject* parent)
     : QObject(parent), folder_(std::move(runtimeFolder)) {}
 
-SingleInstance::~SingleInstance() = default;
+SingleInstance::~SingleInstance() {
+  if (lockDescriptor_ >= 0) ::close(lockDescriptor_);
+}
 
 QString SingleInstance::DefaultRuntimeFolder() {
   QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -77,18 +83,27 @@ QString SingleInstance::SocketName(const QString& runtimeFolder) {
 
 SingleInstance::Claim SingleInstance::ClaimInstance() {
   QDir().mkpath(folder_);
-  lock_ = std::make_unique<QLockFile>(QDir(folder_).filePath("orbisal.lock"));
-  // The program runs for days: a lock is stale only when its process is gone.
-  lock_->setStaleLockTime(0);
-  if (lock_->tryLock(0)) {
-    StartListening();
-    return Claim::Primary;
+  const QByteArray path = QFile::encodeName(QDir(folder_).filePath("orbisal.lock"));
+  int descriptor = -1;
+  do {
+    descriptor = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  } while (descriptor < 0 && errno == EINTR);
+  if (descriptor >= 0) {
+    int locked = -1;
+    do {
+      locked = ::flock(descriptor, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    if (locked != 0 && errno == EWOULDBLOCK) {
+      ::close(descriptor);
+      return SendShow() ? Claim::OtherAnswered : Claim::OtherSilent;
+    }
+    // A file system without locks counts as no running copy, like a folder
+    // the lock cannot be made in.
+    if (locked == 0) lockDescriptor_ = descriptor;
+    else ::close(descriptor);
   }
-  if (lock_->error() != QLockFile::LockFailedError) {
-    StartListening();
-    return Claim::Primary;
-  }
-  return SendShow() ? Claim::OtherAnswered : Claim::OtherSilent;
+  StartListening();
+  return Claim::Primary;
 }
 
 void SingleInstance::StartListening() {

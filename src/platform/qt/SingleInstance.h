@@ -1,10 +1,15 @@
 #pragma once
 
-// One running copy of the program per user. The first copy holds a lock file
-// in the user's runtime folder for its whole life and listens on a local
-// socket named after that folder; a later copy that finds the lock taken
-// sends "show" over the socket (the first copy then brings its window up)
-// and ends.
+// One running copy of the program per user. The first copy holds a lock on
+// a file in the user's runtime folder for its whole life and listens on a
+// local socket named after that folder; a later copy that finds the lock
+// taken sends "show" over the socket (the first copy then brings its window
+// up) and ends.
+//
+// The lock is the system's advisory lock on the open file (flock): the
+// kernel lets go of it when its process ends, however it ends, so there is
+// no stale lock to recognise and nothing is written or flushed to the disk
+// at start. The file itself stays in the folder; only the lock on it counts.
 //
 // The socket's name is short and fixed in length whatever the folder's path
 // ("orbisal-<user id>-<hash of the folder>"): a socket path may hold only 107
@@ -14,7 +19,6 @@
 // to the same user before it believes it.
 
 #include <QLocalServer>
-#include <QLockFile>
 #include <QObject>
 #include <QString>
 
@@ -61,7 +65,7 @@ class SingleInstance : public QObject {
 
   QString folder_;
   QString listenError_;
-  std::unique_ptr<QLockFile> lock_;
+  int lockDescriptor_ = -1;
   std::unique_ptr<QLocalServer> server_;
 };
 

@@ -40,8 +40,13 @@ struct TestHost : orbisal::StartupHost {
   void ReleaseAstronomyLibrary() override {}
   void Halt(int code) override { halts.push_back(code); }
   DateTime Now() override { return now; }
-  void ShowInformation(const std::string& text) override { infos.push_back(text); }
+  std::function<void()> onMessage;  // called as each message box comes up
+  void ShowInformation(const std::string& text) override {
+    if (onMessage) onMessage();
+    infos.push_back(text);
+  }
   bool AskYesNo(const std::string& text) override {
+    if (onMessage) onMessage();
     questions.push_back(text);
     return answer;
   }
@@ -75,6 +80,7 @@ struct Folder {
   TestHost host;
   orbisal::FixedClock clock{host.now};
   orbisal::ScopedClock scoped{clock};
+  std::function<void(std::function<std::vector<std::string>()>)> saveLater;
 
   Folder() {
     for (const ShippedFile& file : orbisal::ShippedFiles()) {
@@ -89,6 +95,7 @@ struct Folder {
     in.programFolder = program;
     in.executable = "/usr/bin/orbisal";
     in.firstView = std::move(firstView);
+    in.saveLater = saveLater;
     return orbisal::RunStartupSequence(in, host, registry);
   }
   void SetStartCount(int count) {
@@ -190,6 +197,64 @@ TEST(StartupSequence, FirstRunStoresInstallValuesBackupsAndWelcomes) {
   const auto second = f.Start();
   EXPECT_FALSE(second.firstRun);
   EXPECT_EQ(second.settings.StartCount, 2);
+}
+
+TEST(StartupSequence, TheStartsOwnSaveWaitsWhenAskedAndWritesOnlyItsKeys) {
+  Folder f;
+  f.SetStartCount(10);  // no welcome question
+  std::function<std::vector<std::string>()> save;
+  f.saveLater = [&save](std::function<std::vector<std::string>()> later) { save = std::move(later); };
+  const auto result = f.Start();
+  ASSERT_FALSE(result.stopped);
+  EXPECT_EQ(result.settings.StartCount, 11);
+  ASSERT_TRUE(save);
+  const auto stored = [&f] {
+    return orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", 0);
+  };
+  EXPECT_EQ(stored(), 10);
+  // What another owner writes in between stays.
+  orbisal::IniFile(f.Disk("OR600.INI")).WriteInteger("Settings", "Page Index: ", 3);
+  EXPECT_EQ(save(), std::vector<std::string>{});
+  EXPECT_EQ(stored(), 11);
+  EXPECT_EQ(orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Page Index: ", 0), 3);
+  // A refused save hands back its problem, naming the file.
+  fs::remove(f.Disk("OR600.INI"));
+  fs::create_directory(f.Disk("OR600.INI"));
+  const std::vector<std::string> problems = save();
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("OR600.INI"), std::string::npos) << problems[0];
+}
+
+// A message may stay up until the program is ended: the count it is shown
+// for is on the disk before it comes up, and only a start without one leaves
+// its save for later.
+TEST(StartupSequence, TheStartsOwnSaveIsMadeBeforeAnyMessage) {
+  struct Case {
+    int storedCount;
+    bool upgrade;
+    bool handedOn;
+  };
+  const Case cases[] = {{0, false, false}, {1, false, false}, {4, false, false}, {7, true, false}, {7, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.storedCount << (c.upgrade ? " upgrade" : ""));
+    Folder f;
+    f.SetStartCount(c.storedCount);
+    if (c.upgrade) orbisal::IniFile(f.Disk("OR2002.INI")).WriteBool("Upgrade", "Stage: ", true);
+    std::function<std::vector<std::string>()> save;
+    f.saveLater = [&save](std::function<std::vector<std::string>()> later) { save = std::move(later); };
+    std::vector<int> storedAtMessages;
+    f.host.onMessage = [&] {
+      storedAtMessages.push_back(
+          orbisal::IniFile(f.Disk("OR600.INI")).ReadInteger("Settings", "Times Orbisal Used: ", -1));
+    };
+    const auto result = f.Start();
+    ASSERT_FALSE(result.stopped);
+    EXPECT_EQ(static_cast<bool>(save), c.handedOn);
+    EXPECT_EQ(storedAtMessages, std::vector<int>(c.handedOn ? 0 : 1, c.storedCount + 1));
+    if (c.upgrade) {
+      EXPECT_FALSE(orbisal::IniFile(f.Disk("OR2002.INI")).ReadBool("Upgrade", "Stage: ", true));
+    }
+  }
 }
 
 TEST(StartupSequence, WelcomeQuestionsByStartCount) {

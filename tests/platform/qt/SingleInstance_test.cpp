@@ -8,6 +8,7 @@
 #include <QLocalServer>
 
 #include <atomic>
+#include <fstream>
 #include <string>
 #include <thread>
 
@@ -102,6 +103,21 @@ TEST(SingleInstance, LockIsFreeAgainWhenTheFirstCopyEnds) {
   orbisal::SingleInstance next(folder);
   EXPECT_EQ(next.ClaimInstance(), Claim::Primary);
   EXPECT_EQ(next.ListenError(), QString());
+}
+
+TEST(SingleInstance, ALockFileLeftBehindDoesNotStopTheNextCopy) {
+  // A copy that was killed, or one of an older build that wrote its process
+  // id into the file, leaves the file; only a lock held on it counts.
+  orbisal::testing::TempDir dir;
+  const QString folder = Folder(dir);
+  {
+    std::ofstream left(dir.path() / "orbisal.lock");
+    left << "4242\norbisal\nhost\n";
+  }
+  orbisal::SingleInstance next(folder);
+  EXPECT_EQ(next.ClaimInstance(), Claim::Primary);
+  EXPECT_EQ(next.ListenError(), QString());
+  EXPECT_EQ(ClaimFromAnotherThread(folder), Claim::OtherAnswered);
 }
 
 }  // namespace
