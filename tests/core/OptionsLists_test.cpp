@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontComboBox>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -62,6 +63,28 @@ TEST(OptionsLists, ListBoxesMeasureAsQtsOwn) {
     ours.show();
     EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
     EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+  }
+}
+
+// The font list's stand-in measures as the font list itself, in any font
+// it inherits.
+TEST(OptionsLists, FontListStandInMeasuresAsTheFontList) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPointSize(15);
+  QFont serif("DejaVu Serif", 7);
+  for (const QFont& font : {QApplication::font(), bold, serif}) {
+    SCOPED_TRACE(font.toString().toStdString());
+    QWidget realGroup, standInGroup;
+    for (QWidget* group : {&realGroup, &standInGroup}) group->setFont(font);
+    auto* real = new QFontComboBox(&realGroup);
+    auto* standIn = new FontListStandIn(&standInGroup);
+    EXPECT_EQ(standIn->count(), real->count());
+    EXPECT_EQ(standIn->sizeHint(), real->sizeHint());
+    EXPECT_EQ(standIn->minimumSizeHint(), real->minimumSizeHint());
+    EXPECT_EQ(standIn->sizePolicy(), real->sizePolicy());
+    EXPECT_EQ(standIn->maximumSize(), real->maximumSize());
+    EXPECT_EQ(standIn->focusPolicy(), real->focusPolicy());
   }
 }
 

@@ -1,6 +1,8 @@
 #include "core/gui/OptionsLists.h"
 
 #include <QDataStream>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QIODevice>
 #include <QTextDocument>
 
@@ -20,6 +22,21 @@ bool LeastAsHint(const QComboBox& box) {
 
 QSize OptionsListBox::minimumSizeHint() const {
   return LeastAsHint(*this) ? QComboBox::sizeHint() : KeptComboBox::minimumSizeHint();
+}
+
+FontListStandIn::FontListStandIn(QWidget* parent) : QComboBox(parent) {
+  // The families of any writing system, less the private ones, as the font
+  // list fills itself.
+  QStringList families;
+  for (const QString& family : QFontDatabase::families())
+    if (!QFontDatabase::isPrivateFamily(family)) families.push_back(family);
+  addItems(families);
+}
+
+QSize FontListStandIn::sizeHint() const {
+  QSize size = QComboBox::sizeHint();
+  size.setWidth(QFontMetrics(font()).horizontalAdvance(u'm') * 14);
+  return size;
 }
 
 bool OptionsLabel::UnwrappedText() const {

@@ -10,12 +10,26 @@
 
 #include "platform/qt/KeptPaint.h"
 
+#include <QComboBox>
+
 namespace orbisal {
 
 class OptionsListBox : public KeptComboBox {
  public:
   using KeptComboBox::KeptComboBox;
   QSize minimumSizeHint() const override;
+};
+
+// Holds a font list's place in a layout until the font list is made (an
+// editable list box with a completer and a model of its own costs far more
+// to make than to measure). It lists the families a QFontComboBox lists and
+// measures as one does: its width a fixed 14 ems, its height and least size
+// from those families. It is never shown: the font list takes its place
+// before its group is first shown.
+class FontListStandIn : public QComboBox {
+ public:
+  explicit FontListStandIn(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
 };
 
 // A label of plain text it does not wrap (the page's captions, the

@@ -261,9 +261,15 @@ void OptionsPage::Hold(QWidget* section) {
 void OptionsPage::ShowHeldInView() {
   QWidget* content = scroll_->widget();
   const QRect view(content->mapFrom(scroll_->viewport(), QPoint(0, 0)), scroll_->viewport()->size());
+  bool shown = false;
   for (const auto& [section, policy] : held_) {
-    if (section->isHidden() && section->geometry().intersects(view)) section->show();
+    if (section->isHidden() && section->geometry().intersects(view)) {
+      section->show();
+      shown = true;
+    }
   }
+  // A section may make some of its controls as it is first shown.
+  if (shown) GuardWheel();
 }
 
 void OptionsPage::ShowAllHeld() {
@@ -274,6 +280,7 @@ void OptionsPage::ShowAllHeld() {
     section->setSizePolicy(policy);
   }
   held_.clear();
+  GuardWheel();
 }
 
 QCheckBox* OptionsPage::Switch(const std::string& control) const {
