@@ -11,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "platform/qt/KeptPaint.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/SharedPrimitiveStyle.h"
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
@@ -222,7 +223,23 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
           [this](const QDate& date) { tab_.DateTimePicker2Change(FromQDate(date)); });
   connect(BitBtnApply2010, &QPushButton::clicked, this, [this] { tab_.effects().SaveAllSettings(false); });
   if (QCheckBox* runAtStart = Switch("CheckBox4")) runAtStart->installEventFilter(this);
+  ShareIndicators();
   ShowSettings();
+}
+
+void OptionsPage::ShareIndicators() {
+  // The page's two dozen switches and its two round buttons show a few looks
+  // of two indicators: each look is drawn once and copied to the others. The
+  // style is made after the controls, so it outlives them.
+  SharedPrimitiveStyle* shared =
+      SharedPrimitiveStyle::Make({QStyle::PE_IndicatorCheckBox, QStyle::PE_IndicatorRadioButton}, {});
+  if (!shared) return;
+  shared->setParent(this);
+  // Named for the page (the base is named for its kind, as another page's is).
+  shared->setObjectName("OptionsIndicatorStyle");
+  if (QStyle* base = shared->baseStyle()) base->setObjectName("OptionsIndicatorBaseStyle");
+  for (const auto& [control, check] : switches_) check->setStyle(shared);
+  for (QRadioButton* button : {CurrentdateButton1, CurrentDateButton2}) button->setStyle(shared);
 }
 
 void OptionsPage::AddSection(QWidget* section) {
@@ -357,10 +374,29 @@ void OptionsPage::GuardWheel() {
   for (QAbstractSpinBox* box : scroll_->widget()->findChildren<QAbstractSpinBox*>()) guard(box);
 }
 
+namespace {
+
+const QEvent::Type kTakeStatisticsDate = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 void OptionsPage::PageShown() {
   // Sections other parts of the program added since are guarded too.
   GuardWheel();
+  // The date is taken once the page is on the screen: handing the settings
+  // to their followers is no part of drawing it. The window's paint is
+  // queued at the low priority too, and went first.
+  if (!takingDate_) {
+    takingDate_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kTakeStatisticsDate), Qt::LowEventPriority);
+  }
+}
+
+bool OptionsPage::event(QEvent* event) {
+  if (event->type() != kTakeStatisticsDate) return QWidget::event(event);
+  takingDate_ = false;
   tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date()));
+  return true;
 }
 
 void OptionsPage::SoundButtonClick() {
