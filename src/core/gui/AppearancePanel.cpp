@@ -129,7 +129,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   Swatches swatches;
 
   // Font and schemes, with the preview's two lines.
-  auto* fonts = new KeptGroupBox("Calendar Font");
+  auto* fonts = new OptionsGroupBox("Calendar Font");
   fonts->setObjectName("FontGroup");
   auto* fontGrid = new QGridLayout(fonts);
   fontGrid_ = fontGrid;
@@ -207,7 +207,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(fonts);
 
   // Pictures.
-  auto* pictures = new KeptGroupBox("Pictures");
+  auto* pictures = new OptionsGroupBox("Pictures");
   pictures->setObjectName("PicturesGroup");
   auto* pictureGrid = new QGridLayout(pictures);
   for (int k = 0; k < 3; ++k) {
@@ -247,7 +247,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(pictures);
 
   // Clock colours.
-  auto* clocks = new KeptGroupBox("Clock Colours");
+  auto* clocks = new OptionsGroupBox("Clock Colours");
   clocks->setObjectName("ClockColoursGroup");
   auto* clockRow = new QHBoxLayout(clocks);
   ComboBox8 = ColourList("ComboBox8", swatches);

@@ -62,7 +62,7 @@ QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
 
 QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionGroup group,
                        std::map<std::string, QCheckBox*>& switches, OptionsTab& tab) {
-  auto* box = new KeptGroupBox(title);
+  auto* box = new OptionsGroupBox(title);
   box->setObjectName(name);
   auto* grid = new QGridLayout(box);
   int n = 0;
@@ -128,7 +128,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   column->addWidget(SwitchGroup("General Settings", "GeneralGroup", 3, OptionGroup::General, switches_, tab));
 
   auto* choicesRow = new QHBoxLayout;
-  auto* chime = new KeptGroupBox("Chime Selection");
+  auto* chime = new OptionsGroupBox("Chime Selection");
   chime->setObjectName("ChimeGroup");
   auto* chimeLayout = new QHBoxLayout(chime);
   ChimeComboBox = Combo(ChimeItems(), "ChimeComboBox");
@@ -141,7 +141,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   choicesRow->addWidget(SwitchGroup("Clock Faces", "ClockFacesGroup", 2, OptionGroup::ClockFaces, switches_, tab));
   column->addLayout(choicesRow);
 
-  auto* stats = new KeptGroupBox("Calendar Stats");
+  auto* stats = new OptionsGroupBox("Calendar Stats");
   stats->setObjectName("StatsGroup");
   auto* statsLayout = new QHBoxLayout(stats);
   CurrentdateButton1 = new KeptRadioButton("From Today");
@@ -160,7 +160,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   statsLayout->addStretch(1);
   column->addWidget(stats);
 
-  auto* lists = new KeptGroupBox("Display");
+  auto* lists = new OptionsGroupBox("Display");
   lists->setObjectName("DisplayGroup");
   auto* form = new QGridLayout(lists);
   std::vector<std::string> pageItems;
