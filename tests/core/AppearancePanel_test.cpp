@@ -1,12 +1,18 @@
 #include "core/gui/AppearancePanel.h"
+#include "core/gui/OptionsPage.h"
 #include "core/settings/SettingsFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpinBox>
+#include <QWheelEvent>
 
 namespace orbisal {
 namespace {
@@ -61,6 +67,66 @@ TEST(AppearancePanel, SavedBlackColoursAreKept) {
   AppearancePanel panel(look);
   EXPECT_EQ(look.TopTextColour, 0);
   EXPECT_EQ(look.BottomBackColour, 0);
+}
+
+// The calendar font's list is made as the panel is first shown, where its
+// stand-in lay: the panel then lies, looks and tabs as one made with it, it
+// shows the font in force, and the page's wheel guard covers it.
+TEST(AppearancePanel, TheFontListMadeAtTheFirstShowTakesItsPlace) {
+  Settings s;
+  s.FontSchemeSlots[11] = {"DejaVu Serif", 12, 0x0000FF, 0x000000, 0xFFFFFF, 0x008000};
+  PreviewEffects effects;
+  CalendarAppearance look(s, effects);
+  AppearancePanel early(look);
+  effects.panel = &early;
+  ASSERT_NE(early.FontList(), nullptr);  // made before any layout
+  AppearancePanel late(look);
+  EXPECT_EQ(late.ComboBox1, nullptr);
+  for (AppearancePanel* panel : {&early, &late}) {
+    panel->resize(560, 700);
+    panel->show();
+  }
+  ASSERT_NE(late.ComboBox1, nullptr);
+  EXPECT_EQ(late.ComboBox1->currentFont().family(), "DejaVu Serif");
+  EXPECT_EQ(late.findChildren<QComboBox*>().size(), early.findChildren<QComboBox*>().size());
+  const QList<QWidget*> earlyWidgets = early.findChildren<QWidget*>();
+  const QList<QWidget*> lateWidgets = late.findChildren<QWidget*>();
+  ASSERT_EQ(lateWidgets.size(), earlyWidgets.size());
+  for (QWidget* widget : lateWidgets) {
+    if (widget->objectName().isEmpty()) continue;
+    SCOPED_TRACE(widget->objectName().toStdString());
+    QWidget* twin = early.findChild<QWidget*>(widget->objectName());
+    ASSERT_NE(twin, nullptr);
+    EXPECT_EQ(widget->geometry(), twin->geometry());
+    EXPECT_EQ(widget->isVisible(), twin->isVisible());
+  }
+  EXPECT_EQ(late.grab().toImage(), early.grab().toImage());
+  // The focus passes from the font list to the size box, as it did.
+  QWidget* after = late.ComboBox1;
+  while (after == late.ComboBox1 || late.ComboBox1->isAncestorOf(after)) after = after->nextInFocusChain();
+  EXPECT_TRUE(after == late.Edit1 || late.Edit1->isAncestorOf(after)) << after->objectName().toStdString();
+
+  // On the page, held out of view until it has been painted: a wheel turn over
+  // the font list scrolls the page and leaves the font alone.
+  OptionsEffects optionEffects;
+  OptionsTab tab(s, optionEffects);
+  OptionsPage page(tab);
+  auto* panel = new AppearancePanel(look);
+  page.AddSection(panel);
+  page.HoldSectionsOutOfView();
+  page.resize(576, 400);
+  page.show();
+  page.PageShown();
+  for (int turn = 0; turn < 50 && !panel->isVisible(); ++turn) QApplication::processEvents();
+  ASSERT_TRUE(panel->isVisible());
+  ASSERT_NE(panel->ComboBox1, nullptr);
+  const int index = panel->ComboBox1->currentIndex();
+  const QPointF at(5, 5);
+  QWheelEvent wheel(at, panel->ComboBox1->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(panel->ComboBox1, &wheel);
+  EXPECT_EQ(panel->ComboBox1->currentIndex(), index);
+  EXPECT_EQ(panel->ComboBox1->focusPolicy(), Qt::StrongFocus);
 }
 
 TEST(AppearancePanel, PreviewMonthCellsByWeekStart) {

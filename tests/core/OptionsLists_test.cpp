@@ -5,12 +5,17 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFont>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QStringList>
 
 #include <functional>
+#include <string>
 
 namespace orbisal {
 namespace {
@@ -62,6 +67,28 @@ TEST(OptionsLists, ListBoxesMeasureAsQtsOwn) {
     ours.show();
     EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
     EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+  }
+}
+
+// The font list's stand-in measures as the font list itself, in any font
+// it inherits.
+TEST(OptionsLists, FontListStandInMeasuresAsTheFontList) {
+  QFont bold = QApplication::font();
+  bold.setBold(true);
+  bold.setPointSize(15);
+  QFont serif("DejaVu Serif", 7);
+  for (const QFont& font : {QApplication::font(), bold, serif}) {
+    SCOPED_TRACE(font.toString().toStdString());
+    QWidget realGroup, standInGroup;
+    for (QWidget* group : {&realGroup, &standInGroup}) group->setFont(font);
+    auto* real = new QFontComboBox(&realGroup);
+    auto* standIn = new FontListStandIn(&standInGroup);
+    EXPECT_EQ(standIn->count(), real->count());
+    EXPECT_EQ(standIn->sizeHint(), real->sizeHint());
+    EXPECT_EQ(standIn->minimumSizeHint(), real->minimumSizeHint());
+    EXPECT_EQ(standIn->sizePolicy(), real->sizePolicy());
+    EXPECT_EQ(standIn->maximumSize(), real->maximumSize());
+    EXPECT_EQ(standIn->focusPolicy(), real->focusPolicy());
   }
 }
 
@@ -131,6 +158,77 @@ TEST(OptionsLists, LabelsMeasureAsQtsOwn) {
       label->setMargin(label->margin() + 1);
     }
     EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
+  }
+}
+
+// Labels showing the same text share its measure only where it measures
+// alike: each still measures as Qt's own, in whichever font, alignment or
+// least width it shows the text, before and after another did.
+TEST(OptionsLists, LabelsOfOneTextMeasureEachAsQtsOwn) {
+  QFont big = QApplication::font();
+  big.setPointSize(18);
+  struct Case {
+    const char* what;
+    QFont font;
+    Qt::Alignment alignment;
+    int leastWidth;
+  };
+  const Case cases[] = {
+      {"centred", QApplication::font(), Qt::AlignCenter, 0},
+      {"the same again", QApplication::font(), Qt::AlignCenter, 0},
+      {"a larger font", big, Qt::AlignCenter, 0},
+      {"right and bottom", QApplication::font(), Qt::AlignRight | Qt::AlignBottom, 0},
+      {"a least width", QApplication::font(), Qt::AlignCenter, 40},
+  };
+  for (const QString& text : {QStringLiteral("12"), QStringLiteral("[0]")}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + " " + text.toStdString());
+      QLabel plain;
+      OptionsLabel ours;
+      for (QLabel* label : {&plain, static_cast<QLabel*>(&ours)}) {
+        label->setText(text);
+        label->setFont(c.font);
+        label->setAlignment(c.alignment);
+        label->setMinimumWidth(c.leastWidth);
+      }
+      EXPECT_EQ(ours.sizeHint(), plain.sizeHint());
+      EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
+    }
+  }
+}
+
+// The page's groups take their least size as Qt's own do, and again after
+// a change to their title, their look or their controls.
+TEST(OptionsLists, GroupsMeasureAsQtsOwn) {
+  QFont big = QApplication::font();
+  big.setPointSize(20);
+  struct Case {
+    const char* what;
+    std::function<void(QGroupBox&)> change;
+  };
+  const Case cases[] = {
+      {"as made", [](QGroupBox&) {}},
+      {"a longer title", [](QGroupBox& g) { g.setTitle("Calendar Settings and a good deal more besides"); }},
+      {"no title", [](QGroupBox& g) { g.setTitle(QString()); }},
+      {"a font of its own", [&big](QGroupBox& g) { g.setFont(big); }},
+      {"checkable", [](QGroupBox& g) { g.setCheckable(true); }},
+      {"flat", [](QGroupBox& g) { g.setFlat(true); }},
+      {"a wider control", [](QGroupBox& g) { g.layout()->itemAt(0)->widget()->setMinimumWidth(900); }},
+      {"a control hidden", [](QGroupBox& g) { g.layout()->itemAt(0)->widget()->hide(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    QGroupBox plain("Chime Selection");
+    OptionsGroupBox ours("Chime Selection");
+    for (QGroupBox* group : {&plain, static_cast<QGroupBox*>(&ours)}) {
+      auto* row = new QHBoxLayout(group);
+      row->addWidget(new QLabel("Face:"));
+      row->addWidget(new QPushButton("New"));
+    }
+    EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
+    for (QGroupBox* group : {&plain, static_cast<QGroupBox*>(&ours)}) c.change(*group);
+    EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
     EXPECT_EQ(ours.minimumSizeHint(), plain.minimumSizeHint());
   }
 }

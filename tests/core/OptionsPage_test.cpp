@@ -5,16 +5,21 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QApplication>
+#include <QDateEdit>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 #include "core/settings/SaveAll.h"
+#include "platform/qt/SharedPrimitiveStyle.h"
 #include "core/settings/SettingsFiles.h"
 #include "support/TempDir.h"
 
@@ -100,6 +105,49 @@ TEST(OptionsPage, ChosenUserSoundShowsInTheChimeBox) {
   EXPECT_EQ(page.ChimeComboBox->currentIndex(), 3);
 }
 
+// Each show takes the statistics picker's date again, but only once the page
+// has been painted: the settings' followers hear of it after that.
+TEST(OptionsPage, TheStatisticsDateIsTakenAfterThePageIsPainted) {
+  struct Recording : OptionsEffects {
+    std::vector<std::string>* heard = nullptr;
+    void SettingsChanged(const Settings&) override { heard->push_back("settings"); }
+  };
+  struct PaintWatch : QObject {
+    std::vector<std::string>* heard = nullptr;
+    bool eventFilter(QObject*, QEvent* event) override {
+      if (event->type() == QEvent::Paint) heard->push_back("paint");
+      return false;
+    }
+  };
+  std::vector<std::string> heard;
+  Settings settings;
+  settings.StatisticsChosenDate = EncodeDate(2026, 3, 1);
+  Recording effects;
+  effects.heard = &heard;
+  OptionsTab tab(settings, effects);
+  OptionsPage page(tab);
+  page.resize(576, 400);
+  page.show();
+  for (int turn = 0; turn < 20; ++turn) QApplication::processEvents();
+  {
+    const QSignalBlocker block(page.DateTimePicker2);
+    page.DateTimePicker2->setDate(QDate(2026, 7, 4));
+  }
+  PaintWatch watch;
+  watch.heard = &heard;
+  page.installEventFilter(&watch);
+  heard.clear();
+  page.update();
+  page.PageShown();
+  page.PageShown();  // shown twice before a paint: taken once
+  EXPECT_EQ(settings.StatisticsChosenDate, EncodeDate(2026, 3, 1));
+  for (int turn = 0; turn < 50 && std::find(heard.begin(), heard.end(), "settings") == heard.end(); ++turn)
+    QApplication::processEvents();
+  EXPECT_EQ(settings.StatisticsChosenDate, EncodeDate(2026, 7, 4));
+  ASSERT_EQ(std::count(heard.begin(), heard.end(), "settings"), 1);
+  EXPECT_EQ(heard.front(), "paint");
+}
+
 // A wheel turn over a list box the pointer merely crosses leaves the setting
 // alone (it scrolls the page); once the box has the focus the wheel works.
 TEST(OptionsPage, WheelOverAnUnfocusedListKeepsItsChoice) {
@@ -120,6 +168,49 @@ TEST(OptionsPage, WheelOverAnUnfocusedListKeepsItsChoice) {
   turn();
   EXPECT_EQ(page.DistanceBox->currentIndex(), 1);
   EXPECT_EQ(page.DistanceBox->focusPolicy(), Qt::StrongFocus);
+}
+
+// The switches and round buttons share their indicators' drawing: the page
+// looks as drawn with the application's own style, whichever are checked.
+TEST(OptionsPage, SharedIndicatorsLookAsTheApplicationsOwn) {
+  Settings settings;
+  OptionsEffects effects;
+  OptionsTab tab(settings, effects);
+  OptionsPage page(tab);
+  page.resize(576, 900);
+  page.show();
+  QApplication::processEvents();
+  auto* shared = page.findChild<SharedPrimitiveStyle*>();
+  ASSERT_NE(shared, nullptr);
+  const auto shot = [&page] {
+    QImage image(page.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    page.render(&image);
+    return image;
+  };
+  std::vector<QWidget*> indicators;
+  for (const OptionSwitch& option : OptionSwitches()) indicators.push_back(page.Switch(option.control));
+  indicators.push_back(page.CurrentdateButton1);
+  indicators.push_back(page.CurrentDateButton2);
+  const auto styled = [&](QStyle* style) {
+    for (QWidget* widget : indicators) widget->setStyle(style);
+  };
+  for (const bool alternate : {false, true}) {
+    SCOPED_TRACE(alternate);
+    if (alternate) {
+      bool on = true;
+      for (const OptionSwitch& option : OptionSwitches()) {
+        page.Switch(option.control)->setChecked(on);
+        on = !on;
+      }
+      page.CurrentDateButton2->setChecked(true);
+    }
+    styled(shared);
+    const QImage sharing = shot();
+    styled(QApplication::style());
+    EXPECT_TRUE(shot() == sharing);
+  }
+  EXPECT_GT(shared->Copied(), 0);
 }
 
 // A section another part of the program adds, as the installers do.

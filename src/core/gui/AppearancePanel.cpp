@@ -129,12 +129,11 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   Swatches swatches;
 
   // Font and schemes, with the preview's two lines.
-  auto* fonts = new KeptGroupBox("Calendar Font");
+  auto* fonts = new OptionsGroupBox("Calendar Font");
   fonts->setObjectName("FontGroup");
   auto* fontGrid = new QGridLayout(fonts);
-  ComboBox1 = new QFontComboBox;
-  ComboBox1->setObjectName("ComboBox1");
-  ComboBox1->setToolTip("Select Calendar Font");
+  fontGrid_ = fontGrid;
+  fontListStandIn_ = new FontListStandIn;
   Edit1 = new KeptSpinBox;
   Edit1->setObjectName("Edit1");
   Edit1->setRange(kMinCalendarFontSize, kMaxCalendarFontSize);
@@ -146,7 +145,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   ComboBox3->setObjectName("ComboBox3");
   ComboBox3->setToolTip("Select Calendar Font");
   ComboBox3->setPlaceholderText("Saved schemes");
-  fontGrid->addWidget(ComboBox1, 0, 0);
+  fontGrid->addWidget(fontListStandIn_, 0, 0);
   fontGrid->addWidget(Edit1, 0, 1);
   fontGrid->addWidget(ComboBox3, 1, 0);
   fontGrid->addWidget(Button3, 1, 1);
@@ -208,7 +207,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(fonts);
 
   // Pictures.
-  auto* pictures = new KeptGroupBox("Pictures");
+  auto* pictures = new OptionsGroupBox("Pictures");
   pictures->setObjectName("PicturesGroup");
   auto* pictureGrid = new QGridLayout(pictures);
   for (int k = 0; k < 3; ++k) {
@@ -248,7 +247,7 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
   column->addWidget(pictures);
 
   // Clock colours.
-  auto* clocks = new KeptGroupBox("Clock Colours");
+  auto* clocks = new OptionsGroupBox("Clock Colours");
   clocks->setObjectName("ClockColoursGroup");
   auto* clockRow = new QHBoxLayout(clocks);
   ComboBox8 = ColourList("ComboBox8", swatches);
@@ -274,14 +273,12 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
     QMessageBox::critical(this, kProgramTitle, QString::fromStdString(text));
   };
 
-  connect(ComboBox1, &QFontComboBox::currentFontChanged, this,
-          [this](const QFont& font) { look_.FontNameChanged(font.family().toStdString()); });
   connect(Edit1, &QSpinBox::valueChanged, this, [this](int size) { look_.FontSizeChanged(size); });
   connect(Button3, &QPushButton::clicked, this, [this] { RefreshSchemeList(look_.SaveScheme()); });
   connect(ComboBox3, &QComboBox::activated, this, [this](int index) {
     const int slot = ComboBox3->itemData(index).toInt();
     look_.ChooseScheme(slot);
-    const QSignalBlocker a(ComboBox1), b(Edit1);
+    const QSignalBlocker a(FontList()), b(Edit1);
     ComboBox1->setCurrentFont(QFont(QString::fromStdString(look_.fontName())));
     Edit1->setValue(look_.fontSize());
   });
@@ -305,7 +302,11 @@ AppearancePanel::AppearancePanel(CalendarAppearance& appearance, QWidget* parent
 void AppearancePanel::ShowAppearance() {
   {
     const QSignalBlocker a(ComboBox1), b(Edit1);
-    if (!look_.fontName().empty()) ComboBox1->setCurrentFont(QFont(QString::fromStdString(look_.fontName())));
+    // A font list made later starts from this font.
+    if (!look_.fontName().empty()) {
+      fontShown_ = QString::fromStdString(look_.fontName());
+      if (ComboBox1) ComboBox1->setCurrentFont(QFont(fontShown_));
+    }
     Edit1->setValue(look_.fontSize());
   }
   RefreshSchemeList(0);
@@ -324,6 +325,30 @@ void AppearancePanel::ShowAppearance() {
   ComboBox8->setCurrentIndex(look_.ClockFace());
   ComboBox20->setCurrentIndex(look_.ClockHands());
   Label10->setText(look_.UsesOwnPicture() ? "Calendar Image-Own" : "Calendar Image");
+}
+
+QFontComboBox* AppearancePanel::FontList() {
+  if (ComboBox1) return ComboBox1;
+  ComboBox1 = new QFontComboBox;
+  ComboBox1->setObjectName("ComboBox1");
+  ComboBox1->setToolTip("Select Calendar Font");
+  if (!fontShown_.isEmpty()) ComboBox1->setCurrentFont(QFont(fontShown_));
+  connect(ComboBox1, &QFontComboBox::currentFontChanged, this,
+          [this](const QFont& font) { look_.FontNameChanged(font.family().toStdString()); });
+  // In the stand-in's place, with its hints, its focus policy and its turn
+  // in the focus chain: the group lies and tabs as it did.
+  ComboBox1->setFocusPolicy(fontListStandIn_->focusPolicy());
+  delete fontGrid_->replaceWidget(fontListStandIn_, ComboBox1);
+  QWidget::setTabOrder(fontListStandIn_, ComboBox1);
+  delete fontListStandIn_;
+  fontListStandIn_ = nullptr;
+  return ComboBox1;
+}
+
+void AppearancePanel::setVisible(bool visible) {
+  // Made while the panel is still hidden, so that it shows with its group.
+  if (visible) FontList();
+  QWidget::setVisible(visible);
 }
 
 void AppearancePanel::RefreshSchemeList(int selectSlot) {

@@ -10,6 +10,7 @@
 #include "core/options/Appearance.h"
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <array>
@@ -17,6 +18,7 @@
 
 class QComboBox;
 class QFontComboBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSlider;
@@ -45,8 +47,13 @@ class AppearancePanel : public QWidget {
   void SetWeekdayHeadings(const std::array<std::string, 7>& headings);
   // The grid labels take the calendar font.
   void SetGridFont(const QFont& font);
+  // The calendar font's list, made when first asked for or before the panel
+  // is first shown (until then a stand-in that measures as it does holds its
+  // place).
+  QFontComboBox* FontList();
+  void setVisible(bool visible) override;
 
-  QFontComboBox* ComboBox1 = nullptr;
+  QFontComboBox* ComboBox1 = nullptr;  // null until FontList() made it
   QSpinBox* Edit1 = nullptr;
   QPushButton* Button3 = nullptr;  // Save Scheme
   QComboBox* ComboBox3 = nullptr;  // saved schemes
@@ -83,6 +90,9 @@ class AppearancePanel : public QWidget {
   void PictureThumbnailClick(HeaderPicture picture);
   void OwnPictureClick();
   CalendarAppearance& look_;
+  QGridLayout* fontGrid_ = nullptr;
+  QWidget* fontListStandIn_ = nullptr;
+  QString fontShown_;  // the calendar font the controls last showed
   std::array<QImage, 3> thumbnails_;  // without their brightness
 };
 

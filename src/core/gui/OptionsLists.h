@@ -10,11 +10,30 @@
 
 #include "platform/qt/KeptPaint.h"
 
+#include <QComboBox>
+#include <QFont>
+#include <QMargins>
+#include <QSize>
+#include <QString>
+
 namespace orbisal {
 
 class OptionsListBox : public KeptComboBox {
  public:
   using KeptComboBox::KeptComboBox;
+  QSize minimumSizeHint() const override;
+};
+
+// Holds a font list's place in a layout until the font list is made (an
+// editable list box with a completer and a model of its own costs far more
+// to make than to measure). It lists the families a QFontComboBox lists and
+// measures as one does: its width a fixed 14 ems, its height and least size
+// from those families. It is never shown: the font list takes its place
+// before its group is first shown.
+class FontListStandIn : public QComboBox {
+ public:
+  explicit FontListStandIn(QWidget* parent = nullptr);
+  QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
 };
 
@@ -31,11 +50,49 @@ class OptionsLabel : public KeptLabel {
  private:
   bool UnwrappedText() const;
   QSize Measured() const;
+  // What a measure is taken in besides the text and the font.
+  struct Room {
+    int margin = 0;
+    QMargins contents;
+    int alignment = 0;
+    QSize least;
+    int dpiX = 0;
+    int dpiY = 0;
+    bool operator==(const Room&) const = default;
+  };
   // The last measure and what it was taken from.
   mutable QString text_;
   mutable QFont font_;
-  mutable QByteArray room_;
+  mutable Room room_;
   mutable QSize size_;
+};
+
+// A group of the page: its least size is taken again only when its title,
+// its look or its controls' least size changed (Qt measures the title at
+// every asking, and a layout asks each time a control in it is shown).
+class OptionsGroupBox : public KeptGroupBox {
+ public:
+  using KeptGroupBox::KeptGroupBox;
+  QSize minimumSizeHint() const override;
+
+ protected:
+  void changeEvent(QEvent* event) override;
+
+ private:
+  struct Look {
+    QString title;
+    QFont font;
+    const QStyle* style = nullptr;
+    bool checkable = false;
+    bool flat = false;
+    int alignment = 0;
+    int dpiX = 0;
+    int dpiY = 0;
+    QSize controls;
+    bool operator==(const Look&) const = default;
+  };
+  mutable Look look_;
+  mutable QSize least_;
 };
 
 }  // namespace orbisal

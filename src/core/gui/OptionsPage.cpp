@@ -11,6 +11,7 @@
 #include "platform/PathResolver.h"
 #include "platform/qt/KeptPaint.h"
 #include "platform/qt/PictureCache.h"
+#include "platform/qt/SharedPrimitiveStyle.h"
 #include "core/pages/TabPages.h"
 #include "core/timer/StatusInputs.h"
 
@@ -61,7 +62,7 @@ QComboBox* Combo(const std::vector<std::string>& items, const char* name) {
 
 QGroupBox* SwitchGroup(const char* title, const char* name, int columns, OptionGroup group,
                        std::map<std::string, QCheckBox*>& switches, OptionsTab& tab) {
-  auto* box = new KeptGroupBox(title);
+  auto* box = new OptionsGroupBox(title);
   box->setObjectName(name);
   auto* grid = new QGridLayout(box);
   int n = 0;
@@ -127,7 +128,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   column->addWidget(SwitchGroup("General Settings", "GeneralGroup", 3, OptionGroup::General, switches_, tab));
 
   auto* choicesRow = new QHBoxLayout;
-  auto* chime = new KeptGroupBox("Chime Selection");
+  auto* chime = new OptionsGroupBox("Chime Selection");
   chime->setObjectName("ChimeGroup");
   auto* chimeLayout = new QHBoxLayout(chime);
   ChimeComboBox = Combo(ChimeItems(), "ChimeComboBox");
@@ -140,7 +141,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   choicesRow->addWidget(SwitchGroup("Clock Faces", "ClockFacesGroup", 2, OptionGroup::ClockFaces, switches_, tab));
   column->addLayout(choicesRow);
 
-  auto* stats = new KeptGroupBox("Calendar Stats");
+  auto* stats = new OptionsGroupBox("Calendar Stats");
   stats->setObjectName("StatsGroup");
   auto* statsLayout = new QHBoxLayout(stats);
   CurrentdateButton1 = new KeptRadioButton("From Today");
@@ -159,7 +160,7 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
   statsLayout->addStretch(1);
   column->addWidget(stats);
 
-  auto* lists = new KeptGroupBox("Display");
+  auto* lists = new OptionsGroupBox("Display");
   lists->setObjectName("DisplayGroup");
   auto* form = new QGridLayout(lists);
   std::vector<std::string> pageItems;
@@ -222,7 +223,23 @@ OptionsPage::OptionsPage(OptionsTab& tab, QWidget* parent) : QWidget(parent), ta
           [this](const QDate& date) { tab_.DateTimePicker2Change(FromQDate(date)); });
   connect(BitBtnApply2010, &QPushButton::clicked, this, [this] { tab_.effects().SaveAllSettings(false); });
   if (QCheckBox* runAtStart = Switch("CheckBox4")) runAtStart->installEventFilter(this);
+  ShareIndicators();
   ShowSettings();
+}
+
+void OptionsPage::ShareIndicators() {
+  // The page's two dozen switches and its two round buttons show a few looks
+  // of two indicators: each look is drawn once and copied to the others. The
+  // style is made after the controls, so it outlives them.
+  SharedPrimitiveStyle* shared =
+      SharedPrimitiveStyle::Make({QStyle::PE_IndicatorCheckBox, QStyle::PE_IndicatorRadioButton}, {});
+  if (!shared) return;
+  shared->setParent(this);
+  // Named for the page (the base is named for its kind, as another page's is).
+  shared->setObjectName("OptionsIndicatorStyle");
+  if (QStyle* base = shared->baseStyle()) base->setObjectName("OptionsIndicatorBaseStyle");
+  for (const auto& [control, check] : switches_) check->setStyle(shared);
+  for (QRadioButton* button : {CurrentdateButton1, CurrentDateButton2}) button->setStyle(shared);
 }
 
 void OptionsPage::AddSection(QWidget* section) {
@@ -261,9 +278,15 @@ void OptionsPage::Hold(QWidget* section) {
 void OptionsPage::ShowHeldInView() {
   QWidget* content = scroll_->widget();
   const QRect view(content->mapFrom(scroll_->viewport(), QPoint(0, 0)), scroll_->viewport()->size());
+  bool shown = false;
   for (const auto& [section, policy] : held_) {
-    if (section->isHidden() && section->geometry().intersects(view)) section->show();
+    if (section->isHidden() && section->geometry().intersects(view)) {
+      section->show();
+      shown = true;
+    }
   }
+  // A section may make some of its controls as it is first shown.
+  if (shown) GuardWheel();
 }
 
 void OptionsPage::ShowAllHeld() {
@@ -274,6 +297,7 @@ void OptionsPage::ShowAllHeld() {
     section->setSizePolicy(policy);
   }
   held_.clear();
+  GuardWheel();
 }
 
 QCheckBox* OptionsPage::Switch(const std::string& control) const {
@@ -350,10 +374,29 @@ void OptionsPage::GuardWheel() {
   for (QAbstractSpinBox* box : scroll_->widget()->findChildren<QAbstractSpinBox*>()) guard(box);
 }
 
+namespace {
+
+const QEvent::Type kTakeStatisticsDate = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+}  // namespace
+
 void OptionsPage::PageShown() {
   // Sections other parts of the program added since are guarded too.
   GuardWheel();
+  // The date is taken once the page is on the screen: handing the settings
+  // to their followers is no part of drawing it. The window's paint is
+  // queued at the low priority too, and went first.
+  if (!takingDate_) {
+    takingDate_ = true;
+    QCoreApplication::postEvent(this, new QEvent(kTakeStatisticsDate), Qt::LowEventPriority);
+  }
+}
+
+bool OptionsPage::event(QEvent* event) {
+  if (event->type() != kTakeStatisticsDate) return QWidget::event(event);
+  takingDate_ = false;
   tab_.DateTimePicker2Change(FromQDate(DateTimePicker2->date()));
+  return true;
 }
 
 void OptionsPage::SoundButtonClick() {

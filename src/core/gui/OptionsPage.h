@@ -37,7 +37,8 @@ class OptionsPage : public QWidget {
 
   // Every control from the settings (the program's own update: no handler runs).
   void ShowSettings();
-  // The page was shown: the statistics picker's date is taken again.
+  // The page was shown: the statistics picker's date is taken again, once
+  // the page has been painted.
   void PageShown();
 
   QCheckBox* Switch(const std::string& control) const;
@@ -67,6 +68,8 @@ class OptionsPage : public QWidget {
 
  private:
   void SoundButtonClick();
+  void ShareIndicators();
+  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
   void GuardWheel();
   void Hold(QWidget* section);
@@ -79,6 +82,7 @@ class OptionsPage : public QWidget {
   std::map<std::string, QCheckBox*> switches_;
   bool holding_ = false;
   bool revealQueued_ = false;
+  bool takingDate_ = false;
   std::vector<std::pair<QWidget*, QSizePolicy>> held_;  // with the policy each had
 };
 
