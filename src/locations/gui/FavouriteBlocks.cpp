@@ -1,4 +1,5 @@
 #include "locations/gui/FavouriteBlocks.h"
+#include "platform/qt/MeasuredLabel.h"
 #include "platform/qt/WindowFont.h"
 
 #include <QEvent>
@@ -88,7 +89,7 @@ FavouriteBlocks::FavouriteBlocks(QWidget* parent) : QWidget(parent) {
     const QString names[5] = {QString("City%1").arg(slot), QString("Location%1").arg(slot),
                               QString("Time%1").arg(slot), kDifferenceNames[n], kDateTimeNames[n]};
     for (std::size_t k = 0; k < 5; ++k) {
-      auto* label = new QLabel(block);
+      auto* label = new MeasuredLabel(block);
       label->setObjectName(names[k]);
       label->setFont(small);
       label->setTextFormat(Qt::PlainText);

@@ -39,6 +39,7 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/MeasuredLabel.h"
 #include "platform/qt/PcTimeZone.h"
 #include "platform/texts/ClockTexts.h"
 #include "platform/texts/DigitTexts.h"
@@ -198,20 +199,20 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 // The continent and city lists and the chosen city's country.
 QGridLayout* LocationPage::BuildCityPickers() {
   auto* pick = new QGridLayout;
-  auto* continent = new QLabel("Continent", this);
+  auto* continent = new MeasuredLabel("Continent", this);
   continent->setObjectName("Label494");
   pick->addWidget(continent, 0, 0);
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
-  cityHeading_ = new QLabel("Location", this);
+  cityHeading_ = new MeasuredLabel("Location", this);
   cityHeading_->setObjectName("Label495");
   cityHeading_->setToolTip("Right click: write each list shown as a CSV file");
   pick->addWidget(cityHeading_, 1, 0);
   cities_ = new QComboBox(this);
   cities_->setMaxVisibleItems(20);
   pick->addWidget(cities_, 1, 1);
-  countryHeading_ = new QLabel("Country", this);
+  countryHeading_ = new MeasuredLabel("Country", this);
   countryHeading_->setObjectName("Label496");
   countryHeading_->setToolTip("Right click: rebuild the lists from the master files at the next list chosen");
   pick->addWidget(countryHeading_, 2, 0);
@@ -309,10 +310,10 @@ QVBoxLayout* LocationPage::BuildCityColumn() {
   chosenLine_->setToolTip("The country's page");
   chosenLine_->installEventFilter(this);
   right->addWidget(chosenLine_);
-  differenceLine_ = new QLabel(this);
+  differenceLine_ = new MeasuredLabel(this);
   differenceLine_->setObjectName("Label60");
   differenceLine_->setTextFormat(Qt::PlainText);
-  localTimeLine_ = new QLabel(this);
+  localTimeLine_ = new MeasuredLabel(this);
   localTimeLine_->setObjectName("Label63");
   localTimeLine_->setTextFormat(Qt::PlainText);
   right->addWidget(differenceLine_);
