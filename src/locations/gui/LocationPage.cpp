@@ -189,6 +189,12 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   outer->addLayout(left, 3);
   outer->addLayout(BuildCityColumn(), 1);
   ConnectMap();
+  // The globe's lines are worked out on a helper from its show: painted
+  // last of the page, after everything beside it, the globe finds them
+  // ready rather than waiting for them. (Counted as opaque it would be
+  // painted first, on its own; it fills all of itself either way.)
+  globe_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  mapArea_->raise();
   if (parent) {
     parent->installEventFilter(this);
     resize(parent->size());
