@@ -1,6 +1,8 @@
 #include "locations/CityZones.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string_view>
 
 namespace orbisal {
@@ -51,10 +53,16 @@ std::string CityZoneTable::ZoneOf(const std::string& city, const std::string& co
   if ((city + countryCode).find_first_of("\t\n") != std::string::npos) return {};  // no field holds one
   const std::string key = "\n" + city + "\t" + countryCode + "\t";
   const std::string_view text(text_);
+  // The key skipped along the text by its last letters: a find of its first
+  // letter, the line end, would stop at every line of the file.
+  const std::boyer_moore_horspool_searcher search(key.begin(), key.end());
   std::string found;
   std::string_view zone;
-  for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1))
-    if (ZoneField(text.substr(at + key.size()), zone)) found = zone;
+  for (auto at = std::search(text.begin(), text.end(), search); at != text.end();
+       at = std::search(at + 1, text.end(), search)) {
+    const std::size_t end = static_cast<std::size_t>(at - text.begin()) + key.size();
+    if (ZoneField(text.substr(end), zone)) found = zone;
+  }
   return found;
 }
 
