@@ -41,6 +41,7 @@
 #include "platform/PathResolver.h"
 #include "platform/qt/MeasuredLabel.h"
 #include "platform/qt/PcTimeZone.h"
+#include "platform/qt/WrappedLabel.h"
 #include "platform/texts/ClockTexts.h"
 #include "platform/texts/DigitTexts.h"
 #include "platform/qt/WindowFont.h"
@@ -301,16 +302,16 @@ QHBoxLayout* LocationPage::BuildMapTools() {
 // Edit and the map switches, and the message line.
 QVBoxLayout* LocationPage::BuildCityColumn() {
   auto* right = new QVBoxLayout;
-  details_ = new QLabel(this);
+  // The wrapped lines keep their heights for the widths the layout asks
+  // about, rather than laying their texts out for every question.
+  details_ = new WrappedLabel(this);
   details_->setObjectName("ChosenCityDetails");
   details_->setTextFormat(Qt::PlainText);
-  details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   details_->setMinimumWidth(170);
   details_->setFont(ScaledFont(details_->font(), 0.9));
-  chosenLine_ = new QLabel(this);
+  chosenLine_ = new WrappedLabel(this);
   chosenLine_->setObjectName("Label24");
-  chosenLine_->setWordWrap(true);
   chosenLine_->setTextFormat(Qt::PlainText);
   chosenLine_->setCursor(Qt::PointingHandCursor);
   chosenLine_->setToolTip("The country's page");
@@ -366,8 +367,7 @@ QVBoxLayout* LocationPage::BuildCityColumn() {
   connect(use, &QPushButton::clicked, this, &LocationPage::UseButtonClick);
   connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
   connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
-  message_ = new QLabel(this);
-  message_->setWordWrap(true);
+  message_ = new WrappedLabel(this);
   message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   right->addWidget(message_, 1);
   return right;
