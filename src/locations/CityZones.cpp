@@ -1,42 +1,69 @@
 #include "locations/CityZones.h"
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
 #include <string_view>
-#include <vector>
 
 namespace orbisal {
 
 namespace {
 
-// A line's three fields (city, country code, zone), or false when it has
-// not exactly three with a zone.
-bool Fields(std::string_view line, std::string_view& city, std::string_view& code, std::string_view& zone) {
-  const std::size_t a = line.find('\t');
-  const std::size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
-  if (b == std::string_view::npos || line.find('\t', b + 1) != std::string_view::npos || b + 1 >= line.size())
-    return false;
-  city = line.substr(0, a);
-  code = line.substr(a + 1, b - a - 1);
-  zone = line.substr(b + 1);
-  return true;
+// The zone of a line's rest after its city and country code: what is left
+// of the line without its end, when that is a field (not empty, no tab).
+bool ZoneField(std::string_view rest, std::string_view& zone) {
+  zone = rest.substr(0, rest.find('\n'));
+  if (!zone.empty() && zone.back() == '\r') zone.remove_suffix(1);
+  return !zone.empty() && zone.find('\t') == std::string_view::npos;
 }
 
 }  // namespace
 
 bool CityZoneTable::Load(const std::filesystem::path& path) {
-  lines_.clear();
-  zones_ = 0;
-  if (!ReadTextLines(path, lines_)) return false;
-  std::string_view city, code, zone;
-  for (const std::string& line : lines_) zones_ += Fields(line, city, code, zone) ? 1 : 0;
+  text_.clear();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  std::string content(1, '\n');
+  char buffer[1 << 16];
+  while (in.read(buffer, sizeof buffer) || in.gcount() > 0) content.append(buffer, static_cast<std::size_t>(in.gcount()));
+  if (in.bad()) return false;
+  text_ = std::move(content);
+  return true;
+}
+
+bool CityZoneTable::Empty() const {
+  const std::string_view text(text_);
+  std::string_view zone;
+  // A line of three fields: two tabs, then a zone.
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos;) {
+    const std::size_t next = text.find('\n', end + 1);
+    const std::string_view line = text.substr(end + 1, next == std::string_view::npos ? next : next - end - 1);
+    const std::size_t a = line.find('\t');
+    const std::size_t b = a == std::string_view::npos ? a : line.find('\t', a + 1);
+    if (b != std::string_view::npos && ZoneField(line.substr(b + 1), zone)) return false;
+    end = next;
+  }
   return true;
 }
 
 std::string CityZoneTable::ZoneOf(const std::string& city, const std::string& countryCode) const {
-  // The last line of a city counts, as it would in a table filled in order.
-  std::string_view c, k, zone;
-  for (auto line = lines_.rbegin(); line != lines_.rend(); ++line)
-    if (line->starts_with(city) && Fields(*line, c, k, zone) && c == city && k == countryCode) return std::string(zone);
-  return {};
+  // The last line of the city that has a zone counts, as it would in a
+  // table filled in order: its city and code whole, between line start and
+  // tabs.
+  if ((city + countryCode).find_first_of("\t\n") != std::string::npos) return {};  // no field holds one
+  const std::string key = "\n" + city + "\t" + countryCode + "\t";
+  const std::string_view text(text_);
+  // The key skipped along the text by its last letters: a find of its first
+  // letter, the line end, would stop at every line of the file.
+  const std::boyer_moore_horspool_searcher search(key.begin(), key.end());
+  std::string found;
+  std::string_view zone;
+  for (auto at = std::search(text.begin(), text.end(), search); at != text.end();
+       at = std::search(at + 1, text.end(), search)) {
+    const std::size_t end = static_cast<std::size_t>(at - text.begin()) + key.size();
+    if (ZoneField(text.substr(end), zone)) found = zone;
+  }
+  return found;
 }
 
 std::string CityZoneTable::ZoneOf(const LocationRecord& record) const {

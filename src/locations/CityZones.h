@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "locations/LocationFiles.h"
 
@@ -25,13 +24,14 @@ class CityZoneTable {
   std::string ZoneOf(const std::string& city, const std::string& countryCode) const;
   // The same for a location record (its country code starts line 18).
   std::string ZoneOf(const LocationRecord& record) const;
-  bool Empty() const { return zones_ == 0; }
+  // No line of three fields.
+  bool Empty() const;
 
  private:
-  // The file's lines as read: a page asks for a city or two, so each asks
-  // the lines rather than the whole table being built up front.
-  std::vector<std::string> lines_;
-  std::size_t zones_ = 0;  // lines of three fields
+  // The file as read, after a line end of its own: a page asks for a city
+  // or two, so each looks its line up in the text rather than the whole
+  // table being split up front.
+  std::string text_;
 };
 
 // The zone text a city shows: its zone-table line "(+04.00) UTC+04:00 Baku,

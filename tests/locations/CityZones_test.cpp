@@ -83,5 +83,28 @@ TEST(CityZones, ALaterLineOfACityCountsAndBadLinesDoNot) {
   EXPECT_EQ(table.ZoneOf("Pert", "GB"), "");
 }
 
+// Lines ended the DOS way, the last with no end, read alike; a name asked
+// for that holds a tab or a line end names no line.
+TEST(CityZones, LineEndsAndOddNamesAskedFor) {
+  testing::TempDir dir;
+  std::ofstream(dir.path() / "zones.txt", std::ios::binary) << "Dubai\tAE\tAsia/Dubai\r\n"
+                                                                "Perth\tAU\t\r\n"
+                                                                "A\tB\tC\tEurope/Rome\r\n"
+                                                                "Apia\tWS\tPacific/Apia";
+  CityZoneTable table;
+  ASSERT_TRUE(table.Load(dir.path() / "zones.txt"));
+  EXPECT_FALSE(table.Empty());
+  EXPECT_EQ(table.ZoneOf("Dubai", "AE"), "Asia/Dubai");
+  EXPECT_EQ(table.ZoneOf("Perth", "AU"), "");
+  EXPECT_EQ(table.ZoneOf("Apia", "WS"), "Pacific/Apia");
+  EXPECT_EQ(table.ZoneOf("A\tB", "C"), "");
+  EXPECT_EQ(table.ZoneOf("A", "B\tC"), "");
+  EXPECT_EQ(table.ZoneOf("AE\tAsia/Dubai\r\nPerth", "AU"), "");
+  // A table of no line with a zone is empty.
+  std::ofstream(dir.path() / "none.txt", std::ios::binary) << "Paris\tFR\r\nPerth\tAU\t\n\n";
+  ASSERT_TRUE(table.Load(dir.path() / "none.txt"));
+  EXPECT_TRUE(table.Empty());
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -1,10 +1,12 @@
 #include "locations/gui/FavouriteBlocks.h"
+#include "platform/qt/MeasuredLabel.h"
 #include "platform/qt/WindowFont.h"
 
 #include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QVBoxLayout>
 
 namespace orbisal {
@@ -17,6 +19,22 @@ const char* const kDateTimeNames[8] = {"Label499", "Label107", "Label108", "Labe
                                        "Label203", "Label204", "Label205", "Label206"};
 const char* const kShapeNames[8] = {"Shape27", "Shape11", "Shape12", "Shape14",
                                     "Shape15", "Shape16", "Shape17", "Shape18"};
+
+// A block fills its own background with its row's colour. Filled by Qt
+// instead (autoFillBackground), the block would count as opaque, and at the
+// page's first show Qt paints such a widget and its lines on their own and
+// then the lines again with the rest of the page; filled here, the block
+// and its lines are painted once, with the page, in the same colour.
+class BlockFrame : public QFrame {
+ public:
+  using QFrame::QFrame;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), palette().brush(backgroundRole()));
+    QFrame::paintEvent(event);
+  }
+};
 
 // Pages built from a place's name or code go over https only.
 bool IsWebAddress(const QUrl& url) { return url.isValid() && !url.host().isEmpty() && url.scheme() == "https"; }
@@ -78,9 +96,8 @@ FavouriteBlocks::FavouriteBlocks(QWidget* parent) : QWidget(parent) {
   grid->setSpacing(2);
   const QFont small = ScaledFont(font(), 0.8);
   for (std::size_t n = 0; n < 8; ++n) {
-    auto* block = new QFrame(this);
+    auto* block = new BlockFrame(this);
     block->setObjectName(kShapeNames[n]);
-    block->setAutoFillBackground(true);
     auto* column = new QVBoxLayout(block);
     column->setContentsMargins(3, 1, 3, 1);
     column->setSpacing(0);
@@ -88,7 +105,7 @@ FavouriteBlocks::FavouriteBlocks(QWidget* parent) : QWidget(parent) {
     const QString names[5] = {QString("City%1").arg(slot), QString("Location%1").arg(slot),
                               QString("Time%1").arg(slot), kDifferenceNames[n], kDateTimeNames[n]};
     for (std::size_t k = 0; k < 5; ++k) {
-      auto* label = new QLabel(block);
+      auto* label = new MeasuredLabel(block);
       label->setObjectName(names[k]);
       label->setFont(small);
       label->setTextFormat(Qt::PlainText);

@@ -39,7 +39,9 @@
 #include "platform/DateTimeFormat.h"
 #include "platform/IniFile.h"
 #include "platform/PathResolver.h"
+#include "platform/qt/MeasuredLabel.h"
 #include "platform/qt/PcTimeZone.h"
+#include "platform/qt/WrappedLabel.h"
 #include "platform/texts/ClockTexts.h"
 #include "platform/texts/DigitTexts.h"
 #include "platform/qt/WindowFont.h"
@@ -188,6 +190,12 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
   outer->addLayout(left, 3);
   outer->addLayout(BuildCityColumn(), 1);
   ConnectMap();
+  // The globe's lines are worked out on a helper from its show: painted
+  // last of the page, after everything beside it, the globe finds them
+  // ready rather than waiting for them. (Counted as opaque it would be
+  // painted first, on its own; it fills all of itself either way.)
+  globe_->setAttribute(Qt::WA_OpaquePaintEvent, false);
+  mapArea_->raise();
   if (parent) {
     parent->installEventFilter(this);
     resize(parent->size());
@@ -198,20 +206,20 @@ LocationPage::LocationPage(std::filesystem::path dataFolder, QWidget* parent)
 // The continent and city lists and the chosen city's country.
 QGridLayout* LocationPage::BuildCityPickers() {
   auto* pick = new QGridLayout;
-  auto* continent = new QLabel("Continent", this);
+  auto* continent = new MeasuredLabel("Continent", this);
   continent->setObjectName("Label494");
   pick->addWidget(continent, 0, 0);
   lists_ = new QComboBox(this);
   for (const CityListInfo& info : CityLists()) lists_->addItem(info.caption);
   pick->addWidget(lists_, 0, 1);
-  cityHeading_ = new QLabel("Location", this);
+  cityHeading_ = new MeasuredLabel("Location", this);
   cityHeading_->setObjectName("Label495");
   cityHeading_->setToolTip("Right click: write each list shown as a CSV file");
   pick->addWidget(cityHeading_, 1, 0);
   cities_ = new QComboBox(this);
   cities_->setMaxVisibleItems(20);
   pick->addWidget(cities_, 1, 1);
-  countryHeading_ = new QLabel("Country", this);
+  countryHeading_ = new MeasuredLabel("Country", this);
   countryHeading_->setObjectName("Label496");
   countryHeading_->setToolTip("Right click: rebuild the lists from the master files at the next list chosen");
   pick->addWidget(countryHeading_, 2, 0);
@@ -294,25 +302,25 @@ QHBoxLayout* LocationPage::BuildMapTools() {
 // Edit and the map switches, and the message line.
 QVBoxLayout* LocationPage::BuildCityColumn() {
   auto* right = new QVBoxLayout;
-  details_ = new QLabel(this);
+  // The wrapped lines keep their heights for the widths the layout asks
+  // about, rather than laying their texts out for every question.
+  details_ = new WrappedLabel(this);
   details_->setObjectName("ChosenCityDetails");
   details_->setTextFormat(Qt::PlainText);
-  details_->setWordWrap(true);
   details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   details_->setMinimumWidth(170);
   details_->setFont(ScaledFont(details_->font(), 0.9));
-  chosenLine_ = new QLabel(this);
+  chosenLine_ = new WrappedLabel(this);
   chosenLine_->setObjectName("Label24");
-  chosenLine_->setWordWrap(true);
   chosenLine_->setTextFormat(Qt::PlainText);
   chosenLine_->setCursor(Qt::PointingHandCursor);
   chosenLine_->setToolTip("The country's page");
   chosenLine_->installEventFilter(this);
   right->addWidget(chosenLine_);
-  differenceLine_ = new QLabel(this);
+  differenceLine_ = new MeasuredLabel(this);
   differenceLine_->setObjectName("Label60");
   differenceLine_->setTextFormat(Qt::PlainText);
-  localTimeLine_ = new QLabel(this);
+  localTimeLine_ = new MeasuredLabel(this);
   localTimeLine_->setObjectName("Label63");
   localTimeLine_->setTextFormat(Qt::PlainText);
   right->addWidget(differenceLine_);
@@ -359,8 +367,7 @@ QVBoxLayout* LocationPage::BuildCityColumn() {
   connect(use, &QPushButton::clicked, this, &LocationPage::UseButtonClick);
   connect(fresh, &QPushButton::clicked, this, &LocationPage::NewButtonClick);
   connect(edit, &QPushButton::clicked, this, &LocationPage::EditButtonClick);
-  message_ = new QLabel(this);
-  message_->setWordWrap(true);
+  message_ = new WrappedLabel(this);
   message_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   right->addWidget(message_, 1);
   return right;

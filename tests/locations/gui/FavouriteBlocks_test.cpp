@@ -2,11 +2,108 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QEvent>
+#include <QImage>
 #include <QLabel>
+#include <QDeadlineTimer>
+#include <QWindow>
 #include <QUrlQuery>
+#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace orbisal {
 namespace {
+
+// Runs the event loop until `done` (false after 10 s without).
+bool RunUntil(const std::function<bool()>& done) {
+  const QDeadlineTimer deadline(10000);
+  while (!done()) {
+    if (deadline.hasExpired()) return false;
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  }
+  return true;
+}
+
+// The rows of one refresh: each block its own colours, the third keeping
+// daylight saving.
+std::array<WorldClockRow, 8> ColouredRows() {
+  std::array<WorldClockRow, 8> rows{};
+  for (std::size_t n = 0; n < 8; ++n) {
+    rows[n].city = "City " + std::to_string(n + 1);
+    rows[n].distance = std::to_string(100 * n) + " km";
+    rows[n].difference = "+" + std::to_string(n) + " hrs 0 mins";
+    rows[n].dateText = "Thu 15 Jan";
+    rows[n].time = "16:0" + std::to_string(n);
+    rows[n].colours.background = {static_cast<int>(30 * n), 200, static_cast<int>(255 - 30 * n)};
+    rows[n].colours.text = {n % 2 ? 255 : 0, n % 2 ? 255 : 0, n % 2 ? 255 : 0};
+    rows[n].dstActive = n == 2;
+  }
+  return rows;
+}
+
+// Shown on a window already on the screen, as a page is at its first
+// visit, every block and line is painted once, each block filled with its
+// row's colour edge to edge.
+TEST(FavouriteBlocks, ShownOnAShownWindowEachBlockIsPaintedOnceInItsColour) {
+  // The window shows another page; this one is filled and laid out on its
+  // hidden sheet, and then the window switches to it.
+  QWidget window;
+  window.resize(600, 160);
+  auto* frame = new QVBoxLayout(&window);
+  auto* pages = new QStackedWidget(&window);
+  frame->addWidget(pages);
+  pages->addWidget(new QWidget);
+  auto* sheet = new QWidget;
+  pages->addWidget(sheet);
+  window.show();
+  auto* page = new QWidget(sheet);
+  page->resize(pages->size());
+  auto* column = new QVBoxLayout(page);
+  auto* blocks = new FavouriteBlocks(page);
+  column->addWidget(blocks);
+  const std::array<WorldClockRow, 8> rows = ColouredRows();
+  blocks->ShowRows(rows, WorldClockInputs{});
+  page->show();
+  ASSERT_TRUE(RunUntil([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+  QApplication::processEvents();
+  struct Counter : QObject {
+    std::map<QObject*, int> paints;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint) ++paints[watched];
+      return false;
+    }
+  } counter;
+  std::vector<QWidget*> watched;
+  for (int slot = 1; slot <= 8; ++slot) {
+    watched.push_back(blocks->Line(slot, 1)->parentWidget());
+    for (int line = 1; line <= 5; ++line) watched.push_back(blocks->Line(slot, line));
+  }
+  for (QWidget* w : watched) w->installEventFilter(&counter);
+  pages->setCurrentIndex(1);
+  ASSERT_TRUE(RunUntil([&] {
+    return std::all_of(watched.begin(), watched.end(), [&](QWidget* w) { return counter.paints[w] > 0; });
+  }));
+  QApplication::processEvents();
+  for (QWidget* w : watched) EXPECT_EQ(counter.paints[w], 1) << w->objectName().toStdString();
+
+  const QImage shot = window.grab().toImage();
+  const qreal ratio = shot.devicePixelRatio();
+  for (std::size_t n = 0; n < 8; ++n) {
+    QWidget* block = blocks->Line(static_cast<int>(n) + 1, 1)->parentWidget();
+    const QRect r(block->mapTo(&window, QPoint()), block->size());
+    const QColor expected(rows[n].colours.background.red, rows[n].colours.background.green,
+                          rows[n].colours.background.blue);
+    for (const QPoint corner : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+      EXPECT_EQ(shot.pixelColor(corner * ratio), expected) << n;
+  }
+}
 
 TEST(FavouriteBlocks, PagesAreBuiltFromCheckedAddressesAndEscapedTexts) {
   const QString factbook = "https://www.example.org/factbook/";

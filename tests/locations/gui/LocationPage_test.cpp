@@ -13,6 +13,10 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <fstream>
 
@@ -64,6 +68,55 @@ TEST(LocationPage, ChoosingACityCentresTheGlobeOnIt) {
   const LocationRecord& r = page.ChosenCityRecord();
   const double lat = LeadingReal(Line(r, kLocLatitude)) * (Line(r, kLocNorthSouth) == "S" ? -1 : 1);
   EXPECT_NEAR(page.Globe()->View().centreLatitude, lat, 1e-9);
+}
+
+// Switched to on a window already shown, as at the tab's first visit, the
+// page paints each of its controls once, and its globe last of all, when
+// the lines its helper works out from the show are ready.
+TEST(LocationPage, AtItsFirstShowEachControlIsPaintedOnceAndTheGlobeLast) {
+  testing::TempDir dir;
+  CopyData(dir.path());
+  QWidget window;
+  window.resize(576, 420);
+  auto* frame = new QVBoxLayout(&window);
+  frame->setContentsMargins(0, 0, 0, 0);
+  auto* pages = new QStackedWidget(&window);
+  frame->addWidget(pages);
+  pages->addWidget(new QWidget);
+  auto* sheet = new QWidget;
+  pages->addWidget(sheet);
+  window.show();
+  const QDeadlineTimer exposed(10000);
+  while (!(window.windowHandle() && window.windowHandle()->isExposed()) && !exposed.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QApplication::processEvents();
+  sheet->resize(pages->size());
+  auto* page = new LocationPage(dir.path(), sheet);
+  page->show();
+  struct Order : QObject {
+    QWidget* page = nullptr;
+    std::vector<QWidget*> painted;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && watched->isWidgetType() && page->isAncestorOf(static_cast<QWidget*>(watched)))
+        painted.push_back(static_cast<QWidget*>(watched));
+      return false;
+    }
+  } order;
+  order.page = page;
+  qApp->installEventFilter(&order);
+  pages->setCurrentIndex(1);
+  const QDeadlineTimer deadline(10000);
+  while (std::find(order.painted.begin(), order.painted.end(), page->Globe()) == order.painted.end() &&
+         !deadline.hasExpired())
+    QApplication::processEvents(QEventLoop::AllEvents, 10);
+  QApplication::processEvents();
+  qApp->removeEventFilter(&order);
+  ASSERT_FALSE(order.painted.empty());
+  EXPECT_EQ(order.painted.back(), page->Globe());
+  for (QWidget* w : order.painted)
+    EXPECT_EQ(std::count(order.painted.begin(), order.painted.end(), w), 1) << w->objectName().toStdString();
+  for (QLabel* line : {page->Blocks()->Line(1, 1), page->Blocks()->Line(8, 5)})
+    EXPECT_NE(std::find(order.painted.begin(), order.painted.end(), line), order.painted.end());
 }
 
 // A favourites file holding more than its eight records (a ninth the count
