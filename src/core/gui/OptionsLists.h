@@ -9,10 +9,10 @@
 // every item.
 
 #include "platform/qt/KeptPaint.h"
+#include "platform/qt/MeasuredLabel.h"
 
 #include <QComboBox>
 #include <QFont>
-#include <QMargins>
 #include <QSize>
 #include <QString>
 
@@ -48,23 +48,7 @@ class OptionsLabel : public KeptLabel {
   QSize minimumSizeHint() const override;
 
  private:
-  bool UnwrappedText() const;
-  QSize Measured() const;
-  // What a measure is taken in besides the text and the font.
-  struct Room {
-    int margin = 0;
-    QMargins contents;
-    int alignment = 0;
-    QSize least;
-    int dpiX = 0;
-    int dpiY = 0;
-    bool operator==(const Room&) const = default;
-  };
-  // The last measure and what it was taken from.
-  mutable QString text_;
-  mutable QFont font_;
-  mutable Room room_;
-  mutable QSize size_;
+  mutable LabelMeasure measure_;
 };
 
 // A group of the page: its least size is taken again only when its title,
