@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/PathResolver.h"
+#include "platform/qt/KeptPaint.h"
 #include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
@@ -106,7 +107,8 @@ MoonPage::MoonPage(std::shared_ptr<MoonPictures> pictures, QWidget* parent)
     if (row.gapBefore) y += 5;
     const int width = kColumnWidth / static_cast<int>(row.names.size());
     for (std::size_t k = 0; k < row.names.size(); ++k) {
-      auto* label = new QLabel(this);
+      // Most texts read the same when the page is shown again: their pixels are kept.
+      auto* label = new KeptLabel(this);
       label->setFont(ScaledFont(label->font(), 0.85));
       label->setGeometry(kTextLeft + 4 + static_cast<int>(k) * width, y, width - 2, kRowHeight * row.rows);
       label->setWordWrap(row.rows > 1);
