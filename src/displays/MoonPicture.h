@@ -51,5 +51,9 @@ MoonBitmap TurnMoonPicture(const MoonBitmap& source, double degrees, std::uint32
 // copy is shaded), the result is turned.
 MoonBitmap MoonImage(const MoonBitmap& base, const MoonBitmap& bright, const MoonBitmap& dark, double percent,
                      double tilt, double observerLatitude, int scheme);
+// The same pixels written to `out`, the base's width times its height in
+// rows, in one pass with no pictures in between.
+void DrawMoonImage(const MoonBitmap& base, const MoonBitmap& bright, const MoonBitmap& dark, double percent,
+                   double tilt, double observerLatitude, int scheme, std::uint32_t* out);
 
 }  // namespace orbisal

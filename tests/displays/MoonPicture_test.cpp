@@ -124,5 +124,55 @@ TEST(MoonPicture, TurnTakesEachPixelFromTheFloorOfItsTurnedBackPlace) {
   }
 }
 
+
+// Pictures whose every pixel tells where it came from, with some black
+// pixels of no alpha (black all the same) in the base.
+MoonBitmap Numbered(int width, int height, std::uint32_t seed) {
+  MoonBitmap b(width, height);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      b.at(x, y) = 0xFF000000u | ((static_cast<std::uint32_t>(x) * 977u + static_cast<std::uint32_t>(y) * 131u + seed) % 0xFFFFFFu);
+  return b;
+}
+
+// The one pass gives the pixels of its three steps, shaded base, composed
+// disc and turn, for lit parts at and around the half, tilts on and off the
+// axes, both hemispheres and every scheme, and a dark disc shorter than the
+// base (the composed disc's own black past its end).
+TEST(MoonPicture, OnePassGivesThePixelsOfItsThreeSteps) {
+  MoonBitmap base = Base(true);
+  for (int y = 0; y < base.height; y += 7)
+    for (int x = y % 5; x < base.width; x += 11)
+      if (base.at(x, y) == 0xFF000000u) base.at(x, y) = 0;
+  const MoonBitmap bright = Numbered(kMoonPictureSize, kMoonPictureSize, 17);
+  const MoonBitmap dark = Numbered(kMoonPictureSize, kMoonPictureSize, 4242);
+  const MoonBitmap shortDark = Numbered(kMoonPictureSize, kMoonPictureSize - 30, 99);
+  struct Case {
+    double percent, tilt, latitude;
+    int scheme;
+    const MoonBitmap* dark;
+  };
+  const Case cases[] = {
+      {0.0, 0.0, 51.5, 0, &dark},        {3.0, 12.5, 51.5, 1, &dark},      {25.0, -33.3, 51.5, 2, &dark},
+      {49.999, 90.0, -33.9, 0, &dark},   {50.0, 181.0, -33.9, 1, &dark},   {50.001, 45.0, 51.5, 2, &dark},
+      {75.0, 271.25, -0.1, 0, &dark},    {100.0, -90.0, 51.5, 1, &dark},   {130.0, 7.0, 51.5, 0, &dark},
+      {-4.0, 137.3, 51.5, 2, &dark},     {62.0, 12.5, 51.5, 1, &shortDark}, {12.0, 200.0, -45.0, 0, &shortDark},
+      {33.0, 180.0, 51.5, 1, &dark},     {88.0, 270.0, -12.0, 2, &dark},   {50.0, 360.0, 51.5, 0, &dark},
+      {97.0, 0.0, -51.5, 1, &dark},
+  };
+  for (const Case& c : cases) {
+    MoonBitmap shaded = base;
+    ShadeBase(shaded, c.percent);
+    const MoonBitmap steps = TurnMoonPicture(ComposeMoonDisc(shaded, bright, *c.dark),
+                                             MoonTurningAngle(c.tilt, c.latitude), MoonBackground(c.scheme));
+    const MoonBitmap pass = MoonImage(base, bright, *c.dark, c.percent, c.tilt, c.latitude, c.scheme);
+    ASSERT_EQ(pass.width, steps.width);
+    ASSERT_EQ(pass.height, steps.height);
+    int differing = 0;
+    for (std::size_t i = 0; i < steps.pixels.size(); ++i) differing += pass.pixels[i] != steps.pixels[i];
+    EXPECT_EQ(differing, 0) << c.percent << "% at " << c.tilt << " from " << c.latitude << ", scheme " << c.scheme;
+  }
+}
+
 }  // namespace
 }  // namespace orbisal

@@ -26,6 +26,7 @@
 #include "calendar/gui/MonthGridWidget.h"
 #include "calendar/gui/PictureBox.h"
 #include "core/texts/NameTexts.h"
+#include "platform/qt/KeptPaint.h"
 #include "platform/qt/WindowFont.h"
 #include "platform/qt/WrappedLabel.h"
 
@@ -33,13 +34,24 @@ namespace orbisal {
 
 namespace {
 
-// A label that reports its presses: a wrapped line of text, which keeps its
-// heights per width (the page's lines are measured many times while the
-// window's first layout settles), or a caption on one line.
-class PressLabel : public WrappedLabel {
+// A wrapped label that keeps its heights per width (the page's lines are
+// measured many times while the window's first layout settles) and the
+// pixels of its last paint (a text that reads the same when the page is
+// shown again is copied, not laid out and drawn anew).
+class KeptWrappedLabel : public KeptControl<WrappedLabel> {
  public:
-  explicit PressLabel(QWidget* parent) : WrappedLabel(parent) {}
-  PressLabel(const QString& caption, QWidget* parent) : WrappedLabel(parent) {
+  using KeptControl::KeptControl;
+
+ protected:
+  QByteArray Look() override { return LabelLook(*this); }
+};
+
+// A label that reports its presses: a wrapped line of text or a caption on
+// one line.
+class PressLabel : public KeptWrappedLabel {
+ public:
+  explicit PressLabel(QWidget* parent) : KeptWrappedLabel(parent) {}
+  PressLabel(const QString& caption, QWidget* parent) : KeptWrappedLabel(parent) {
     setWordWrap(false);
     setText(caption);
   }
@@ -50,7 +62,7 @@ class PressLabel : public WrappedLabel {
     if (pressed) {
       pressed(event);
     } else {
-      WrappedLabel::mousePressEvent(event);
+      KeptWrappedLabel::mousePressEvent(event);
     }
   }
 };
@@ -63,6 +75,12 @@ QString KeepItemsWhole(const std::string& text) {
   line.replace(QStringLiteral(" ("), QStringLiteral("\u00A0("));
   line.replace(QStringLiteral("N/A"), QStringLiteral("N\u2060/\u2060A"));
   return line;
+}
+
+QLabel* KeptCaption(const QString& caption, QWidget* parent) {
+  auto* label = new KeptLabel(parent);
+  label->setText(caption);
+  return label;
 }
 
 QLabel* TextLine(QWidget* parent) {
@@ -196,12 +214,12 @@ QWidget* CalendarTab::BuildMoonChoosers() {
 // The side panel's pages: the moon phases with the date band, the mini
 // calendars, the daily and the weekly diary.
 void CalendarTab::BuildSidePanel(QVBoxLayout* right) {
-  sideHeader_ = new QLabel(this);
+  sideHeader_ = new KeptLabel(this);
   sideHeader_->setAlignment(Qt::AlignCenter);
   sideHeader_->setAutoFillBackground(true);
   right->addWidget(sideHeader_);
   side_ = new QStackedWidget(this);
-  moonPhases_ = new WrappedLabel(this);
+  moonPhases_ = new KeptWrappedLabel(this);
   moonPhases_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
   // The moon-phase view shares its page with the minute's sun status (its
   // texts arrive by these names): rise and set, azimuth and altitude now,
@@ -251,9 +269,9 @@ QFrame* CalendarTab::BuildDateBand() {
     if (line) sunNow->setText(line());
   };
   status->addWidget(sunNow, 0, 0, 1, 4);
-  status->addWidget(new QLabel("Azimuth:", this), 1, 0);
+  status->addWidget(KeptCaption("Azimuth:", this), 1, 0);
   status->addWidget(statusLine("SazText_2010"), 1, 1);
-  status->addWidget(new QLabel("Altitude:", this), 1, 2);
+  status->addWidget(KeptCaption("Altitude:", this), 1, 2);
   status->addWidget(statusLine("SaltText_2010"), 1, 3);
   PressLabel* realTime = statusLine("Label492_2010");
   // A press switches "Real-Time Astronomy" over.
@@ -278,7 +296,7 @@ QWidget* CalendarTab::BuildMiniCalendarsPage() {
   miniLayout->setContentsMargins(0, 0, 0, 0);
   const QFont small = ScaledFont(font(), 0.8);
   for (int k = 0; k < 2; ++k) {
-    miniTitles_[static_cast<std::size_t>(k)] = new QLabel(miniPage);
+    miniTitles_[static_cast<std::size_t>(k)] = new KeptLabel(miniPage);
     miniTitles_[static_cast<std::size_t>(k)]->setAlignment(Qt::AlignCenter);
     minis_[static_cast<std::size_t>(k)] = new MonthGridWidget(miniPage);
     minis_[static_cast<std::size_t>(k)]->setFont(small);

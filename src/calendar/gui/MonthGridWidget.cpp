@@ -1,6 +1,8 @@
 #include "calendar/gui/MonthGridWidget.h"
 
+#include <QDataStream>
 #include <QGuiApplication>
+#include <QIODevice>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QHelpEvent>
@@ -9,6 +11,7 @@
 
 #include "calendar/CalendarGrid.h"
 #include "core/texts/NameTexts.h"
+#include "platform/qt/KeptPaint.h"
 
 namespace orbisal {
 
@@ -55,14 +58,33 @@ QMenu* MonthSelectorMenu(QWidget* parent, const std::function<void(int)>& chosen
   return menu;
 }
 
-MonthGridWidget::MonthGridWidget(QWidget* parent) : QWidget(parent) {
+MonthGridWidget::MonthGridWidget(QWidget* parent) : QWidget(parent), kept_(std::make_unique<KeptPaint>()) {
   setMouseTracking(true);
   // Always its whole height: a grid with a row cut off would hide days.
   setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 }
 
+MonthGridWidget::~MonthGridWidget() = default;
+
+namespace {
+
+// Whether two pictures paint alike: the notes are only tooltips.
+bool PaintAlike(const MonthGridPicture& a, const MonthGridPicture& b) {
+  for (std::size_t k = 0; k < a.cells.size(); ++k)
+    if (a.cells[k].DayText != b.cells[k].DayText || a.cells[k].Colour != b.cells[k].Colour) return false;
+  return a.headers == b.headers && a.weekNumbers == b.weekNumbers && a.showWeekNumbers == b.showWeekNumbers &&
+         a.selectedCell == b.selectedCell && a.todayCell == b.todayCell && a.marks == b.marks;
+}
+
+}  // namespace
+
 void MonthGridWidget::SetPicture(const MonthGridPicture& picture) {
+  // The same grid set again (each show of the Calendar page sets it) keeps
+  // its painted pixels.
+  const bool alike = PaintAlike(picture_, picture);
   picture_ = picture;
+  if (alike) return;
+  ++pictureNumber_;
   update();
 }
 
@@ -117,7 +139,16 @@ int MonthGridWidget::HeaderAt(QPoint point) const {
   return point.x() >= o.x() && column < 7 ? column : -1;
 }
 
-void MonthGridWidget::paintEvent(QPaintEvent*) {
+void MonthGridWidget::paintEvent(QPaintEvent* event) {
+  QByteArray look;
+  {
+    QDataStream out(&look, QIODevice::WriteOnly);
+    out << pictureNumber_ << size() << devicePixelRatio();
+  }
+  kept_->Paint(*this, event, look, [this] { PaintGrid(); });
+}
+
+void MonthGridWidget::PaintGrid() {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
   p.fillRect(rect(), Qt::white);

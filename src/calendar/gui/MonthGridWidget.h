@@ -11,12 +11,15 @@ class QMenu;
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "astronomy/calendar/MonthGrid.h"
 #include "calendar/SunTexts.h"
 
 namespace orbisal {
+
+class KeptPaint;
 
 struct MonthGridPicture {
   MonthGridCells cells;
@@ -33,6 +36,7 @@ class MonthGridWidget : public QWidget {
   Q_OBJECT
  public:
   explicit MonthGridWidget(QWidget* parent = nullptr);
+  ~MonthGridWidget() override;
 
   void SetPicture(const MonthGridPicture& picture);
   const MonthGridPicture& Picture() const { return picture_; }
@@ -59,12 +63,17 @@ class MonthGridWidget : public QWidget {
 
  private:
   QSize CellSize() const;
+  void PaintGrid();
   int CellAt(QPoint point) const;
   int HeaderAt(QPoint point) const;
   QRect WeekNumbersRect() const;
   QPoint Origin() const;
 
   MonthGridPicture picture_;
+  // The pixels of the last paint, drawn again only when the picture, size,
+  // font or scale changed (the paint reads nothing else).
+  std::unique_ptr<KeptPaint> kept_;
+  quint64 pictureNumber_ = 0;  // counts the pictures set that paint differently
   // The cells' size, worked out once for the font it was measured in: a
   // paint places every cell by it.
   mutable QSize cellSize_;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/PathResolver.h"
+#include "platform/qt/KeptPaint.h"
 #include "platform/qt/QuietWidgets.h"
 #include "platform/qt/WindowFont.h"
 
@@ -106,7 +107,8 @@ MoonPage::MoonPage(std::shared_ptr<MoonPictures> pictures, QWidget* parent)
     if (row.gapBefore) y += 5;
     const int width = kColumnWidth / static_cast<int>(row.names.size());
     for (std::size_t k = 0; k < row.names.size(); ++k) {
-      auto* label = new QLabel(this);
+      // Most texts read the same when the page is shown again: their pixels are kept.
+      auto* label = new KeptLabel(this);
       label->setFont(ScaledFont(label->font(), 0.85));
       label->setGeometry(kTextLeft + 4 + static_cast<int>(k) * width, y, width - 2, kRowHeight * row.rows);
       label->setWordWrap(row.rows > 1);
@@ -228,8 +230,32 @@ void MoonPage::UpdateMoonImage() {
   if (image.isNull()) return;  // the last picture stays
   picture_ = image;
   const int size = ChosenInstant() ? 270 : 288;
-  image_->setPixmap(QPixmap::fromImage(picture_).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+  image_->setPixmap(ScaledMoonPicture(picture_, size));
   timing_->setText(QString("%1 ms").arg(started.elapsed(), 2, 10, QChar('0')));
+}
+
+QPixmap ScaledMoonPicture(const QImage& picture, int size) {
+  const auto drawn = [&] {
+    return QPixmap::fromImage(picture).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+  };
+  if (picture.format() != QImage::Format_ARGB32) return drawn();
+  // An opaque picture becomes a pixmap of the screen's opaque format (a
+  // copy of the picture, its alpha checked on the way), which the scaling
+  // reads. Read in that format where it stands instead, when that format
+  // is the same 32-bit layout.
+  QImage probe(1, 1, QImage::Format_ARGB32);
+  probe.fill(0xFF000000u);
+  if (QPixmap::fromImage(probe).toImage().format() != QImage::Format_RGB32) return drawn();
+  const int width = picture.width(), height = picture.height();
+  QRgb all = 0xFF000000u;
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+    for (int x = 0; x < width; ++x) all &= row[x];
+  }
+  if (all < 0xFF000000u) return drawn();
+  const QImage opaque(picture.constBits(), picture.width(), picture.height(), picture.bytesPerLine(),
+                      QImage::Format_RGB32);
+  return QPixmap::fromImage(opaque.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 bool ResizeGraphicByPercent(QImage& picture, int percent) {

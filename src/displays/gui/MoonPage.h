@@ -7,6 +7,7 @@
 // the day, day of the year).
 
 #include <QImage>
+#include <QPixmap>
 #include <QWidget>
 #include <array>
 #include <filesystem>
@@ -97,6 +98,11 @@ class MoonPage : public QWidget {
   QTimer* minute_ = nullptr;
   bool filling_ = false;
 };
+
+// The picture scaled to fit `size` square as the page shows it: the pixels
+// of QPixmap::fromImage(picture).scaled(size, size, Qt::KeepAspectRatio,
+// Qt::SmoothTransformation), made without copying the picture first.
+QPixmap ScaledMoonPicture(const QImage& picture, int size);
 
 // Grows (or, negative, shrinks) both sides of a picture by `percent` of
 // themselves; false, the picture unchanged, when nothing is left of it.

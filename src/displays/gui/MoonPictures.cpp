@@ -57,8 +57,14 @@ QImage MoonPictures::PictureFor(bool waxing, double percent, double tilt, double
   const MoonBitmap* dark = Bitmap(DarkPicture(scheme), report);
   const MoonBitmap* base = Bitmap(waxing ? "Moons\\Leftmoon2x.bmp" : "Moons\\Rightmoon2x.bmp", report);
   if (!bright || !dark || !base) return {};
+  QImage image(base->width, base->height, QImage::Format_ARGB32);
+  if (image.isNull()) return {};
+  // Drawn straight into the image's rows when they lie end to end.
+  if (image.bytesPerLine() == static_cast<qsizetype>(base->width) * 4) {
+    DrawMoonImage(*base, *bright, *dark, percent, tilt, latitude, scheme, reinterpret_cast<std::uint32_t*>(image.bits()));
+    return image;
+  }
   const MoonBitmap out = MoonImage(*base, *bright, *dark, percent, tilt, latitude, scheme);
-  QImage image(out.width, out.height, QImage::Format_ARGB32);
   for (int y = 0; y < out.height; ++y) {
     std::copy(out.pixels.begin() + static_cast<std::ptrdiff_t>(y) * out.width,
               out.pixels.begin() + static_cast<std::ptrdiff_t>(y + 1) * out.width,

@@ -157,15 +157,19 @@ QByteArray KeptGroupBox::Look() {
   return look;
 }
 
-QByteArray KeptLabel::Look() {
+QByteArray KeptLabel::Look() { return LabelLook(*this); }
+
+QByteArray LabelLook(const QLabel& label) {
   QByteArray look;
   // A picture, a film or a rich text with links is drawn every time.
-  const bool plain = textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(text()));
-  if (pixmap().isNull() && !movie() && plain) {
+  const bool plain = label.textFormat() == Qt::PlainText ||
+                     (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+  if (label.pixmap().isNull() && !label.movie() && plain) {
     QDataStream out(&look, QIODevice::WriteOnly);
-    Common(out, *this) << text() << static_cast<qint32>(alignment()) << wordWrap() << indent() << margin()
-                       << static_cast<qint32>(frameShape()) << static_cast<qint32>(frameShadow()) << lineWidth()
-                       << midLineWidth() << hasSelectedText() << contentsRect();
+    Common(out, label) << label.text() << static_cast<qint32>(label.alignment()) << label.wordWrap() << label.indent()
+                       << label.margin() << static_cast<qint32>(label.frameShape())
+                       << static_cast<qint32>(label.frameShadow()) << label.lineWidth() << label.midLineWidth()
+                       << label.hasSelectedText() << label.contentsRect();
   }
   return look;
 }

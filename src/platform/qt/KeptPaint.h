@@ -146,4 +146,8 @@ class KeptLabel : public KeptControl<QLabel> {
   QByteArray Look() override;
 };
 
+// What a plain-text label shows, as KeptLabel keeps it: for a label of a
+// kind of its own (KeptControl<ThatLabel> with this as its look).
+QByteArray LabelLook(const QLabel& label);
+
 }  // namespace orbisal

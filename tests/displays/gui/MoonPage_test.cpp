@@ -74,6 +74,32 @@ TEST(MoonPage, SmallPictureIsAQuarterOfTheLargeOne) {
   EXPECT_EQ(page.MoonPictureFor(true, 37.5, 12.5, 1).pixel(0, 0) & 0xFFFFFFu, 0x99CCFFu);
 }
 
+
+// The page's scaled picture has the pixels of the pixmap scaled whole: for
+// the moon in each scheme at both of the page's sizes, for a picture with
+// one pixel not quite opaque, and for one of another format.
+TEST(MoonPage, ScaledPictureHasThePixelsOfThePixmapScaled) {
+  MoonPage page(ORBISAL_INSTALL_TREE);
+  page.SetHome(London());
+  std::vector<QImage> pictures;
+  for (int scheme : {0, 1, 2}) pictures.push_back(page.MoonPictureFor(scheme != 1, 37.5 + scheme * 20, 12.5 - scheme * 40, scheme));
+  QImage translucent = pictures[0].copy();
+  translucent.setPixel(200, 3, qRgba(10, 20, 30, 254));
+  pictures.push_back(translucent);
+  pictures.push_back(pictures[1].convertToFormat(QImage::Format_RGB888));
+  for (std::size_t k = 0; k < pictures.size(); ++k) {
+    ASSERT_FALSE(pictures[k].isNull());
+    for (int size : {270, 288}) {
+      const QImage expected =
+          QPixmap::fromImage(pictures[k]).scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+      const QImage shown = ScaledMoonPicture(pictures[k], size).toImage();
+      EXPECT_EQ(shown.size(), expected.size()) << k << " at " << size;
+      EXPECT_EQ(shown.convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32))
+          << k << " at " << size;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbisal
 
