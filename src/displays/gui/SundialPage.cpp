@@ -162,22 +162,40 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   std::string error;
   if (auto layer = SharedGlobeLayerCopies(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
-  globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
-    WaitForPreparedView();
-    const GlobeView view = pixels.view();
-    ReadPicturesFor(view, picture.width(), picture.height());
-    dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
-                     reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
-    // Only the pixels of the view drawn are kept: mapped pictures go at once
-    // (mapping them again costs little), decoded ones once the view has
-    // stood still a while, turning or zooming meanwhile keeps them.
-    if (dayNight_.HasPictures()) {
-      if (dayNight_.PicturesMapped())
-        dayNight_.ReleasePictures();
-      else
-        releasePictures_->start();
-    }
-  });
+  globe_->SetSurfacePainter(
+      [this](const GlobeProjection& pixels, QImage& picture) {
+        WaitForPreparedView();
+        const GlobeView view = pixels.view();
+        ReadPicturesFor(view, picture.width(), picture.height());
+        dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
+                         reinterpret_cast<std::uint32_t*>(picture.bits()),
+                         static_cast<int>(picture.bytesPerLine() / 4));
+        // Only the pixels of the view drawn are kept: mapped pictures go at once
+        // (mapping them again costs little), decoded ones once the view has
+        // stood still a while, turning or zooming meanwhile keeps them.
+        if (dayNight_.HasPictures()) {
+          if (dayNight_.PicturesMapped())
+            dayNight_.ReleasePictures();
+          else
+            releasePictures_->start();
+        }
+      },
+      // The globe's helper blends day and night as the page is shown, for
+      // the sun of that moment; while it runs it alone touches dayNight_ and
+      // the pictures' flags. Decoded pictures wait for their timer here.
+      [this]() -> GlobeWidget::SurfacePainter {
+        WaitForPreparedView();
+        if (dayNight_.HasPictures() && !dayNight_.PicturesMapped()) return {};
+        return [this, sun = subSolar_](const GlobeProjection& pixels, QImage& picture) {
+          const GlobeView view = pixels.view();
+          ReadPicturesFor(view, picture.width(), picture.height());
+          dayNight_.Render(view, picture.width(), picture.height(), sun,
+                           reinterpret_cast<std::uint32_t*>(picture.bits()),
+                           static_cast<int>(picture.bytesPerLine() / 4));
+          // Pictures read here go at once, decoded ones too (no timer here).
+          if (dayNight_.HasPictures()) dayNight_.ReleasePictures();
+        };
+      });
   releasePictures_ = new QTimer(this);
   releasePictures_->setSingleShot(true);
   releasePictures_->setInterval(kPicturesKeptMs);
@@ -256,7 +274,10 @@ void SundialPage::ReadPicturesFor(const GlobeView& view, int width, int height) 
   dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
 }
 
+SundialPage::~SundialPage() { WaitForPreparedView(); }
+
 void SundialPage::WaitForPreparedView() {
+  if (globe_ && globe_->SurfaceOnHelper()) globe_->WaitForHelper();
   if (preparing_.valid()) preparing_.get();
 }
 
@@ -266,6 +287,8 @@ void SundialPage::WaitForPreparedView() {
 // the rest of the page, and the globe's paint only blends day and night.
 void SundialPage::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  // The globe's helper, set going as the globe was shown, works the view out.
+  if (globe_->SurfaceOnHelper()) return;
   const GlobeView view = globe_->View();
   // The size of the globe's surface picture, in device pixels.
   const QSize pixels = globe_->size() * globe_->devicePixelRatioF();

@@ -47,6 +47,7 @@ class SundialPage : public QWidget {
  public:
   // `programFolder`: where Earth\ and Data\ are.
   explicit SundialPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+  ~SundialPage() override;
 
   void SetHome(const SundialHome& home);
   // Restores the choices kept in the settings (start-up).
