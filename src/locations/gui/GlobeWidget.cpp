@@ -277,6 +277,7 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
   if (markers == markers_) return;
   markers_ = std::move(markers);
+  ++marks_;
   ShadingChanged();
 }
 
@@ -570,13 +571,16 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
 }
 
 // The markers' labels placed, and their halos (most of a label's cost)
-// set rasterising on helpers while the frame below them is drawn.
-GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick,
+// set rasterising on helpers while the frame below them is drawn. `font`:
+// the painter's, `device`: its device (for the metrics), `toDevice`: its
+// combined transform.
+GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(const QFont& font, const QPaintDevice* device,
+                                                         const QTransform& toDevice, bool quick,
                                                          const GlobeProjection& projection) const {
   MarkerLabels labels;
-  labels.bold = p.font();
+  labels.bold = font;
   labels.bold.setBold(true);
-  const QFontMetricsF fm(labels.bold, p.device());
+  const QFontMetricsF fm(labels.bold, device);
   std::vector<QPointF> dots;
   std::vector<QSizeF> sizes;
   std::vector<const GlobeMarker*>& shown = labels.shown;
@@ -591,9 +595,10 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
   std::vector<QPainterPath>& texts = labels.texts;
   texts.resize(shown.size());
   // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
-  const QTransform toDevice = p.combinedTransform();
   const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
   std::vector<std::size_t> rasterised;
+  // The outlines are made here: a helper's font engine may round a glyph's
+  // outline otherwise.
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
@@ -632,7 +637,7 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
 
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
-  MarkerLabels labels = StartMarkerLabels(p, quick, projection);
+  MarkerLabels labels = StartMarkerLabels(p.font(), p.device(), p.combinedTransform(), quick, projection);
   RenderUnderShading(p, quick, projection);
   RenderShadingAndMarks(p, quick, projection, labels);
 }
@@ -695,6 +700,17 @@ GlobeWidget::Shapes GlobeWidget::TakeShapes(bool quick, bool pictures) const {
 void GlobeWidget::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (prepareWhenShown_) PrepareShapes();
+}
+
+GlobeWidget::MarkerLabels GlobeWidget::TakeMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) {
+  std::optional<MarkerLabels> prepared = std::exchange(preparedLabels_, std::nullopt);
+  QFont bold = p.font();
+  bold.setBold(true);
+  if (prepared && !quick && preparedMarks_ == marks_ && preparedLabelsSize_ == size() &&
+      preparedToDevice_ == p.combinedTransform() && prepared->bold == bold &&
+      prepared->bold.resolveMask() == bold.resolveMask())
+    return std::move(*prepared);
+  return StartMarkerLabels(p.font(), p.device(), p.combinedTransform(), quick, projection);
 }
 
 QPoint GlobeWidget::OriginIn() const {
@@ -782,6 +798,16 @@ void GlobeWidget::PrepareShapes() {
   } catch (const std::system_error&) {
     // No thread to be had: the paint works the shapes out itself.
   }
+  // The markers' labels too, for a paint on the window's pixels at this
+  // place (a painter on the widget starts with its font for the widget).
+  if (!under) return;
+  const double dpr = devicePixelRatioF();
+  // A painter's combined transform on a widget holds only the pixel ratio.
+  preparedToDevice_ = QTransform::fromScale(dpr, dpr);
+  preparedMarks_ = marks_;
+  preparedLabelsSize_ = size();
+  preparedLabels_ = StartMarkerLabels(QFont(font(), this), this, preparedToDevice_, false,
+                                      GlobeProjection(view_, width(), height()));
 }
 
 std::vector<std::shared_ptr<const GlobeLayer>> GlobeWidget::DrawUnderShading(
@@ -977,6 +1003,7 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 
 void GlobeWidget::Changed() {
   ++generation_;
+  ++marks_;
   SurfaceChanged();
 }
 
@@ -997,8 +1024,10 @@ void GlobeWidget::SurfaceChanged() {
 void GlobeWidget::changeEvent(QEvent* event) {
   // The markers' labels are drawn in the widget's font.
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-      event->type() == QEvent::StyleChange)
+      event->type() == QEvent::StyleChange) {
     frameStale_ = landStale_ = true;
+    ++marks_;
+  }
   QWidget::changeEvent(event);
 }
 
@@ -1050,7 +1079,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
                      drawn.size() == pixels && window->rect().contains(drawn);
   const GlobeProjection projection(view_, width(), height());
-  MarkerLabels labels = StartMarkerLabels(p, dragged_, projection);
+  MarkerLabels labels = TakeMarkerLabels(p, dragged_, projection);
   // The land is kept as the window's own pixels too, so the shading drawn
   // over its copy blends with the very pixels it would have met.
   const bool shadedOver = day_.isNull() && !surfacePainter_ && !dragged_;

@@ -296,7 +296,11 @@ class GlobeWidget : public QWidget {
     };
     std::vector<Helper> helpers;
   };
-  MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
+  MarkerLabels StartMarkerLabels(const QFont& font, const QPaintDevice* device, const QTransform& toDevice, bool quick,
+                                 const GlobeProjection& projection) const;
+  // The labels of the next frame, started as the widget was shown, if they
+  // are the labels this paint would start; else started now.
+  MarkerLabels TakeMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection);
   // `window`: the window's pixels the painter draws on 1:1, where a
   // helper's picture of this part may be laid instead.
   void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection,
@@ -334,6 +338,12 @@ class GlobeWidget : public QWidget {
   // calls the surface's painter ahead.
   bool preparedUnder_ = false, preparedSurface_ = false;
   std::uint64_t preparedLook_ = 0;
+  // The labels started with the helper, for the markers and font then
+  // (`marks_` counts their changes), this size and the painter's transform.
+  std::optional<MarkerLabels> preparedLabels_;
+  std::uint64_t marks_ = 0, preparedMarks_ = 0;
+  QSize preparedLabelsSize_;
+  QTransform preparedToDevice_;
   QPoint preparedOrigin_;  // the widget's place among the window's device pixels
   QSize preparedDevice_;   // the window's device pixels
   QPoint OriginIn() const;
