@@ -7,15 +7,20 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 
 #include "displays/DayNightMap.h"
 #include "displays/Sundial.h"
+#include "locations/gui/GlobeWidget.h"
 
 class QLabel;
 class QPainter;
@@ -58,6 +63,8 @@ class SundialPage : public QWidget {
   SundialPanels* Panels() const { return panels_; }
   GlobeWidget* Globe() const { return globe_; }
   QLabel* TitleLabel() const { return title_; }
+  // How many overlays laid a scale bar's edge a helper drew (for checks).
+  int ScaleBarsLaid() const { return scaleBarsLaid_; }
 
   // The region menu's items; the tab's buttons.
   void ApplyRegion(int code, SundialApply by);
@@ -112,7 +119,17 @@ class SundialPage : public QWidget {
   void UpdateDateLine();
   void ShowHover(double latitude, double longitude, bool onSurface);
   GeoPoint SunNow() const;
-  void PaintOverlay(QPainter& painter) const;
+  // The scale bar: where it goes and what it says, its words' outline.
+  struct ScaleBar {
+    int x = 0, y = 0, inch = 1;
+    QString text;
+    QFont font;
+    friend bool operator==(const ScaleBar&, const ScaleBar&) = default;
+  };
+  ScaleBar PlaceScaleBar() const;
+  static QPainterPath ScaleBarWords(const ScaleBar& bar);
+  void PrepareScaleBar();
+  void PaintOverlay(QPainter& painter);
   // Reads the Earth pictures when the view needs them (the first drawing,
   // or a new view after they went).
   void ReadPicturesFor(const GlobeView& view, int width, int height);
@@ -155,6 +172,15 @@ class SundialPage : public QWidget {
   QTimer* releasePictures_ = nullptr;
   // While it runs, it alone touches dayNight_ and the pictures' flags.
   std::future<void> preparing_;
+  // The scale bar's words and their edge rasterised as the page was shown.
+  struct PreparedScaleBar {
+    ScaleBar bar;
+    QPainterPath words;
+    QTransform toDevice;
+    std::future<LabelHalo> edge;
+  };
+  std::optional<PreparedScaleBar> preparedBar_;
+  int scaleBarsLaid_ = 0;
 };
 
 // The UTC instant of a local date-time, with the PC zone's offset that
