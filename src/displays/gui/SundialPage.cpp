@@ -236,19 +236,29 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
         }
       },
       // The globe's helper blends day and night as the page is shown, for
-      // the sun of that moment; while it runs it alone touches dayNight_ and
-      // the pictures' flags. Decoded pictures wait for their timer here.
+      // the sun of that moment, once the view's places, worked out on a
+      // helper of their own meanwhile, stand; while they run they alone
+      // touch dayNight_ and the pictures' flags. Decoded pictures wait for
+      // their timer here.
       [this]() -> GlobeWidget::SurfacePainter {
         WaitForPreparedView();
         if (dayNight_.HasPictures() && !dayNight_.PicturesMapped()) return {};
-        return [this, sun = subSolar_](const GlobeProjection& pixels, QImage& picture) {
-          const GlobeView view = pixels.view();
-          ReadPicturesFor(view, picture.width(), picture.height());
-          dayNight_.Render(view, picture.width(), picture.height(), sun,
+        PrepareView();
+        return [this, sun = subSolar_, view = preparing_](const GlobeProjection& pixels, QImage& picture) {
+          if (view.valid()) view.wait();
+          ReadPicturesFor(pixels.view(), picture.width(), picture.height());
+          dayNight_.Render(pixels.view(), picture.width(), picture.height(), sun,
                            reinterpret_cast<std::uint32_t*>(picture.bits()),
                            static_cast<int>(picture.bytesPerLine() / 4));
-          // Pictures read here go at once, decoded ones too (no timer here).
-          if (dayNight_.HasPictures()) dayNight_.ReleasePictures();
+          // Mapped pictures go at once; decoded ones wait for their timer,
+          // started on the page's thread.
+          if (!dayNight_.HasPictures()) return;
+          if (dayNight_.PicturesMapped()) {
+            dayNight_.ReleasePictures();
+          } else {
+            QMetaObject::invokeMethod(releasePictures_, [timer = releasePictures_] { timer->start(); },
+                                      Qt::QueuedConnection);
+          }
         };
       });
   releasePictures_ = new QTimer(this);
@@ -333,7 +343,26 @@ SundialPage::~SundialPage() { WaitForPreparedView(); }
 
 void SundialPage::WaitForPreparedView() {
   if (globe_ && globe_->SurfaceOnHelper()) globe_->WaitForHelper();
-  if (preparing_.valid()) preparing_.get();
+  if (preparing_.valid()) std::exchange(preparing_, {}).get();
+}
+
+// Sets a helper working out the places under the globe's pixels for its
+// view and size, unless they stand.
+void SundialPage::PrepareView() {
+  const GlobeView view = globe_->View();
+  // The size of the globe's surface picture, in device pixels.
+  const QSize pixels = globe_->size() * globe_->devicePixelRatioF();
+  const int width = pixels.width(), height = pixels.height();
+  WaitForPreparedView();
+  if (width <= 0 || height <= 0 || dayNight_.Prepared(view, width, height)) return;
+  try {
+    preparing_ = std::async(std::launch::async, [this, view, width, height] {
+                   ReadPicturesFor(view, width, height);
+                   dayNight_.Prepare(view, width, height);
+                 }).share();
+  } catch (const std::system_error&) {
+    // No thread to be had: the globe's paint works the view out itself.
+  }
 }
 
 // The places under the globe's pixels (and the pictures' pixels there) do
@@ -348,20 +377,7 @@ void SundialPage::showEvent(QShowEvent* event) {
     PrepareScaleBar();
     return;
   }
-  const GlobeView view = globe_->View();
-  // The size of the globe's surface picture, in device pixels.
-  const QSize pixels = globe_->size() * globe_->devicePixelRatioF();
-  const int width = pixels.width(), height = pixels.height();
-  WaitForPreparedView();
-  if (width <= 0 || height <= 0 || dayNight_.Prepared(view, width, height)) return;
-  try {
-    preparing_ = std::async(std::launch::async, [this, view, width, height] {
-      ReadPicturesFor(view, width, height);
-      dayNight_.Prepare(view, width, height);
-    });
-  } catch (const std::system_error&) {
-    // No thread to be had: the globe's paint works the view out itself.
-  }
+  PrepareView();
 }
 
 void SundialPage::SetHome(const SundialHome& home) {

@@ -135,6 +135,7 @@ class SundialPage : public QWidget {
   void ReadPicturesFor(const GlobeView& view, int width, int height);
   // Waits for the places of the view being worked out on another thread.
   void WaitForPreparedView();
+  void PrepareView();
 
   SundialHome home_;
   DayNightMap dayNight_;
@@ -171,7 +172,7 @@ class SundialPage : public QWidget {
   QTimer* timer_ = nullptr;
   QTimer* releasePictures_ = nullptr;
   // While it runs, it alone touches dayNight_ and the pictures' flags.
-  std::future<void> preparing_;
+  std::shared_future<void> preparing_;
   // The scale bar's words and their edge rasterised as the page was shown.
   struct PreparedScaleBar {
     ScaleBar bar;
