@@ -78,42 +78,97 @@ QToolButton* BarButton(QWidget* parent, const char* text, const char* tip, bool 
 // right hour.
 DateTime LocalToUtc(DateTime local) { return UtcFromCivil(local); }
 
-// Over the globe, kept in its frame: the one-inch scale bar and, while time
-// travelling on the flat map, the names of the two bars.
-void SundialPage::PaintOverlay(QPainter& p) const {
-  p.setRenderHint(QPainter::Antialiasing);
+namespace {
+
+// A copy of its own: a path's cached forms are built on first use, so two
+// threads must not share one.
+QPainterPath OwnCopy(const QPainterPath& path) {
+  QPainterPath copy = path;
+  if (copy.elementCount() > 0) copy.setElementPositionAt(0, copy.elementAt(0).x, copy.elementAt(0).y);
+  return copy;
+}
+
+// The scale bar's words' dark edge: a label's halo, of the globe's pen.
+const QColor kScaleEdge(0, 0, 0, 170);
+
+}  // namespace
+
+// Where the one-inch scale bar goes, and its words.
+SundialPage::ScaleBar SundialPage::PlaceScaleBar() const {
   const GlobeProjection projection = globe_->Projection();
   const double ppd = projection.view().kind == GlobeProjectionKind::kOrthographic
                          ? projection.radius() * std::numbers::pi / 180
                          : projection.pixelsPerDegree();
-  const int inch = std::max(globe_->logicalDpiX(), 1);
+  ScaleBar bar;
+  bar.inch = std::max(globe_->logicalDpiX(), 1);
   const int width = globe_->width(), height = globe_->height();
-  int x = width - (inch + 50), y = height - 25;
-  const QFont font = globe_->font();
-  const QFontMetrics fm(font);
-  const QString text = QString::fromStdString(ScaleBarText(inch * kMetresPerDegree / std::max(ppd, 1e-9)));
+  bar.x = width - (bar.inch + 50);
+  bar.y = height - 25;
+  bar.font = globe_->font();
+  const QFontMetrics fm(bar.font);
+  bar.text = QString::fromStdString(ScaleBarText(bar.inch * kMetresPerDegree / std::max(ppd, 1e-9)));
   if (sbdate_->isVisible()) {
     // Keep the bar clear of the date bar: slide it right while there is room,
     // else lift it over the bar and its name.
     const QRect date = sbdate_->geometry().translated(-globe_->pos());
     const int wanted = date.right() + 24 + fm.horizontalAdvance("0") / 2;
-    const int room = width - 4 - inch - fm.horizontalAdvance(text) / 2;
-    if (x < wanted) x = std::min(wanted, std::max(x, room));
-    if (x < wanted && y < date.bottom() + 4) y = date.top() - 18 - 25;
+    const int room = width - 4 - bar.inch - fm.horizontalAdvance(bar.text) / 2;
+    if (bar.x < wanted) bar.x = std::min(wanted, std::max(bar.x, room));
+    if (bar.x < wanted && bar.y < date.bottom() + 4) bar.y = date.top() - 18 - 25;
   }
-  const QPolygonF bar({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
-  // White on a dark edge, so the bar reads over the polar ice as well.
+  return bar;
+}
+
+QPainterPath SundialPage::ScaleBarWords(const ScaleBar& bar) {
+  const QFontMetrics fm(bar.font);
   QPainterPath words;
-  words.addText(QPointF(x - fm.horizontalAdvance("0") / 2.0, y + fm.ascent()), font, "0");
-  words.addText(QPointF(x + inch - fm.horizontalAdvance(text) / 2.0, y + fm.ascent()), font, text);
-  p.setPen(QPen(QColor(0, 0, 0, 170), 3));
-  p.drawPath(words);
-  p.drawPolyline(bar);
+  words.addText(QPointF(bar.x - fm.horizontalAdvance("0") / 2.0, bar.y + fm.ascent()), bar.font, "0");
+  words.addText(QPointF(bar.x + bar.inch - fm.horizontalAdvance(bar.text) / 2.0, bar.y + fm.ascent()), bar.font,
+                bar.text);
+  return words;
+}
+
+// The scale bar's words outlined and their edge set rasterising on a helper
+// as the page is shown, for the overlay of the globe's first frame.
+void SundialPage::PrepareScaleBar() {
+  preparedBar_.reset();
+  const ScaleBar bar = PlaceScaleBar();
+  PreparedScaleBar prepared{bar, ScaleBarWords(bar), QTransform::fromScale(globe_->devicePixelRatioF(),
+                                                                            globe_->devicePixelRatioF()), {}};
+  try {
+    prepared.edge = std::async(std::launch::async, [words = OwnCopy(prepared.words), toDevice = prepared.toDevice] {
+      return RasteriseLabelHalo(words, kScaleEdge, toDevice, true);
+    });
+  } catch (const std::system_error&) {
+    return;  // no thread to be had: the overlay strokes its words in place
+  }
+  preparedBar_ = std::move(prepared);
+}
+
+// Over the globe, kept in its frame: the one-inch scale bar and, while time
+// travelling on the flat map, the names of the two bars.
+void SundialPage::PaintOverlay(QPainter& p) {
+  p.setRenderHint(QPainter::Antialiasing);
+  const ScaleBar bar = PlaceScaleBar();
+  const int x = bar.x, y = bar.y, inch = bar.inch;
+  const QPolygonF line({QPointF(x, y + 16), QPointF(x, y + 20), QPointF(x + inch, y + 20), QPointF(x + inch, y + 15)});
+  // White on a dark edge, so the bar reads over the polar ice as well.
+  std::optional<PreparedScaleBar> prepared = std::exchange(preparedBar_, std::nullopt);
+  const bool laid = prepared && prepared->bar == bar && prepared->toDevice == p.combinedTransform();
+  const QPainterPath words = laid ? prepared->words : ScaleBarWords(bar);
+  p.setPen(QPen(kScaleEdge, kLabelHaloPen));
+  if (laid) {
+    DrawLabelHalo(p, prepared->edge.get());
+    ++scaleBarsLaid_;
+  } else {
+    p.drawPath(words);
+  }
+  p.drawPolyline(line);
   p.fillPath(words, Qt::white);
   p.setPen(Qt::white);
-  p.drawPolyline(bar);
+  p.drawPolyline(line);
   if (timeTravel_ && !globe3D_) {
-    QFont f = font;
+    QFont f = bar.font;
     f.setPointSize(9);
     p.setFont(f);
     const QPoint origin = globe_->pos();
@@ -162,22 +217,50 @@ SundialPage::SundialPage(const std::filesystem::path& programFolder, QWidget* pa
   std::string error;
   if (auto layer = SharedGlobeLayerCopies(programFolder / "Data" / "TGStates_Green.lyr", error))
     globe_->AddLayer(layer, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
-  globe_->SetSurfacePainter([this](const GlobeProjection& pixels, QImage& picture) {
-    WaitForPreparedView();
-    const GlobeView view = pixels.view();
-    ReadPicturesFor(view, picture.width(), picture.height());
-    dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
-                     reinterpret_cast<std::uint32_t*>(picture.bits()), static_cast<int>(picture.bytesPerLine() / 4));
-    // Only the pixels of the view drawn are kept: mapped pictures go at once
-    // (mapping them again costs little), decoded ones once the view has
-    // stood still a while, turning or zooming meanwhile keeps them.
-    if (dayNight_.HasPictures()) {
-      if (dayNight_.PicturesMapped())
-        dayNight_.ReleasePictures();
-      else
-        releasePictures_->start();
-    }
-  });
+  globe_->SetSurfacePainter(
+      [this](const GlobeProjection& pixels, QImage& picture) {
+        WaitForPreparedView();
+        const GlobeView view = pixels.view();
+        ReadPicturesFor(view, picture.width(), picture.height());
+        dayNight_.Render(view, picture.width(), picture.height(), subSolar_,
+                         reinterpret_cast<std::uint32_t*>(picture.bits()),
+                         static_cast<int>(picture.bytesPerLine() / 4));
+        // Only the pixels of the view drawn are kept: mapped pictures go at once
+        // (mapping them again costs little), decoded ones once the view has
+        // stood still a while, turning or zooming meanwhile keeps them.
+        if (dayNight_.HasPictures()) {
+          if (dayNight_.PicturesMapped())
+            dayNight_.ReleasePictures();
+          else
+            releasePictures_->start();
+        }
+      },
+      // The globe's helper blends day and night as the page is shown, for
+      // the sun of that moment, once the view's places, worked out on a
+      // helper of their own meanwhile, stand; while they run they alone
+      // touch dayNight_ and the pictures' flags. Decoded pictures wait for
+      // their timer here.
+      [this]() -> GlobeWidget::SurfacePainter {
+        WaitForPreparedView();
+        if (dayNight_.HasPictures() && !dayNight_.PicturesMapped()) return {};
+        PrepareView();
+        return [this, sun = subSolar_, view = preparing_](const GlobeProjection& pixels, QImage& picture) {
+          if (view.valid()) view.wait();
+          ReadPicturesFor(pixels.view(), picture.width(), picture.height());
+          dayNight_.Render(pixels.view(), picture.width(), picture.height(), sun,
+                           reinterpret_cast<std::uint32_t*>(picture.bits()),
+                           static_cast<int>(picture.bytesPerLine() / 4));
+          // Mapped pictures go at once; decoded ones wait for their timer,
+          // started on the page's thread.
+          if (!dayNight_.HasPictures()) return;
+          if (dayNight_.PicturesMapped()) {
+            dayNight_.ReleasePictures();
+          } else {
+            QMetaObject::invokeMethod(releasePictures_, [timer = releasePictures_] { timer->start(); },
+                                      Qt::QueuedConnection);
+          }
+        };
+      });
   releasePictures_ = new QTimer(this);
   releasePictures_->setSingleShot(true);
   releasePictures_->setInterval(kPicturesKeptMs);
@@ -256,16 +339,16 @@ void SundialPage::ReadPicturesFor(const GlobeView& view, int width, int height) 
   dayNight_.SetPictures(std::move(day), EarthPictureIn(earthFolder_, "EarthNight"));
 }
 
+SundialPage::~SundialPage() { WaitForPreparedView(); }
+
 void SundialPage::WaitForPreparedView() {
-  if (preparing_.valid()) preparing_.get();
+  if (globe_ && globe_->SurfaceOnHelper()) globe_->WaitForHelper();
+  if (preparing_.valid()) std::exchange(preparing_, {}).get();
 }
 
-// The places under the globe's pixels (and the pictures' pixels there) do
-// not change with the time of day: shown with a view not worked out yet, the
-// page works them out on another thread while the window lays out and paints
-// the rest of the page, and the globe's paint only blends day and night.
-void SundialPage::showEvent(QShowEvent* event) {
-  QWidget::showEvent(event);
+// Sets a helper working out the places under the globe's pixels for its
+// view and size, unless they stand.
+void SundialPage::PrepareView() {
   const GlobeView view = globe_->View();
   // The size of the globe's surface picture, in device pixels.
   const QSize pixels = globe_->size() * globe_->devicePixelRatioF();
@@ -274,12 +357,27 @@ void SundialPage::showEvent(QShowEvent* event) {
   if (width <= 0 || height <= 0 || dayNight_.Prepared(view, width, height)) return;
   try {
     preparing_ = std::async(std::launch::async, [this, view, width, height] {
-      ReadPicturesFor(view, width, height);
-      dayNight_.Prepare(view, width, height);
-    });
+                   ReadPicturesFor(view, width, height);
+                   dayNight_.Prepare(view, width, height);
+                 }).share();
   } catch (const std::system_error&) {
     // No thread to be had: the globe's paint works the view out itself.
   }
+}
+
+// The places under the globe's pixels (and the pictures' pixels there) do
+// not change with the time of day: shown with a view not worked out yet, the
+// page works them out on another thread while the window lays out and paints
+// the rest of the page, and the globe's paint only blends day and night.
+void SundialPage::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  // The globe's helper, set going as the globe was shown, works the view
+  // out and draws the new frame; the scale bar's edge is drawn beside it.
+  if (globe_->SurfaceOnHelper()) {
+    PrepareScaleBar();
+    return;
+  }
+  PrepareView();
 }
 
 void SundialPage::SetHome(const SundialHome& home) {

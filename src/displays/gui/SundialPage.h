@@ -7,15 +7,20 @@
 
 #include <QColor>
 #include <QDateTime>
+#include <QFont>
+#include <QPainterPath>
+#include <QTransform>
 #include <QWidget>
 #include <array>
 #include <filesystem>
 #include <functional>
 #include <future>
+#include <optional>
 #include <string>
 
 #include "displays/DayNightMap.h"
 #include "displays/Sundial.h"
+#include "locations/gui/GlobeWidget.h"
 
 class QLabel;
 class QPainter;
@@ -47,6 +52,7 @@ class SundialPage : public QWidget {
  public:
   // `programFolder`: where Earth\ and Data\ are.
   explicit SundialPage(const std::filesystem::path& programFolder, QWidget* parent = nullptr);
+  ~SundialPage() override;
 
   void SetHome(const SundialHome& home);
   // Restores the choices kept in the settings (start-up).
@@ -57,6 +63,8 @@ class SundialPage : public QWidget {
   SundialPanels* Panels() const { return panels_; }
   GlobeWidget* Globe() const { return globe_; }
   QLabel* TitleLabel() const { return title_; }
+  // How many overlays laid a scale bar's edge a helper drew (for checks).
+  int ScaleBarsLaid() const { return scaleBarsLaid_; }
 
   // The region menu's items; the tab's buttons.
   void ApplyRegion(int code, SundialApply by);
@@ -111,12 +119,23 @@ class SundialPage : public QWidget {
   void UpdateDateLine();
   void ShowHover(double latitude, double longitude, bool onSurface);
   GeoPoint SunNow() const;
-  void PaintOverlay(QPainter& painter) const;
+  // The scale bar: where it goes and what it says, its words' outline.
+  struct ScaleBar {
+    int x = 0, y = 0, inch = 1;
+    QString text;
+    QFont font;
+    friend bool operator==(const ScaleBar&, const ScaleBar&) = default;
+  };
+  ScaleBar PlaceScaleBar() const;
+  static QPainterPath ScaleBarWords(const ScaleBar& bar);
+  void PrepareScaleBar();
+  void PaintOverlay(QPainter& painter);
   // Reads the Earth pictures when the view needs them (the first drawing,
   // or a new view after they went).
   void ReadPicturesFor(const GlobeView& view, int width, int height);
   // Waits for the places of the view being worked out on another thread.
   void WaitForPreparedView();
+  void PrepareView();
 
   SundialHome home_;
   DayNightMap dayNight_;
@@ -153,7 +172,16 @@ class SundialPage : public QWidget {
   QTimer* timer_ = nullptr;
   QTimer* releasePictures_ = nullptr;
   // While it runs, it alone touches dayNight_ and the pictures' flags.
-  std::future<void> preparing_;
+  std::shared_future<void> preparing_;
+  // The scale bar's words and their edge rasterised as the page was shown.
+  struct PreparedScaleBar {
+    ScaleBar bar;
+    QPainterPath words;
+    QTransform toDevice;
+    std::future<LabelHalo> edge;
+  };
+  std::optional<PreparedScaleBar> preparedBar_;
+  int scaleBarsLaid_ = 0;
 };
 
 // The UTC instant of a local date-time, with the PC zone's offset that

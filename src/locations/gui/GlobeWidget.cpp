@@ -1,5 +1,6 @@
 #include "locations/gui/GlobeWidget.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
@@ -276,6 +277,7 @@ void GlobeWidget::SetGraticule(bool shown, double stepDegrees) {
 void GlobeWidget::SetMarkers(std::vector<GlobeMarker> markers) {
   if (markers == markers_) return;
   markers_ = std::move(markers);
+  ++marks_;
   ShadingChanged();
 }
 
@@ -294,8 +296,9 @@ void GlobeWidget::SetEarthPictures(QImage day, QImage night) {
   Changed();
 }
 
-void GlobeWidget::SetSurfacePainter(SurfacePainter painter) {
+void GlobeWidget::SetSurfacePainter(SurfacePainter painter, SurfaceAhead ahead) {
   surfacePainter_ = std::move(painter);
+  surfaceAhead_ = std::move(ahead);
   Changed();
 }
 
@@ -466,7 +469,7 @@ bool GlobeWidget::InView(const QRectF& bounds, const QRectF& area) {
   return bounds.adjusted(-3, -3, 3, 3).intersects(area);
 }
 
-QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) const {
+QPainterPath GlobeWidget::SurfacePath(const GlobeProjection& projection) {
   QPainterPath path;
   const ScreenPoint c = projection.centre();
   if (projection.view().kind == GlobeProjectionKind::kOrthographic) {
@@ -568,13 +571,16 @@ void GlobeWidget::DrawGlobePicture(QPainter& p, const GlobeProjection& projectio
 }
 
 // The markers' labels placed, and their halos (most of a label's cost)
-// set rasterising on helpers while the frame below them is drawn.
-GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick,
+// set rasterising on helpers while the frame below them is drawn. `font`:
+// the painter's, `device`: its device (for the metrics), `toDevice`: its
+// combined transform.
+GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(const QFont& font, const QPaintDevice* device,
+                                                         const QTransform& toDevice, bool quick,
                                                          const GlobeProjection& projection) const {
   MarkerLabels labels;
-  labels.bold = p.font();
+  labels.bold = font;
   labels.bold.setBold(true);
-  const QFontMetricsF fm(labels.bold, p.device());
+  const QFontMetricsF fm(labels.bold, device);
   std::vector<QPointF> dots;
   std::vector<QSizeF> sizes;
   std::vector<const GlobeMarker*>& shown = labels.shown;
@@ -589,9 +595,10 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
   std::vector<QPainterPath>& texts = labels.texts;
   texts.resize(shown.size());
   // A turned or sheared painter has no pixel grid to match: its halos are stroked in place.
-  const QTransform toDevice = p.combinedTransform();
   const bool apart = toDevice.type() <= QTransform::TxScale && toDevice.m11() == toDevice.m22();
   std::vector<std::size_t> rasterised;
+  // The outlines are made here: a helper's font engine may round a glyph's
+  // outline otherwise.
   for (size_t i = 0; i < shown.size(); ++i) {
     const GlobeMarker& m = *shown[i];
     if (m.text.isEmpty()) continue;
@@ -630,7 +637,7 @@ GlobeWidget::MarkerLabels GlobeWidget::StartMarkerLabels(QPainter& p, bool quick
 
 void GlobeWidget::Render(QPainter& p, bool quick) const {
   const GlobeProjection projection(view_, width(), height());
-  MarkerLabels labels = StartMarkerLabels(p, quick, projection);
+  MarkerLabels labels = StartMarkerLabels(p.font(), p.device(), p.combinedTransform(), quick, projection);
   RenderUnderShading(p, quick, projection);
   RenderShadingAndMarks(p, quick, projection, labels);
 }
@@ -695,6 +702,22 @@ void GlobeWidget::showEvent(QShowEvent* event) {
   if (prepareWhenShown_) PrepareShapes();
 }
 
+GlobeWidget::MarkerLabels GlobeWidget::TakeMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) {
+  std::optional<MarkerLabels> prepared = std::exchange(preparedLabels_, std::nullopt);
+  QFont bold = p.font();
+  bold.setBold(true);
+  if (prepared && !quick && preparedMarks_ == marks_ && preparedLabelsSize_ == size() &&
+      preparedToDevice_ == p.combinedTransform() && prepared->bold == bold &&
+      prepared->bold.resolveMask() == bold.resolveMask())
+    return std::move(*prepared);
+  return StartMarkerLabels(p.font(), p.device(), p.combinedTransform(), quick, projection);
+}
+
+QPoint GlobeWidget::OriginIn() const {
+  const QPoint at = window() ? mapTo(window(), QPoint()) : QPoint();
+  return {qRound(at.x() * devicePixelRatioF()), qRound(at.y() * devicePixelRatioF())};
+}
+
 void GlobeWidget::PrepareShapes() {
   if (beforeFirstFrame_ || dragged_ || width() <= 0 || height() <= 0) return;
   // Only a frame drawn anew draws them: not a kept one, nor kept land.
@@ -704,69 +727,116 @@ void GlobeWidget::PrepareShapes() {
   // One helper at a time: replacing its future would wait for it. The paint
   // takes what it worked out, or works the shapes out itself.
   if (preparedShapes_.valid()) return;
+  // The helper draws the part under the shading too where it draws it as the
+  // paint would: into pixels of the window's own kind (the window drew
+  // before), from the background, the sea or the surface's painter ahead,
+  // and the shapes; not the Earth pictures, nor the glyphs of titles.
+  QImage::Format format = QImage::Format_Invalid;
+  preparedDevice_ = QSize();
+  if (keepFrame_ && colours_.background.alpha() == 255 && day_.isNull() && !keepLand_) {
+    QBackingStore* store = window() ? window()->backingStore() : nullptr;
+    const QPaintDevice* device = store ? store->paintDevice() : nullptr;
+    if (device && device->devType() == QInternal::Image) {
+      format = static_cast<const QImage*>(device)->format();
+      preparedDevice_ = static_cast<const QImage*>(device)->size();
+    }
+  }
+  const bool titles = std::any_of(layers_.begin(), layers_.end(), [](const StyledLayer& l) {
+    return l.layer->kind() == GlobeLayerKind::kPoint && l.style.labels;
+  });
+  SurfacePainter surface;
+  if (format != QImage::Format_Invalid && !titles && surfacePainter_ && surfaceAhead_) surface = surfaceAhead_();
+  const bool under = format != QImage::Format_Invalid && !titles && (!surfacePainter_ || surface) &&
+                     QRect(QPoint(), preparedDevice_).contains(QRect(OriginIn(), size() * devicePixelRatioF()));
+  preparedOrigin_ = OriginIn();
   try {
     // The helper holds what it reads: the layers, their bounds and the graticule.
-    preparedShapes_ = std::async(std::launch::async, [view = view_, size = size(), layers = layers_,
-                                                      lines = graticule_ ? graticuleLines_ : nullptr, pictures] {
-      return MakeShapes(view, size, layers, lines.get(), pictures, false);
-    });
+    preparedShapes_ = std::async(
+        std::launch::async,
+        [look = UnderLook{view_, size(), colours_, graticule_}, layers = layers_,
+         lines = graticule_ ? graticuleLines_ : nullptr, pictures, under, format, dpr = devicePixelRatioF(),
+         origin = preparedOrigin_, device = preparedDevice_, surface] {
+          Shapes shapes = MakeShapes(look.view, look.size, layers, lines.get(), pictures, false);
+          if (!under) return shapes;
+          // Drawn at the device pixels the paint draws on, clipped to the
+          // widget as the paint is: the rasteriser cuts a shape that reaches
+          // far past the widget at its edges, and rounds by where it lies.
+          // The lines are cut at the whole device's edges, so the canvas
+          // is as large as the window's pixels (only the widget's are touched).
+          const QSize pixels = look.size * dpr;
+          const QRect on(origin, pixels);
+          QImage canvas(device, format);
+          canvas.setDevicePixelRatio(dpr);
+          canvas.paintEngine()->setSystemClip(QRegion(on));
+          QPainter p(&canvas);
+          p.translate(origin.x() / dpr, origin.y() / dpr);
+          const GlobeProjection projection(look.view, look.size.width(), look.size.height());
+          DrawUnderShading(
+              p, look, layers, projection, false,
+              [&](const QPainterPath& outline) {
+                if (!surface) {
+                  p.fillPath(outline, look.colours.surface);
+                  return;
+                }
+                QImage drawn(pixels, QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::transparent);
+                surface(GlobeProjection(look.view, pixels.width(), pixels.height()), drawn);
+                drawn.setDevicePixelRatio(dpr);
+                p.drawImage(0, 0, drawn);
+              },
+              [&shapes]() -> const Shapes& { return shapes; });
+          p.end();
+          shapes.under = canvas.copy(on);
+          shapes.under.setDevicePixelRatio(dpr);
+          return shapes;
+        });
     preparedGeneration_ = generation_;
     preparedSize_ = size();
+    preparedUnder_ = under;
+    preparedSurface_ = static_cast<bool>(surface);
+    preparedLook_ = look_;
   } catch (const std::system_error&) {
     // No thread to be had: the paint works the shapes out itself.
   }
+  // The markers' labels too, for a paint on the window's pixels at this
+  // place (a painter on the widget starts with its font for the widget).
+  if (!under) return;
+  const double dpr = devicePixelRatioF();
+  // A painter's combined transform on a widget holds only the pixel ratio.
+  preparedToDevice_ = QTransform::fromScale(dpr, dpr);
+  preparedMarks_ = marks_;
+  preparedLabelsSize_ = size();
+  preparedLabels_ = StartMarkerLabels(QFont(font(), this), this, preparedToDevice_, false,
+                                      GlobeProjection(view_, width(), height()));
 }
 
-void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const {
-  p.fillRect(rect(), colours_.background);
+std::vector<std::shared_ptr<const GlobeLayer>> GlobeWidget::DrawUnderShading(
+    QPainter& p, const UnderLook& look, const std::vector<StyledLayer>& layers, const GlobeProjection& projection,
+    bool quick, const std::function<void(const QPainterPath& surface)>& drawSurface,
+    const std::function<const Shapes&()>& shapesOf) {
+  p.fillRect(QRect(QPoint(), look.size), look.colours.background);
   // While the globe is dragged a frame is drawn coarser and without
   // antialiasing, so it keeps up with the pointer; the next still frame is full.
   p.setRenderHint(QPainter::Antialiasing, !quick);
   const QPainterPath surface = SurfacePath(projection);
-  const bool pictures = !day_.isNull() || surfacePainter_;
   p.save();
-  const bool globe = view_.kind == GlobeProjectionKind::kOrthographic;
+  const bool globe = look.view.kind == GlobeProjectionKind::kOrthographic;
   // Everything drawn on the globe lies inside its disc already; the map
   // needs its rectangle, a cheap clip (a path clip slows every fill).
   if (!globe) p.setClipRect(surface.boundingRect());
-  if (surfacePainter_) {
-    const double dpr = devicePixelRatioF();
-    const QSize size = this->size() * dpr;
-    if (surfacePicture_.size() != size) surfacePicture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
-    surfacePicture_.setDevicePixelRatio(1);
-    surfacePicture_.fill(Qt::transparent);
-    surfacePainter_(GlobeProjection(view_, size.width(), size.height()), surfacePicture_);
-    surfacePicture_.setDevicePixelRatio(dpr);
-    p.drawImage(0, 0, surfacePicture_);
-  } else if (pictures && globe) {
-    DrawGlobePicture(p, projection);
-  } else if (pictures) {
-    const ScreenPoint c = projection.centre();
-    const double ppd = projection.pixelsPerDegree();
-    const QRectF whole(c.x + (-180 - view_.centreLongitude) * ppd, c.y - (90 - view_.centreLatitude) * ppd,
-                       360 * ppd, 180 * ppd);
-    for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), day_);
-    if (subSolar_ && !night_.isNull()) {
-      p.save();
-      p.setClipPath(NightPath(projection), Qt::IntersectClip);
-      for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), night_);
-      p.restore();
-    }
-  } else {
-    p.fillPath(surface, colours_.surface);
-  }
-  const Shapes shapes = TakeShapes(quick, pictures);
-  if (graticule_) {
-    p.setPen(QPen(colours_.graticule, 0));
+  drawSurface(surface);
+  const Shapes& shapes = shapesOf();
+  if (look.graticule) {
+    p.setPen(QPen(look.colours.graticule, 0));
     p.setBrush(Qt::NoBrush);
     for (const Shape& shape : shapes.graticule) DrawShape(p, shape);
   }
   // The copies this frame draws are taken before the last frame's go, so
   // that a copy both draw is not let go of and read again in between.
   std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;
-  for (std::size_t k = 0; k < layers_.size(); ++k) {
+  for (std::size_t k = 0; k < layers.size() && k < shapes.drawnFrom.size(); ++k) {
     if (!shapes.drawnFrom[k]) continue;  // the picture shows the land
-    const StyledLayer& l = layers_[k];
+    const StyledLayer& l = layers[k];
     drawnFrom.push_back(shapes.drawnFrom[k]);
     p.setPen(l.style.pen);
     p.setBrush(l.style.brush);
@@ -781,8 +851,76 @@ void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProject
       if (l.style.labels) p.drawText(QPointF(s.x + l.style.pointRadius + 2, s.y + 4), QString::fromStdString(o.title));
     }
   }
-  drawnFrom_ = std::move(drawnFrom);
   p.restore();
+  return drawnFrom;
+}
+
+void GlobeWidget::RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection,
+                                     const QImage* window) const {
+  const bool pictures = !day_.isNull() || surfacePainter_;
+  std::optional<Shapes> prepared;
+  if (preparedShapes_.valid() && preparedUnder_ && window && !quick) {
+    // What a helper drew when the widget was shown, laid as it is while it
+    // shows what this frame would draw, on the same pixels 1:1.
+    prepared = preparedShapes_.get();
+    const QTransform& t = p.deviceTransform();
+    const double dpr = devicePixelRatioF();
+    const bool same = preparedGeneration_ == generation_ && preparedLook_ == look_ && preparedSize_ == size();
+    const bool oneToOne = t.type() <= QTransform::TxScale && t.m11() == dpr && t.m22() == dpr &&
+                          t.dx() == preparedOrigin_.x() && t.dy() == preparedOrigin_.y();
+    const QImage& under = prepared->under;
+    if (same && oneToOne && !under.isNull() && under.format() == window->format() &&
+        window->size() == preparedDevice_ &&
+        under.devicePixelRatio() == dpr && under.size() == size() * dpr) {
+      p.setRenderHint(QPainter::Antialiasing, !quick);
+      p.drawImage(0, 0, under);
+      drawnFrom_.clear();
+      for (const auto& copy : prepared->drawnFrom)
+        if (copy) drawnFrom_.push_back(copy);
+      ++undersLaid_;
+      return;
+    }
+    prepared->under = QImage();
+  }
+  const UnderLook look{view_, size(), colours_, graticule_};
+  const bool globe = view_.kind == GlobeProjectionKind::kOrthographic;
+  const auto drawSurface = [&](const QPainterPath& surface) {
+    if (surfacePainter_) {
+      const double dpr = devicePixelRatioF();
+      const QSize size = this->size() * dpr;
+      if (surfacePicture_.size() != size) surfacePicture_ = QImage(size, QImage::Format_ARGB32_Premultiplied);
+      surfacePicture_.setDevicePixelRatio(1);
+      surfacePicture_.fill(Qt::transparent);
+      surfacePainter_(GlobeProjection(view_, size.width(), size.height()), surfacePicture_);
+      surfacePicture_.setDevicePixelRatio(dpr);
+      p.drawImage(0, 0, surfacePicture_);
+    } else if (pictures && globe) {
+      DrawGlobePicture(p, projection);
+    } else if (pictures) {
+      const ScreenPoint c = projection.centre();
+      const double ppd = projection.pixelsPerDegree();
+      const QRectF whole(c.x + (-180 - view_.centreLongitude) * ppd, c.y - (90 - view_.centreLatitude) * ppd,
+                         360 * ppd, 180 * ppd);
+      for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), day_);
+      if (subSolar_ && !night_.isNull()) {
+        p.save();
+        p.setClipPath(NightPath(projection), Qt::IntersectClip);
+        for (int k = -1; k <= 1; ++k) p.drawImage(whole.translated(k * 360 * ppd, 0), night_);
+        p.restore();
+      }
+    } else {
+      p.fillPath(surface, colours_.surface);
+    }
+  };
+  Shapes shapes;
+  drawnFrom_ = DrawUnderShading(p, look, layers_, projection, quick, drawSurface, [&]() -> const Shapes& {
+    if (prepared && preparedGeneration_ == generation_ && preparedSize_ == size()) {
+      shapes = std::move(*prepared);
+    } else {
+      shapes = TakeShapes(quick, pictures);
+    }
+    return shapes;
+  });
 }
 
 void GlobeWidget::RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection,
@@ -865,6 +1003,7 @@ std::vector<QRectF> PlaceMarkerLabels(const std::vector<QPointF>& dots, const st
 
 void GlobeWidget::Changed() {
   ++generation_;
+  ++marks_;
   SurfaceChanged();
 }
 
@@ -875,6 +1014,7 @@ void GlobeWidget::ShadingChanged() {
 
 // The lines and outlines stand: they are drawn over the surface, not from it.
 void GlobeWidget::SurfaceChanged() {
+  ++look_;
   landStale_ = true;
   landFrame_ = QImage();
   frameStale_ = true;
@@ -884,8 +1024,10 @@ void GlobeWidget::SurfaceChanged() {
 void GlobeWidget::changeEvent(QEvent* event) {
   // The markers' labels are drawn in the widget's font.
   if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-      event->type() == QEvent::StyleChange)
+      event->type() == QEvent::StyleChange) {
     frameStale_ = landStale_ = true;
+    ++marks_;
+  }
   QWidget::changeEvent(event);
 }
 
@@ -937,7 +1079,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
   const bool whole = (QRegion(rect()) - event->region()).isEmpty() && t.type() <= QTransform::TxScale &&
                      drawn.size() == pixels && window->rect().contains(drawn);
   const GlobeProjection projection(view_, width(), height());
-  MarkerLabels labels = StartMarkerLabels(p, dragged_, projection);
+  MarkerLabels labels = TakeMarkerLabels(p, dragged_, projection);
   // The land is kept as the window's own pixels too, so the shading drawn
   // over its copy blends with the very pixels it would have met.
   const bool shadedOver = day_.isNull() && !surfacePainter_ && !dragged_;
@@ -945,7 +1087,7 @@ void GlobeWidget::paintEvent(QPaintEvent* event) {
       landFrame_.format() == window->format() && landDpi_ == dpi) {
     p.drawImage(0, 0, landFrame_);
   } else {
-    RenderUnderShading(p, dragged_, projection);
+    RenderUnderShading(p, dragged_, projection, whole ? window : nullptr);
     ++landsDrawn_;
     if (whole && shadedOver && keepLand_) {
       landFrame_ = window->copy(drawn);

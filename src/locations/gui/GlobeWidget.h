@@ -111,7 +111,12 @@ class GlobeWidget : public QWidget {
   // device pixels and a transparent picture of that size. The land layers
   // are then not filled; lines, points and markers are drawn over it.
   using SurfacePainter = std::function<void(const GlobeProjection& pixels, QImage& picture)>;
-  void SetSurfacePainter(SurfacePainter painter);
+  // `ahead`, when given, is asked on this thread as the widget is shown
+  // (SetPrepareWhenShown) for a painter that a helper may call instead,
+  // with whatever it reads taken along; it returns none when the paint
+  // must call `painter` itself.
+  using SurfaceAhead = std::function<SurfacePainter()>;
+  void SetSurfacePainter(SurfacePainter painter, SurfaceAhead ahead = {});
 
   // Lets the widget's first paint show only the background, and runs
   // `prepare` (reading the layers, say) and draws the first frame just after
@@ -142,9 +147,20 @@ class GlobeWidget : public QWidget {
     landFrame_ = QImage();
   }
   // Works out the lines and outlines of the next frame on a helper thread
-  // when the widget is shown, while the window lays out and paints the rest;
-  // the frame then only draws them. Off by default.
+  // when the widget is shown, while the window lays out and paints the rest,
+  // and draws there what lies under the day and night shading as well where
+  // the helper can draw it as the paint would (a kept frame on the window);
+  // the frame then only lays that picture. Off by default.
   void SetPrepareWhenShown(bool prepare) { prepareWhenShown_ = prepare; }
+  // Waits for the helper of the next frame (one that calls the surface's
+  // painter ahead, say) to finish.
+  void WaitForHelper() const {
+    if (preparedShapes_.valid()) preparedShapes_.wait();
+  }
+  // Whether a helper was given the surface's painter ahead for the next frame.
+  bool SurfaceOnHelper() const { return preparedShapes_.valid() && preparedSurface_; }
+  // How many paints laid what a helper drew under the shading (for checks).
+  int UndersLaid() const { return undersLaid_; }
   // How many kept frames were drawn, and how many paints of a kept frame
   // drew the land anew rather than copying it (for checks).
   int FramesDrawn() const { return framesDrawn_; }
@@ -237,14 +253,30 @@ class GlobeWidget : public QWidget {
     std::vector<std::shared_ptr<const GlobeLayer>> drawnFrom;  // by layer; null: not drawn
     std::vector<Shape> graticule;
     std::vector<std::vector<Shape>> layers;  // by layer; none for points
+    // What a helper drew of the frame under the shading (device pixels), or none.
+    QImage under;
   };
   static Shapes MakeShapes(const GlobeView& view, QSize size, const std::vector<StyledLayer>& layers,
                            const Lines* graticule, bool pictures, bool quick);
+  // What the part of a frame under the shading is drawn from, with its shapes.
+  struct UnderLook {
+    GlobeView view;
+    QSize size;  // the widget's
+    GlobeColours colours;
+    bool graticule = false;
+  };
+  // Draws that part: the background, the surface (`surface` draws it, given
+  // its outline), the graticule and the layers; returns the copies drawn.
+  // `shapes` gives the shapes once the surface is drawn.
+  static std::vector<std::shared_ptr<const GlobeLayer>> DrawUnderShading(
+      QPainter& p, const UnderLook& look, const std::vector<StyledLayer>& layers, const GlobeProjection& projection,
+      bool quick, const std::function<void(const QPainterPath& surface)>& surface,
+      const std::function<const Shapes&()>& shapes);
   // Sets a helper working out the next frame's shapes, unless the next paint needs none.
   void PrepareShapes();
   // The shapes of this frame: those a helper worked out, or else worked out here.
   Shapes TakeShapes(bool quick, bool pictures) const;
-  QPainterPath SurfacePath(const GlobeProjection& projection) const;
+  static QPainterPath SurfacePath(const GlobeProjection& projection);
   QPainterPath NightPath(const GlobeProjection& projection) const;
   void DrawGlobePicture(QPainter& p, const GlobeProjection& projection) const;
   // A frame in two parts: everything under the day and night shading, then
@@ -264,8 +296,15 @@ class GlobeWidget : public QWidget {
     };
     std::vector<Helper> helpers;
   };
-  MarkerLabels StartMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection) const;
-  void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection) const;
+  MarkerLabels StartMarkerLabels(const QFont& font, const QPaintDevice* device, const QTransform& toDevice, bool quick,
+                                 const GlobeProjection& projection) const;
+  // The labels of the next frame, started as the widget was shown, if they
+  // are the labels this paint would start; else started now.
+  MarkerLabels TakeMarkerLabels(QPainter& p, bool quick, const GlobeProjection& projection);
+  // `window`: the window's pixels the painter draws on 1:1, where a
+  // helper's picture of this part may be laid instead.
+  void RenderUnderShading(QPainter& p, bool quick, const GlobeProjection& projection,
+                          const QImage* window = nullptr) const;
   void RenderShadingAndMarks(QPainter& p, bool quick, const GlobeProjection& projection, MarkerLabels& labels) const;
 
   GlobeView view_;
@@ -279,6 +318,7 @@ class GlobeWidget : public QWidget {
   std::optional<GeoPoint> subSolar_;
   QImage day_, night_;
   SurfacePainter surfacePainter_;
+  SurfaceAhead surfaceAhead_;
   ForegroundPainter foregroundPainter_;
   std::function<void()> beforeFirstFrame_;
   bool firstFrameQueued_ = false;
@@ -294,6 +334,21 @@ class GlobeWidget : public QWidget {
   mutable std::future<Shapes> preparedShapes_;
   std::uint64_t preparedGeneration_ = 0;
   QSize preparedSize_;
+  // The helper draws the part under the shading too (`look_` then), and
+  // calls the surface's painter ahead.
+  bool preparedUnder_ = false, preparedSurface_ = false;
+  std::uint64_t preparedLook_ = 0;
+  // The labels started with the helper, for the markers and font then
+  // (`marks_` counts their changes), this size and the painter's transform.
+  std::optional<MarkerLabels> preparedLabels_;
+  std::uint64_t marks_ = 0, preparedMarks_ = 0;
+  QSize preparedLabelsSize_;
+  QTransform preparedToDevice_;
+  QPoint preparedOrigin_;  // the widget's place among the window's device pixels
+  QSize preparedDevice_;   // the window's device pixels
+  QPoint OriginIn() const;
+  std::uint64_t look_ = 0;  // counts the changes of what the frame shows under the shading
+  mutable int undersLaid_ = 0;
   void Changed();  // a setter changed what the frame shows
   // Only the sun's place or the markers changed: the land under them stands.
   void ShadingChanged();

@@ -9,7 +9,10 @@
 #include <QUrl>
 #include <QWidget>
 #include <array>
+#include <cstddef>
+#include <future>
 #include <string>
+#include <vector>
 
 #include "locations/world/WorldClockRows.h"
 
@@ -36,6 +39,7 @@ class SundialPanels : public QWidget {
 
  public:
   explicit SundialPanels(QWidget* parent = nullptr);
+  ~SundialPanels() override;
 
   void SetRows(const std::array<WorldClockRow, 8>& rows);
   // Room between the upper and the lower row of four, for what a page
@@ -44,6 +48,8 @@ class SundialPanels : public QWidget {
   void SetWeather(const std::array<FavouriteWeatherCodes, 8>& codes, bool loaded, bool forecastSource);
   // A press on line `line` (0 city .. 4 time) of favourite `slot` (1..8).
   void LineMouseDown(int slot, int line, Qt::MouseButton button);
+  // How many panel paints laid a picture a helper drew (for checks).
+  int PicturesLaid() const { return picturesLaid_; }
 
  signals:
   void OpenAddress(const QUrl& address);
@@ -53,8 +59,15 @@ class SundialPanels : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  std::array<QWidget*, 8> panels_{};
+  class Panel;
+  // The panels' first texts drawn on helpers, for the panels' first paint.
+  void PreparePictures();
+  std::array<Panel*, 8> panels_{};
   std::array<std::array<QLabel*, 5>, 8> lines_{};
+  static constexpr std::size_t kPictureHelpers = 2;
+  bool prepared_ = false;  // only the first rows are drawn ahead
+  std::vector<std::future<void>> helpers_;
+  int picturesLaid_ = 0;
   std::array<FavouriteWeatherCodes, 8> codes_{};
   bool weatherLoaded_ = false;
   bool forecastSource_ = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -199,6 +200,49 @@ TEST(SundialPage, AViewWorkedOutAheadDrawsTheSameGlobe) {
     for (int y = 0; y < ahead.height(); ++y)
       for (int x = 0; x < ahead.width(); ++x) earth += (ahead.pixel(x, y) & 0xFFFFFFu) % 0xFFFFFFu != 0;
     EXPECT_GT(earth, ahead.width() * ahead.height() / 4);
+  }
+}
+
+// Shown in a window that drew before, the page has helpers draw its globe's
+// new frame and the scale bar's dark edge beside it; what its paint lays is
+// what a page drawing it all in place paints, to the last pixel.
+TEST(SundialPage, AFrameDrawnOnHelpersIsTheFrameDrawnInPlace) {
+  FixedUtcClock noon(EncodeDateTime(2026, 6, 21, 12, 0, 0));
+  ScopedClock clock(noon);
+  for (const bool globe3D : {false, true}) {
+    SCOPED_TRACE(globe3D ? "globe" : "map");
+    QWidget window;
+    window.resize(576, 390);
+    window.show();
+    QApplication::processEvents();
+    const auto pageIn = [&](bool helpers) {
+      auto* page = new SundialPage(ORBISAL_INSTALL_TREE, &window);
+      page->resize(576, 390);
+      page->hide();
+      page->SetHome(London());
+      page->Restore(0, globe3D, false);
+      page->Globe()->SetPrepareWhenShown(helpers);
+      return page;
+    };
+    SundialPage* ahead = pageIn(true);
+    SundialPage* inPlace = pageIn(false);
+    const QPaintDevice* device = window.backingStore()->paintDevice();
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    const auto paint = [&window, format] {
+      QImage image(window.size(), format);
+      image.fill(Qt::white);
+      window.render(&image);
+      return image;
+    };
+    ahead->show();
+    const QImage fromHelpers = paint();
+    EXPECT_EQ(ahead->ScaleBarsLaid(), 1);
+    EXPECT_EQ(ahead->Globe()->UndersLaid(), 1);
+    ahead->hide();
+    inPlace->show();
+    EXPECT_EQ(fromHelpers, paint());
+    EXPECT_EQ(inPlace->ScaleBarsLaid(), 0);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -361,6 +362,94 @@ TEST(GlobeWidget, AFrameWorkedOutWhenShownIsTheFrameWorkedOutInPlace) {
     prepared->hide();
     inPlace->show();
     EXPECT_EQ(fromHelper, paint());
+  }
+}
+
+// A globe shown with a kept frame has a helper draw what lies under the day
+// and night shading (the sea and land, the lines, or a surface painter's
+// picture given ahead) and its paint lays that picture: the frame is the
+// frame drawn in place to the last pixel, on the close and the whole globe
+// and on the map; a change after the show draws in place again.
+TEST(GlobeWidget, WhatAHelperDrewUnderTheShadingIsTheFrameDrawnInPlace) {
+  const std::filesystem::path data = std::filesystem::path(ORBISAL_SOURCE_DIR) / "data/program/Data";
+  std::string error;
+  auto land = SharedGlobeLayer(data / "TGWorld_Green.lyr", error);
+  ASSERT_TRUE(land) << error;
+  auto borders = SharedGlobeLayer(data / "TGStates_Green.lyr", error);
+  ASSERT_TRUE(borders) << error;
+  // Day and night in bands, clear off the Earth, as a page might blend them.
+  const GlobeWidget::SurfacePainter bands = [](const GlobeProjection& pixels, QImage& picture) {
+    for (int y = 0; y < picture.height(); ++y)
+      for (int x = 0; x < picture.width(); ++x) {
+        double lat = 0, lon = 0;
+        if (!pixels.Unproject({x + 0.5, y + 0.5}, lat, lon)) continue;
+        const int shade = static_cast<int>(lon + 180) % 90;
+        picture.setPixel(x, y, qRgb(40 + shade, 90, 200 - shade));
+      }
+  };
+  struct Case {
+    const char* name;
+    GlobeView view;
+    bool surface;
+    bool changedAfterShow;
+    int laid;
+  };
+  const GlobeView close{GlobeProjectionKind::kOrthographic, 25.3, 55.3, 9};
+  const GlobeView whole{GlobeProjectionKind::kOrthographic, -41.3, 174.8, 0.95};
+  const GlobeView map{GlobeProjectionKind::kEquirectangular, 0, 20, 1.4};
+  const Case cases[] = {
+      {"close globe", close, false, false, 1},       {"whole globe", whole, false, false, 1},
+      {"map", map, false, false, 1},                 {"whole globe, surface", whole, true, false, 1},
+      {"map, surface", map, true, false, 1},         {"map, changed after the show", map, false, true, 0},
+      {"whole globe, surface changed", whole, true, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    QWidget window;
+    window.resize(300, 220);
+    const auto globeIn = [&](bool prepare) {
+      auto* globe = new GlobeWidget(&window);
+      globe->setGeometry(7, 33, 251, 141);
+      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+      globe->AddLayer(borders, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
+      if (c.surface) globe->SetSurfacePainter(bands, [&bands] { return bands; });
+      globe->SetGraticule(true);
+      globe->SetView(c.view);
+      globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+      globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+      globe->SetKeepFrame(true);
+      globe->SetPrepareWhenShown(prepare);
+      return globe;
+    };
+    GlobeWidget* prepared = globeIn(true);
+    GlobeWidget* inPlace = globeIn(false);
+    // The window drew before, as a window does before one of its pages is shown.
+    prepared->hide();
+    inPlace->hide();
+    window.show();
+    QApplication::processEvents();
+    prepared->show();  // its helper starts
+    if (c.changedAfterShow) {
+      GlobeColours colours = prepared->Colours();
+      colours.surface = QColor(0, 0, 160);
+      for (GlobeWidget* globe : {prepared, inPlace}) globe->SetColours(colours);
+    }
+    // Painted on pixels of the window's own kind, as its paints are.
+    const QPaintDevice* device = window.backingStore()->paintDevice();
+    ASSERT_TRUE(device && device->devType() == QInternal::Image);
+    const QImage::Format format = static_cast<const QImage*>(device)->format();
+    const auto paint = [&window, format] {
+      QImage image(window.size(), format);
+      image.fill(Qt::white);
+      window.render(&image);
+      return image;
+    };
+    const QImage fromHelper = paint();
+    EXPECT_EQ(prepared->UndersLaid(), c.laid);
+    prepared->hide();
+    inPlace->show();
+    EXPECT_EQ(fromHelper, paint());
+    EXPECT_EQ(inPlace->UndersLaid(), 0);
   }
 }
 
