@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -16,6 +15,7 @@
 #include "locations/gui/GlobeWidget.h"
 #include "platform/DateTime.h"
 #include "displays/EarthPixels.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -226,15 +226,7 @@ TEST(SundialPage, AFrameDrawnOnHelpersIsTheFrameDrawnInPlace) {
     };
     SundialPage* ahead = pageIn(true);
     SundialPage* inPlace = pageIn(false);
-    const QPaintDevice* device = window.backingStore()->paintDevice();
-    ASSERT_TRUE(device && device->devType() == QInternal::Image);
-    const QImage::Format format = static_cast<const QImage*>(device)->format();
-    const auto paint = [&window, format] {
-      QImage image(window.size(), format);
-      image.fill(Qt::white);
-      window.render(&image);
-      return image;
-    };
+    const auto paint = [&window] { return testing::WindowPicture(window); };
     ahead->show();
     const QImage fromHelpers = paint();
     EXPECT_EQ(ahead->ScaleBarsLaid(), 1);

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "support/TempDir.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -434,16 +434,7 @@ TEST(GlobeWidget, WhatAHelperDrewUnderTheShadingIsTheFrameDrawnInPlace) {
       colours.surface = QColor(0, 0, 160);
       for (GlobeWidget* globe : {prepared, inPlace}) globe->SetColours(colours);
     }
-    // Painted on pixels of the window's own kind, as its paints are.
-    const QPaintDevice* device = window.backingStore()->paintDevice();
-    ASSERT_TRUE(device && device->devType() == QInternal::Image);
-    const QImage::Format format = static_cast<const QImage*>(device)->format();
-    const auto paint = [&window, format] {
-      QImage image(window.size(), format);
-      image.fill(Qt::white);
-      window.render(&image);
-      return image;
-    };
+    const auto paint = [&window] { return testing::WindowPicture(window); };
     const QImage fromHelper = paint();
     EXPECT_EQ(prepared->UndersLaid(), c.laid);
     prepared->hide();

@@ -3,13 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QBackingStore>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <array>
 #include <string>
 #include <vector>
+
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -117,15 +118,7 @@ TEST(SundialPanels, PanelsDrawnAheadPaintAsTheirLabels) {
       rows[3].time = "23:59";
       for (SundialPanels* panels : {ahead, inPlace}) panels->SetRows(rows);
     }
-    const QPaintDevice* device = window.backingStore()->paintDevice();
-    ASSERT_TRUE(device && device->devType() == QInternal::Image);
-    const QImage::Format format = static_cast<const QImage*>(device)->format();
-    const auto paint = [&window, format] {
-      QImage image(window.size(), format);
-      image.fill(Qt::white);
-      window.render(&image);
-      return image;
-    };
+    const auto paint = [&window] { return testing::WindowPicture(window); };
     ahead->show();
     const QImage fromHelpers = paint();
     EXPECT_EQ(ahead->PicturesLaid(), c.laid);

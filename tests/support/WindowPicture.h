@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QBackingStore>
+#include <QImage>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace orbisal::testing {
+
+// The window drawn whole, on white, into an image of the pixel kind its
+// backing store holds: a picture made ahead on a helper is laid only on
+// pixels of the window's own kind, so only such a drawing takes it.
+inline QImage WindowPicture(QWidget& window) {
+  const QPaintDevice* device = window.backingStore() ? window.backingStore()->paintDevice() : nullptr;
+  EXPECT_TRUE(device && device->devType() == QInternal::Image);
+  if (!device || device->devType() != QInternal::Image) return {};
+  QImage image(window.size(), static_cast<const QImage*>(device)->format());
+  image.fill(Qt::white);
+  window.render(&image);
+  return image;
+}
+
+}  // namespace orbisal::testing
