@@ -296,6 +296,25 @@ TEST(GlobeWidget, AKeptFrameFollowsAChangeOfHeightOnly) {
   }
 }
 
+// A globe of the frame tests: land, `borders`, the lines, a marker and a
+// kept frame, its day and night from `surface` where given, worked out when
+// shown where `prepare`.
+GlobeWidget* FrameTestGlobe(QWidget& window, const auto& land, const auto& borders, const GlobeLayerStyle& bordersStyle,
+                            const GlobeWidget::SurfacePainter* surface, const GlobeView& view, bool prepare) {
+  auto* globe = new GlobeWidget(&window);
+  globe->setGeometry(7, 33, 251, 141);
+  globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
+  globe->AddLayer(borders, bordersStyle);
+  if (surface) globe->SetSurfacePainter(*surface, [surface] { return *surface; });
+  globe->SetGraticule(true);
+  globe->SetView(view);
+  globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
+  globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
+  globe->SetKeepFrame(true);
+  globe->SetPrepareWhenShown(prepare);
+  return globe;
+}
+
 // A globe that works out its frame's lines and outlines on a helper when it
 // is shown draws to the last pixel the frame worked out in place: on a close
 // and a whole globe and on the map, at 100 % and 200 %, and when the view or
@@ -326,17 +345,8 @@ TEST(GlobeWidget, AFrameWorkedOutWhenShownIsTheFrameWorkedOutInPlace) {
     QWidget window;
     window.resize(300, 220);
     const auto globeIn = [&](bool prepare) {
-      auto* globe = new GlobeWidget(&window);
-      globe->setGeometry(7, 33, 251, 141);
-      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
-      globe->AddLayer(borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false});
-      globe->SetGraticule(true);
-      globe->SetView(c.view);
-      globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
-      globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
-      globe->SetKeepFrame(true);
-      globe->SetPrepareWhenShown(prepare);
-      return globe;
+      return FrameTestGlobe(window, land, borders, {QPen(QColor(30, 70, 30), 0), Qt::NoBrush, 2, false}, nullptr,
+                            c.view, prepare);
     };
     GlobeWidget* prepared = globeIn(true);
     GlobeWidget* inPlace = globeIn(false);
@@ -408,18 +418,8 @@ TEST(GlobeWidget, WhatAHelperDrewUnderTheShadingIsTheFrameDrawnInPlace) {
     QWidget window;
     window.resize(300, 220);
     const auto globeIn = [&](bool prepare) {
-      auto* globe = new GlobeWidget(&window);
-      globe->setGeometry(7, 33, 251, 141);
-      globe->AddLayer(land, {QPen(QColor(0, 90, 0), 0), QBrush(QColor(70, 160, 70)), 2, false});
-      globe->AddLayer(borders, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false});
-      if (c.surface) globe->SetSurfacePainter(bands, [&bands] { return bands; });
-      globe->SetGraticule(true);
-      globe->SetView(c.view);
-      globe->SetSubSolarPoint(MakeGeoPoint(-23, 40));
-      globe->SetMarkers({GlobeMarker{25.3, 55.3, "Dubai", Qt::red, {200, 20}}});
-      globe->SetKeepFrame(true);
-      globe->SetPrepareWhenShown(prepare);
-      return globe;
+      return FrameTestGlobe(window, land, borders, {QPen(QColor(255, 255, 255, 70), 0), Qt::NoBrush, 2, false},
+                            c.surface ? &bands : nullptr, c.view, prepare);
     };
     GlobeWidget* prepared = globeIn(true);
     GlobeWidget* inPlace = globeIn(false);
