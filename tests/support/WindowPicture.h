@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBackingStore>
+#include <QColor>
 #include <QImage>
 #include <QWidget>
 
@@ -18,6 +19,16 @@ inline QImage WindowPicture(QWidget& window) {
   QImage image(window.size(), static_cast<const QImage*>(device)->format());
   image.fill(Qt::white);
   window.render(&image);
+  return image;
+}
+
+// `widget` drawn into a picture of its own at `ratio` pixels a point, on
+// `ground` (clear unless given).
+inline QImage WidgetPicture(QWidget& widget, qreal ratio, const QColor& ground = Qt::transparent) {
+  QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+  image.setDevicePixelRatio(ratio);
+  image.fill(ground);
+  widget.render(&image);
   return image;
 }
 

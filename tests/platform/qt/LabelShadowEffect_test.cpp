@@ -14,6 +14,7 @@
 #include <string>
 
 #include "support/GradientBackdrop.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -159,13 +160,7 @@ TEST(LabelShadowEffect, SharedAmongLabelsThatRenderAlike) {
     }
     return backdrop;
   };
-  const auto picture = [](QWidget& w, qreal ratio) {
-    QImage image(w.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(0);
-    w.render(&image);
-    return image;
-  };
+  const auto picture = [](QWidget& w, qreal ratio) { return testing::WidgetPicture(w, ratio); };
   for (const qreal ratio : {1.0, 2.0}) {
     SCOPED_TRACE(ratio);
     auto qt = scene(false);

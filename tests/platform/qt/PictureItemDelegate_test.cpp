@@ -12,6 +12,8 @@
 
 #include <functional>
 
+#include "support/WindowPicture.h"
+
 namespace orbisal {
 namespace {
 
@@ -67,13 +69,7 @@ QImage Shown(QWidget& list) {
 }
 
 // The list drawn into a picture of its own at `ratio` pixels a point.
-QImage Rendered(QWidget& window, qreal ratio) {
-  QImage image(window.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(Qt::white);
-  window.render(&image);
-  return image;
-}
+QImage Rendered(QWidget& window, qreal ratio) { return testing::WidgetPicture(window, ratio, Qt::white); }
 
 // What the list shows through the pictures, and then through the plain
 // delegate, on screen and rendered (the tests run at 100 % and 200 %).

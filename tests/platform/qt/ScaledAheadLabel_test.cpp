@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "support/WindowPicture.h"
+
 namespace orbisal {
 namespace {
 
@@ -23,13 +25,7 @@ QImage Photograph() {
   return picture;
 }
 
-QImage Painted(QLabel& label, qreal ratio) {
-  QImage image(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(0);
-  label.render(&image);
-  return image;
-}
+QImage Painted(QLabel& label, qreal ratio) { return testing::WidgetPicture(label, ratio); }
 
 // Given the scaling made ahead, the label paints what a QLabel paints (at
 // 100 % and, run again, at 200 %); made for another size (a label resized

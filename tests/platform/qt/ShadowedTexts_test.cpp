@@ -16,6 +16,7 @@
 
 #include "platform/qt/SheetLookLabels.h"
 #include "support/GradientBackdrop.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -97,13 +98,7 @@ struct TextsPage {
   }
 };
 
-QImage Picture(QWidget& page, qreal ratio) {
-  QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-  image.setDevicePixelRatio(ratio);
-  image.fill(0);
-  page.render(&image);
-  return image;
-}
+QImage Picture(QWidget& page, qreal ratio) { return testing::WidgetPicture(page, ratio); }
 
 // The texts show the pixels of labels with Qt's drop shadow, at their first
 // paint, prepared or not, at a repaint and after a text changes; texts that

@@ -16,6 +16,7 @@
 #include "platform/qt/LabelShadowEffect.h"
 
 #include "support/GradientBackdrop.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -55,13 +56,7 @@ struct Page {
     tipped->setToolTip("Valentine's Day");
   }
 
-  QImage Picture(qreal ratio) {
-    QImage image(backdrop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(ratio);
-    image.fill(0);
-    backdrop.render(&image);
-    return image;
-  }
+  QImage Picture(qreal ratio) { return testing::WidgetPicture(backdrop, ratio); }
 
   // The tooltip a hover over the first label shows, as it is drawn.
   QImage Tip() {
