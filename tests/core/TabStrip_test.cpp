@@ -11,6 +11,8 @@
 #include <QRegion>
 #include <QTest>
 
+#include "support/Flush.h"
+
 namespace {
 
 using orbisal::TabStrip;
@@ -29,9 +31,7 @@ class PaintRegions final : public QObject {
   }
 };
 
-void Flush() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using orbisal::testing::Flush;
 
 // The strip as it stands in the window's backing store: what the screen shows.
 QImage Shown(TabStrip& strip) {

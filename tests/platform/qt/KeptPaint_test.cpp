@@ -13,12 +13,12 @@
 
 #include <functional>
 
+#include "support/Flush.h"
+
 namespace orbisal {
 namespace {
 
-void Flush() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testing::Flush;
 
 // Two like groups on one coloured page: on the left the keeping controls,
 // on the right Qt's own.

@@ -12,14 +12,13 @@
 
 #include <functional>
 
+#include "support/Flush.h"
 #include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
 
-void Flush() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testing::Flush;
 
 // A list like the program's, on a page of a window: ticked and unticked
 // items, red ones, light blue lines in turn, icons, and a line too long for

@@ -15,6 +15,8 @@
 #include <functional>
 #include <memory>
 
+#include "support/Flush.h"
+
 namespace orbisal {
 namespace {
 
@@ -31,10 +33,7 @@ class PaintCounter final : public QObject {
   }
 };
 
-// Lets every queued update and paint happen.
-void Flush() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testing::Flush;
 
 struct TextControl {
   const char* kind;
@@ -171,7 +170,7 @@ TEST(RunWhileShown, StartOnShowCatchesUpOnlyOnceTheIntervalIsOver) {
       {60000, -5, true, 60000},     // a clock that went back: catch up
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.interval << " " << c.since);
+    SCOPED_TRACE(::testing::Message() << c.interval << " " << c.since);
     const ShownTimerStart start = StartOnShow(c.interval, c.since);
     EXPECT_EQ(start.catchUp, c.catchUp);
     EXPECT_EQ(start.firstDelayMs, c.firstDelay);

@@ -16,12 +16,12 @@
 #include <memory>
 #include <vector>
 
+#include "support/Flush.h"
+
 namespace orbisal {
 namespace {
 
-void Flush() {
-  for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
+using testing::Flush;
 
 // Two like groups of like controls on one coloured page: on the left they
 // share their frames through the style, on the right Qt draws every one.
