@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/Flush.h"
+
 namespace orbisal::testing {
 
 // The window drawn whole, on white, into an image of the pixel kind its
@@ -20,6 +22,19 @@ inline QImage WindowPicture(QWidget& window) {
   image.fill(Qt::white);
   window.render(&image);
   return image;
+}
+
+// What the screen shows of `part` once `window` and all its controls have
+// repainted: its pixels in the window's backing store.
+inline QImage ShownPixels(QWidget& window, const QWidget& part) {
+  window.update();
+  for (QWidget* child : window.findChildren<QWidget*>()) child->update();
+  Flush();
+  QPaintDevice* device = window.backingStore()->paintDevice();
+  EXPECT_EQ(device->devType(), QInternal::Image);
+  const qreal ratio = window.devicePixelRatio();
+  const QRect place(part.mapTo(&window, QPoint()) * ratio, part.size() * ratio);
+  return static_cast<QImage*>(device)->copy(place);
 }
 
 // `widget` drawn into a picture of its own at `ratio` pixels a point, on

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "support/Flush.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -70,16 +71,7 @@ struct Page {
     combo->setGeometry(80, 58, 110, 22);
     return {box, edit, radio, label, spin, check, combo};
   }
-  QImage Shown(const Group& g) {
-    window.update();
-    for (QWidget* child : window.findChildren<QWidget*>()) child->update();
-    Flush();
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    EXPECT_EQ(device->devType(), QInternal::Image);
-    const qreal ratio = window.devicePixelRatio();
-    const QRect place(g.box->pos() * ratio, g.box->size() * ratio);
-    return static_cast<QImage*>(device)->copy(place);
-  }
+  QImage Shown(const Group& g) { return testing::ShownPixels(window, *g.box); }
   int Drawn() const {
     return static_cast<KeptGroupBox*>(kept.box)->Kept().Drawn() +
            static_cast<KeptLineEdit*>(kept.edit)->Kept().Drawn() +

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "support/Flush.h"
+#include "support/WindowPicture.h"
 
 namespace orbisal {
 namespace {
@@ -71,16 +72,7 @@ struct Page {
     g.spin->setGeometry(66, 16, 15, 19);
     return g;
   }
-  QImage Shown(const Group& g) {
-    window.update();
-    for (QWidget* child : window.findChildren<QWidget*>()) child->update();
-    Flush();
-    QPaintDevice* device = window.backingStore()->paintDevice();
-    EXPECT_EQ(device->devType(), QInternal::Image);
-    const qreal ratio = window.devicePixelRatio();
-    const QRect place(g.box->pos() * ratio, g.box->size() * ratio);
-    return static_cast<QImage*>(device)->copy(place);
-  }
+  QImage Shown(const Group& g) { return testing::ShownPixels(window, *g.box); }
   std::unique_ptr<SharedPrimitiveStyle> shared;  // outlives the window's controls
   QWidget window;
   Group left, right;
